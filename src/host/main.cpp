@@ -1,0 +1,13 @@
+#include "app_context.h"
+#include "host/qt_scheduler.h"
+#include "services/logger.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    AppContext context;
+    context.provide<Scheduler>(std::make_shared<QtScheduler>());
+    logger().info(QStringLiteral("TAVRION Engine starting"));
+    return QApplication::exec();
+}

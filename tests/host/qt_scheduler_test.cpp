@@ -1,0 +1,41 @@
+#include "host/qt_scheduler.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+void spinUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < limit.count()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+}
+}  // namespace
+
+TEST(QtScheduler, SingleShotFiresOnceAndCancelledTimerNever) {
+    QtScheduler scheduler;
+    int fired = 0, cancelled = 0;
+    scheduler.singleShot(5ms, [&] { ++fired; });
+    const TimerId id = scheduler.singleShot(5ms, [&] { ++cancelled; });
+    scheduler.cancel(id);
+    spinUntil([&] { return fired > 0; }, 2000ms);
+    spinUntil([] { return false; }, 30ms);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(cancelled, 0);
+}
+
+TEST(QtScheduler, PeriodicRepeatsUntilCancelledAndSurvivesAThrowingCallback) {
+    QtScheduler scheduler;
+    int ticks = 0;
+    TimerId id = kNoTimer;
+    id = scheduler.periodic(2ms, [&] {
+        if (++ticks == 3) scheduler.cancel(id);
+        throw std::runtime_error("listener fault");
+    });
+    spinUntil([&] { return ticks >= 3; }, 2000ms);
+    spinUntil([] { return false; }, 20ms);
+    EXPECT_EQ(ticks, 3);
+}
