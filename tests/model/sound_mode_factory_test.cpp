@@ -17,7 +17,14 @@ QList<int> twice(QList<int> front) {
 }  // namespace
 
 TEST(SoundModeFactory, ListsFollowModelAndEdition) {
-    struct Case { const char* model; bool cindral; QList<int> order; QList<int> stereoFront; const char* mode5; const char* mode1; };
+    struct Case {
+        const char* model;
+        bool cindral;
+        QList<int> order;
+        QList<int> stereoFront;
+        const char* mode5;
+        const char* mode1;
+    };
     const QList<int> flat(12, 12);
     const QList<int> shaped{11, 13, 15, 14, 14, 15, 12, 12, 13, 12, 12, 12};
     const QList<int> horror{12, 23, 22, 20, 12, 12, 12, 14, 14, 12, 18, 19};
@@ -52,7 +59,11 @@ TEST(SoundModeFactory, ListsFollowModelAndEdition) {
 
 TEST(SoundModeFactory, NamesAndShapesOfTheSecondGenerationList) {
     const auto list = SoundModeFactory::createForModel(QStringLiteral("xvq50"), false);
-    struct Case { int index; const char* name; QList<int> front; };
+    struct Case {
+        int index;
+        const char* name;
+        QList<int> front;
+    };
     const Case cases[] = {
         {0, "Game1(RPG)", {16, 16, 16, 16, 12, 12, 12, 12, 12, 16, 16, 16}},
         {1, "Game2(FPS)", {16, 16, 16, 16, 12, 20, 16, 20, 16, 16, 16, 16}},
@@ -83,7 +94,10 @@ TEST(SoundModeFactory, EveryCallBuildsNewModes) {
 }
 
 TEST(SoundMode, CustomNoIsTheSlotOfModesSixToEight) {
-    struct Case { int modeNo; int customNo; };
+    struct Case {
+        int modeNo;
+        int customNo;
+    };
     const Case cases[] = {{5, 0}, {6, 0}, {7, 1}, {8, 2}, {9, 0}, {-1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.modeNo);

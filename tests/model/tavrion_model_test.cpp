@@ -19,12 +19,14 @@ std::shared_ptr<TavrionDevice> placeholderLink() {
 
 // A record with every list filled and a mode set, so that copies have something to share.
 TavrionModel filledRecord() {
-    const TavrionModel base({.uuid = QStringLiteral("TX-1"), .model = Model::xvq20s, .region = Region::cindral});
-    return base.copyWith({.soundMode = base.getSoundMode(5),
-                          .customEq = QList<CustomEqPtr>{flatEq(QStringLiteral("Custom1"), base.getSoundMode(0))},
-                          .soundModeEnable = QList<bool>(12, true),
-                          .soundModeOrder = QList<qint64>{0, 5, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11},
-                          .tavrionDevice = placeholderLink()});
+    const TavrionModel base(
+        {.uuid = QStringLiteral("TX-1"), .model = Model::xvq20s, .region = Region::cindral});
+    return base.copyWith(
+        {.soundMode = base.getSoundMode(5),
+         .customEq = QList<CustomEqPtr>{flatEq(QStringLiteral("Custom1"), base.getSoundMode(0))},
+         .soundModeEnable = QList<bool>(12, true),
+         .soundModeOrder = QList<qint64>{0, 5, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11},
+         .tavrionDevice = placeholderLink()});
 }
 
 }  // namespace
@@ -97,20 +99,19 @@ TEST(TavrionModel, SoundModesAndCustomEqualizersCompareByIdentity) {
     const TavrionModel sameEqOtherList = record.updateCustomEq(QList<CustomEqPtr>{eq});
     EXPECT_EQ(sameEqOtherList, record);
     EXPECT_EQ(sameEqOtherList.hashCode(), record.hashCode());
-    const TavrionModel lookalikeEq =
-        record.updateCustomEq({flatEq(eq->name(), eq->baseSoundMode())});
+    const TavrionModel lookalikeEq = record.updateCustomEq({flatEq(eq->name(), eq->baseSoundMode())});
     EXPECT_NE(lookalikeEq, record);
 }
 
 TEST(TavrionModel, RealsCompareByValueOrIdenticalBits) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case { double a; double b; bool equal; };
+    struct Case {
+        double a;
+        double b;
+        bool equal;
+    };
     const Case cases[] = {
-        {nan, nan, true},
-        {0.0, -0.0, true},
-        {1.5, 1.5, true},
-        {1.5, 1.25, false},
-        {nan, 1.0, false},
+        {nan, nan, true}, {0.0, -0.0, true}, {1.5, 1.5, true}, {1.5, 1.25, false}, {nan, 1.0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " vs " << c.b);
@@ -127,7 +128,13 @@ TEST(TavrionModel, RealsCompareByValueOrIdenticalBits) {
 }
 
 TEST(TavrionModel, GetSoundModeFindsTheNumberOrFallsBackToTheFirst) {
-    struct Case { Model model; Region region; qint64 modeNo; const char* name; int expectedNo; };
+    struct Case {
+        Model model;
+        Region region;
+        qint64 modeNo;
+        const char* name;
+        int expectedNo;
+    };
     const Case cases[] = {
         {Model::xvq20, Region::common, 99, "Game1(RPG)", 0},
         {Model::xvq20, Region::common, 12, "Game1(RPG)", 0},
@@ -148,7 +155,12 @@ TEST(TavrionModel, GetSoundModeFindsTheNumberOrFallsBackToTheFirst) {
 }
 
 TEST(TavrionModel, UpdatePrimaryColorSettingCopiesAndRecordsTheIndex) {
-    struct Case { qint64 ledIndex; Side side; double level; QList<QList<double>> settings; };
+    struct Case {
+        qint64 ledIndex;
+        Side side;
+        double level;
+        QList<QList<double>> settings;
+    };
     const Case cases[] = {
         {2, Side::right, 4.0, {{2, 2}, {2, 2}, {2, 4}, {2, 2}}},
         {0, Side::left, 0.0, {{0, 2}, {2, 2}, {2, 2}, {2, 2}}},
@@ -173,7 +185,7 @@ TEST(TavrionModel, UpdatePrimaryColorSettingCopiesAndRecordsTheIndex) {
 TEST(TavrionModel, UpdateCustomEqCarriesEverythingElseOver) {
     const TavrionModel record = filledRecord();
     const QList<CustomEqPtr> deviceSlots{flatEq(QStringLiteral("A"), record.getSoundMode(0)),
-                                   flatEq(QStringLiteral("B"), record.getSoundMode(1))};
+                                         flatEq(QStringLiteral("B"), record.getSoundMode(1))};
     const TavrionModel updated = record.updateCustomEq(deviceSlots);
     EXPECT_EQ(updated.customEq().constData(), deviceSlots.constData());
     EXPECT_EQ(updated.soundMode(), record.soundMode());
@@ -184,29 +196,39 @@ TEST(TavrionModel, UpdateCustomEqCarriesEverythingElseOver) {
 TEST(TavrionModel, TextFormListsEveryFieldInOrder) {
     const QString text = TavrionModel::defaults().toString();
     EXPECT_TRUE(text.startsWith(
-        "TavrionModel(uuid: , subUuid: , name: , model: Model.xvq20, communicationType: CommunicationType.usb, "
+        "TavrionModel(uuid: , subUuid: , name: , model: Model.xvq20, communicationType: "
+        "CommunicationType.usb, "
         "region: Region.common, soundMode: null, volume: 0.0, speakerBalance: 0.0, bassLevel: 0.0, "
         "virtualSurround: true, chatVolume: 0.0, volumeBalance: 0.0, autoOff: true, autoOffDuration: 5.0, "
         "lighting: true, selector: Selector.usb, customEq: [], soundModeEnable: [], soundModeOrder: [], "
         "batteryLevel: 100, "))
         << text.toStdString();
-    EXPECT_TRUE(text.contains("transmitterConnectionState: ZebConnectionState.disconnected, tavrionDevice: null, "));
-    EXPECT_TRUE(text.endsWith(
-        "leftPrimaryColor: ArgbColor(0xff000000), rightPrimaryColor: ArgbColor(0xff000000), opSoundLevel: 4.0, "
-        "powerOnSound: false, ledIndex: 0, displayBothFrontRearEq: true, "
-        "primaryColorSettings: [[2.0, 2.0], [2.0, 2.0], [2.0, 2.0], [2.0, 2.0]])"))
+    EXPECT_TRUE(
+        text.contains("transmitterConnectionState: ZebConnectionState.disconnected, tavrionDevice: null, "));
+    EXPECT_TRUE(
+        text.endsWith("leftPrimaryColor: ArgbColor(0xff000000), rightPrimaryColor: ArgbColor(0xff000000), "
+                      "opSoundLevel: 4.0, "
+                      "powerOnSound: false, ledIndex: 0, displayBothFrontRearEq: true, "
+                      "primaryColorSettings: [[2.0, 2.0], [2.0, 2.0], [2.0, 2.0], [2.0, 2.0]])"))
         << text.toStdString();
     EXPECT_EQ(text.count(": "), TavrionModel::fieldCount);
 
-    struct Case { double value; const char* text; };
-    const Case reals[] = {{5.0, "volume: 5.0,"}, {12.5, "volume: 12.5,"}, {-3.0, "volume: -3.0,"},
-                          {0.1, "volume: 0.1,"}, {std::nan(""), "volume: NaN,"}};
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case reals[] = {{5.0, "volume: 5.0,"},
+                          {12.5, "volume: 12.5,"},
+                          {-3.0, "volume: -3.0,"},
+                          {0.1, "volume: 0.1,"},
+                          {std::nan(""), "volume: NaN,"}};
     for (const auto& c : reals) {
         SCOPED_TRACE(c.text);
         EXPECT_TRUE(TavrionModel({.volume = c.value}).toString().contains(c.text));
     }
     EXPECT_TRUE(filledRecord().toString().contains(
         "soundMode: SoundMode(modeNo: 5, name: Game2(Horror)), volume: 0.0"));
-    EXPECT_TRUE(filledRecord().toString().contains("customEq: [CustomEq(name: Custom1)], soundModeEnable: [true, "));
+    EXPECT_TRUE(
+        filledRecord().toString().contains("customEq: [CustomEq(name: Custom1)], soundModeEnable: [true, "));
     EXPECT_EQ(enumText(Model::xvq50), "Model.xvq50");
 }

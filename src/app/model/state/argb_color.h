@@ -11,7 +11,8 @@ public:
     enum class Space { sRGB };
 
     constexpr ArgbColor() = default;
-    constexpr explicit ArgbColor(std::uint32_t argb, Space space = Space::sRGB) : argb_(argb), space_(space) {}
+    constexpr explicit ArgbColor(std::uint32_t argb, Space space = Space::sRGB)
+        : argb_(argb), space_(space) {}
     // An opaque colour.
     [[nodiscard]] static constexpr ArgbColor fromRgb(int red, int green, int blue) {
         return ArgbColor(0xFF000000u | (channel(red) << 16) | (channel(green) << 8) | channel(blue));

@@ -8,8 +8,7 @@ SoundModePtr SoundMode::preset(QString name, QList<int> eqvalue, int modeNo) {
 }
 
 SoundModePtr SoundMode::custom(int modeNo, QString name) {
-    return std::make_shared<const SoundMode>(std::move(name), true, QList<int>(bandCount, flatStep),
-                                             modeNo);
+    return std::make_shared<const SoundMode>(std::move(name), true, QList<int>(bandCount, flatStep), modeNo);
 }
 
 int SoundMode::customNo() const {

@@ -38,9 +38,15 @@ void combine(std::size_t& seed, std::size_t value) {
     seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
 }
 
-std::size_t hashOf(const QString& value) { return qHash(value); }
-std::size_t hashOf(bool value) { return std::hash<bool>{}(value); }
-std::size_t hashOf(qint64 value) { return std::hash<qint64>{}(value); }
+std::size_t hashOf(const QString& value) {
+    return qHash(value);
+}
+std::size_t hashOf(bool value) {
+    return std::hash<bool>{}(value);
+}
+std::size_t hashOf(qint64 value) {
+    return std::hash<qint64>{}(value);
+}
 std::size_t hashOf(double value) {
     // 0.0 and -0.0 are equal, so they must hash alike; any other value hashes by its bits.
     return value == 0.0 ? 0 : std::hash<std::uint64_t>{}(std::bit_cast<std::uint64_t>(value));
@@ -51,8 +57,7 @@ std::size_t hashOf(const ArgbColor& value) {
     return seed;
 }
 template <class E>
-    requires std::is_enum_v<E>
-std::size_t hashOf(E value) {
+requires std::is_enum_v<E> std::size_t hashOf(E value) {
     return std::hash<int>{}(static_cast<int>(value));
 }
 template <class T>
@@ -68,9 +73,15 @@ std::size_t hashOf(const QList<T>& list) {
 
 // ---- text form ----
 
-QString textOf(const QString& value) { return value; }
-QString textOf(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
-QString textOf(qint64 value) { return QString::number(value); }
+QString textOf(const QString& value) {
+    return value;
+}
+QString textOf(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+QString textOf(qint64 value) {
+    return QString::number(value);
+}
 QString textOf(double value) {
     // Reals always show that they are reals: 5 prints as "5.0".
     if (std::isnan(value)) return QStringLiteral("NaN");
@@ -82,14 +93,19 @@ QString textOf(double value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
 }
-QString textOf(const ArgbColor& value) { return value.toString(); }
+QString textOf(const ArgbColor& value) {
+    return value.toString();
+}
 template <class E>
-    requires std::is_enum_v<E>
-QString textOf(E value) {
+requires std::is_enum_v<E> QString textOf(E value) {
     return enumText(value);
 }
-QString textOf(const SoundModePtr& value) { return value ? value->toString() : QStringLiteral("null"); }
-QString textOf(const CustomEqPtr& value) { return value ? value->toString() : QStringLiteral("null"); }
+QString textOf(const SoundModePtr& value) {
+    return value ? value->toString() : QStringLiteral("null");
+}
+QString textOf(const CustomEqPtr& value) {
+    return value ? value->toString() : QStringLiteral("null");
+}
 QString textOf(const std::shared_ptr<TavrionDevice>& value) {
     return value ? QStringLiteral("TavrionDevice") : QStringLiteral("null");
 }
@@ -130,7 +146,8 @@ TavrionModel TavrionModel::copyWith(const Changes& changes) const {
 }
 
 SoundModePtr TavrionModel::getSoundMode(qint64 modeNo) const {
-    const auto list = SoundModeFactory::createForModel(enumName(fields_.model), fields_.region == Region::cindral);
+    const auto list =
+        SoundModeFactory::createForModel(enumName(fields_.model), fields_.region == Region::cindral);
     for (const auto& mode : list)
         if (mode->modeNo() == modeNo) return mode;
     return list.first();
@@ -146,7 +163,8 @@ TavrionModel TavrionModel::updatePrimaryColorSetting(qint64 ledIndex, Side side,
     // A fresh outer list of fresh inner lists: the settings of this record stay as they are.
     QList<QList<double>> settings;
     settings.reserve(fields_.primaryColorSettings.size());
-    for (const auto& pair : fields_.primaryColorSettings) settings.append(QList<double>(pair.cbegin(), pair.cend()));
+    for (const auto& pair : fields_.primaryColorSettings)
+        settings.append(QList<double>(pair.cbegin(), pair.cend()));
     const qint64 sideIndex = enumIndex(side);
     if (ledIndex >= 0 && ledIndex < settings.size() && sideIndex < settings[ledIndex].size())
         settings[ledIndex][sideIndex] = level;

@@ -16,67 +16,67 @@ class TavrionDevice;
 
 // Every field of the record, in declaration order: type, name, default. The order is that of the
 // text form, the equality test and the hash, so the three are written once from this list.
-#define TAVRION_MODEL_FIELDS(X)                                                           \
-    X(QString, uuid, {})                                                                  \
-    X(QString, subUuid, {})                                                               \
-    X(QString, name, {})                                                                  \
-    X(Model, model, Model::xvq20)                                                         \
-    X(CommunicationType, communicationType, CommunicationType::usb)                       \
-    X(Region, region, Region::common)                                                     \
-    X(SoundModePtr, soundMode, nullptr)                                                   \
-    X(double, volume, 0.0)                                                                \
-    X(double, speakerBalance, 0.0)                                                        \
-    X(double, bassLevel, 0.0)                                                             \
-    X(bool, virtualSurround, true)                                                        \
-    X(double, chatVolume, 0.0)                                                            \
-    X(double, volumeBalance, 0.0)                                                         \
-    X(bool, autoOff, true)                                                                \
-    X(double, autoOffDuration, 5.0)                                                       \
-    X(bool, lighting, true)                                                               \
-    X(Selector, selector, Selector::usb)                                                  \
-    X(QList<CustomEqPtr>, customEq, {})                                                   \
-    X(QList<bool>, soundModeEnable, {})                                                   \
-    X(QList<qint64>, soundModeOrder, {})                                                  \
-    X(qint64, batteryLevel, 100)                                                          \
-    X(bool, micMute, false)                                                               \
-    X(bool, neckspeakerConnected, false)                                                  \
-    X(bool, firstNeckspeakerConnected, false)                                             \
-    X(bool, secondNeckspeakerConnected, false)                                            \
-    X(bool, isFirstNeckspeakerMain, false)                                                \
-    X(ZebConnectionState, transmitterConnectionState, ZebConnectionState::disconnected)   \
-    X(std::shared_ptr<TavrionDevice>, tavrionDevice, nullptr)                             \
-    X(QString, txNxpVersion, {})                                                          \
-    X(QString, txSkyworksVersion, {})                                                     \
-    X(QString, txDspVersion, {})                                                          \
-    X(QString, txHdmiVersion, {})                                                         \
-    X(QString, txBluetoothVersion, {})                                                    \
-    X(QString, rxMcuVersion, {})                                                          \
-    X(QString, rxSkyworksVersion, {})                                                     \
-    X(QString, rxIntelligoVersion, {})                                                    \
-    X(QString, rx2ndMcuVersion, {})                                                       \
-    X(QString, rx2ndSkyworksVersion, {})                                                  \
-    X(QString, rx2ndIntelligoVersion, {})                                                 \
-    X(bool, isNewFirmwareAvailable, false)                                                \
-    X(bool, isNewFirmwareAvailableButtonVisible, false)                                   \
-    X(BluetoothMode, bluetoothMode, BluetoothMode::audioQuality)                          \
-    X(bool, cecOnOff, true)                                                               \
-    X(double, usbAudioDelay, 0.0)                                                         \
-    X(double, hdmiAudioDelay, 0.0)                                                        \
-    X(double, tvAudioDelay, 0.0)                                                          \
-    X(ChatSelector, chatSelectorSetting, ChatSelector::usbChat)                           \
-    X(ChatSelector, currentChatSelector, ChatSelector::none)                              \
-    X(bool, underUsbBusReset, false)                                                      \
-    X(bool, neckspeakerUsbConnected, false)                                               \
-    X(AudioChannel, currentAudioChannel, AudioChannel::unknown)                           \
-    X(qint64, numConnectedNeckSpeakers, 0)                                                \
-    X(bool, btAutoConnect, true)                                                          \
-    X(QString, txBluetoothAddress, {})                                                    \
-    X(ArgbColor, leftPrimaryColor, ArgbColor())                                           \
-    X(ArgbColor, rightPrimaryColor, ArgbColor())                                          \
-    X(double, opSoundLevel, 4.0)                                                          \
-    X(bool, powerOnSound, false)                                                          \
-    X(qint64, ledIndex, 0)                                                                \
-    X(bool, displayBothFrontRearEq, true)                                                 \
+#define TAVRION_MODEL_FIELDS(X)                                                         \
+    X(QString, uuid, {})                                                                \
+    X(QString, subUuid, {})                                                             \
+    X(QString, name, {})                                                                \
+    X(Model, model, Model::xvq20)                                                       \
+    X(CommunicationType, communicationType, CommunicationType::usb)                     \
+    X(Region, region, Region::common)                                                   \
+    X(SoundModePtr, soundMode, nullptr)                                                 \
+    X(double, volume, 0.0)                                                              \
+    X(double, speakerBalance, 0.0)                                                      \
+    X(double, bassLevel, 0.0)                                                           \
+    X(bool, virtualSurround, true)                                                      \
+    X(double, chatVolume, 0.0)                                                          \
+    X(double, volumeBalance, 0.0)                                                       \
+    X(bool, autoOff, true)                                                              \
+    X(double, autoOffDuration, 5.0)                                                     \
+    X(bool, lighting, true)                                                             \
+    X(Selector, selector, Selector::usb)                                                \
+    X(QList<CustomEqPtr>, customEq, {})                                                 \
+    X(QList<bool>, soundModeEnable, {})                                                 \
+    X(QList<qint64>, soundModeOrder, {})                                                \
+    X(qint64, batteryLevel, 100)                                                        \
+    X(bool, micMute, false)                                                             \
+    X(bool, neckspeakerConnected, false)                                                \
+    X(bool, firstNeckspeakerConnected, false)                                           \
+    X(bool, secondNeckspeakerConnected, false)                                          \
+    X(bool, isFirstNeckspeakerMain, false)                                              \
+    X(ZebConnectionState, transmitterConnectionState, ZebConnectionState::disconnected) \
+    X(std::shared_ptr<TavrionDevice>, tavrionDevice, nullptr)                           \
+    X(QString, txNxpVersion, {})                                                        \
+    X(QString, txSkyworksVersion, {})                                                   \
+    X(QString, txDspVersion, {})                                                        \
+    X(QString, txHdmiVersion, {})                                                       \
+    X(QString, txBluetoothVersion, {})                                                  \
+    X(QString, rxMcuVersion, {})                                                        \
+    X(QString, rxSkyworksVersion, {})                                                   \
+    X(QString, rxIntelligoVersion, {})                                                  \
+    X(QString, rx2ndMcuVersion, {})                                                     \
+    X(QString, rx2ndSkyworksVersion, {})                                                \
+    X(QString, rx2ndIntelligoVersion, {})                                               \
+    X(bool, isNewFirmwareAvailable, false)                                              \
+    X(bool, isNewFirmwareAvailableButtonVisible, false)                                 \
+    X(BluetoothMode, bluetoothMode, BluetoothMode::audioQuality)                        \
+    X(bool, cecOnOff, true)                                                             \
+    X(double, usbAudioDelay, 0.0)                                                       \
+    X(double, hdmiAudioDelay, 0.0)                                                      \
+    X(double, tvAudioDelay, 0.0)                                                        \
+    X(ChatSelector, chatSelectorSetting, ChatSelector::usbChat)                         \
+    X(ChatSelector, currentChatSelector, ChatSelector::none)                            \
+    X(bool, underUsbBusReset, false)                                                    \
+    X(bool, neckspeakerUsbConnected, false)                                             \
+    X(AudioChannel, currentAudioChannel, AudioChannel::unknown)                         \
+    X(qint64, numConnectedNeckSpeakers, 0)                                              \
+    X(bool, btAutoConnect, true)                                                        \
+    X(QString, txBluetoothAddress, {})                                                  \
+    X(ArgbColor, leftPrimaryColor, ArgbColor())                                         \
+    X(ArgbColor, rightPrimaryColor, ArgbColor())                                        \
+    X(double, opSoundLevel, 4.0)                                                        \
+    X(bool, powerOnSound, false)                                                        \
+    X(qint64, ledIndex, 0)                                                              \
+    X(bool, displayBothFrontRearEq, true)                                               \
     X(QList<QList<double>>, primaryColorSettings, TavrionModel::defaultPrimaryColorSettings())
 
 // The immutable record of everything known about one set. Nothing changes a record: every change is
@@ -115,11 +115,15 @@ public:
     [[nodiscard]] static const TavrionModel& defaults();
 
 #define TAVRION_MODEL_GETTER(Type, field, init) \
-    const Type& field() const { return fields_.field; }
+    const Type& field() const {                 \
+        return fields_.field;                   \
+    }
     TAVRION_MODEL_FIELDS(TAVRION_MODEL_GETTER)
 #undef TAVRION_MODEL_GETTER
 
-    const Fields& fields() const { return fields_; }
+    const Fields& fields() const {
+        return fields_;
+    }
 
     [[nodiscard]] TavrionModel copyWith(const Changes& changes) const;
 
