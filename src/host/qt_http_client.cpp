@@ -6,7 +6,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
-QtHttpClient::QtHttpClient(Scheduler& scheduler) : scheduler_(scheduler) {
+QtHttpClient::QtHttpClient(std::shared_ptr<Scheduler> scheduler) : scheduler_(std::move(scheduler)) {
     // Redirects are followed only where they do not lower the transport security.
     manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
@@ -15,7 +15,7 @@ QtHttpClient::~QtHttpClient() {
     auto pending = std::move(pending_);
     pending_.clear();
     for (auto& [reply, entry] : pending) {
-        cancelTimer(scheduler_, entry.timeout);
+        cancelTimer(*scheduler_, entry.timeout);
         QObject::disconnect(reply, nullptr, nullptr, nullptr);
         reply->abort();
         reply->deleteLater();
@@ -36,7 +36,7 @@ void QtHttpClient::track(QNetworkReply* reply, std::chrono::milliseconds timeout
     Pending& entry = pending_[reply];
     entry.done = std::move(done);
     entry.limit = timeout;
-    entry.timeout = scheduler_.singleShot(timeout, [this, reply] {
+    entry.timeout = scheduler_->singleShot(timeout, [this, reply] {
         auto found = pending_.find(reply);
         if (found == pending_.end()) return;
         found->second.timeout = kNoTimer;
@@ -51,7 +51,7 @@ void QtHttpClient::finish(QNetworkReply* reply) {
     if (found == pending_.end()) return;
     Pending entry = std::move(found->second);
     pending_.erase(found);
-    cancelTimer(scheduler_, entry.timeout);
+    cancelTimer(*scheduler_, entry.timeout);
     reply->deleteLater();
 
     HttpResponse response;

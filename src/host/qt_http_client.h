@@ -5,15 +5,17 @@
 
 #include <QNetworkAccessManager>
 
+#include <memory>
 #include <unordered_map>
 
 class QNetworkReply;
 
 // HTTP on QNetworkAccessManager. The time-out of each request is a timer of the given scheduler that
-// aborts the reply; destroying the client aborts what is pending without calling back.
+// aborts the reply; destroying the client aborts what is pending without calling back. The client
+// keeps its scheduler alive, whatever order the application context drops its services in.
 class QtHttpClient final : public HttpClient {
 public:
-    explicit QtHttpClient(Scheduler& scheduler);
+    explicit QtHttpClient(std::shared_ptr<Scheduler> scheduler);
     ~QtHttpClient() override;
     QtHttpClient(const QtHttpClient&) = delete;
     QtHttpClient& operator=(const QtHttpClient&) = delete;
@@ -34,7 +36,7 @@ private:
     // A request that cannot even be sent still answers through the event loop, never inside the call.
     void failLater(const QString& error, Callback done);
 
-    Scheduler& scheduler_;
+    std::shared_ptr<Scheduler> scheduler_;
     QNetworkAccessManager manager_;
     std::unordered_map<QNetworkReply*, Pending> pending_;
 };

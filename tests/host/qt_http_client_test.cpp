@@ -45,9 +45,10 @@ class QtHttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server.listen()); }
 
-    ManualScheduler clock;
+    std::shared_ptr<ManualScheduler> clockPtr = std::make_shared<ManualScheduler>();
+    ManualScheduler& clock = *clockPtr;
     LocalHttpServer server;
-    QtHttpClient client{clock};
+    QtHttpClient client{clockPtr};
 };
 
 TEST_F(QtHttpClientTest, AnswersCarryStatusBodyAndContentType) {
@@ -136,7 +137,7 @@ TEST_F(QtHttpClientTest, DestroyingTheClientDropsPendingCallbacks) {
     server.serve("/stall", stalled);
     Exchange exchange;
     {
-        QtHttpClient shortLived(clock);
+        QtHttpClient shortLived(clockPtr);
         shortLived.get(QUrl(server.url("/stall")), 5s, exchange.callback());
         ASSERT_TRUE(spinUntil([&] { return server.requests().size() == 1; }, 5000ms));
     }

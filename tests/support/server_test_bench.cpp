@@ -10,7 +10,7 @@ ServerTestBench::ServerTestBench() {
     context.provide<Scheduler>(clock);
     context.provide<SettingsStore>(settings);
     if (!PreferencesService::init()) qFatal("The in-memory settings store does not open");
-    http = std::make_shared<QtHttpClient>(*clock);
+    http = std::make_shared<QtHttpClient>(clock);
     context.provide<HttpClient>(http);
     AppConfig::setTestServerPort(server.port());
     AppConfig::setSoftwareSupportPageUrl(server.url(QStringLiteral("/support/")));
