@@ -47,7 +47,7 @@ QString ServerDocument::textAt(const nlohmann::ordered_json& object, const char*
 }
 
 bool ServerDocument::isWebAddress(const QString& address) {
-    const QUrl url(address, QUrl::StrictMode);
+    const QUrl url(address, QUrl::TolerantMode);
     if (!url.isValid() || url.isRelative() || url.host().isEmpty()) return false;
     const QString scheme = url.scheme().toLower();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
