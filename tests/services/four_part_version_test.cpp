@@ -9,10 +9,11 @@ TEST(FourPartVersion, ComparesPartByPartAsNumbers) {
         int sign;
     };
     const Case cases[] = {
-        {"1.2.10", "1.2.9", 1},  {"1.3", "1.2.9.100", 1}, {"1.2.9.100", "1.2.9.100", 0}, {"1.2", "1.2.0.0", 0},
-        {"1.2.3.4.9", "1.2.3.4", 0},  // parts after the fourth are ignored
-        {"1.x.3", "1.0.3", 0},        // not a number counts as 0
-        {"", "0.0.0.0", 0},           {"0.0.0.1", "", 1}, {"2", "10", -1}, {"01.2", "1.2", 0},
+        {"1.2.10", "1.2.9", 1}, {"1.3", "1.2.9.100", 1},     {"1.2.9.100", "1.2.9.100", 0},
+        {"1.2", "1.2.0.0", 0},  {"1.2.3.4.9", "1.2.3.4", 0},  // parts after the fourth are ignored
+        {"1.x.3", "1.0.3", 0},                                // not a number counts as 0
+        {"", "0.0.0.0", 0},     {"0.0.0.1", "", 1},          {"2", "10", -1},
+        {"01.2", "1.2", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
@@ -24,7 +25,9 @@ TEST(FourPartVersion, ComparesPartByPartAsNumbers) {
 
 TEST(FourPartVersion, NormalizePadsWithZerosAndKeepsFourParts) {
     const std::pair<const char*, QStringList> cases[] = {
-        {"1.3", {"1", "3", "0", "0"}}, {"1.2.3.4.5", {"1", "2", "3", "4"}}, {"7", {"7", "0", "0", "0"}},
+        {"1.3", {"1", "3", "0", "0"}},
+        {"1.2.3.4.5", {"1", "2", "3", "4"}},
+        {"7", {"7", "0", "0", "0"}},
         {"", {"", "0", "0", "0"}},
     };
     for (const auto& [text, parts] : cases) {

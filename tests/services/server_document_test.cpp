@@ -27,8 +27,8 @@ TEST(ServerDocument, ValuesReadAsTheirTextForm) {
         R"({"text":" a b ","int":42,"negative":-7,"real":1.5,"whole":2.0,"yes":true,"no":false,"null":null,
             "list":["x",1]})");
     const std::pair<const char*, const char*> cases[] = {
-        {"text", " a b "}, {"int", "42"},  {"negative", "-7"}, {"real", "1.5"},     {"whole", "2.0"},
-        {"yes", "true"},   {"no", "false"}, {"null", ""},      {"absent", ""},      {"list", R"(["x",1])"},
+        {"text", " a b "}, {"int", "42"},   {"negative", "-7"}, {"real", "1.5"}, {"whole", "2.0"},
+        {"yes", "true"},   {"no", "false"}, {"null", ""},       {"absent", ""},  {"list", R"(["x",1])"},
     };
     for (const auto& [key, text] : cases) {
         SCOPED_TRACE(key);
@@ -38,8 +38,14 @@ TEST(ServerDocument, ValuesReadAsTheirTextForm) {
 
 TEST(ServerDocument, OnlyJsonObjectsAreDocuments) {
     const std::pair<QByteArray, bool> cases[] = {
-        {R"({"a":"b"})", true}, {"{}", true},          {"[]", false},     {R"("text")", false},
-        {"42", false},          {"{\"a\":", false},    {"", false},       {"<html></html>", false},
+        {R"({"a":"b"})", true},
+        {"{}", true},
+        {"[]", false},
+        {R"("text")", false},
+        {"42", false},
+        {"{\"a\":", false},
+        {"", false},
+        {"<html></html>", false},
         {"{\"a\":\"\xFF\"}", false},  // not UTF-8
     };
     for (const auto& [body, isObject] : cases) {

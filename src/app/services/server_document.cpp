@@ -20,7 +20,8 @@ QString ServerDocument::md5Hex(const QByteArray& bytes) {
 }
 
 std::optional<nlohmann::ordered_json> ServerDocument::parseObject(const QByteArray& utf8) {
-    auto parsed = nlohmann::ordered_json::parse(utf8.cbegin(), utf8.cend(), nullptr, /*allow_exceptions=*/false);
+    auto parsed =
+        nlohmann::ordered_json::parse(utf8.cbegin(), utf8.cend(), nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
     return parsed;
 }
