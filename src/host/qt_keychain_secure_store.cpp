@@ -58,10 +58,13 @@ void QtKeychainSecureStore::read(const QString& key, ReadCallback done) {
                 case QKeychain::NoError:
                     if (done) done(ReadResult{true, reader.textData(), QString()});
                     return;
-                case QKeychain::EntryNotFound:
-                    // An entry that a run without keyring left in the file is still the user's.
-                    readFallback(key, done);
+                case QKeychain::EntryNotFound: {
+                    // An entry that a run without keyring left in the file is still the user's; a
+                    // file that cannot be read only means there is no such entry.
+                    const OwnerOnlyFileStore::Read left = fallback_.read(key);
+                    if (done) done(ReadResult{true, left.ok ? left.value : std::nullopt, QString()});
                     return;
+                }
                 default:
                     if (noKeyringAnswers(reader)) {
                         switchToFallback(reader);
