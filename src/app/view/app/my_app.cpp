@@ -2,7 +2,9 @@
 
 #include "app_context.h"
 #include "repositories/window_settings_repository.h"
+#include "services/global_state_manager.h"
 #include "services/logger.h"
+#include "services/version_check_service.h"
 #include "view/app/app_routes.h"
 #include "view/app/navigator.h"
 #include "view/app/title_bar.h"
@@ -11,6 +13,15 @@
 #include "view_model/color_roles.h"
 
 #include <QVBoxLayout>
+
+MyAppServices defaultMyAppServices() {
+    MyAppServices services;
+    services.privacyAgreed = [] { return globalState().privacyPolicyAgreement(); };
+    services.checkVersion = [](QWidget* context, std::function<void(bool)> done) {
+        VersionCheckService().checkAndNotify(context, std::move(done));
+    };
+    return services;
+}
 
 MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     : QWidget(parent), window_(window), services_(std::move(services)) {

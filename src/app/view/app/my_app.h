@@ -24,6 +24,10 @@ struct MyAppServices {
     std::function<void()> setAppUpdateAvailable;
 };
 
+// The services of this build: the stored privacy agreement, the notification cache, the version
+// check against the server and the application-update holder.
+[[nodiscard]] MyAppServices defaultMyAppServices();
+
 // The root of the screen tree: the application's own title bar above the navigator with its named
 // routes, the size scaling, the theme and language, the once-per-run server checks after the first
 // frames and the storing of the window size.
