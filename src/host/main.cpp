@@ -1,5 +1,6 @@
 #include "app_context.h"
 #include "host/qt_scheduler.h"
+#include "host/qt_settings_store.h"
 #include "services/logger.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     AppContext context;
     context.provide<Scheduler>(std::make_shared<QtScheduler>());
+    context.provide<SettingsStore>(std::make_shared<QtSettingsStore>());
     logger().info(QStringLiteral("TAVRION Engine starting"));
     return QApplication::exec();
 }
