@@ -1,4 +1,5 @@
 #include "app_context.h"
+#include "host/qt_keychain_secure_store.h"
 #include "host/qt_scheduler.h"
 #include "host/qt_settings_store.h"
 #include "services/logger.h"
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     AppContext context;
     context.provide<Scheduler>(std::make_shared<QtScheduler>());
     context.provide<SettingsStore>(std::make_shared<QtSettingsStore>());
+    context.provide<SecureStore>(std::make_shared<QtKeychainSecureStore>(
+        QStringLiteral("TavrionEngine"), QStringList{QStringLiteral("list")}, QtKeychainSecureStore::perUserFallbackPath()));
     logger().info(QStringLiteral("TAVRION Engine starting"));
     return QApplication::exec();
 }
