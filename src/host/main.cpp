@@ -1,4 +1,5 @@
 #include "app_context.h"
+#include "host/qt_http_client.h"
 #include "host/qt_keychain_secure_store.h"
 #include "host/qt_scheduler.h"
 #include "host/qt_settings_store.h"
@@ -9,7 +10,9 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     AppContext context;
-    context.provide<Scheduler>(std::make_shared<QtScheduler>());
+    auto scheduler = std::make_shared<QtScheduler>();
+    context.provide<Scheduler>(scheduler);
+    context.provide<HttpClient>(std::make_shared<QtHttpClient>(scheduler));
     context.provide<SettingsStore>(std::make_shared<QtSettingsStore>());
     context.provide<SecureStore>(std::make_shared<QtKeychainSecureStore>(
         QStringLiteral("TavrionEngine"), QStringList{QStringLiteral("list")}, QtKeychainSecureStore::perUserFallbackPath()));
