@@ -10,6 +10,7 @@
 #include "view/app/title_bar.h"
 #include "view/common/app_theme_data.h"
 #include "view/common/screen_scaling.h"
+#include "view_model/app_update_available_notifier.h"
 #include "view_model/color_roles.h"
 
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@ MyAppServices defaultMyAppServices() {
     services.checkVersion = [](QWidget* context, std::function<void(bool)> done) {
         VersionCheckService().checkAndNotify(context, std::move(done));
     };
+    services.setAppUpdateAvailable = [] { appUpdateAvailableProvider().setState(true); };
     return services;
 }
 
