@@ -14,6 +14,12 @@
 #include "view/home/home.h"
 #include "view/home/home_tablet.h"
 
+#include "localization/app_localizations.h"
+#include "repositories/app_settings_repository.h"
+#include "view_model/locale_notifier.h"
+#include "view_model/privacy_policy_agreement_notifier.h"
+
+#include <QLabel>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -36,8 +42,9 @@ struct RunningApp {
     int updateFlags = 0;
     std::function<void(bool)> finishVersionCheck;
 
-    explicit RunningApp(QSize view = {1024, 768}) {
+    explicit RunningApp(QSize view = {1024, 768}, std::optional<QString> storedLanguage = std::nullopt) {
         settings.context.provide<Scheduler>(clock);
+        if (storedLanguage) AppSettingsRepository::instance().setLanguage(*storedLanguage);
         WindowSettingsRepository::instance().setWindowWidth(view.width());
         WindowSettingsRepository::instance().setWindowHeight(view.height());
         settings.store->completeAll();
@@ -252,4 +259,60 @@ TEST(MyApp, TitleBarButtonsDriveTheWindow) {
     EXPECT_TRUE(running.window->isMaximized());
     bar->maximizeButton()->click();
     EXPECT_FALSE(running.window->isMaximized());
+}
+
+TEST(MyApp, LanguageComesFromTheStoredChoiceElseTheSystem) {
+    struct Case {
+        const char* name;
+        const char* system;
+        std::optional<QString> stored;
+        bool japanese;
+    };
+    const Case cases[] = {
+        {"French system", "fr_FR", std::nullopt, false},
+        {"Japanese system", "ja_JP", std::nullopt, true},
+        {"English system", "en_US", std::nullopt, false},
+        {"stored Japanese on a French system", "fr_FR", QStringLiteral("ja"), true},
+        {"stored English on a Japanese system", "ja_JP", QStringLiteral("en"), false},
+    };
+    const QLocale before;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.system)));
+        RunningApp running({1024, 768}, c.stored);
+        EXPECT_EQ(isJapanese(), c.japanese);
+        auto* splash = qobject_cast<PlaceholderPage*>(running.navigator().currentPage());
+        ASSERT_NE(splash, nullptr);
+        const auto labels = splash->findChildren<QLabel*>();
+        const bool saysJapanese = std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
+            return label->text().contains(QStringLiteral("準備中"));
+        });
+        EXPECT_EQ(saysJapanese, c.japanese) << "the page shows the texts of the chosen language";
+    }
+    QLocale::setDefault(before);
+}
+
+TEST(MyApp, ChangingTheLanguageSwitchesTheCatalogueAndThePages) {
+    RunningApp running({1024, 768}, QStringLiteral("en"));
+    ASSERT_FALSE(isJapanese());
+    localeProvider().update(QLocale(QStringLiteral("ja")));
+    EXPECT_TRUE(isJapanese());
+    const auto labels = running.navigator().currentPage()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](QLabel* label) { return label->text().contains(QStringLiteral("準備中")); }));
+    localeProvider().update(QLocale(QStringLiteral("en_GB")));
+    EXPECT_FALSE(isJapanese());
+}
+
+TEST(MyApp, AgreeingLaterStartsTheChecksAfterTheNextFrame) {
+    RunningApp running;
+    running.clock->runDue();
+    ASSERT_EQ(running.refreshes, 0);
+    running.privacy = true;
+    // The holder's change rebuilds the root application, whose post-frame action then runs the checks.
+    privacyPolicyAgreementNotifier().setState(true);
+    EXPECT_EQ(running.refreshes, 0);
+    running.clock->runDue();
+    EXPECT_EQ(running.refreshes, 1);
+    EXPECT_EQ(running.versionChecks, 1);
 }

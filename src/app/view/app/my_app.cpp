@@ -10,14 +10,21 @@
 #include "view/app/title_bar.h"
 #include "view/common/app_theme_data.h"
 #include "view/common/screen_scaling.h"
+#include "localization/app_localizations.h"
 #include "view_model/app_update_available_notifier.h"
+#include "view_model/locale_notifier.h"
+#include "view_model/privacy_policy_agreement_notifier.h"
+#include "view_model/push_notify_cache_notifier.h"
 #include "view_model/color_roles.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QVBoxLayout>
 
 MyAppServices defaultMyAppServices() {
     MyAppServices services;
-    services.privacyAgreed = [] { return globalState().privacyPolicyAgreement(); };
+    services.privacyAgreed = [] { return privacyPolicyAgreementNotifier().state(); };
+    services.refreshNotifications = [] { pushNotifyCacheProvider().refresh(); };
     services.checkVersion = [](QWidget* context, std::function<void(bool)> done) {
         VersionCheckService().checkAndNotify(context, std::move(done));
     };
@@ -42,6 +49,14 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     layout->addWidget(navigator_, 1);
 
     window_.addListener(this);
+    // The root watches the language and the privacy agreement: each change rebuilds the application,
+    // and agreeing later still starts the server checks after the next frame.
+    applyLocale();
+    connect(&localeProvider(), &StateNotifierBase::changed, this, [this] {
+        applyLocale();
+        rebuild();
+    });
+    connect(&privacyPolicyAgreementNotifier(), &StateNotifierBase::changed, this, [this] { rebuild(); });
     // The scaling and the layout flag are set before the first route builds its page.
     ScreenScaling::instance().configure(QSizeF(window_.contentSize()));
     (void)isPhoneScreenMain(QSizeF(window_.contentSize()));
@@ -85,6 +100,20 @@ void MyApp::postFrame() {
         if (!self || !updateAvailable) return;
         if (self->services_.setAppUpdateAvailable) self->services_.setAppUpdateAvailable();
     });
+}
+
+void MyApp::applyLocale() {
+    const QLocale locale = localeProvider().state();
+    if (!AppLocalizations::setActiveLocale(locale)) {
+        logger().error(QStringLiteral("Unsupported language: ") + locale.name());
+        return;
+    }
+    // Every page that shows text takes its texts of the new language.
+    const auto widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(widget, &change);
+    }
 }
 
 void MyApp::onWindowResize() {

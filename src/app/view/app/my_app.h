@@ -50,6 +50,7 @@ public:
 private:
     void onWindowResize() override;
     void postFrame();
+    void applyLocale();
 
     WindowController& window_;
     MyAppServices services_;
