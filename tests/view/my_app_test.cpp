@@ -14,6 +14,7 @@
 #include "view/home/home.h"
 #include "view/home/home_tablet.h"
 
+#include "device_emulator.h"
 #include "localization/app_localizations.h"
 #include "repositories/app_settings_repository.h"
 #include "view_model/locale_notifier.h"
@@ -315,4 +316,24 @@ TEST(MyApp, AgreeingLaterStartsTheChecksAfterTheNextFrame) {
     running.clock->runDue();
     EXPECT_EQ(running.refreshes, 1);
     EXPECT_EQ(running.versionChecks, 1);
+}
+
+TEST(MyApp, TheHomePageStartsDeviceDiscovery) {
+    RunningApp running;
+    auto emulator = std::make_shared<DeviceEmulator>(*running.clock);
+    running.settings.context.provide<HidApi>(emulator);
+    emulator->plugTransmitter();
+    running.clock->advance(std::chrono::seconds(2));
+    EXPECT_EQ(emulator->enumerationCount(), 0) << "nothing looks for sets before the home page";
+    running.navigator().pushReplacementNamed("/home");
+    running.clock->advance(std::chrono::seconds(2));
+    EXPECT_GT(emulator->enumerationCount(), 0);
+}
+
+TEST(MyApp, HomeWithoutHidAccessStillOpens) {
+    RunningApp running;
+    LogCapture log;
+    running.navigator().pushReplacementNamed("/home");
+    EXPECT_NE(qobject_cast<HomeTablet*>(running.navigator().currentPage()), nullptr);
+    EXPECT_TRUE(log.contains("device discovery is not started"));
 }
