@@ -33,6 +33,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -80,7 +81,7 @@ QWidget* lookSheet(QSize view) {
     };
     int row = 0;
     for (const auto& [name, style] : styles) {
-        auto* label = new QLabel(QString::fromLatin1(name) + QStringLiteral("  音量 Volume 123"), sheet);
+        auto* label = new QLabel(QString::fromLatin1(name) + QStringLiteral(" 音量 Aa"), sheet);
         style().applyTo(*label);
         grid->addWidget(label, row++, 0, 1, 3);
     }
@@ -115,7 +116,8 @@ QWidget* lookSheet(QSize view) {
                               "images/901_001_cn_wallpaper.png", "images/902_003_cn_button003.png",
                               "images/902_004_cn_button004.png.png"}) {
         auto* label = new QLabel(walls);
-        label->setPixmap(AssetImage::pixmap(QString::fromLatin1(asset), QSize(80, 60)));
+        const int thumbWidth = std::min(80, (view.width() - 80) / 7);
+        label->setPixmap(AssetImage::pixmap(QString::fromLatin1(asset), QSize(thumbWidth, thumbWidth * 3 / 4)));
         wallRow->addWidget(label);
     }
     wallRow->addStretch(1);
