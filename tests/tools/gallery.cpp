@@ -10,6 +10,8 @@
 #include "manual_scheduler.h"
 #include "memory_secure_store.h"
 #include "memory_settings_store.h"
+#include "model/managers/tavrion_manager.h"
+#include "recording_listener.h"
 #include "repositories/app_settings_repository.h"
 #include "repositories/preferences_service.h"
 #include "repositories/window_settings_repository.h"
@@ -144,6 +146,10 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
     WindowSettingsRepository::instance().setWindowHeight(layout.view.height());
     store->completeAll();
 
+    // Records the device events, to report whether the emulated set connected.
+    RecordingListener devices;
+    tavrionManager().addListener(&devices);
+
     QWidget host;
     QtWindowController window(host);
     initWindowManager(window);
@@ -166,9 +172,12 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
     }
     std::unique_ptr<QWidget> sheet(lookSheet(layout.view));
     ok = save(*sheet, out.filePath(prefix + QStringLiteral("look.png"))) && ok;
+    const bool connected = devices.events.filter(QStringLiteral("onConnected transmitter")).size() > 0;
+    std::printf("gallery: %s: emulated set %s\n", qPrintable(prefix), connected ? "connected" : "NOT connected");
+    tavrionManager().removeListener(&devices);
     window.setContent(nullptr);
     delete app;
-    return ok;
+    return ok && connected;
 }
 
 }  // namespace
