@@ -15,6 +15,8 @@
 #include "view/home/home_tablet.h"
 
 #include "device_emulator.h"
+#include "spin_until.h"
+#include "view/common/app_theme_data.h"
 #include "localization/app_localizations.h"
 #include "repositories/app_settings_repository.h"
 #include "view_model/locale_notifier.h"
@@ -336,4 +338,15 @@ TEST(MyApp, HomeWithoutHidAccessStillOpens) {
     running.navigator().pushReplacementNamed("/home");
     EXPECT_NE(qobject_cast<HomeTablet*>(running.navigator().currentPage()), nullptr);
     EXPECT_TRUE(log.contains("device discovery is not started"));
+}
+
+TEST(MyApp, AThemeChangeCrossFadesAndTakesEffect) {
+    RunningApp running;
+    running.host.show();
+    const auto overlays = [&] { return running.app->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly); };
+    ASSERT_TRUE(overlays().isEmpty());
+    running.app->applyTheme(buildLightTheme(QColor::fromRgba(0xFFF0F0F0), FontMode::mixed));
+    EXPECT_EQ(AppThemeData::active().fontFamilies.front(), "Special Elite");
+    EXPECT_EQ(overlays().size(), 1) << "the old look fades out over the new one";
+    EXPECT_TRUE(spinUntil([&] { return overlays().isEmpty(); }, std::chrono::seconds(3)));
 }

@@ -19,6 +19,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPropertyAnimation>
 #include <QVBoxLayout>
 
 MyAppServices defaultMyAppServices() {
@@ -60,7 +63,7 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     // The scaling and the layout flag are set before the first route builds its page.
     ScreenScaling::instance().configure(QSizeF(window_.contentSize()));
     (void)isPhoneScreenMain(QSizeF(window_.contentSize()));
-    AppThemeData::apply(buildLightTheme(QColor::fromRgba(myColorPrimary()), AppThemeData::active().fontMode));
+    applyTheme(buildLightTheme(QColor::fromRgba(myColorPrimary()), AppThemeData::active().fontMode));
     navigator_->pushNamed(QStringLiteral("/"));
     rebuild();
 }
@@ -100,6 +103,31 @@ void MyApp::postFrame() {
         if (!self || !updateAvailable) return;
         if (self->services_.setAppUpdateAvailable) self->services_.setAppUpdateAvailable();
     });
+}
+
+void MyApp::applyTheme(const AppThemeData& theme) {
+    // The old look lies on top as a picture and fades out while the new one shows through.
+    QLabel* previous = nullptr;
+    if (isVisible() && !size().isEmpty()) {
+        previous = new QLabel(this);
+        previous->setPixmap(grab());
+        previous->setGeometry(rect());
+        previous->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    AppThemeData::apply(theme);
+    titleBar_->refreshColors();
+    if (previous == nullptr) return;
+    previous->show();
+    previous->raise();
+    auto* fade = new QGraphicsOpacityEffect(previous);
+    previous->setGraphicsEffect(fade);
+    auto* animation = new QPropertyAnimation(fade, "opacity", previous);
+    animation->setDuration(200);
+    animation->setStartValue(1.0);
+    animation->setEndValue(0.0);
+    connect(animation, &QPropertyAnimation::finished, previous, &QObject::deleteLater);
+    animation->start();
+    rebuild();
 }
 
 void MyApp::applyLocale() {

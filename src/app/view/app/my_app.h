@@ -10,6 +10,7 @@
 #include <functional>
 
 class Navigator;
+struct AppThemeData;
 class TitleBar;
 
 // What the root application asks of the state holders and the server clients after its frames.
@@ -46,6 +47,9 @@ public:
     // layout and schedules the post-frame action. Runs on every change that rebuilds the application
     // (window size, theme, language, privacy agreement).
     void rebuild();
+
+    // Makes `theme` the application's theme; a change after the first frame cross-fades over 200 ms.
+    void applyTheme(const AppThemeData& theme);
 
 private:
     void onWindowResize() override;
