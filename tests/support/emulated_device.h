@@ -1,5 +1,6 @@
 #pragma once
 
+#include "emulated_device_settings.h"
 #include "model/state/enm_command.h"
 #include "platform/hid_api.h"
 #include "platform/scheduler.h"
@@ -60,6 +61,9 @@ public:
     // Version texts the receiver reports: MCU (3), Skyworks (3), Intelligo (8) characters, client id.
     QByteArray receiverVersionText = QByteArrayLiteral("110220" "33000001");
     std::uint8_t clientId = 0;
+
+    // The settings the application's requests change and its queries read back.
+    EmulatedDeviceSettings settings;
 
     // What the device saw.
     [[nodiscard]] const std::vector<Request>& requests() const { return requests_; }

@@ -34,6 +34,18 @@ public:
     // Applies one request that passed the frame checks and gives the device's answer.
     [[nodiscard]] Outcome apply(EnmCommand command, const QByteArray& payload);
 
+    // Transmitter versions: NXP, Skyworks and DSP (3 characters each), and on the second-generation
+    // model HDMI (8) and Bluetooth (3) with the Bluetooth address.
+    QByteArray transmitterVersionText = QByteArrayLiteral(
+        "607"
+        "100"
+        "200");
+    QByteArray hdmiVersionText = QByteArrayLiteral("00010203");
+    QByteArray bluetoothVersionText = QByteArrayLiteral("300");
+    std::array<std::uint8_t, 6> bluetoothAddress{0x0A, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F};
+    // 16 the Morvith edition, 17 the cindral edition, anything else the common one.
+    std::uint8_t regionByte = 0;
+
     std::uint8_t volume = 0;
     std::uint8_t soundMode = 0;
     std::uint8_t rearSpeakerVolume = 0;
