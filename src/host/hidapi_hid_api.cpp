@@ -1,14 +1,11 @@
 #include "host/hidapi_hid_api.h"
 
-#include "host/hid_report_assembler.h"
+#include "host/hid_reader_thread.h"
 
 #include <QObject>
 
 #include <hidapi/hidapi.h>
 
-#include <array>
-#include <atomic>
-#include <thread>
 
 // The library is released once no endpoint is open any more.
 struct HidapiHidApi::Library {
@@ -30,8 +27,6 @@ QString errorOf(hid_device* device) {
 // the UI thread never share the library's per-handle state.
 class HidapiEndpoint final : public HidEndpoint {
 public:
-    static constexpr int kReadTimeoutMs = 100;
-
     HidapiEndpoint(hid_device* reader, hid_device* writer, std::shared_ptr<HidapiHidApi::Library> library)
         : reader_(reader), writer_(writer), library_(std::move(library)) {
         ++library_->openEndpoints;
@@ -53,10 +48,12 @@ public:
     }
 
     void startReading(ReportHandler onReport, ErrorHandler onError) override {
-        if (closed_ || thread_.joinable()) return;
-        onReport_ = std::move(onReport);
-        onError_ = std::move(onError);
-        thread_ = std::thread([this] { readLoop(); });
+        if (closed_) return;
+        hid_device* device = reader_;
+        readerThread_.start([device](std::uint8_t* buffer, std::size_t size, int timeoutMs) {
+                         return hid_read_timeout(device, buffer, size, timeoutMs);
+                     },
+                     [device] { return errorOf(device); }, std::move(onReport), std::move(onError));
     }
 
     QString lastError() const override { return lastError_; }
@@ -65,42 +62,17 @@ public:
         if (closed_) return;
         closed_ = true;
         // The device is released only after its reader has stopped.
-        stop_ = true;
-        if (thread_.joinable()) thread_.join();
+        readerThread_.stop();
         hid_close(reader_);
         hid_close(writer_);
         library_->release();
     }
 
 private:
-    // Runs on the reader thread: blocks in the library, touches nothing but its own handle, and
-    // posts each report to the UI thread.
-    void readLoop() {
-        HidReportAssembler assembler;
-        std::array<std::uint8_t, 1024> buffer{};
-        while (!stop_) {
-            const int n = hid_read_timeout(reader_, buffer.data(), buffer.size(), kReadTimeoutMs);
-            if (n < 0) {
-                const QString error = errorOf(reader_);
-                QMetaObject::invokeMethod(&bridge_, [this, error] { if (onError_) onError_(error); }, Qt::QueuedConnection);
-                return;
-            }
-            if (auto report = assembler.add(buffer.data(), n)) {
-                QMetaObject::invokeMethod(&bridge_, [this, r = std::move(*report)] { if (onReport_) onReport_(r); },
-                                          Qt::QueuedConnection);
-            }
-        }
-    }
-
     hid_device* reader_;
     hid_device* writer_;
     std::shared_ptr<HidapiHidApi::Library> library_;
-    // Lives on the UI thread; calls queued to it are dropped when the endpoint goes.
-    QObject bridge_;
-    ReportHandler onReport_;
-    ErrorHandler onError_;
-    std::thread thread_;
-    std::atomic<bool> stop_{false};
+    HidReaderThread readerThread_;
     bool closed_ = false;
     QString lastError_;
 };
