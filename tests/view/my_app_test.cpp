@@ -19,7 +19,11 @@
 #include "view/common/app_theme_data.h"
 #include "localization/app_localizations.h"
 #include "repositories/app_settings_repository.h"
+#include "model/managers/tavrion_list_manager.h"
+#include "model/state/tavrion_model.h"
+#include "view_model/color_roles.h"
 #include "view_model/locale_notifier.h"
+#include "view_model/theme_data_notifier.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
 
 #include <QLabel>
@@ -349,4 +353,34 @@ TEST(MyApp, AThemeChangeCrossFadesAndTakesEffect) {
     EXPECT_EQ(AppThemeData::active().fontFamilies.front(), "Special Elite");
     EXPECT_EQ(overlays().size(), 1) << "the old look fades out over the new one";
     EXPECT_TRUE(spinUntil([&] { return overlays().isEmpty(); }, std::chrono::seconds(3)));
+}
+
+TEST(MyApp, FollowsTheThemeOfTheSelectedSet) {
+    RunningApp running;
+    struct Case {
+        const char* name;
+        Region region;
+        qint64 ledIndex;
+        Argb primary;
+        QString font;
+        Argb titleBar;
+    };
+    const Case cases[] = {
+        {"Morvith set with lamp index 2", Region::morvith, 2, 0xFF9EF474, "Noto Sans JP", 0xFF191919},
+        {"Cindral set", Region::cindral, 0, 0xFFF0F0F0, "Special Elite", 0xFF242424},
+        {"common set", Region::common, 0, 0xFF2AD2C9, "Noto Sans JP", 0xFF191919},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tavrionListManager().registerModel(
+            TavrionModel({.uuid = QStringLiteral("SET-1"), .model = Model::xvq20s, .region = c.region, .ledIndex = c.ledIndex}),
+            true);
+        tavrionListManager().setSelectedIndex(0);
+        themeDataProvider().updateTheme();
+        EXPECT_EQ(AppThemeData::active().primary, QColor::fromRgba(c.primary));
+        EXPECT_EQ(AppThemeData::active().fontFamilies.front(), c.font);
+        EXPECT_EQ(myColorTitleBarBackground(), c.titleBar);
+        const QImage bar = running.app->titleBar()->grab().toImage();
+        EXPECT_EQ(bar.pixelColor(bar.width() / 2, 2), QColor::fromRgba(c.titleBar)) << "the title bar is repainted";
+    }
 }

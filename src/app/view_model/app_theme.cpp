@@ -7,8 +7,9 @@ AppTheme getCurrentTheme(Model model, Region region, qint64 ledIndex) {
         switch (ledIndex) {
             case 1: return AppTheme::mv_1;
             case 2: return AppTheme::mv_2;
+            case 0: return AppTheme::mv_0;
             case 3: return AppTheme::mv_3;
-            default: return AppTheme::mv_0;
+            default: return AppTheme::normal;
         }
     }
     if (model == Model::xvq20s && region == Region::cindral) return AppTheme::cn;

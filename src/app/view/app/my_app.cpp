@@ -15,6 +15,7 @@
 #include "view_model/locale_notifier.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
 #include "view_model/push_notify_cache_notifier.h"
+#include "view_model/theme_data_notifier.h"
 #include "view_model/color_roles.h"
 
 #include <QApplication>
@@ -63,7 +64,14 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     // The scaling and the layout flag are set before the first route builds its page.
     ScreenScaling::instance().configure(QSizeF(window_.contentSize()));
     (void)isPhoneScreenMain(QSizeF(window_.contentSize()));
-    applyTheme(buildLightTheme(QColor::fromRgba(myColorPrimary()), AppThemeData::active().fontMode));
+    // The theme of the selected set; the theme holder has already put its colours into the roles.
+    const auto themeOfHolder = [] {
+        const ThemeSelection& selection = themeDataProvider().state();
+        return buildLightTheme(QColor::fromRgba(selection.primary), selection.fontMode);
+    };
+    applyTheme(themeOfHolder());
+    connect(&themeDataProvider(), &StateNotifierBase::changed, this,
+            [this, themeOfHolder] { applyTheme(themeOfHolder()); });
     navigator_->pushNamed(QStringLiteral("/"));
     rebuild();
 }
