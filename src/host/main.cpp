@@ -1,4 +1,7 @@
 #include "app_context.h"
+#include "host/qt_audio_player.h"
+#include "host/qt_audio_recorder.h"
+#include "host/qt_documents_folder.h"
 #include "host/qt_scheduler.h"
 #include "services/logger.h"
 
@@ -8,6 +11,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     AppContext context;
     context.provide<Scheduler>(std::make_shared<QtScheduler>());
+    context.provide<DocumentsFolder>(std::make_shared<QtDocumentsFolder>());
+    context.provide<AudioRecorderFactory>(std::make_shared<QtAudioRecorderFactory>());
+    context.provide<AudioPlayerFactory>(std::make_shared<QtAudioPlayerFactory>());
     logger().info(QStringLiteral("TAVRION Engine starting"));
     return QApplication::exec();
 }
