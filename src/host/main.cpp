@@ -3,6 +3,7 @@
 #include "host/qt_audio_recorder.h"
 #include "host/qt_documents_folder.h"
 #include "host/qt_scheduler.h"
+#include "host/qt_settings_store.h"
 #include "services/logger.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     context.provide<DocumentsFolder>(std::make_shared<QtDocumentsFolder>());
     context.provide<AudioRecorderFactory>(std::make_shared<QtAudioRecorderFactory>());
     context.provide<AudioPlayerFactory>(std::make_shared<QtAudioPlayerFactory>());
+    context.provide<SettingsStore>(std::make_shared<QtSettingsStore>());
     logger().info(QStringLiteral("TAVRION Engine starting"));
     return QApplication::exec();
 }
