@@ -78,7 +78,7 @@ TEST_F(RealAudioBench, RecordingFromTheChatMicrophoneIsAValidWavOfTheTone) {
 
 TEST_F(RealAudioBench, RecordedTakePlaysBackAndTheEndOfPlaybackStopsTheTest) {
     MicTestService& test = micTestServiceProvider();
-    ASSERT_TRUE(test.startRecording(Model::xvq50, CommunicationType::usb));
+    ASSERT_TRUE(test.startRecording(TavrionModel({.model = Model::xvq50})));
     ASSERT_TRUE(waitForSamples(wavPath()));
     test.stop();
     ASSERT_EQ(test.state().stage(), ProcessingState::stop);

@@ -35,7 +35,7 @@ protected:
     FakePlayerScript& player() { return *players->script; }
     QString wavPath() const { return documents->filePath(QStringLiteral("Velmaro.wav")); }
     MicTestService& service() { return micTestServiceProvider(); }
-    [[nodiscard]] bool record() { return service().startRecording(Model::xvq50, CommunicationType::usb); }
+    [[nodiscard]] bool record() { return service().startRecording(TavrionModel({.model = Model::xvq50, .communicationType = CommunicationType::usb})); }
     void recordFor(std::chrono::milliseconds length) {
         ASSERT_TRUE(record());
         clock->advance(length);
@@ -232,22 +232,27 @@ TEST_F(MicTestBench, DisposeReleasesRecorderAndPlayerAndStopsTheTick) {
     EXPECT_EQ(clock->pendingCount(), 0u);
 }
 
-TEST(MicTestService, DeviceLabelFollowsModelAndLink) {
+TEST(MicTestService, DeviceLabelFollowsModelAndLinkForEveryEdition) {
     struct Case {
         Model model;
+        Region region;
         CommunicationType link;
         const char* label;
     };
     const Case cases[] = {
-        {Model::xvq50, CommunicationType::usb, "Corvana XV-Q50 (Chat)"},
-        {Model::xvq20, CommunicationType::usb, "Corvana XV-Q20 (Chat)"},
-        {Model::xvq20s, CommunicationType::usb, "Corvana XV-Q20S (Chat)"},
-        {Model::xvq20, CommunicationType::bluetooth, "XV-Q50"},
-        {Model::xvq50, CommunicationType::bluetooth, "XV-Q50"},
+        {Model::xvq50, Region::common, CommunicationType::usb, "Corvana XV-Q50 (Chat)"},
+        {Model::xvq20, Region::common, CommunicationType::usb, "Corvana XV-Q20 (Chat)"},
+        {Model::xvq20s, Region::common, CommunicationType::usb, "Corvana XV-Q20S (Chat)"},
+        {Model::xvq20s, Region::morvith, CommunicationType::usb, "Corvana XV-Q20S (Chat)"},
+        {Model::xvq20s, Region::cindral, CommunicationType::usb, "Corvana XV-Q20S (Chat)"},
+        {Model::xvq20, Region::common, CommunicationType::bluetooth, "XV-Q50"},
+        {Model::xvq50, Region::common, CommunicationType::bluetooth, "XV-Q50"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE((enumText(c.model) + QLatin1Char(' ') + enumText(c.link)).toStdString());
-        EXPECT_EQ(MicTestService::deviceLabel(c.model, c.link), QString::fromLatin1(c.label));
+        SCOPED_TRACE((enumText(c.model) + QLatin1Char(' ') + enumText(c.region) + QLatin1Char(' ') + enumText(c.link))
+                         .toStdString());
+        const TavrionModel set({.model = c.model, .communicationType = c.link, .region = c.region});
+        EXPECT_EQ(MicTestService::deviceLabel(set), QString::fromLatin1(c.label));
     }
 }
 

@@ -37,8 +37,8 @@ QString MicTestService::deviceLabel(Model model, CommunicationType communication
     return {};
 }
 
-bool MicTestService::startRecording(Model model, CommunicationType communicationType) {
-    const QString label = deviceLabel(model, communicationType);
+bool MicTestService::startRecording(const TavrionModel& set) {
+    const QString label = deviceLabel(set);
     const ProcessingState stage = state().stage();
     if (stage != ProcessingState::initial && stage != ProcessingState::stop) return false;
     if (finishingRecording_) {

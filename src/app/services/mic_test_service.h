@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/state/device_enums.h"
+#include "model/state/tavrion_model.h"
 #include "platform/scheduler.h"
 #include "services/mic_test_state.h"
 #include "services/windows_mac_audio_play_service.h"
@@ -27,8 +27,12 @@ public:
     // The label of the set's chat microphone among the PC's input devices.
     [[nodiscard]] static QString deviceLabel(Model model, CommunicationType communicationType);
 
-    // Starts recording from the set's microphone; true when recording started.
-    [[nodiscard]] bool startRecording(Model model, CommunicationType communicationType);
+    [[nodiscard]] static QString deviceLabel(const TavrionModel& set) {
+        return deviceLabel(set.model(), set.communicationType());
+    }
+
+    // Starts recording from the set's chat microphone; true when recording started.
+    [[nodiscard]] bool startRecording(const TavrionModel& set);
     void startPlayback();
     void stop();
     void dispose();
