@@ -2,6 +2,8 @@
 #include "host/qt_audio_player.h"
 #include "host/qt_audio_recorder.h"
 #include "host/qt_documents_folder.h"
+#include "host/qt_http_client.h"
+#include "host/qt_keychain_secure_store.h"
 #include "host/qt_scheduler.h"
 #include "host/qt_settings_store.h"
 #include "services/logger.h"
@@ -11,11 +13,15 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     AppContext context;
-    context.provide<Scheduler>(std::make_shared<QtScheduler>());
+    auto scheduler = std::make_shared<QtScheduler>();
+    context.provide<Scheduler>(scheduler);
+    context.provide<HttpClient>(std::make_shared<QtHttpClient>(scheduler));
     context.provide<DocumentsFolder>(std::make_shared<QtDocumentsFolder>());
     context.provide<AudioRecorderFactory>(std::make_shared<QtAudioRecorderFactory>());
     context.provide<AudioPlayerFactory>(std::make_shared<QtAudioPlayerFactory>());
     context.provide<SettingsStore>(std::make_shared<QtSettingsStore>());
+    context.provide<SecureStore>(std::make_shared<QtKeychainSecureStore>(
+        QStringLiteral("TavrionEngine"), QStringList{QStringLiteral("list")}, QtKeychainSecureStore::perUserFallbackPath()));
     logger().info(QStringLiteral("TAVRION Engine starting"));
     return QApplication::exec();
 }
