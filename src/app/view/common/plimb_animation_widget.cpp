@@ -68,7 +68,7 @@ PlimbAnimationWidget::PlimbAnimationWidget(Inputs inputs, QWidget* parent)
 
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    if (animation_.state()) loadAnimation();
+    loadAnimation();
 }
 
 PlimbAnimationWidget::~PlimbAnimationWidget() {
@@ -137,7 +137,8 @@ QString PlimbAnimationWidget::hintMessage() const {
 }
 
 void PlimbAnimationWidget::loadAnimation() {
-    if (composition_ || loadTimer_ != kNoTimer) return;
+    // Only a present, animated mascot holds the animation, so only then is the file loaded.
+    if (!isVisible_ || !animation_.state() || composition_ || loadTimer_ != kNoTimer) return;
     // The file is read on the next turn of the event loop, as a loaded file would arrive.
     loadTimer_ = scheduler_.singleShot(std::chrono::milliseconds(0), [this] {
         loadTimer_ = kNoTimer;
@@ -274,6 +275,7 @@ void PlimbAnimationWidget::setIsVisible(bool visible) {
         cancelTimer(scheduler_, hintTimer_);
         QToolTip::hideText();
     }
+    loadAnimation();
     updateGeometry();
     update();
 }
