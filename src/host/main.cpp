@@ -1,4 +1,5 @@
 #include "app_context.h"
+#include "host/hidapi_hid_api.h"
 #include "host/qt_audio_player.h"
 #include "host/qt_audio_recorder.h"
 #include "host/qt_documents_folder.h"
@@ -6,6 +7,8 @@
 #include "host/qt_keychain_secure_store.h"
 #include "host/qt_scheduler.h"
 #include "host/qt_settings_store.h"
+#include "host/rlottie_animation_loader.h"
+#include "model/managers/tavrion_manager.h"
 #include "services/logger.h"
 
 #include <QApplication>
@@ -19,9 +22,12 @@ int main(int argc, char** argv) {
     context.provide<DocumentsFolder>(std::make_shared<QtDocumentsFolder>());
     context.provide<AudioRecorderFactory>(std::make_shared<QtAudioRecorderFactory>());
     context.provide<AudioPlayerFactory>(std::make_shared<QtAudioPlayerFactory>());
+    context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
     context.provide<SettingsStore>(std::make_shared<QtSettingsStore>());
     context.provide<SecureStore>(std::make_shared<QtKeychainSecureStore>(
         QStringLiteral("TavrionEngine"), QStringList{QStringLiteral("list")}, QtKeychainSecureStore::perUserFallbackPath()));
+    context.provide<HidApi>(std::make_shared<HidapiHidApi>());
     logger().info(QStringLiteral("TAVRION Engine starting"));
+    tavrionManager().start();
     return QApplication::exec();
 }

@@ -27,13 +27,15 @@ protected:
     static SecureStore::ReadResult read(SecureStore& store, const QString& key) {
         std::optional<SecureStore::ReadResult> result;
         store.read(key, [&result](const SecureStore::ReadResult& r) { result = r; });
-        EXPECT_TRUE(spinUntil([&result] { return result.has_value(); }, 10000ms)) << "no answer reading " << key.toStdString();
+        EXPECT_TRUE(spinUntil([&result] { return result.has_value(); }, 10000ms))
+            << "no answer reading " << key.toStdString();
         return result.value_or(SecureStore::ReadResult{false, std::nullopt, QStringLiteral("no answer")});
     }
     static StoreResult write(SecureStore& store, const QString& key, const QString& value) {
         std::optional<StoreResult> result;
         store.write(key, value, [&result](const StoreResult& r) { result = r; });
-        EXPECT_TRUE(spinUntil([&result] { return result.has_value(); }, 10000ms)) << "no answer writing " << key.toStdString();
+        EXPECT_TRUE(spinUntil([&result] { return result.has_value(); }, 10000ms))
+            << "no answer writing " << key.toStdString();
         return result.value_or(StoreResult::failure(QStringLiteral("no answer")));
     }
     static StoreResult deleteAll(SecureStore& store) {
@@ -48,7 +50,8 @@ protected:
 
 TEST_F(SecretServiceStore, EntriesLiveInTheKeyringAcrossStoreInstancesUntilDeleted) {
     QString large;
-    for (int i = 0; i < 2000; ++i) large += QStringLiteral("{\"uuid\":\"ＸＶ-%1\",\"name\":\"Tavrion ☆\"},").arg(i);
+    for (int i = 0; i < 2000; ++i)
+        large += QStringLiteral("{\"uuid\":\"ＸＶ-%1\",\"name\":\"Tavrion ☆\"},").arg(i);
     const QString values[] = {QStringLiteral("[]"), QStringLiteral("[{\"uuid\":\"A\"}]"), large};
     for (const QString& value : values) {
         SCOPED_TRACE(value.left(40).toStdString());

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-TavrionManager& TavrionManager::instance() { return AppContext::current().single<TavrionManager>(); }
+TavrionManager& TavrionManager::instance() {
+    return AppContext::current().single<TavrionManager>();
+}
 
 void TavrionManager::start() {
     UsbHidDeviceMonitor& monitor = UsbHidManager::instance().monitor();
@@ -33,6 +35,18 @@ void TavrionManager::notifyConnected(ZebDeviceType type, const QString& uuid) {
 
 void TavrionManager::notifyDisconnected(ZebDeviceType type, const QString& uuid) {
     (void)deliver("onDisconnected", [&](TavrionProtocolListener& l) { l.onDisconnected(type, uuid); });
+}
+
+void TavrionManager::notifySelectorReceived(const QString& uuid, Selector selector) {
+    deliverGuarded("onNotifySelectorReceived", QStringLiteral("onNotifySelectorReceived callback error: "),
+                   [&](TavrionProtocolListener& l) { l.onNotifySelectorReceived(uuid, selector); });
+}
+
+void TavrionManager::notifyMemoryDiagnosticFinished(const QString& uuid, MemoryDiagnosticEndReason reason,
+                                                    const QByteArray& bytes) {
+    deliverGuarded("onMemoryDiagnosticFinished",
+                   QStringLiteral("onMemoryDiagnosticFinished callback error: "),
+                   [&](TavrionProtocolListener& l) { l.onMemoryDiagnosticFinished(uuid, reason, bytes); });
 }
 
 void TavrionManager::logFailure(const char* event, const QString& errorPrefix, const QString& what) {
