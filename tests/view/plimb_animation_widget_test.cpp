@@ -3,7 +3,10 @@
 #include "app_context.h"
 #include "host/rlottie_animation_loader.h"
 #include "manual_scheduler.h"
+#include "open_settings.h"
 #include "view_model/navigation_notifier.h"
+#include "view_model/plimb_animation_notifier.h"
+#include "view_model/plimb_appearance_notifier.h"
 #include "view_model/plimb_menu_highlight_notifier.h"
 #include "view_model/setting_sub_display_notifier.h"
 #include "view_model/snack_bar_host.h"
@@ -83,19 +86,19 @@ public:
     std::shared_ptr<VectorComposition> load(const QString&) override { return nullptr; }
 };
 
-// The mascot on virtual time with its real animation file played by rlottie.
+// The mascot on virtual time with its stored switches and its real animation file played by rlottie.
 class MascotBench : public ::testing::Test {
 protected:
     MascotBench() {
-        context.provide<Scheduler>(clock);
-        context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
+        settings.context.provide<Scheduler>(clock);
+        settings.context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
+        settings.context.provide<SnackBarHost>(snackBars);
     }
 
     PlimbAnimationWidget& make(bool shown, bool animated) {
-        appearance.setState(shown);
-        animation.setState(animated);
-        widget = std::make_unique<PlimbAnimationWidget>(
-            PlimbAnimationWidget::Inputs{appearance, animation, &snackBars});
+        appearance.update(shown);
+        animation.update(animated);
+        widget = std::make_unique<PlimbAnimationWidget>();
         widget->resize(widget->sizeHint().expandedTo(QSize(55, 80)));
         return *widget;
     }
@@ -109,11 +112,11 @@ protected:
         return image.pixelColor(box.center().x(), box.top() + box.height() * 3 / 4);
     }
 
-    AppContext context;
+    OpenSettings settings;
     std::shared_ptr<ManualScheduler> clock = std::make_shared<ManualScheduler>();
-    StateNotifier<bool> appearance{true};
-    StateNotifier<bool> animation{true};
-    RecordingSnackBars snackBars;
+    std::shared_ptr<RecordingSnackBars> snackBars = std::make_shared<RecordingSnackBars>();
+    PlimbAppearanceNotifier& appearance = plimbAppearanceNotifier();
+    PlimbAnimationNotifier& animation = plimbAnimationNotifier();
     std::unique_ptr<PlimbAnimationWidget> widget;
 };
 
@@ -159,7 +162,7 @@ TEST_F(MascotBench, HiddenAtCreationThenShownStartsTheCycle) {
     settle();
     EXPECT_FALSE(mascot.isMascotVisible());
     EXPECT_FALSE(mascot.controller().isAnimating()) << "a hidden mascot does not run";
-    appearance.setState(true);
+    appearance.update(true);
     EXPECT_TRUE(mascot.isMascotVisible());
     clock->runDue();
     EXPECT_TRUE(mascot.controller().isAnimating()) << "runs as soon as its file has loaded";
@@ -171,7 +174,7 @@ TEST_F(MascotBench, HidingAnAnimatedMascotFadesItOutOverEightHundredMilliseconds
     auto& mascot = make(true, true);
     settle();
     clock->advance(600ms);
-    appearance.setState(false);
+    appearance.update(false);
     clock->runDue();
     clock->advance(400ms);
     EXPECT_TRUE(mascot.isMascotVisible());
@@ -186,7 +189,7 @@ TEST_F(MascotBench, HidingAnAnimatedMascotFadesItOutOverEightHundredMilliseconds
 
 TEST_F(MascotBench, HidingAStillMascotIsImmediate) {
     auto& mascot = make(true, false);
-    appearance.setState(false);
+    appearance.update(false);
     EXPECT_FALSE(mascot.isMascotVisible());
     EXPECT_EQ(clock->pendingCount(), 0u);
 }
@@ -198,16 +201,16 @@ TEST_F(MascotBench, AnimationSwitchWhileHiddenKeepsItHiddenAndExplainsWhy) {
     };
     for (const Case c : {Case{true, false}, Case{false, true}}) {
         SCOPED_TRACE(c.to ? "switched on" : "switched off");
-        snackBars = RecordingSnackBars();
+        *snackBars = RecordingSnackBars();
         auto& mascot = make(false, c.from);
         settle();
-        animation.setState(c.to);
+        animation.update(c.to);
         settle();
         clock->advance(1'000ms);
         EXPECT_FALSE(mascot.isMascotVisible());
-        EXPECT_EQ(snackBars.hides, 1);
-        EXPECT_EQ(snackBars.shown, QStringList{QStringLiteral("To display Plimb, please turn on 'Show Plimb'.")});
-        EXPECT_EQ(snackBars.lastDuration, 5s);
+        EXPECT_EQ(snackBars->hides, 1);
+        EXPECT_EQ(snackBars->shown, QStringList{QStringLiteral("To display Plimb, please turn on 'Show Plimb'.")});
+        EXPECT_EQ(snackBars->lastDuration, 5s);
     }
 }
 
@@ -215,19 +218,19 @@ TEST_F(MascotBench, AnimationSwitchedOffWhileShownStopsOnTheStillPicture) {
     auto& mascot = make(true, true);
     settle();
     clock->advance(1'000ms);
-    animation.setState(false);
+    animation.update(false);
     EXPECT_TRUE(mascot.isMascotVisible());
     EXPECT_FALSE(mascot.controller().isAnimating());
     EXPECT_DOUBLE_EQ(mascot.controller().value(), 0.0);
-    EXPECT_TRUE(snackBars.shown.isEmpty());
+    EXPECT_TRUE(snackBars->shown.isEmpty());
     clock->advance(10'000ms);
     EXPECT_TRUE(mascot.isMascotVisible());
-    animation.setState(true);
+    animation.update(true);
     EXPECT_TRUE(mascot.controller().isAnimating()) << "switched back on, it runs at once";
 }
 
 TEST_F(MascotBench, AnimationThatNeverLoadsStartsNoRunAndArmsNoTimer) {
-    context.provide<VectorAnimationLoader>(std::make_shared<NoAnimationLoader>());
+    settings.context.provide<VectorAnimationLoader>(std::make_shared<NoAnimationLoader>());
     auto& mascot = make(true, true);
     settle();
     clock->advance(10'000ms);

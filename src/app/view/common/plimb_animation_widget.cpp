@@ -6,6 +6,8 @@
 #include "view/common/asset_image.h"
 #include "view/common/screen_scaling.h"
 #include "view_model/navigation_notifier.h"
+#include "view_model/plimb_animation_notifier.h"
+#include "view_model/plimb_appearance_notifier.h"
 #include "view_model/plimb_menu_highlight_notifier.h"
 #include "view_model/setting_sub_display_notifier.h"
 #include "view_model/snack_bar_host.h"
@@ -37,12 +39,11 @@ QRectF coverRect(QSizeF source, const QRectF& box) {
 
 }  // namespace
 
-PlimbAnimationWidget::PlimbAnimationWidget(Inputs inputs, QWidget* parent)
+PlimbAnimationWidget::PlimbAnimationWidget(QWidget* parent)
     : QWidget(parent),
       scheduler_(AppContext::current().service<Scheduler>()),
-      appearance_(inputs.appearance),
-      animation_(inputs.animation),
-      snackBars_(inputs.snackBars),
+      appearance_(plimbAppearanceNotifier()),
+      animation_(plimbAnimationNotifier()),
       controller_(scheduler_),
       fade_(scheduler_),
       timerManager_(scheduler_) {
@@ -227,9 +228,10 @@ void PlimbAnimationWidget::handleAnimationChange(bool animated) {
         loadAnimation();
         if (shown) startAnimation();
     }
-    if (!shown && snackBars_) {
-        snackBars_->hideCurrentSnackBar();
-        snackBars_->showSnackBar({showSwitchOffMessage(isJapanese()), std::nullopt}, snackBarDuration);
+    if (!shown && AppContext::current().hasService<SnackBarHost>()) {
+        auto& snackBars = AppContext::current().service<SnackBarHost>();
+        snackBars.hideCurrentSnackBar();
+        snackBars.showSnackBar({showSwitchOffMessage(isJapanese()), std::nullopt}, snackBarDuration);
     }
 }
 

@@ -12,8 +12,6 @@
 #include <chrono>
 #include <memory>
 
-class SnackBarHost;
-
 // The Morvith edition's mascot on the desktop home: a small figure that plays its animation, is gone
 // for three seconds and plays it again, or shows a still picture when the user prefers. The two
 // mascot switches of the about page decide whether it is shown and whether it moves; a tap leads to
@@ -26,14 +24,8 @@ public:
     static constexpr std::chrono::milliseconds hintDelay{1000};
     static constexpr std::chrono::seconds snackBarDuration{5};
 
-    // What the mascot reads: the "shown" and "animated" switches and where to put its message.
-    struct Inputs {
-        StateNotifier<bool>& appearance;
-        StateNotifier<bool>& animation;
-        SnackBarHost* snackBars = nullptr;
-    };
-
-    explicit PlimbAnimationWidget(Inputs inputs, QWidget* parent = nullptr);
+    // Reads the mascot switches of the about page; its message goes to the registered snack-bar host.
+    explicit PlimbAnimationWidget(QWidget* parent = nullptr);
     ~PlimbAnimationWidget() override;
 
     // The opacity of the animation `elapsed` into a run of `total`: it fades in over the first half
@@ -85,7 +77,6 @@ private:
     Scheduler& scheduler_;
     StateNotifier<bool>& appearance_;
     StateNotifier<bool>& animation_;
-    SnackBarHost* snackBars_;
 
     FrameAnimationController controller_;
     FrameAnimationController fade_;
