@@ -35,7 +35,9 @@ std::optional<WavFormat> wavFormatOf(const QAudioFormat& format) {
 
 QtAudioRecorder::QtAudioRecorder() = default;
 
-QtAudioRecorder::~QtAudioRecorder() { dispose(); }
+QtAudioRecorder::~QtAudioRecorder() {
+    dispose();
+}
 
 QList<AudioInputDevice> QtAudioRecorder::listInputDevices() {
     QList<AudioInputDevice> devices;
@@ -52,7 +54,8 @@ bool QtAudioRecorder::start(const RecordConfig& config, const QString& path) {
         return false;
     }
     if (config.autoGain || config.echoCancel || config.noiseSuppress) {
-        logger().warning(QStringLiteral("Recorder: voice processing is not available; recording unprocessed"));
+        logger().warning(
+            QStringLiteral("Recorder: voice processing is not available; recording unprocessed"));
     }
     QAudioDevice input = QMediaDevices::defaultAudioInput();
     if (config.device) {
@@ -79,7 +82,8 @@ bool QtAudioRecorder::start(const RecordConfig& config, const QString& path) {
     }
     const auto wav = wavFormatOf(format);
     if (!wav || !writer_.begin(path, *wav)) {
-        logger().error(QStringLiteral("Recorder: cannot write ") + path + QStringLiteral(": ") + writer_.errorText());
+        logger().error(QStringLiteral("Recorder: cannot write ") + path + QStringLiteral(": ") +
+                       writer_.errorText());
         return false;
     }
 
@@ -110,4 +114,6 @@ void QtAudioRecorder::stop(std::function<void()> finished) {
     if (finished) finished();
 }
 
-void QtAudioRecorder::dispose() { finish(); }
+void QtAudioRecorder::dispose() {
+    finish();
+}

@@ -26,10 +26,20 @@ TEST(PlimbAnimationOpacity, FadesInOverHalfASecondAndOutOverTheLastSecond) {
         double opacity;
     };
     const Case cases[] = {
-        {0, 2967, 0.0},    {250, 2967, 0.5},  {500, 2967, 1.0},  {501, 2967, 1.0},  {1966, 2967, 1.0},
-        {1967, 2967, 1.0}, {2467, 2967, 0.5}, {2967, 2967, 0.0}, {3100, 2967, 0.0}, {-20, 2967, 0.0},
+        {0, 2967, 0.0},
+        {250, 2967, 0.5},
+        {500, 2967, 1.0},
+        {501, 2967, 1.0},
+        {1966, 2967, 1.0},
+        {1967, 2967, 1.0},
+        {2467, 2967, 0.5},
+        {2967, 2967, 0.0},
+        {3100, 2967, 0.0},
+        {-20, 2967, 0.0},
         // A run shorter than 1.5 s: the fade-in rule wins up to 500 ms, then it fades out at once.
-        {500, 1200, 1.0},  {600, 1200, 0.6},  {1200, 1200, 0.0},
+        {500, 1200, 1.0},
+        {600, 1200, 0.6},
+        {1200, 1200, 0.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.elapsed) + " of " + std::to_string(c.total));
@@ -47,13 +57,15 @@ TEST(PlimbTexts, HintAndSnackBarInBothLanguages) {
         const char* text;
     };
     const Case cases[] = {
-        {false, true, true, "You can set animation to still image display or hide Plimb with \nSetting>About this app\n."},
+        {false, true, true,
+         "You can set animation to still image display or hide Plimb with \nSetting>About this app\n."},
         {false, false, true,
          "Animation is OFF. You can turn animation ON with \n  Setting>About this app>Plimb animation\n."},
         {false, true, false,
          "You can set animation to still image display or hide Plimb with \nSetting>About this app\n.\n"
          "Click Plimb to switch to the settings screen."},
-        {true, true, true, "設定>このアプリについて\nでアニメーションを静止画表示にしたり、プリンブを非表示にできます。"},
+        {true, true, true,
+         "設定>このアプリについて\nでアニメーションを静止画表示にしたり、プリンブを非表示にできます。"},
         {true, false, false,
          "アニメーションがOFFになっています。\n  設定>このアプリについて>プリンブのアニメーション\n"
          "でアニメーションをONにできます。\nプリンブをクリックすると設定画面に切り替わります。"},
@@ -63,7 +75,8 @@ TEST(PlimbTexts, HintAndSnackBarInBothLanguages) {
         EXPECT_EQ(PlimbAnimationWidget::buildHintMessage(c.japanese, c.animationOn, c.onAboutPage),
                   QString::fromUtf8(c.text));
     }
-    EXPECT_EQ(PlimbAnimationWidget::showSwitchOffMessage(false), QStringLiteral("To display Plimb, please turn on 'Show Plimb'."));
+    EXPECT_EQ(PlimbAnimationWidget::showSwitchOffMessage(false),
+              QStringLiteral("To display Plimb, please turn on 'Show Plimb'."));
     EXPECT_EQ(PlimbAnimationWidget::showSwitchOffMessage(true),
               QStringLiteral("プリンブを表示するには、「プリンブの表示」をONにしてください。"));
 }
@@ -103,7 +116,10 @@ protected:
         return *widget;
     }
     // Lets the animation file load and the first run start.
-    void settle() { clock->runDue(); clock->runDue(); }
+    void settle() {
+        clock->runDue();
+        clock->runDue();
+    }
     std::chrono::milliseconds runLength() const { return *widget->controller().duration(); }
     // The colour in the middle of the figure's body, as drawn now.
     QColor bodyPixel() {
@@ -209,7 +225,8 @@ TEST_F(MascotBench, AnimationSwitchWhileHiddenKeepsItHiddenAndExplainsWhy) {
         clock->advance(1'000ms);
         EXPECT_FALSE(mascot.isMascotVisible());
         EXPECT_EQ(snackBars->hides, 1);
-        EXPECT_EQ(snackBars->shown, QStringList{QStringLiteral("To display Plimb, please turn on 'Show Plimb'.")});
+        EXPECT_EQ(snackBars->shown,
+                  QStringList{QStringLiteral("To display Plimb, please turn on 'Show Plimb'.")});
         EXPECT_EQ(snackBars->lastDuration, 5s);
     }
 }
@@ -255,7 +272,8 @@ TEST_F(MascotBench, TapOpensTheAboutPageAndHighlightsItsSwitchesForThreeSeconds)
 
 TEST_F(MascotBench, HintLosesItsLastLineOnTheAboutPage) {
     auto& mascot = make(true, true);
-    EXPECT_TRUE(mascot.hintMessage().endsWith(QStringLiteral("Click Plimb to switch to the settings screen.")));
+    EXPECT_TRUE(
+        mascot.hintMessage().endsWith(QStringLiteral("Click Plimb to switch to the settings screen.")));
     navigationProvider().setState(NavigationSection::settings);
     settingSubDisplayProvider().setState(SettingSubDisplay::aboutApp);
     EXPECT_EQ(mascot.hintMessage().count(QLatin1Char('\n')), 2);

@@ -17,10 +17,10 @@ TEST(PlimbTimerManager, OnePendingStartAtATime) {
         int expected;
     };
     const Case cases[] = {
-        {"initial start on the next turn", [](auto& m, int& n) { m.scheduleInitialAnimation([&n] { ++n; }); }, -1ms,
-         0ms, 1},
-        {"next start after three seconds", [](auto& m, int& n) { m.scheduleNextAnimation([&n] { n += 10; }); }, 2'999ms,
-         3'000ms, 10},
+        {"initial start on the next turn", [](auto& m, int& n) { m.scheduleInitialAnimation([&n] { ++n; }); },
+         -1ms, 0ms, 1},
+        {"next start after three seconds",
+         [](auto& m, int& n) { m.scheduleNextAnimation([&n] { n += 10; }); }, 2'999ms, 3'000ms, 10},
         {"a new start replaces the pending one",
          [](auto& m, int& n) {
              m.scheduleNextAnimation([&n] { n += 100; });

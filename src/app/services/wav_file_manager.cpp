@@ -7,11 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 
-WavFileManager& WavFileManager::instance() { return AppContext::current().single<WavFileManager>(); }
+WavFileManager& WavFileManager::instance() {
+    return AppContext::current().single<WavFileManager>();
+}
 
 void WavFileManager::init() {
-    path_ = AppContext::current().service<DocumentsFolder>().path() + QLatin1Char('/') +
-            QLatin1String(fileName);
+    path_ =
+        AppContext::current().service<DocumentsFolder>().path() + QLatin1Char('/') + QLatin1String(fileName);
     stopPlayback();
 }
 
@@ -51,7 +53,8 @@ QString WavFileManager::startPlayback() const {
     if (!path_ || !recording_) return {};
     if (!recording_->isEmpty()) {
         QFile file(*path_);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(*recording_) != recording_->size()) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(*recording_) != recording_->size()) {
             logger().error(QStringLiteral("Failed to write file: ") + file.errorString());
         } else {
             logger().info(QStringLiteral("Playback file written: ") + *path_);

@@ -64,8 +64,10 @@ PlimbAnimationWidget::PlimbAnimationWidget(QWidget* parent)
         if (status == AnimationStatus::completed) onFadeEnd();
     };
 
-    connect(&appearance_, &StateNotifierBase::changed, this, [this] { handleAppearanceChange(appearance_.state()); });
-    connect(&animation_, &StateNotifierBase::changed, this, [this] { handleAnimationChange(animation_.state()); });
+    connect(&appearance_, &StateNotifierBase::changed, this,
+            [this] { handleAppearanceChange(appearance_.state()); });
+    connect(&animation_, &StateNotifierBase::changed, this,
+            [this] { handleAnimationChange(animation_.state()); });
 
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -83,7 +85,8 @@ PlimbAnimationWidget::~PlimbAnimationWidget() {
     fade_.onStatus = nullptr;
 }
 
-double PlimbAnimationWidget::animationOpacity(std::chrono::milliseconds elapsed, std::chrono::milliseconds total) {
+double PlimbAnimationWidget::animationOpacity(std::chrono::milliseconds elapsed,
+                                              std::chrono::milliseconds total) {
     const auto e = static_cast<double>(elapsed.count());
     const auto t = static_cast<double>(total.count());
     double target = 0.0;
@@ -105,15 +108,18 @@ QString PlimbAnimationWidget::buildHintMessage(bool japanese, bool animationOn, 
                                     QStringLiteral("を非表示にできます。")
                               : QStringLiteral("アニメーションがOFFになっています。\n  ") + kSettingJa +
                                     QStringLiteral(">") + kAboutJa + QStringLiteral(">") + kPlimbJa +
-                                    QStringLiteral("のアニメーション") + QStringLiteral("\nでアニメーションをONにできます。");
-        if (!onAboutPage) message += QStringLiteral("\n") + kPlimbJa + QStringLiteral("をクリックすると設定画面に切り替わります。");
+                                    QStringLiteral("のアニメーション") +
+                                    QStringLiteral("\nでアニメーションをONにできます。");
+        if (!onAboutPage)
+            message += QStringLiteral("\n") + kPlimbJa +
+                       QStringLiteral("をクリックすると設定画面に切り替わります。");
     } else {
-        message = animationOn ? QStringLiteral("You can set animation to still image display or hide ") + kPlimbEn +
-                                    QStringLiteral(" with \n") + kSettingEn + QStringLiteral(">") + kAboutEn +
-                                    QStringLiteral("\n.")
-                              : QStringLiteral("Animation is OFF. You can turn animation ON with \n  ") + kSettingEn +
-                                    QStringLiteral(">") + kAboutEn + QStringLiteral(">") + kPlimbEn +
-                                    QStringLiteral(" animation") + QStringLiteral("\n.");
+        message = animationOn ? QStringLiteral("You can set animation to still image display or hide ") +
+                                    kPlimbEn + QStringLiteral(" with \n") + kSettingEn + QStringLiteral(">") +
+                                    kAboutEn + QStringLiteral("\n.")
+                              : QStringLiteral("Animation is OFF. You can turn animation ON with \n  ") +
+                                    kSettingEn + QStringLiteral(">") + kAboutEn + QStringLiteral(">") +
+                                    kPlimbEn + QStringLiteral(" animation") + QStringLiteral("\n.");
         if (!onAboutPage) {
             message += QStringLiteral("\n") + QStringLiteral("Click ") + kPlimbEn +
                        QStringLiteral(" to switch to the settings screen.");
@@ -127,8 +133,8 @@ QString PlimbAnimationWidget::showSwitchOffMessage(bool japanese) {
         return kPlimbJa + QStringLiteral("を表示するには、「") + kPlimbJa + QStringLiteral("の表示") +
                QStringLiteral("」をONにしてください。");
     }
-    return QStringLiteral("To display ") + kPlimbEn + QStringLiteral(", please turn on '") + QStringLiteral("Show ") +
-           kPlimbEn + QStringLiteral("'.");
+    return QStringLiteral("To display ") + kPlimbEn + QStringLiteral(", please turn on '") +
+           QStringLiteral("Show ") + kPlimbEn + QStringLiteral("'.");
 }
 
 QString PlimbAnimationWidget::hintMessage() const {
@@ -147,7 +153,8 @@ void PlimbAnimationWidget::loadAnimation() {
             logger().error(QStringLiteral("No vector animation player"));
             return;
         }
-        auto composition = AppContext::current().service<VectorAnimationLoader>().load(QLatin1String(PlimbImages::animation));
+        auto composition = AppContext::current().service<VectorAnimationLoader>().load(
+            QLatin1String(PlimbImages::animation));
         if (composition) onAnimationLoaded(composition);
     });
 }
@@ -166,7 +173,9 @@ void PlimbAnimationWidget::onAnimationLoaded(const std::shared_ptr<VectorComposi
     }
 }
 
-bool PlimbAnimationWidget::shouldStartAnimation() const { return controller_.duration().has_value() && animation_.state(); }
+bool PlimbAnimationWidget::shouldStartAnimation() const {
+    return controller_.duration().has_value() && animation_.state();
+}
 
 void PlimbAnimationWidget::startAnimation() {
     timerManager_.cancel();
@@ -324,8 +333,8 @@ void PlimbAnimationWidget::paintEvent(QPaintEvent*) {
     if (animation_.state()) {
         if (!composition_) return;
         const QRectF target = coverRect(composition_->size(), box);
-        QImage frame = composition_->render(
-            controller_.value(), (target.size() * ratio).toSize().expandedTo(QSize(1, 1)));
+        QImage frame = composition_->render(controller_.value(),
+                                            (target.size() * ratio).toSize().expandedTo(QSize(1, 1)));
         frame.setDevicePixelRatio(ratio);
         painter.setOpacity(shownFade_ * animationOpacity_);
         painter.drawImage(target, frame);
@@ -337,7 +346,8 @@ void PlimbAnimationWidget::paintEvent(QPaintEvent*) {
 }
 
 void PlimbAnimationWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && isVisible_ && mascotRect().contains(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton && isVisible_ &&
+        mascotRect().contains(event->position().toPoint())) {
         handleTap();
         event->accept();
         return;

@@ -30,7 +30,8 @@ public:
 
     // The opacity of the animation `elapsed` into a run of `total`: it fades in over the first half
     // second and out over the last second.
-    [[nodiscard]] static double animationOpacity(std::chrono::milliseconds elapsed, std::chrono::milliseconds total);
+    [[nodiscard]] static double animationOpacity(std::chrono::milliseconds elapsed,
+                                                 std::chrono::milliseconds total);
     // The hover hint; the last line is left out when the home already shows the about page.
     [[nodiscard]] static QString buildHintMessage(bool japanese, bool animationOn, bool onAboutPage);
     // The message shown when the animation switch changes while the mascot is hidden.

@@ -15,9 +15,13 @@ public:
     PlimbTimerManager& operator=(const PlimbTimerManager&) = delete;
 
     // Runs `callback` on the next turn of the event loop.
-    void scheduleInitialAnimation(std::function<void()> callback) { schedule(std::chrono::milliseconds(0), std::move(callback)); }
+    void scheduleInitialAnimation(std::function<void()> callback) {
+        schedule(std::chrono::milliseconds(0), std::move(callback));
+    }
     // Runs `callback` after the pause between two runs.
-    void scheduleNextAnimation(std::function<void()> callback) { schedule(pauseBetweenRuns, std::move(callback)); }
+    void scheduleNextAnimation(std::function<void()> callback) {
+        schedule(pauseBetweenRuns, std::move(callback));
+    }
     void cancel() { cancelTimer(scheduler_, timer_); }
 
     [[nodiscard]] bool isPending() const { return timer_ != kNoTimer; }

@@ -9,7 +9,8 @@ QString RandomImageSelector::selectRandomImage() {
     if (images_.isEmpty()) return {};
     const auto size = static_cast<int>(images_.size());
     QString picked = images_.at(draw_(size));
-    for (int draws = 1; last_ == picked && size > 1 && draws < maxDraws; ++draws) picked = images_.at(draw_(size));
+    for (int draws = 1; last_ == picked && size > 1 && draws < maxDraws; ++draws)
+        picked = images_.at(draw_(size));
     last_ = picked;
     return picked;
 }
