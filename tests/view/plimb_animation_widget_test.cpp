@@ -81,7 +81,8 @@ TEST(PlimbTexts, HintAndSnackBarInBothLanguages) {
               QStringLiteral("プリンブを表示するには、「プリンブの表示」をONにしてください。"));
 }
 
-class RecordingSnackBars final : public SnackBarHost {
+// A window with a message area that records what it was asked to show.
+class RecordingSnackBars final : public QWidget, public SnackBarHost {
 public:
     void showSnackBar(const SnackBarContent& content, std::chrono::seconds duration) override {
         shown.append(content.text);
@@ -105,13 +106,13 @@ protected:
     MascotBench() {
         settings.context.provide<Scheduler>(clock);
         settings.context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
-        settings.context.provide<SnackBarHost>(snackBars);
     }
 
     PlimbAnimationWidget& make(bool shown, bool animated) {
         appearance.update(shown);
         animation.update(animated);
         widget = std::make_unique<PlimbAnimationWidget>();
+        widget->setParent(&window);
         widget->resize(widget->sizeHint().expandedTo(QSize(55, 80)));
         return *widget;
     }
@@ -130,7 +131,7 @@ protected:
 
     OpenSettings settings;
     std::shared_ptr<ManualScheduler> clock = std::make_shared<ManualScheduler>();
-    std::shared_ptr<RecordingSnackBars> snackBars = std::make_shared<RecordingSnackBars>();
+    RecordingSnackBars window;
     PlimbAppearanceNotifier& appearance = plimbAppearanceNotifier();
     PlimbAnimationNotifier& animation = plimbAnimationNotifier();
     std::unique_ptr<PlimbAnimationWidget> widget;
@@ -217,17 +218,18 @@ TEST_F(MascotBench, AnimationSwitchWhileHiddenKeepsItHiddenAndExplainsWhy) {
     };
     for (const Case c : {Case{true, false}, Case{false, true}}) {
         SCOPED_TRACE(c.to ? "switched on" : "switched off");
-        *snackBars = RecordingSnackBars();
+        window.shown.clear();
+        window.hides = 0;
         auto& mascot = make(false, c.from);
         settle();
         animation.update(c.to);
         settle();
         clock->advance(1'000ms);
         EXPECT_FALSE(mascot.isMascotVisible());
-        EXPECT_EQ(snackBars->hides, 1);
-        EXPECT_EQ(snackBars->shown,
+        EXPECT_EQ(window.hides, 1);
+        EXPECT_EQ(window.shown,
                   QStringList{QStringLiteral("To display Plimb, please turn on 'Show Plimb'.")});
-        EXPECT_EQ(snackBars->lastDuration, 5s);
+        EXPECT_EQ(window.lastDuration, 5s);
     }
 }
 
@@ -239,7 +241,7 @@ TEST_F(MascotBench, AnimationSwitchedOffWhileShownStopsOnTheStillPicture) {
     EXPECT_TRUE(mascot.isMascotVisible());
     EXPECT_FALSE(mascot.controller().isAnimating());
     EXPECT_DOUBLE_EQ(mascot.controller().value(), 0.0);
-    EXPECT_TRUE(snackBars->shown.isEmpty());
+    EXPECT_TRUE(window.shown.isEmpty());
     clock->advance(10'000ms);
     EXPECT_TRUE(mascot.isMascotVisible());
     animation.update(true);

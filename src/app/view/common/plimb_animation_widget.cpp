@@ -237,11 +237,19 @@ void PlimbAnimationWidget::handleAnimationChange(bool animated) {
         loadAnimation();
         if (shown) startAnimation();
     }
-    if (!shown && AppContext::current().hasService<SnackBarHost>()) {
-        auto& snackBars = AppContext::current().service<SnackBarHost>();
-        snackBars.hideCurrentSnackBar();
-        snackBars.showSnackBar({showSwitchOffMessage(isJapanese()), std::nullopt}, snackBarDuration);
+    if (SnackBarHost* snackBars = snackBarHost(); !shown && snackBars) {
+        snackBars->hideCurrentSnackBar();
+        snackBars->showSnackBar({showSwitchOffMessage(isJapanese()), std::nullopt}, snackBarDuration);
     }
+}
+
+SnackBarHost* PlimbAnimationWidget::snackBarHost() const {
+    // The message area of the window that holds the mascot, else the one the application registered.
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* host = dynamic_cast<SnackBarHost*>(ancestor)) return host;
+    }
+    return AppContext::current().hasService<SnackBarHost>() ? &AppContext::current().service<SnackBarHost>()
+                                                            : nullptr;
 }
 
 void PlimbAnimationWidget::stop() {

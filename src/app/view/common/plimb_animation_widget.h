@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+class SnackBarHost;
+
 #include <chrono>
 #include <memory>
 
@@ -24,7 +26,8 @@ public:
     static constexpr std::chrono::milliseconds hintDelay{1000};
     static constexpr std::chrono::seconds snackBarDuration{5};
 
-    // Reads the mascot switches of the about page; its message goes to the registered snack-bar host.
+    // Reads the mascot switches of the about page. Its message goes to the nearest enclosing widget
+    // that is a snack-bar host, else to the host the application registered.
     explicit PlimbAnimationWidget(QWidget* parent = nullptr);
     ~PlimbAnimationWidget() override;
 
@@ -74,6 +77,7 @@ private:
     void setIsVisible(bool visible);
     void setFadeTarget(double target);
     void showHint();
+    [[nodiscard]] SnackBarHost* snackBarHost() const;
 
     Scheduler& scheduler_;
     StateNotifier<bool>& appearance_;
