@@ -1,11 +1,15 @@
 #include "app_context.h"
 #include "app_main.h"
 #include "host/hidapi_hid_api.h"
+#include "host/qt_audio_player.h"
+#include "host/qt_audio_recorder.h"
+#include "host/qt_documents_folder.h"
 #include "host/qt_http_client.h"
 #include "host/qt_keychain_secure_store.h"
 #include "host/qt_scheduler.h"
 #include "host/qt_settings_store.h"
 #include "host/qt_window_controller.h"
+#include "host/rlottie_animation_loader.h"
 #include "services/logger.h"
 
 #include <QApplication>
@@ -18,6 +22,10 @@ int main(int argc, char** argv) {
     context.provide<Scheduler>(scheduler);
     context.provide<HidApi>(std::make_shared<HidapiHidApi>());
     context.provide<HttpClient>(std::make_shared<QtHttpClient>(scheduler));
+    context.provide<DocumentsFolder>(std::make_shared<QtDocumentsFolder>());
+    context.provide<AudioRecorderFactory>(std::make_shared<QtAudioRecorderFactory>());
+    context.provide<AudioPlayerFactory>(std::make_shared<QtAudioPlayerFactory>());
+    context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
     context.provide<SettingsStore>(std::make_shared<QtSettingsStore>());
     context.provide<SecureStore>(std::make_shared<QtKeychainSecureStore>(
         QStringLiteral("TavrionEngine"), QStringList{QStringLiteral("list")}, QtKeychainSecureStore::perUserFallbackPath()));
