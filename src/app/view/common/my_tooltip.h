@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-class QLabel;
+#include <QLabel>
 class QWidget;
 
 // A hover tooltip on a widget: after the wait the message shows above the widget when there is room
