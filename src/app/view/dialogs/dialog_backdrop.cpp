@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 DialogOpenFlags& DialogOpenFlags::instance() { return AppContext::current().single<DialogOpenFlags>(); }
 
@@ -141,16 +142,24 @@ void showCenteredModalDialogWithBackdrop(QWidget* context, MyDialog* dialog, Dia
         answerNone();
         return;
     }
-    // Whenever the dialog closes, with a result or without, its kind is free again.
-    dialog->setOnFinished([key, done](const DialogResult& result) {
+    // Whenever the dialog closes, with a result or without, its kind is free again; a dialog that goes
+    // with its window without an answer frees its kind too, but tells nobody.
+    auto open = std::make_shared<bool>(true);
+    dialog->setOnFinished([key, done, open](const DialogResult& result) {
+        *open = false;
         if (AppContext::exists()) DialogOpenFlags::instance().set(key, false);
         if (done) done(result);
+    });
+    QObject::connect(dialog, &QObject::destroyed, [key, open] {
+        if (*open && AppContext::exists()) DialogOpenFlags::instance().set(key, false);
+        *open = false;
     });
     QString error;
     if (!showCenteredDialogWithBackdrop(*navigator, dialog, &error)) {
         logger().error(QStringLiteral("Error showing dialog (key=\"") + key + QStringLiteral("\"): ") + error +
                        QStringLiteral("\n"));
         dialog->setOnFinished({});
+        *open = false;
         flags.set(key, false);
         dialog->deleteLater();
         answerNone();

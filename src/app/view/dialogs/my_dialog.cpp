@@ -69,11 +69,7 @@ MyDialog::MyDialog(QWidget* title, QWidget* content, QWidget* leftButton, QWidge
     layout->addWidget(bar);
 }
 
-MyDialog::~MyDialog() {
-    // A dialog that goes with its window still frees its kind and answers its opener.
-    animation_.reset();
-    finish();
-}
+MyDialog::~MyDialog() = default;
 
 QString MyDialog::shortDescription() const {
     QString description = QString::fromLatin1(metaObject()->className());
