@@ -151,3 +151,30 @@ TEST(LicensePage, TheApplicationCarriesTheLicencesOfWhatItShips) {
     EXPECT_TRUE(textOf("qtkeychain").contains("Frank Osterfeld"));
     EXPECT_TRUE(textOf("Special Elite").contains("Apache License"));
 }
+
+TEST(LicensePage, LicenceTextsAreCutIntoParagraphs) {
+    struct Case {
+        const char* text;
+        QStringList paragraphs;
+        std::vector<int> indents;
+    };
+    const Case cases[] = {
+        {"one line\nwrapped here", {"one line wrapped here"}, {0}},
+        {"first\n\nsecond", {"first", "second"}, {0, 0}},
+        {"Copyright 2009 A\nCopyright 2010 B", {"Copyright 2009 A", "Copyright 2010 B"}, {0, 0}},
+        {"  * one\n    more\n  * two", {"* one more", "* two"}, {1, 1}},
+        {"Terms:\n 1. first\n 2. second", {"Terms:", "1. first", "2. second"}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto paragraphs = licenseParagraphs({{"p"}, {QString::fromUtf8(c.text)}});
+        QStringList texts;
+        std::vector<int> indents;
+        for (const LicenseParagraph& p : paragraphs) {
+            texts << p.text;
+            indents.push_back(p.indent);
+        }
+        EXPECT_EQ(texts, c.paragraphs);
+        EXPECT_EQ(indents, c.indents);
+    }
+}

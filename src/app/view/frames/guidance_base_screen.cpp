@@ -82,13 +82,15 @@ void GuidanceBaseScreen::buildColumn() {
     auto* columnLayout = new QVBoxLayout(column_);
     columnLayout->setContentsMargins(20, 0, 20, 0);
     columnLayout->setSpacing(0);
+    // A body that asks for height (the error body centres itself) takes the free height of the page.
+    const bool fills = body_ && body_->sizePolicy().verticalPolicy() == QSizePolicy::Expanding;
     if (body_) {
-        columnLayout->addWidget(body_);
+        columnLayout->addWidget(body_, fills ? 1 : 0);
         body_->show();
     }
     // Room for the button area, so the end of the body can scroll out from under it.
     columnLayout->addSpacing(buttonAreaHeight());
-    columnLayout->addStretch(1);
+    if (!fills) columnLayout->addStretch(1);
     row->addStretch(1);
     row->addWidget(column_, 1000);
     row->addStretch(1);

@@ -82,6 +82,7 @@ QString SelfDiagnosticConnectivityGuardScreen::errorText(bool transmitterReady) 
 QWidget* SelfDiagnosticConnectivityGuardScreen::errorBody(bool transmitterReady) {
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("errorBody"));
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

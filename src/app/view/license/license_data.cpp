@@ -4,22 +4,42 @@
 
 #include <algorithm>
 
+namespace {
+
+// A line that opens a paragraph of its own even without a blank line before it: a list item or a
+// copyright line.
+bool opensParagraph(const QString& line) {
+    static const QRegularExpression opener(QStringLiteral("^\\s*([*\\-\\x{2022}]\\s|\\d+\\.\\s|\\(\\w\\)\\s|Copyright\\b)"));
+    return opener.match(line).hasMatch();
+}
+
+int indentOf(const QString& line) {
+    int blanks = 0;
+    while (blanks < line.size() && line.at(blanks) == QLatin1Char(' ')) ++blanks;
+    return blanks / 2;
+}
+
+}  // namespace
+
 std::vector<LicenseParagraph> licenseParagraphs(const LicenseEntry& entry) {
     std::vector<LicenseParagraph> result;
+    QStringList current;
+    int indent = 0;
+    const auto close = [&] {
+        if (!current.isEmpty()) result.push_back({current.join(QLatin1Char(' ')), indent, false});
+        current.clear();
+    };
     for (const QString& text : entry.paragraphs) {
-        const QStringList blocks = text.split(QRegularExpression(QStringLiteral("\\n\\s*\\n")), Qt::SkipEmptyParts);
-        for (const QString& block : blocks) {
-            const QStringList lines = block.split(QLatin1Char('\n'));
-            const QString& firstLine = lines.front();
-            int blanks = 0;
-            while (blanks < firstLine.size() && firstLine.at(blanks) == QLatin1Char(' ')) ++blanks;
-            QStringList trimmed;
-            for (const QString& line : lines) {
-                if (!line.trimmed().isEmpty()) trimmed << line.trimmed();
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            if (line.trimmed().isEmpty()) {
+                close();
+                continue;
             }
-            if (trimmed.isEmpty()) continue;
-            result.push_back({trimmed.join(QLatin1Char(' ')), blanks / 2, false});
+            if (opensParagraph(line)) close();
+            if (current.isEmpty()) indent = indentOf(line);
+            current << line.trimmed();
         }
+        close();
     }
     return result;
 }
