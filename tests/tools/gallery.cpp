@@ -78,14 +78,20 @@ bool save(QWidget& widget, const QString& path) {
     return true;
 }
 
-// One sheet of the shared look: every text style, the button styles, the icons and the wallpapers.
-QWidget* lookSheet(QSize view) {
+// An empty sheet of the view's size on the main background.
+QWidget* blankSheet(QSize view) {
     auto* sheet = new QWidget;
     sheet->resize(view);
     sheet->setAutoFillBackground(true);
     QPalette palette = sheet->palette();
     palette.setColor(QPalette::Window, QColor::fromRgba(myColorMainBackgroundBase()));
     sheet->setPalette(palette);
+    return sheet;
+}
+
+// One sheet of the shared look: every text style, the button styles, the icons and the wallpapers.
+QWidget* lookSheet(QSize view) {
+    QWidget* sheet = blankSheet(view);
     auto* grid = new QGridLayout(sheet);
     const std::pair<const char*, TextStyle (*)()> styles[] = {
         {"displayHint", MyTextStyles::displayHint},       {"displayUrl", MyTextStyles::displayUrl},
@@ -146,12 +152,7 @@ QWidget* lookSheet(QSize view) {
 // One sheet of the common controls: title bar, test-server banner, sliders, switches, tooltip icons,
 // the blinking background, the busy indicator and rows of the list of sets.
 QWidget* controlsSheet(QSize view) {
-    auto* sheet = new QWidget;
-    sheet->resize(view);
-    sheet->setAutoFillBackground(true);
-    QPalette palette = sheet->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgba(myColorMainBackgroundBase()));
-    sheet->setPalette(palette);
+    QWidget* sheet = blankSheet(view);
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new MyAppBar(QStringLiteral("Sub-page title that is rather long for one line"), [] {}, true, sheet));
