@@ -307,8 +307,11 @@ TEST(MyApp, ChangingTheLanguageSwitchesTheCatalogueAndThePages) {
     const auto labels = running.navigator().currentPage()->findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
                             [](QLabel* label) { return label->text().contains(QStringLiteral("準備中")); }));
+    // The standard controls speak the language too.
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
     localeProvider().update(QLocale(QStringLiteral("en_GB")));
     EXPECT_FALSE(isJapanese());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
 }
 
 TEST(MyApp, AgreeingLaterStartsTheChecksAfterTheNextFrame) {

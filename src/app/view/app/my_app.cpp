@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
@@ -143,6 +144,11 @@ void MyApp::applyLocale() {
     if (!AppLocalizations::setActiveLocale(locale)) {
         logger().error(QStringLiteral("Unsupported language: ") + locale.name());
         return;
+    }
+    QCoreApplication::removeTranslator(&toolkitTexts_);
+    if (toolkitTexts_.load(QLocale(locale.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&toolkitTexts_);
     }
     // Every page that shows text takes its texts of the new language.
     const auto widgets = QApplication::allWidgets();
