@@ -178,6 +178,45 @@ TEST(Theme, FontFamiliesFollowTheFontMode) {
     EXPECT_TRUE(mixed.styleSheet.contains("#fff0f0f0"));
 }
 
+TEST(Theme, ContentOfTheLightTheme) {
+    AppContext context;
+    const QColor primary = QColor::fromRgba(0xFF9EF474);
+    const AppThemeData theme = buildLightTheme(primary, FontMode::notoSans);
+    const QColor text = QColor::fromRgba(0xE6FFFFFF);
+    struct Entry {
+        const char* name;
+        TextStyle style;
+        double size;
+        bool clip;
+    };
+    const Entry texts[] = {
+        {"displayLarge", theme.textTheme.displayLarge, 28, false},  {"displayMedium", theme.textTheme.displayMedium, 14, false},
+        {"displaySmall", theme.textTheme.displaySmall, 12, false},  {"titleMedium", theme.textTheme.titleMedium, 18, false},
+        {"headlineSmall", theme.textTheme.headlineSmall, 18, true}, {"titleLarge", theme.textTheme.titleLarge, 18, true},
+        {"titleSmall", theme.textTheme.titleSmall, 14, true},       {"bodyMedium", theme.textTheme.bodyMedium, 18, true},
+        {"bodySmall", theme.textTheme.bodySmall, 14, true},
+    };
+    for (const Entry& entry : texts) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_DOUBLE_EQ(entry.style.size, entry.size);
+        EXPECT_EQ(entry.style.clip, entry.clip);
+        EXPECT_EQ(entry.style.color, text);
+    }
+    EXPECT_EQ(theme.slider.activeTrackColor, primary);
+    EXPECT_EQ(theme.slider.inactiveTrackColor, QColor(255, 255, 255, 128));
+    EXPECT_EQ(theme.slider.disabledActiveTrackColor, QColor::fromRgba(0xFF3F3F3F));
+    EXPECT_EQ(theme.slider.thumbSize, QSizeF(6, 25));
+    EXPECT_EQ(theme.switches.thumbSelected, QColor::fromRgba(0xFF595959));
+    EXPECT_EQ(theme.switches.trackSelected, primary);
+    EXPECT_EQ(theme.switches.trackUnselected, QColor::fromRgba(myColorCardBackground()));
+    EXPECT_EQ(theme.switches.outlineUnselected, QColor::fromRgba(0xFFF5F5F5));
+    EXPECT_EQ(theme.segmentedButton.selectedLabel, QColor(Qt::black));
+    EXPECT_DOUBLE_EQ(theme.appBar.toolbarHeight, 64);
+    EXPECT_EQ(theme.pageCardColor, QColor::fromRgba(0xFF191919));
+    EXPECT_DOUBLE_EQ(theme.cardCornerRadius, 5);
+    EXPECT_EQ(theme.palette.color(QPalette::Window), QColor::fromRgba(0xFF191919));
+}
+
 TEST(Icons, VolumeAndBatteryLevelsPickTheirPictures) {
     const std::pair<int, const char*> volume[] = {
         {-1, "images/014_008_volume_icon_non.png"}, {0, "images/014_008_volume_icon_non.png"},

@@ -63,6 +63,27 @@ AppThemeData buildLightTheme(QColor primary, FontMode mode) {
     p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(255, 255, 255, 97));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(255, 255, 255, 97));
 
+    const auto textStyle = [&text](double size, bool clip) {
+        TextStyle style;
+        style.size = size;
+        style.color = text;
+        style.clip = clip;
+        return style;
+    };
+    theme.textTheme = {textStyle(28, false), textStyle(14, false), textStyle(12, false), textStyle(18, false),
+                       textStyle(18, true),  textStyle(18, true),  textStyle(14, true),  textStyle(18, true),
+                       textStyle(14, true)};
+    theme.slider = standardSliderThemeData(primary);
+    theme.switches = {argb(0xFF595959), argb(0xFFF5F5F5), primary, argb(myColorCardBackground()),
+                      primary,          argb(0xFFF5F5F5)};
+    theme.segmentedButton = {primary, Qt::black, text, 8};
+    theme.appBar = {background, text, 64};
+    theme.cardColor = argb(myColorCardBackground());
+    theme.pageCardColor = background;
+    theme.checkboxFill = primary;
+    theme.checkboxOutline = text;
+    theme.listTileText = text;
+
     const QString primaryCss = cssColor(primary);
     QColor overlay = primary;
     overlay.setAlphaF(0.18);
