@@ -10,6 +10,7 @@
 #include "manual_scheduler.h"
 #include "memory_secure_store.h"
 #include "memory_settings_store.h"
+#include "model/managers/tavrion_list_manager.h"
 #include "model/managers/tavrion_manager.h"
 #include "recording_listener.h"
 #include "repositories/app_settings_repository.h"
@@ -28,9 +29,8 @@
 #include "view/common/themed_buttons.h"
 #include "view/common/wall_paper.h"
 #include "view/common/zeb_widget.h"
-#include "model/managers/tavrion_list_manager.h"
-#include "view_model/theme_data_notifier.h"
 #include "view_model/color_roles.h"
+#include "view_model/theme_data_notifier.h"
 
 #include <QApplication>
 #include <QDir>
@@ -83,12 +83,16 @@ QWidget* lookSheet(QSize view, const TavrionModel& record) {
     sheet->setGeometry(frame->rect());
     auto* grid = new QGridLayout(sheet);
     const std::pair<const char*, TextStyle (*)()> styles[] = {
-        {"displayHint", MyTextStyles::displayHint},       {"displayUrl", MyTextStyles::displayUrl},
-        {"displaySubtitle", MyTextStyles::displaySubtitle}, {"displayMedium", MyTextStyles::displayMedium},
+        {"displayHint", MyTextStyles::displayHint},
+        {"displayUrl", MyTextStyles::displayUrl},
+        {"displaySubtitle", MyTextStyles::displaySubtitle},
+        {"displayMedium", MyTextStyles::displayMedium},
         {"displayLinkManualUrl", MyTextStyles::displayLinkManualUrl},
         {"displaySettingAddDeviceHyperLink", MyTextStyles::displaySettingAddDeviceHyperLink},
-        {"newFirmwareFound", MyTextStyles::newFirmwareFound}, {"titleMedium", MyTextStyles::titleMedium},
-        {"displayScreenTitle", MyTextStyles::displayScreenTitle}, {"displayLarge", MyTextStyles::displayLarge},
+        {"newFirmwareFound", MyTextStyles::newFirmwareFound},
+        {"titleMedium", MyTextStyles::titleMedium},
+        {"displayScreenTitle", MyTextStyles::displayScreenTitle},
+        {"displayLarge", MyTextStyles::displayLarge},
         {"titleBarTitle", MyTextStyles::titleBarTitle},
     };
     int row = 0;
@@ -131,7 +135,8 @@ QWidget* lookSheet(QSize view, const TavrionModel& record) {
                               "images/902_004_cn_button004.png.png"}) {
         auto* label = new QLabel(walls);
         const int thumbWidth = std::min(80, (view.width() - 80) / 7);
-        label->setPixmap(AssetImage::pixmap(QString::fromLatin1(asset), QSize(thumbWidth, thumbWidth * 3 / 4)));
+        label->setPixmap(
+            AssetImage::pixmap(QString::fromLatin1(asset), QSize(thumbWidth, thumbWidth * 3 / 4)));
         wallRow->addWidget(label);
     }
     wallRow->addStretch(1);
@@ -149,7 +154,8 @@ QWidget* lookSheet(QSize view, const TavrionModel& record) {
     }
     themedRow->addWidget(ThemedButtons::circularSoundModeButton(QIcon(note), {}, record, themed));
     auto* label = ThemedButtons::themedButton(QStringLiteral("Movie"), {}, record, 160, themed);
-    ThemedButtons::getThemedTextStyle(record, MyTextStyles::displayMedium(), MyTextStyles::displayMediumInverted())
+    ThemedButtons::getThemedTextStyle(record, MyTextStyles::displayMedium(),
+                                      MyTextStyles::displayMediumInverted())
         .applyTo(*label);
     themedRow->addWidget(label);
     themedRow->addStretch(1);
@@ -203,10 +209,15 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
     // The shared look under the common theme and the two edition themes, with a ready set.
     const std::pair<const char*, TavrionModel> editions[] = {
         {"look", TavrionModel({.uuid = QStringLiteral("LOOK"), .model = Model::xvq50})},
-        {"look_morvith_lamp2", TavrionModel({.uuid = QStringLiteral("LOOK"), .model = Model::xvq20s,
-                                             .region = Region::morvith, .neckspeakerConnected = true,
-                                             .transmitterConnectionState = ZebConnectionState::ready, .ledIndex = 2})},
-        {"look_cindral", TavrionModel({.uuid = QStringLiteral("LOOK"), .model = Model::xvq20s, .region = Region::cindral,
+        {"look_morvith_lamp2", TavrionModel({.uuid = QStringLiteral("LOOK"),
+                                             .model = Model::xvq20s,
+                                             .region = Region::morvith,
+                                             .neckspeakerConnected = true,
+                                             .transmitterConnectionState = ZebConnectionState::ready,
+                                             .ledIndex = 2})},
+        {"look_cindral", TavrionModel({.uuid = QStringLiteral("LOOK"),
+                                       .model = Model::xvq20s,
+                                       .region = Region::cindral,
                                        .neckspeakerConnected = true,
                                        .transmitterConnectionState = ZebConnectionState::ready})},
     };
@@ -218,7 +229,8 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
         ok = save(*sheet, out.filePath(prefix + QString::fromLatin1(name) + QStringLiteral(".png"))) && ok;
     }
     const bool connected = devices.events.filter(QStringLiteral("onConnected transmitter")).size() > 0;
-    std::printf("gallery: %s: emulated set %s\n", qPrintable(prefix), connected ? "connected" : "NOT connected");
+    std::printf("gallery: %s: emulated set %s\n", qPrintable(prefix),
+                connected ? "connected" : "NOT connected");
     tavrionManager().removeListener(&devices);
     window.setContent(nullptr);
     delete app;

@@ -12,11 +12,15 @@ struct ActiveTheme {
     AppThemeData theme = buildLightTheme(QColor::fromRgba(0xFF2AD2C9), FontMode::notoSans);
 };
 
-QColor argb(Argb value) { return QColor::fromRgba(value); }
+QColor argb(Argb value) {
+    return QColor::fromRgba(value);
+}
 
 }  // namespace
 
-QString cssColor(const QColor& color) { return color.name(QColor::HexArgb); }
+QString cssColor(const QColor& color) {
+    return color.name(QColor::HexArgb);
+}
 
 const AppThemeData& AppThemeData::active() {
     static const AppThemeData fallback = buildLightTheme(QColor::fromRgba(0xFF2AD2C9), FontMode::notoSans);
@@ -70,9 +74,9 @@ AppThemeData buildLightTheme(QColor primary, FontMode mode) {
         style.clip = clip;
         return style;
     };
-    theme.textTheme = {textStyle(28, false), textStyle(14, false), textStyle(12, false), textStyle(18, false),
-                       textStyle(18, true),  textStyle(18, true),  textStyle(14, true),  textStyle(18, true),
-                       textStyle(14, true)};
+    theme.textTheme = {textStyle(28, false), textStyle(14, false), textStyle(12, false),
+                       textStyle(18, false), textStyle(18, true),  textStyle(18, true),
+                       textStyle(14, true),  textStyle(18, true),  textStyle(14, true)};
     theme.slider = standardSliderThemeData(primary);
     theme.switches = {argb(0xFF595959), argb(0xFFF5F5F5), primary, argb(myColorCardBackground()),
                       primary,          argb(0xFFF5F5F5)};
@@ -99,7 +103,8 @@ AppThemeData buildLightTheme(QColor primary, FontMode mode) {
             "QSlider::handle:horizontal:hover { border: 4px solid %2; margin: -16px -4px; }"
             "QSlider::handle:horizontal:disabled { background: #ff6e6e6e; }"
             // Check boxes: filled with the primary colour when checked, a thin light outline otherwise.
-            "QCheckBox::indicator { width: 16px; height: 16px; border: 1px solid #e6ffffff; border-radius: 2px;"
+            "QCheckBox::indicator { width: 16px; height: 16px; border: 1px solid #e6ffffff; border-radius: "
+            "2px;"
             " background: transparent; }"
             "QCheckBox::indicator:checked { background: %1; border-color: %1; }"
             "QToolTip { color: #e6ffffff; background: #ff303030; border: none; }"

@@ -13,8 +13,8 @@ class QApplication;
 
 // The toolkit text styles of the theme, all in 0xE6FFFFFF; sizes in logical pixels, not scaled.
 struct ThemeTextStyles {
-    TextStyle displayLarge, displayMedium, displaySmall, titleMedium;               // ellipsis
-    TextStyle headlineSmall, titleLarge, titleSmall, bodyMedium, bodySmall;         // clip
+    TextStyle displayLarge, displayMedium, displaySmall, titleMedium;        // ellipsis
+    TextStyle headlineSmall, titleLarge, titleSmall, bodyMedium, bodySmall;  // clip
 };
 
 // The on/off switch: thumb, track and track outline, selected and not.
