@@ -1,0 +1,16 @@
+#include "host/native_plugins.h"
+
+#include "host/qt_permissions.h"
+#include "host/qt_screen_info.h"
+#include "host/qt_url_launcher.h"
+
+PluginRegistrant nativePlugins(QWidget& window) {
+    PluginRegistrant plugins;
+    plugins.add<Permissions>(QStringLiteral("permissions"), [] { return std::make_shared<QtPermissions>(); })
+        .add<ScreenInfo>(QStringLiteral("screen information"),
+                         [&window] { return std::make_shared<QtScreenInfo>(&window); })
+        .add<UrlLauncher>(QStringLiteral("opening URLs"), [] { return std::make_shared<QtUrlLauncher>(); });
+    return plugins;
+}
+
+void RegisterNativePlugins(AppContext& context, QWidget& window) { nativePlugins(window).registerAll(context); }

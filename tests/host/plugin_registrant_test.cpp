@@ -1,0 +1,61 @@
+#include "host/native_plugins.h"
+#include "host/plugin_registrant.h"
+#include "platform/permissions.h"
+#include "platform/screen_info.h"
+#include "platform/url_launcher.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Recorder {
+    virtual ~Recorder() = default;
+    int id = 0;
+};
+struct First : Recorder {};
+struct Second : Recorder {};
+}  // namespace
+
+TEST(PluginRegistrant, MakesServicesInTheOrderAdded) {
+    std::vector<QString> made;
+    PluginRegistrant plugins;
+    plugins.add<First>(QStringLiteral("first"), [&] { made.push_back("first"); return std::make_shared<First>(); })
+        .add<Second>(QStringLiteral("second"), [&] {
+            made.push_back("second");
+            // A later service can rely on an earlier one being there already.
+            EXPECT_TRUE(AppContext::current().hasService<First>());
+            return std::make_shared<Second>();
+        });
+    EXPECT_TRUE(made.empty());
+
+    AppContext context;
+    plugins.registerAll(context);
+    EXPECT_EQ(made, (std::vector<QString>{"first", "second"}));
+    EXPECT_EQ(plugins.names(), (QStringList{"first", "second"}));
+    EXPECT_TRUE(context.hasService<Second>());
+}
+
+TEST(NativePlugins, RegisteredInTheHostOrder) {
+    // The host's order of services; a service joins this list where it stands here.
+    const QStringList hostOrder{"secure string storage", "HID device access", "audio playback",
+                                "permissions",           "audio recording",   "screen information",
+                                "opening URLs",          "desktop window control", "window size"};
+    QWidget window;
+    const QStringList names = nativePlugins(window).names();
+    EXPECT_EQ(names, (QStringList{"permissions", "screen information", "opening URLs"}));
+    qsizetype last = -1;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const qsizetype position = hostOrder.indexOf(name);
+        ASSERT_GE(position, 0);
+        EXPECT_GT(position, last);
+        last = position;
+    }
+
+    AppContext context;
+    RegisterNativePlugins(context, window);
+    EXPECT_TRUE(context.service<Permissions>().isGranted(Permission::microphone));
+    EXPECT_TRUE(context.hasService<ScreenInfo>());
+    EXPECT_TRUE(context.hasService<UrlLauncher>());
+}
