@@ -8,11 +8,105 @@
 
 #include <QApplication>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include "host/win/engine_embedding.h"
+#include "host/win/host_entry.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#endif
+
 // The program the user starts: one window, the platform services, then the application.
 // Exit code 0 after the window closed, 1 when another instance already runs.
+
+namespace {
+using std::chrono::milliseconds;
+
+// Runs the application in `window` with the arguments of the command line.
+void startApplication(QWidget& window, const std::vector<std::string>& arguments) {
+    (void)window;
+    logger().info(QStringLiteral("TAVRION Engine starting with %1 argument(s)").arg(arguments.size()));
+}
+}  // namespace
+
+#ifdef _WIN32
+namespace {
+// The application's Qt view, a child of the host's Win32 window.
+class QtEngineController final : public EngineController {
+public:
+    QtEngineController(AppContext& context, const EngineProject& project, int width, int height)
+        : context_(context) {
+        // The host window draws the frame and carries the title; the view only fills its client area.
+        view_.setWindowFlags(Qt::FramelessWindowHint);
+        view_.setAttribute(Qt::WA_NativeWindow);
+        const qreal ratio = view_.devicePixelRatioF() > 0 ? view_.devicePixelRatioF() : 1.0;
+        view_.resize(static_cast<int>(width / ratio), static_cast<int>(height / ratio));
+        handle_ = reinterpret_cast<HWND>(view_.winId());
+        context_.service<Scheduler>().singleShot(milliseconds(0), [this, arguments = project.entrypointArguments] {
+            startApplication(view_, arguments);
+        });
+    }
+    bool HasEngine() const override { return true; }
+    HWND ViewWindow() const override { return handle_; }
+    // Qt receives the messages of its own view; the host window's messages are the host's.
+    std::optional<LRESULT> HandleTopLevelWindowProc(HWND, UINT, WPARAM, LPARAM) override { return std::nullopt; }
+    // Qt reads the installed fonts when it looks one up, so nothing is cached here to reload.
+    void ReloadSystemFonts() override {}
+    void SetNextFrameCallback(std::function<void()> callback) override { nextFrame_ = std::move(callback); }
+    void ForceRedraw() override {
+        view_.show();
+        view_.update();
+        // Queued behind the application's start and the paint it causes.
+        context_.service<Scheduler>().singleShot(milliseconds(0), [this] {
+            if (auto callback = std::exchange(nextFrame_, {})) callback();
+        });
+    }
+    void RegisterNativePlugins() override { ::RegisterNativePlugins(context_, view_); }
+
+private:
+    AppContext& context_;
+    QWidget view_;
+    HWND handle_ = nullptr;
+    std::function<void()> nextFrame_;
+};
+
+class QtEmbedding final : public EngineEmbedding {
+public:
+    QtEmbedding(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+
+    std::unique_ptr<EngineController> CreateController(const EngineProject& project, int width, int height) override {
+        if (!application_) {
+            application_.emplace(argc_, argv_);
+            context_.emplace();
+            context_->provide<Scheduler>(std::make_shared<QtScheduler>());
+        }
+        return std::make_unique<QtEngineController>(*context_, project, width, height);
+    }
+    // Qt's loop is the thread's message loop; the quit message that closing the window posts ends it.
+    void RunMessageLoop() override { QApplication::exec(); }
+
+private:
+    int& argc_;
+    char** argv_;
+    std::optional<QApplication> application_;
+    std::optional<AppContext> context_;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    QtEmbedding embedding(argc, argv);
+    return RunHost(embedding);
+}
+
+#else
+
 int main(int argc, char** argv) {
     // The application gets the arguments as given, less the program name; Qt's own options included.
     const std::vector<std::string> arguments = CollectArguments(argc, argv);
@@ -26,9 +120,12 @@ int main(int argc, char** argv) {
     HostWindow window;
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, &HostWindow::bringToFront);
     RegisterNativePlugins(context, window);
-    logger().info(QStringLiteral("TAVRION Engine starting with %1 argument(s)").arg(arguments.size()));
-
-    // Shown once the event loop runs, so the first frame already holds the built content.
-    context.service<Scheduler>().singleShot(std::chrono::milliseconds(0), [&window] { window.show(); });
+    context.service<Scheduler>().singleShot(milliseconds(0), [&window, &arguments] {
+        startApplication(window, arguments);
+        // Shown once the application has built its content, so the first frame already holds it.
+        window.show();
+    });
     return QApplication::exec();
 }
+
+#endif
