@@ -3,6 +3,7 @@
 #include "host/host_window.h"
 #include "host/native_plugins.h"
 #include "host/qt_scheduler.h"
+#include "host/qt_settings_store.h"
 #include "host/single_instance.h"
 #include "services/logger.h"
 
@@ -28,6 +29,12 @@
 
 namespace {
 using std::chrono::milliseconds;
+
+// What every part of the application relies on from its first line: timers and the settings store.
+void provideBaseServices(AppContext& context) {
+    context.provide<Scheduler>(std::make_shared<QtScheduler>());
+    context.provide<SettingsStore>(std::make_shared<QtSettingsStore>());
+}
 
 // Runs the application in `window` with the arguments of the command line.
 void startApplication(QWidget& window, const std::vector<std::string>& arguments) {
@@ -85,7 +92,7 @@ public:
         if (!application_) {
             application_.emplace(argc_, argv_);
             context_.emplace();
-            context_->provide<Scheduler>(std::make_shared<QtScheduler>());
+            provideBaseServices(*context_);
         }
         return std::make_unique<QtEngineController>(*context_, project, width, height);
     }
@@ -111,11 +118,11 @@ int main(int argc, char** argv) {
     // The application gets the arguments as given, less the program name; Qt's own options included.
     const std::vector<std::string> arguments = CollectArguments(argc, argv);
     QApplication application(argc, argv);
-    AppContext context;
-    context.provide<Scheduler>(std::make_shared<QtScheduler>());
-
     SingleInstance instance(SingleInstance::defaultName());
     if (!instance.claim()) return 1;
+
+    AppContext context;
+    provideBaseServices(context);
 
     HostWindow window;
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, &HostWindow::bringToFront);

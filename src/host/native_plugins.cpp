@@ -3,13 +3,16 @@
 #include "host/qt_permissions.h"
 #include "host/qt_screen_info.h"
 #include "host/qt_url_launcher.h"
+#include "host/qt_window_controller.h"
 
 PluginRegistrant nativePlugins(QWidget& window) {
     PluginRegistrant plugins;
     plugins.add<Permissions>(QStringLiteral("permissions"), [] { return std::make_shared<QtPermissions>(); })
         .add<ScreenInfo>(QStringLiteral("screen information"),
                          [&window] { return std::make_shared<QtScreenInfo>(&window); })
-        .add<UrlLauncher>(QStringLiteral("opening URLs"), [] { return std::make_shared<QtUrlLauncher>(); });
+        .add<UrlLauncher>(QStringLiteral("opening URLs"), [] { return std::make_shared<QtUrlLauncher>(); })
+        .add<WindowController>(QStringLiteral("desktop window control"),
+                               [&window] { return std::make_shared<QtWindowController>(window); });
     return plugins;
 }
 

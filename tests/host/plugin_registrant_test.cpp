@@ -3,6 +3,7 @@
 #include "platform/permissions.h"
 #include "platform/screen_info.h"
 #include "platform/url_launcher.h"
+#include "platform/window_controller.h"
 
 #include <QWidget>
 
@@ -43,7 +44,7 @@ TEST(NativePlugins, RegisteredInTheHostOrder) {
                                 "opening URLs",          "desktop window control", "window size"};
     QWidget window;
     const QStringList names = nativePlugins(window).names();
-    EXPECT_EQ(names, (QStringList{"permissions", "screen information", "opening URLs"}));
+    EXPECT_EQ(names, (QStringList{"permissions", "screen information", "opening URLs", "desktop window control"}));
     qsizetype last = -1;
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
@@ -58,4 +59,6 @@ TEST(NativePlugins, RegisteredInTheHostOrder) {
     EXPECT_TRUE(context.service<Permissions>().isGranted(Permission::microphone));
     EXPECT_TRUE(context.hasService<ScreenInfo>());
     EXPECT_TRUE(context.hasService<UrlLauncher>());
+    context.service<WindowController>().setTitle(QStringLiteral("TAVRION Engine"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("TAVRION Engine"));
 }
