@@ -2,6 +2,7 @@
 #include "host/host_arguments.h"
 #include "host/host_window.h"
 #include "host/native_plugins.h"
+#include "host/qt_documents_folder.h"
 #include "host/qt_scheduler.h"
 #include "host/qt_settings_store.h"
 #include "host/single_instance.h"
@@ -30,10 +31,12 @@
 namespace {
 using std::chrono::milliseconds;
 
-// What every part of the application relies on from its first line: timers and the settings store.
+// What every part of the application relies on from its first line: timers, the settings store and
+// the documents folder.
 void provideBaseServices(AppContext& context) {
     context.provide<Scheduler>(std::make_shared<QtScheduler>());
     context.provide<SettingsStore>(std::make_shared<QtSettingsStore>());
+    context.provide<DocumentsFolder>(std::make_shared<QtDocumentsFolder>());
 }
 
 // Runs the application in `window` with the arguments of the command line.

@@ -1,5 +1,7 @@
 #include "host/native_plugins.h"
 
+#include "host/qt_audio_player.h"
+#include "host/qt_audio_recorder.h"
 #include "host/qt_permissions.h"
 #include "host/qt_screen_info.h"
 #include "host/qt_url_launcher.h"
@@ -7,7 +9,11 @@
 
 PluginRegistrant nativePlugins(QWidget& window) {
     PluginRegistrant plugins;
-    plugins.add<Permissions>(QStringLiteral("permissions"), [] { return std::make_shared<QtPermissions>(); })
+    plugins
+        .add<AudioPlayerFactory>(QStringLiteral("audio playback"), [] { return std::make_shared<QtAudioPlayerFactory>(); })
+        .add<Permissions>(QStringLiteral("permissions"), [] { return std::make_shared<QtPermissions>(); })
+        .add<AudioRecorderFactory>(QStringLiteral("audio recording"),
+                                   [] { return std::make_shared<QtAudioRecorderFactory>(); })
         .add<ScreenInfo>(QStringLiteral("screen information"),
                          [&window] { return std::make_shared<QtScreenInfo>(&window); })
         .add<UrlLauncher>(QStringLiteral("opening URLs"), [] { return std::make_shared<QtUrlLauncher>(); })

@@ -1,5 +1,7 @@
 #include "host/native_plugins.h"
 #include "host/plugin_registrant.h"
+#include "platform/audio_player.h"
+#include "platform/audio_recorder.h"
 #include "platform/permissions.h"
 #include "platform/screen_info.h"
 #include "platform/url_launcher.h"
@@ -44,7 +46,8 @@ TEST(NativePlugins, RegisteredInTheHostOrder) {
                                 "opening URLs",          "desktop window control", "window size"};
     QWidget window;
     const QStringList names = nativePlugins(window).names();
-    EXPECT_EQ(names, (QStringList{"permissions", "screen information", "opening URLs", "desktop window control"}));
+    EXPECT_EQ(names, (QStringList{"audio playback", "permissions", "audio recording", "screen information",
+                               "opening URLs", "desktop window control"}));
     qsizetype last = -1;
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
@@ -58,6 +61,8 @@ TEST(NativePlugins, RegisteredInTheHostOrder) {
     RegisterNativePlugins(context, window);
     EXPECT_TRUE(context.service<Permissions>().isGranted(Permission::microphone));
     EXPECT_TRUE(context.hasService<ScreenInfo>());
+    EXPECT_NE(context.service<AudioPlayerFactory>().create(), nullptr);
+    EXPECT_NE(context.service<AudioRecorderFactory>().create(), nullptr);
     EXPECT_TRUE(context.hasService<UrlLauncher>());
     context.service<WindowController>().setTitle(QStringLiteral("TAVRION Engine"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("TAVRION Engine"));
