@@ -6,7 +6,10 @@
 #include "host/qt_scheduler.h"
 #include "host/qt_settings_store.h"
 #include "host/single_instance.h"
+#include "platform/window_controller.h"
+#include "services/app_startup.h"
 #include "services/logger.h"
+#include "services/wav_file_manager.h"
 
 #include <QApplication>
 
@@ -39,10 +42,26 @@ void provideBaseServices(AppContext& context) {
     context.provide<DocumentsFolder>(std::make_shared<QtDocumentsFolder>());
 }
 
-// Runs the application in `window` with the arguments of the command line.
-void startApplication(QWidget& window, const std::vector<std::string>& arguments) {
-    (void)window;
+// The start-up steps that other parts of the application provide, as far as they exist.
+StartupSteps startupSteps() {
+    StartupSteps steps;
+    steps.initWavFiles = [](std::function<void()> done) {
+        wavFileManager().init();
+        done();
+    };
+    return steps;
+}
+
+// Runs the application in the main window. The application takes no arguments today; they are
+// handed over converted all the same.
+void startApplication(const std::vector<std::string>& arguments) {
     logger().info(QStringLiteral("TAVRION Engine starting with %1 argument(s)").arg(arguments.size()));
+    initializeApp(AppContext::current().service<WindowController>(), startupSteps(), [](bool ok, const QString& error) {
+        if (ok) return;
+        logger().error(QStringLiteral("Start-up failed: ") + error);
+        // Never leave an invisible process behind: the user can still see and close the window.
+        AppContext::current().service<WindowController>().show();
+    });
 }
 }  // namespace
 
@@ -60,7 +79,7 @@ public:
         view_.resize(static_cast<int>(width / ratio), static_cast<int>(height / ratio));
         handle_ = reinterpret_cast<HWND>(view_.winId());
         context_.service<Scheduler>().singleShot(milliseconds(0), [this, arguments = project.entrypointArguments] {
-            startApplication(view_, arguments);
+            startApplication(arguments);
         });
     }
     bool HasEngine() const override { return true; }
@@ -131,9 +150,8 @@ int main(int argc, char** argv) {
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, &HostWindow::bringToFront);
     RegisterNativePlugins(context, window);
     context.service<Scheduler>().singleShot(milliseconds(0), [&window, &arguments] {
-        startApplication(window, arguments);
-        // Shown once the application has built its content, so the first frame already holds it.
-        window.show();
+        // The application's start-up sizes and shows the window once its content is built.
+        startApplication(arguments);
     });
     return QApplication::exec();
 }
