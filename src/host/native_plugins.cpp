@@ -2,6 +2,7 @@
 
 #include "host/qt_audio_player.h"
 #include "host/qt_audio_recorder.h"
+#include "host/qt_keychain_secure_store.h"
 #include "host/qt_permissions.h"
 #include "host/qt_screen_info.h"
 #include "host/qt_url_launcher.h"
@@ -10,6 +11,12 @@
 PluginRegistrant nativePlugins(QWidget& window) {
     PluginRegistrant plugins;
     plugins
+        .add<SecureStore>(QStringLiteral("secure string storage"),
+                          [] {
+                              return std::make_shared<QtKeychainSecureStore>(
+                                  QStringLiteral("TavrionEngine"), QStringList{QStringLiteral("list")},
+                                  QtKeychainSecureStore::perUserFallbackPath());
+                          })
         .add<AudioPlayerFactory>(QStringLiteral("audio playback"), [] { return std::make_shared<QtAudioPlayerFactory>(); })
         .add<Permissions>(QStringLiteral("permissions"), [] { return std::make_shared<QtPermissions>(); })
         .add<AudioRecorderFactory>(QStringLiteral("audio recording"),

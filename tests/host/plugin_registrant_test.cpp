@@ -3,6 +3,7 @@
 #include "platform/audio_player.h"
 #include "platform/audio_recorder.h"
 #include "platform/permissions.h"
+#include "platform/secure_store.h"
 #include "platform/screen_info.h"
 #include "platform/url_launcher.h"
 #include "platform/window_controller.h"
@@ -46,7 +47,7 @@ TEST(NativePlugins, RegisteredInTheHostOrder) {
                                 "opening URLs",          "desktop window control", "window size"};
     QWidget window;
     const QStringList names = nativePlugins(window).names();
-    EXPECT_EQ(names, (QStringList{"audio playback", "permissions", "audio recording", "screen information",
+    EXPECT_EQ(names, (QStringList{"secure string storage", "audio playback", "permissions", "audio recording", "screen information",
                                "opening URLs", "desktop window control"}));
     qsizetype last = -1;
     for (const QString& name : names) {
@@ -60,6 +61,7 @@ TEST(NativePlugins, RegisteredInTheHostOrder) {
     AppContext context;
     RegisterNativePlugins(context, window);
     EXPECT_TRUE(context.service<Permissions>().isGranted(Permission::microphone));
+    EXPECT_TRUE(context.hasService<SecureStore>());
     EXPECT_TRUE(context.hasService<ScreenInfo>());
     EXPECT_NE(context.service<AudioPlayerFactory>().create(), nullptr);
     EXPECT_NE(context.service<AudioRecorderFactory>().create(), nullptr);

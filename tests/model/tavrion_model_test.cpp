@@ -221,7 +221,13 @@ TEST(TavrionModel, TextFormListsEveryFieldInOrder) {
                           {12.5, "volume: 12.5,"},
                           {-3.0, "volume: -3.0,"},
                           {0.1, "volume: 0.1,"},
-                          {std::nan(""), "volume: NaN,"}};
+                          {std::nan(""), "volume: NaN,"},
+                          {1e21, "volume: 1e+21,"},
+                          {1e20, "volume: 100000000000000000000.0,"},
+                          {1e-7, "volume: 1e-7,"},
+                          {0.000001, "volume: 0.000001,"},
+                          {-0.0, "volume: -0.0,"},
+                          {1.0 / 3, "volume: 0.3333333333333333,"}};
     for (const auto& c : reals) {
         SCOPED_TRACE(c.text);
         EXPECT_TRUE(TavrionModel({.volume = c.value}).toString().contains(c.text));

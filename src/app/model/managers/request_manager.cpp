@@ -1,5 +1,6 @@
 #include "model/managers/request_manager.h"
 
+#include "model/drivers/tavrion_device.h"
 #include "services/logger.h"
 
 #include <cmath>
@@ -113,4 +114,61 @@ QByteArray RequestManager::primaryColorPayload(qint64 leftRed, qint64 leftGreen,
         payload.append(low8(value));
     payload.append(indexOnly ? '\1' : '\0');
     return payload;
+}
+
+void RequestManager::getTransmitterVersionRequest() {
+    (void)device_.request(EnmCommand::getTransmitterVersionRequest);
+}
+
+void RequestManager::getTransmitterVersionQ50Request() {
+    (void)device_.request(EnmCommand::getTransmitterVersionQ50Request);
+}
+
+void RequestManager::setVolumeRequest(qint64 volume) {
+    (void)device_.request(EnmCommand::setVolumeRequest, valueByte(volume));
+}
+
+void RequestManager::setSoundModeRequest(qint64 modeNo) {
+    (void)device_.request(EnmCommand::setSoundModeRequest, valueByte(modeNo));
+}
+
+void RequestManager::setRearSpeakerVolumeRequest(qint64 level) {
+    (void)device_.request(EnmCommand::setRearSpeakerVolumeRequest, valueByte(level));
+}
+
+void RequestManager::setChatVolumeRequest(qint64 level) {
+    (void)device_.request(EnmCommand::setChatVolumeRequest, valueByte(level));
+}
+
+void RequestManager::setBassLevelRequest(qint64 level) {
+    (void)device_.request(EnmCommand::setBassLevelRequest, valueByte(level));
+}
+
+void RequestManager::setAutoPowerOffRequest(bool on) {
+    (void)device_.request(EnmCommand::setAutoPowerOffRequest, switchByte(on));
+}
+
+void RequestManager::setAutoPowerOffDurationRequest(qint64 duration) {
+    // The device tells the switch from the duration by the value alone: same command, one byte.
+    (void)device_.request(EnmCommand::setAutoPowerOffRequest, valueByte(duration));
+}
+
+void RequestManager::setLightingRequest(bool on) {
+    (void)device_.request(EnmCommand::setLightingRequest, switchByte(on));
+}
+
+void RequestManager::getPresetNameRequest(qint64 slot, qint64 position) {
+    (void)device_.request(EnmCommand::getPresetNameRequest, slotBytes(slot, position));
+}
+
+void RequestManager::getPresetParameterRequest(qint64 slot) {
+    (void)device_.request(EnmCommand::getPresetParameterRequest, slotBytes(slot));
+}
+
+void RequestManager::setSelectorRequest(Selector selector) {
+    (void)device_.request(EnmCommand::setSelectorRequest, selectorByte(selector));
+}
+
+void RequestManager::setVolumeBalanceRequest(qint64 balance) {
+    (void)device_.request(EnmCommand::setVolumeBalanceRequest, valueByte(balance));
 }

@@ -23,6 +23,22 @@ public:
 
     explicit RequestManager(TavrionDevice& device) : device_(device) {}
 
+    // ---- the fixed-size requests built here; each is written first, then its reply is awaited ----
+    void getTransmitterVersionRequest();
+    void getTransmitterVersionQ50Request();
+    void setVolumeRequest(qint64 volume);
+    void setSoundModeRequest(qint64 modeNo);
+    void setRearSpeakerVolumeRequest(qint64 level);
+    void setChatVolumeRequest(qint64 level);
+    void setBassLevelRequest(qint64 level);
+    void setAutoPowerOffRequest(bool on);
+    void setAutoPowerOffDurationRequest(qint64 duration);
+    void setLightingRequest(bool on);
+    void getPresetNameRequest(qint64 slot, qint64 position);
+    void getPresetParameterRequest(qint64 slot);
+    void setSelectorRequest(Selector selector);
+    void setVolumeBalanceRequest(qint64 balance);
+
     // ---- payloads ----
     [[nodiscard]] static QByteArray valueByte(qint64 value);
     [[nodiscard]] static QByteArray switchByte(bool on);

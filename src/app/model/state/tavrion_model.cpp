@@ -83,15 +83,25 @@ QString textOf(qint64 value) {
     return QString::number(value);
 }
 QString textOf(double value) {
-    // Reals always show that they are reals: 5 prints as "5.0".
+    // Reals always show that they are reals ("5.0"); plain digits between 1e-6 and 1e21, the shortest
+    // exponent form ("1e-7", "1e+21") outside.
     if (std::isnan(value)) return QStringLiteral("NaN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    if (value == std::trunc(value) && std::fabs(value) < 1e21) {
-        return QString::number(value, 'f', 0) + QStringLiteral(".0");
+    const double magnitude = std::fabs(value);
+    const bool plain = magnitude == 0.0 || (magnitude >= 1e-6 && magnitude < 1e21);
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      plain ? std::chars_format::fixed : std::chars_format::scientific);
+    QString text = QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
+    if (!plain) {
+        // "1e-07" -> "1e-7"
+        const qsizetype e = text.indexOf(QLatin1Char('e'));
+        qsizetype digits = e + 2;
+        while (digits < text.size() - 1 && text.at(digits) == QLatin1Char('0')) text.remove(digits, 1);
+    } else if (!text.contains(QLatin1Char('.'))) {
+        text += QStringLiteral(".0");
     }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
+    return text;
 }
 QString textOf(const ArgbColor& value) {
     return value.toString();
