@@ -3,6 +3,7 @@
 #include "host/host_window.h"
 #include "host/native_plugins.h"
 #include "host/qt_documents_folder.h"
+#include "host/qt_http_client.h"
 #include "host/qt_scheduler.h"
 #include "host/qt_settings_store.h"
 #include "host/single_instance.h"
@@ -34,10 +35,12 @@
 namespace {
 using std::chrono::milliseconds;
 
-// What every part of the application relies on from its first line: timers, the settings store and
-// the documents folder.
+// What every part of the application relies on from its first line: timers, the settings store,
+// the documents folder and HTTP.
 void provideBaseServices(AppContext& context) {
-    context.provide<Scheduler>(std::make_shared<QtScheduler>());
+    auto scheduler = std::make_shared<QtScheduler>();
+    context.provide<Scheduler>(scheduler);
+    context.provide<HttpClient>(std::make_shared<QtHttpClient>(scheduler));
     context.provide<SettingsStore>(std::make_shared<QtSettingsStore>());
     context.provide<DocumentsFolder>(std::make_shared<QtDocumentsFolder>());
 }

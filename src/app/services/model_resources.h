@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/state/device_enums.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+// The web pages of each model and edition that the application opens in the browser: firmware
+// download, FAQ and operating instructions. The language is Japanese when the active locale is, else
+// English. An unknown model gives an empty address.
+class ModelResources {
+public:
+    [[nodiscard]] static QString firmwareDownloadUrl(Model model, const QLocale& locale);
+    // An edition without a page of its own (or none) uses the model's common page.
+    [[nodiscard]] static QString faqUrl(Model model, std::optional<Region> region, const QLocale& locale);
+    [[nodiscard]] static QString instructionManualUrl(Model model, std::optional<Region> region, const QLocale& locale);
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/http_client.h"
+#include "platform/scheduler.h"
+
+#include <QNetworkAccessManager>
+
+#include <memory>
+#include <unordered_map>
+
+class QNetworkReply;
+
+// HTTP on QNetworkAccessManager. The time-out of each request is a timer of the given scheduler that
+// aborts the reply; destroying the client aborts what is pending without calling back. The client
+// keeps its scheduler alive, whatever order the application context drops its services in.
+class QtHttpClient final : public HttpClient {
+public:
+    explicit QtHttpClient(std::shared_ptr<Scheduler> scheduler);
+    ~QtHttpClient() override;
+    QtHttpClient(const QtHttpClient&) = delete;
+    QtHttpClient& operator=(const QtHttpClient&) = delete;
+
+    void get(const QUrl& url, std::chrono::milliseconds timeout, Callback done) override;
+    void head(const QUrl& url, std::chrono::milliseconds timeout, Callback done) override;
+
+private:
+    struct Pending {
+        Callback done;
+        TimerId timeout = kNoTimer;
+        std::chrono::milliseconds limit{0};
+        bool timedOut = false;
+    };
+
+    void track(QNetworkReply* reply, std::chrono::milliseconds timeout, Callback done);
+    void finish(QNetworkReply* reply);
+    // A request that cannot even be sent still answers through the event loop, never inside the call.
+    void failLater(const QString& error, Callback done);
+
+    std::shared_ptr<Scheduler> scheduler_;
+    QNetworkAccessManager manager_;
+    std::unordered_map<QNetworkReply*, Pending> pending_;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+
+#include <chrono>
+
+class QTcpSocket;
+
+// A small HTTP/1.1 server in the test process, on the loopback address. Each path answers with what a
+// test set for it (status, body, content type, a real-time delay, or no answer at all); other paths
+// answer 404. Every request is recorded, so a test sees what the code under test really sent.
+class LocalHttpServer : public QObject {
+public:
+    struct Reply {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/json";
+        std::chrono::milliseconds delay{0};
+        bool stall = false;  // accept the request and never answer
+    };
+    struct Request {
+        QByteArray method;
+        QString path;
+    };
+
+    LocalHttpServer();
+    ~LocalHttpServer() override;
+
+    // Listens on 127.0.0.1; port 0 picks a free one.
+    [[nodiscard]] bool listen(quint16 port = 0);
+    [[nodiscard]] quint16 port() const { return server_.serverPort(); }
+    [[nodiscard]] QString baseUrl() const;
+    [[nodiscard]] QString url(const QString& path) const { return baseUrl() + path; }
+
+    void serve(const QString& path, Reply reply) { replies_.insert(path, std::move(reply)); }
+    void serveJson(const QString& path, const QByteArray& body, int status = 200);
+    void clear() { replies_.clear(); }
+
+    [[nodiscard]] const QList<Request>& requests() const { return requests_; }
+    [[nodiscard]] QStringList requestLines() const;  // "GET /xvq50_version.json"
+    void clearRequests() { requests_.clear(); }
+
+private:
+    void accept();
+    void readFrom(QTcpSocket* socket);
+    void answer(QTcpSocket* socket, const QByteArray& method, const Reply& reply);
+
+    QTcpServer server_;
+    QHash<QString, Reply> replies_;
+    QHash<QTcpSocket*, QByteArray> buffers_;
+    QList<Request> requests_;
+};
