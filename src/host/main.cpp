@@ -9,6 +9,7 @@
 #include "host/single_instance.h"
 #include "platform/window_controller.h"
 #include "services/app_startup.h"
+#include "services/firmware_download_info.h"
 #include "services/logger.h"
 #include "services/wav_file_manager.h"
 
@@ -48,6 +49,7 @@ void provideBaseServices(AppContext& context) {
 // The start-up steps that other parts of the application provide, as far as they exist.
 StartupSteps startupSteps() {
     StartupSteps steps;
+    steps.startFirmwareDownload = [] { FirmwareDownloadInfo::download(); };
     steps.initWavFiles = [](std::function<void()> done) {
         wavFileManager().init();
         done();
