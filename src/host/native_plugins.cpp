@@ -1,5 +1,6 @@
 #include "host/native_plugins.h"
 
+#include "host/hidapi_hid_api.h"
 #include "host/qt_audio_player.h"
 #include "host/qt_audio_recorder.h"
 #include "host/qt_keychain_secure_store.h"
@@ -17,6 +18,7 @@ PluginRegistrant nativePlugins(QWidget& window) {
                                   QStringLiteral("TavrionEngine"), QStringList{QStringLiteral("list")},
                                   QtKeychainSecureStore::perUserFallbackPath());
                           })
+        .add<HidApi>(QStringLiteral("HID device access"), [] { return std::make_shared<HidapiHidApi>(); })
         .add<AudioPlayerFactory>(QStringLiteral("audio playback"), [] { return std::make_shared<QtAudioPlayerFactory>(); })
         .add<Permissions>(QStringLiteral("permissions"), [] { return std::make_shared<QtPermissions>(); })
         .add<AudioRecorderFactory>(QStringLiteral("audio recording"),

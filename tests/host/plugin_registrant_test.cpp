@@ -2,6 +2,7 @@
 #include "host/plugin_registrant.h"
 #include "platform/audio_player.h"
 #include "platform/audio_recorder.h"
+#include "platform/hid_api.h"
 #include "platform/permissions.h"
 #include "platform/secure_store.h"
 #include "platform/screen_info.h"
@@ -41,27 +42,19 @@ TEST(PluginRegistrant, MakesServicesInTheOrderAdded) {
 }
 
 TEST(NativePlugins, RegisteredInTheHostOrder) {
-    // The host's order of services; a service joins this list where it stands here.
+    // The host's order of services. The window's size is served by the window controller, which has
+    // no second registration of its own.
     const QStringList hostOrder{"secure string storage", "HID device access", "audio playback",
                                 "permissions",           "audio recording",   "screen information",
-                                "opening URLs",          "desktop window control", "window size"};
+                                "opening URLs",          "desktop window control"};
     QWidget window;
-    const QStringList names = nativePlugins(window).names();
-    EXPECT_EQ(names, (QStringList{"secure string storage", "audio playback", "permissions", "audio recording", "screen information",
-                               "opening URLs", "desktop window control"}));
-    qsizetype last = -1;
-    for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
-        const qsizetype position = hostOrder.indexOf(name);
-        ASSERT_GE(position, 0);
-        EXPECT_GT(position, last);
-        last = position;
-    }
+    EXPECT_EQ(nativePlugins(window).names(), hostOrder);
 
     AppContext context;
     RegisterNativePlugins(context, window);
     EXPECT_TRUE(context.service<Permissions>().isGranted(Permission::microphone));
     EXPECT_TRUE(context.hasService<SecureStore>());
+    EXPECT_TRUE(context.hasService<HidApi>());
     EXPECT_TRUE(context.hasService<ScreenInfo>());
     EXPECT_NE(context.service<AudioPlayerFactory>().create(), nullptr);
     EXPECT_NE(context.service<AudioRecorderFactory>().create(), nullptr);

@@ -35,6 +35,17 @@ void TavrionManager::notifyDisconnected(ZebDeviceType type, const QString& uuid)
     (void)deliver("onDisconnected", [&](TavrionProtocolListener& l) { l.onDisconnected(type, uuid); });
 }
 
+void TavrionManager::notifySelectorReceived(const QString& uuid, Selector selector) {
+    deliverGuarded("onNotifySelectorReceived", QStringLiteral("onNotifySelectorReceived callback error: "),
+                   [&](TavrionProtocolListener& l) { l.onNotifySelectorReceived(uuid, selector); });
+}
+
+void TavrionManager::notifyMemoryDiagnosticFinished(const QString& uuid, MemoryDiagnosticEndReason reason,
+                                                    const QByteArray& bytes) {
+    deliverGuarded("onMemoryDiagnosticFinished", QStringLiteral("onMemoryDiagnosticFinished callback error: "),
+                   [&](TavrionProtocolListener& l) { l.onMemoryDiagnosticFinished(uuid, reason, bytes); });
+}
+
 void TavrionManager::logFailure(const char* event, const QString& errorPrefix, const QString& what) {
     if (!errorPrefix.isEmpty())
         logger().error(errorPrefix + what);

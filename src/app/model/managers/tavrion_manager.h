@@ -64,6 +64,10 @@ public:
 
     void notifyConnected(ZebDeviceType type, const QString& uuid);
     void notifyDisconnected(ZebDeviceType type, const QString& uuid);
+    // The two events whose listeners are guarded one by one: a failing listener does not keep the
+    // next one from the input selector or from the captured device log.
+    void notifySelectorReceived(const QString& uuid, Selector selector);
+    void notifyMemoryDiagnosticFinished(const QString& uuid, MemoryDiagnosticEndReason reason, const QByteArray& bytes);
 
 private:
     template <class Call>
