@@ -100,11 +100,13 @@ protected:
 
 TEST_F(ZebProgram, SecondStartExitsWithOneAndBringsTheFirstToTheFront) {
     QByteArray firstLog;
+    first_.setArguments({QStringLiteral("--mode"), QStringLiteral("two words")});
     first_.start();
     ASSERT_TRUE(waitForLog(first_, firstLog, "Watching for a second start")) << firstLog.toStdString();
+    // The program name is not handed on.
+    EXPECT_TRUE(waitForLog(first_, firstLog, "starting with 2 argument(s)")) << firstLog.toStdString();
     EXPECT_FALSE(firstLog.contains("Brought the window to the front"));
 
-    second_.setArguments({QStringLiteral("--mode"), QStringLiteral("two words")});
     second_.start();
     ASSERT_TRUE(second_.waitForFinished(20000));
     EXPECT_EQ(second_.exitStatus(), QProcess::NormalExit);
