@@ -9,7 +9,8 @@ void HidReaderThread::start(Read read, ErrorText errorText, ReportHandler onRepo
     onReport_ = std::move(onReport);
     onError_ = std::move(onError);
     stop_ = false;
-    thread_ = std::thread([this, read = std::move(read), errorText = std::move(errorText)] { loop(read, errorText); });
+    thread_ = std::thread(
+        [this, read = std::move(read), errorText = std::move(errorText)] { loop(read, errorText); });
 }
 
 void HidReaderThread::stop() {
@@ -24,12 +25,21 @@ void HidReaderThread::loop(const Read& read, const ErrorText& errorText) {
         const int n = read(buffer.data(), buffer.size(), kReadTimeoutMs);
         if (n < 0) {
             const QString error = errorText();
-            QMetaObject::invokeMethod(&bridge_, [this, error] { if (onError_) onError_(error); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &bridge_,
+                [this, error] {
+                    if (onError_) onError_(error);
+                },
+                Qt::QueuedConnection);
             return;
         }
         if (auto report = assembler.add(buffer.data(), n)) {
-            QMetaObject::invokeMethod(&bridge_, [this, r = std::move(*report)] { if (onReport_) onReport_(r); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &bridge_,
+                [this, r = std::move(*report)] {
+                    if (onReport_) onReport_(r);
+                },
+                Qt::QueuedConnection);
         }
     }
 }

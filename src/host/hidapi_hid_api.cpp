@@ -6,7 +6,6 @@
 
 #include <hidapi/hidapi.h>
 
-
 // The library is released once no endpoint is open any more.
 struct HidapiHidApi::Library {
     int openEndpoints = 0;
@@ -16,7 +15,9 @@ struct HidapiHidApi::Library {
 };
 
 namespace {
-QString text(const wchar_t* s) { return s ? QString::fromWCharArray(s) : QString(); }
+QString text(const wchar_t* s) {
+    return s ? QString::fromWCharArray(s) : QString();
+}
 
 QString errorOf(hid_device* device) {
     const QString error = text(hid_error(device));
@@ -38,8 +39,8 @@ public:
             lastError_ = QStringLiteral("device closed");
             return false;
         }
-        const int written =
-            hid_write(writer_, reinterpret_cast<const unsigned char*>(report.constData()), static_cast<size_t>(report.size()));
+        const int written = hid_write(writer_, reinterpret_cast<const unsigned char*>(report.constData()),
+                                      static_cast<size_t>(report.size()));
         if (written < 0) {
             lastError_ = errorOf(writer_);
             return false;
@@ -50,10 +51,11 @@ public:
     void startReading(ReportHandler onReport, ErrorHandler onError) override {
         if (closed_) return;
         hid_device* device = reader_;
-        readerThread_.start([device](std::uint8_t* buffer, std::size_t size, int timeoutMs) {
-                         return hid_read_timeout(device, buffer, size, timeoutMs);
-                     },
-                     [device] { return errorOf(device); }, std::move(onReport), std::move(onError));
+        readerThread_.start(
+            [device](std::uint8_t* buffer, std::size_t size, int timeoutMs) {
+                return hid_read_timeout(device, buffer, size, timeoutMs);
+            },
+            [device] { return errorOf(device); }, std::move(onReport), std::move(onError));
     }
 
     QString lastError() const override { return lastError_; }

@@ -7,6 +7,7 @@
 #include "host/qt_scheduler.h"
 #include "host/qt_settings_store.h"
 #include "host/single_instance.h"
+#include "model/managers/tavrion_manager.h"
 #include "platform/window_controller.h"
 #include "services/app_startup.h"
 #include "services/firmware_download_info.h"
@@ -62,7 +63,12 @@ StartupSteps startupSteps() {
 void startApplication(const std::vector<std::string>& arguments) {
     logger().info(QStringLiteral("TAVRION Engine starting with %1 argument(s)").arg(arguments.size()));
     initializeApp(AppContext::current().service<WindowController>(), startupSteps(), [](bool ok, const QString& error) {
-        if (ok) return;
+        if (ok) {
+            // Sets plugged in before the first page is up are found at once; the home page asks
+            // again, which changes nothing.
+            tavrionManager().start();
+            return;
+        }
         logger().error(QStringLiteral("Start-up failed: ") + error);
         // Never leave an invisible process behind: the user can still see and close the window.
         AppContext::current().service<WindowController>().show();

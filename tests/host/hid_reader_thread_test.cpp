@@ -22,7 +22,8 @@ public:
         std::unique_lock lock(mutex_);
         ++reads_;
         inRead_ = true;
-        const bool ready = changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !items_.empty(); });
+        const bool ready =
+            changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !items_.empty(); });
         inRead_ = false;
         if (!ready) return 0;
         Item item = std::move(items_.front());
@@ -67,16 +68,17 @@ struct Received {
 };
 
 void start(HidReaderThread& reader, FakeDevice& device, Received& received) {
-    reader.start([&device](std::uint8_t* b, std::size_t s, int t) { return device.read(b, s, t); },
-                 [] { return QStringLiteral("device gone"); },
-                 [&received](const QByteArray& r) {
-                     received.allOnUiThread &= QThread::currentThread() == QCoreApplication::instance()->thread();
-                     received.reports.push_back(r);
-                 },
-                 [&received](const QString& e) {
-                     received.allOnUiThread &= QThread::currentThread() == QCoreApplication::instance()->thread();
-                     received.errors << e;
-                 });
+    reader.start(
+        [&device](std::uint8_t* b, std::size_t s, int t) { return device.read(b, s, t); },
+        [] { return QStringLiteral("device gone"); },
+        [&received](const QByteArray& r) {
+            received.allOnUiThread &= QThread::currentThread() == QCoreApplication::instance()->thread();
+            received.reports.push_back(r);
+        },
+        [&received](const QString& e) {
+            received.allOnUiThread &= QThread::currentThread() == QCoreApplication::instance()->thread();
+            received.errors << e;
+        });
 }
 }  // namespace
 

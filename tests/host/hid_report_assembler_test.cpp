@@ -7,7 +7,7 @@
 TEST(HidReportAssembler, ReadsFormReportsOf64BytesAndDropTheRestOfTheCompletingRead) {
     struct Case {
         const char* name;
-        std::vector<int> reads;         // sizes of successive reads; byte values count up across reads
+        std::vector<int> reads;  // sizes of successive reads; byte values count up across reads
         std::vector<QByteArray> reports;
     };
     auto bytes = [](int first, int count) {

@@ -22,7 +22,8 @@ struct Exchange {
     }
 };
 
-LocalHttpServer::Reply reply(int status, QByteArray body, QByteArray contentType, std::chrono::milliseconds delay = 0ms) {
+LocalHttpServer::Reply reply(int status, QByteArray body, QByteArray contentType,
+                             std::chrono::milliseconds delay = 0ms) {
     LocalHttpServer::Reply r;
     r.status = status;
     r.body = std::move(body);

@@ -1,8 +1,8 @@
 #include "services/firmware_download_info.h"
 
 #include "log_capture.h"
-#include "server_test_bench.h"
 #include "repositories/app_settings_repository.h"
+#include "server_test_bench.h"
 #include "services/app_config.h"
 
 #include <QRegularExpression>
@@ -16,30 +16,37 @@ using namespace std::chrono_literals;
 namespace {
 // Documents as our server publishes them; each checksum was computed once outside the code under test
 // (MD5 over the checksum prefix and the fields in their signed order).
-const QByteArray kQ50 = R"({"model":"xv-q50","txnxp":"215","txskyworks":"120","txdsp":"310","txhdmi":"20240101",
+const QByteArray kQ50 =
+    R"({"model":"xv-q50","txnxp":"215","txskyworks":"120","txdsp":"310","txhdmi":"20240101",
 "txbluetooth":"105","rxmcu":"230","rxskyworks":"140","rxintelligo":"20240202",
 "firmware":"https://files.tavrion-companion.example/xvq50.bin","checksum":"0bbeac0bdb965356ca51d4f9ab188893"})";
 // No "txhdmi" at all.
-const QByteArray kQ20 = R"({"model":"xv-q20","txnxp":"210","txskyworks":"111","txdsp":"300","txbluetooth":"101",
+const QByteArray kQ20 =
+    R"({"model":"xv-q20","txnxp":"210","txskyworks":"111","txdsp":"300","txbluetooth":"101",
 "rxmcu":"220","rxskyworks":"130","rxintelligo":"20230303",
 "firmware":"https://files.tavrion-companion.example/xvq20.bin","checksum":"871dc9da5c545bb2aa58a1f96e0c5e4a"})";
-const QByteArray kQ20s = R"({"model":"xv-q20s","txnxp":"520","txskyworks":"121","txdsp":"301","txhdmi":"20240505",
+const QByteArray kQ20s =
+    R"({"model":"xv-q20s","txnxp":"520","txskyworks":"121","txdsp":"301","txhdmi":"20240505",
 "txbluetooth":"102","rxmcu":"221","rxskyworks":"131","rxintelligo":"20240606",
 "firmware":"https://files.tavrion-companion.example/xvq20s.bin","checksum":"f70de6a82ae92906cb1215a35a44f89d"})";
-const QByteArray kQ20sMv = R"({"model":"xv-q20s-mv","txnxp":"521","txskyworks":"122","txdsp":"302","txhdmi":"20240707",
+const QByteArray kQ20sMv =
+    R"({"model":"xv-q20s-mv","txnxp":"521","txskyworks":"122","txdsp":"302","txhdmi":"20240707",
 "txbluetooth":"103","rxmcu":"222","rxskyworks":"132","rxintelligo":"20240808",
 "firmware":"https://files.tavrion-companion.example/xvq20smv.bin","checksum":"ac4f9c3f29f1b28dc57fb26f83efbdec"})";
-const QByteArray kQ20sCn = R"({"model":"xv-q20s-cn","txnxp":"522","txskyworks":"123","txdsp":"303","txhdmi":"20240909",
+const QByteArray kQ20sCn =
+    R"({"model":"xv-q20s-cn","txnxp":"522","txskyworks":"123","txdsp":"303","txhdmi":"20240909",
 "txbluetooth":"104","rxmcu":"223","rxskyworks":"133","rxintelligo":"20241010",
 "firmware":"https://files.tavrion-companion.example/xvq20scn.bin","checksum":"28aa409f91cf3a98080a11b275f27eff"})";
 // The Q50 document with one version changed after signing.
 const QByteArray kQ50Tampered = QByteArray(kQ50).replace("\"215\"", "\"216\"");
 // Signed, but its image address is a local file.
-const QByteArray kQ20FileAddress = R"({"model":"xv-q20","txnxp":"210","txskyworks":"111","txdsp":"300","txhdmi":"20240101",
+const QByteArray kQ20FileAddress =
+    R"({"model":"xv-q20","txnxp":"210","txskyworks":"111","txdsp":"300","txhdmi":"20240101",
 "txbluetooth":"101","rxmcu":"220","rxskyworks":"130","rxintelligo":"20230303",
 "firmware":"file:///etc/passwd","checksum":"83d7696c4e3d4ff4a39574b74b84edf5"})";
 // Signed over the low bytes of "é" (0xE9) and "ā" (0x01): only a UTF-8 reading of the body matches.
-const QByteArray kQ20NonAscii = R"({"model":"xv-q20","txnxp":"210","txskyworks":"111","txdsp":"300","txhdmi":"20240101",
+const QByteArray kQ20NonAscii =
+    R"({"model":"xv-q20","txnxp":"210","txskyworks":"111","txdsp":"300","txhdmi":"20240101",
 "txbluetooth":"101","rxmcu":"220","rxskyworks":"130","rxintelligo":"20230303",
 "firmware":"https://files.tavrion-companion.example/q20-éā.bin","checksum":"47c3e0512d13c94672031bdf2b081371"})";
 
@@ -80,10 +87,10 @@ void serveAllValid(LocalHttpServer& server) {
 QStringList cachedModels() {
     QStringList models;
     const std::pair<Model, std::optional<Region>> documents[] = {{Model::xvq50, std::nullopt},
-                                                             {Model::xvq20, std::nullopt},
-                                                             {Model::xvq20s, Region::common},
-                                                             {Model::xvq20s, Region::morvith},
-                                                             {Model::xvq20s, Region::cindral}};
+                                                                 {Model::xvq20, std::nullopt},
+                                                                 {Model::xvq20s, Region::common},
+                                                                 {Model::xvq20s, Region::morvith},
+                                                                 {Model::xvq20s, Region::cindral}};
     for (const auto& [model, region] : documents) {
         const auto info = FirmwareDownloadInfo::getFirmwareDownloadInfoForModel(model, region);
         models << (info ? info->model : QStringLiteral("-"));
@@ -113,34 +120,86 @@ TEST(FirmwareDownloadInfo, DownloadRunCachesValidDocumentsAndDecidesReachability
         bool asksSupportPage;
     };
     const Case cases[] = {
-        {"all five valid", {{kQ50Path, json(kQ50)}, {kQ20Path, json(kQ20)}, {kQ20sPath, json(kQ20s)},
-          {kQ20sMvPath, json(kQ20sMv)}, {kQ20sCnPath, json(kQ20sCn)}},
-         {"xv-q50", "xv-q20", "xv-q20s", "xv-q20s-mv", "xv-q20s-cn"}, true, false},
-        {"all 404, support page answers", {{kSupportPath, status(200)}}, {"-", "-", "-", "-", "-"}, true, true},
+        {"all five valid",
+         {{kQ50Path, json(kQ50)},
+          {kQ20Path, json(kQ20)},
+          {kQ20sPath, json(kQ20s)},
+          {kQ20sMvPath, json(kQ20sMv)},
+          {kQ20sCnPath, json(kQ20sCn)}},
+         {"xv-q50", "xv-q20", "xv-q20s", "xv-q20s-mv", "xv-q20s-cn"},
+         true,
+         false},
+        {"all 404, support page answers",
+         {{kSupportPath, status(200)}},
+         {"-", "-", "-", "-", "-"},
+         true,
+         true},
         {"all 404, support page 404", {}, {"-", "-", "-", "-", "-"}, false, true},
-        {"all 500, support page 503", {{kQ50Path, status(500)}, {kQ20Path, status(500)}, {kQ20sPath, status(500)},
-          {kQ20sMvPath, status(500)}, {kQ20sCnPath, status(500)}, {kSupportPath, status(503)}},
-         {"-", "-", "-", "-", "-"}, false, true},
-        {"common document naming the Morvith edition", {{kQ20sPath, json(kQ20sMv)}, {kQ20sMvPath, json(kQ20sMv)}},
-         {"-", "-", "-", "xv-q20s-mv", "-"}, true, false},
-        {"edition documents swapped", {{kQ20sMvPath, json(kQ20sCn)}, {kQ20sCnPath, json(kQ20sMv)}},
-         {"-", "-", "-", "-", "-"}, true, false},
-        {"tampered version", {{kQ50Path, json(kQ50Tampered)}, {kQ20Path, json(kQ20)}},
-         {"-", "xv-q20", "-", "-", "-"}, true, false},
-        {"UTF-8 body named JSON", {{kQ20Path, json(kQ20NonAscii)}}, {"-", "xv-q20", "-", "-", "-"}, true, false},
-        {"UTF-8 body named text with charset", {{kQ20Path, json(kQ20NonAscii, "text/plain; charset=UTF-8")}},
-         {"-", "xv-q20", "-", "-", "-"}, true, false},
-        {"UTF-8 body named text without charset is read as Latin-1", {{kQ20Path, json(kQ20NonAscii, "text/plain")}},
-         {"-", "-", "-", "-", "-"}, true, false},
-        {"unknown charset does not decode", {{kQ20Path, json(kQ20, "application/json; charset=klingon")}},
-         {"-", "-", "-", "-", "-"}, false, true},
-        {"byte-order mark before the document", {{kQ20Path, json("\xEF\xBB\xBF" + kQ20)}},
-         {"-", "xv-q20", "-", "-", "-"}, true, false},
-        {"HTML instead of JSON", {{kQ50Path, json("<html>maintenance</html>", "text/html")}, {kSupportPath, status(200)}},
-         {"-", "-", "-", "-", "-"}, true, true},
-        {"a number where a text belongs", {{kQ50Path, json(R"({"model":"xv-q50","txnxp":215})")}},
-         {"-", "-", "-", "-", "-"}, false, true},
-        {"a list instead of an object", {{kQ50Path, json(R"(["xv-q50"])")}}, {"-", "-", "-", "-", "-"}, false, true},
+        {"all 500, support page 503",
+         {{kQ50Path, status(500)},
+          {kQ20Path, status(500)},
+          {kQ20sPath, status(500)},
+          {kQ20sMvPath, status(500)},
+          {kQ20sCnPath, status(500)},
+          {kSupportPath, status(503)}},
+         {"-", "-", "-", "-", "-"},
+         false,
+         true},
+        {"common document naming the Morvith edition",
+         {{kQ20sPath, json(kQ20sMv)}, {kQ20sMvPath, json(kQ20sMv)}},
+         {"-", "-", "-", "xv-q20s-mv", "-"},
+         true,
+         false},
+        {"edition documents swapped",
+         {{kQ20sMvPath, json(kQ20sCn)}, {kQ20sCnPath, json(kQ20sMv)}},
+         {"-", "-", "-", "-", "-"},
+         true,
+         false},
+        {"tampered version",
+         {{kQ50Path, json(kQ50Tampered)}, {kQ20Path, json(kQ20)}},
+         {"-", "xv-q20", "-", "-", "-"},
+         true,
+         false},
+        {"UTF-8 body named JSON",
+         {{kQ20Path, json(kQ20NonAscii)}},
+         {"-", "xv-q20", "-", "-", "-"},
+         true,
+         false},
+        {"UTF-8 body named text with charset",
+         {{kQ20Path, json(kQ20NonAscii, "text/plain; charset=UTF-8")}},
+         {"-", "xv-q20", "-", "-", "-"},
+         true,
+         false},
+        {"UTF-8 body named text without charset is read as Latin-1",
+         {{kQ20Path, json(kQ20NonAscii, "text/plain")}},
+         {"-", "-", "-", "-", "-"},
+         true,
+         false},
+        {"unknown charset does not decode",
+         {{kQ20Path, json(kQ20, "application/json; charset=klingon")}},
+         {"-", "-", "-", "-", "-"},
+         false,
+         true},
+        {"byte-order mark before the document",
+         {{kQ20Path, json("\xEF\xBB\xBF" + kQ20)}},
+         {"-", "xv-q20", "-", "-", "-"},
+         true,
+         false},
+        {"HTML instead of JSON",
+         {{kQ50Path, json("<html>maintenance</html>", "text/html")}, {kSupportPath, status(200)}},
+         {"-", "-", "-", "-", "-"},
+         true,
+         true},
+        {"a number where a text belongs",
+         {{kQ50Path, json(R"({"model":"xv-q50","txnxp":215})")}},
+         {"-", "-", "-", "-", "-"},
+         false,
+         true},
+        {"a list instead of an object",
+         {{kQ50Path, json(R"(["xv-q50"])")}},
+         {"-", "-", "-", "-", "-"},
+         false,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,13 +306,17 @@ TEST(FirmwareDownloadInfo, EntryForModelAndEdition) {
         const char* expected;
     };
     const Case cases[] = {
-        {Model::xvq20, std::nullopt, "xv-q20"},        {Model::xvq20, Region::cindral, "xv-q20"},
-        {Model::xvq50, Region::morvith, "xv-q50"},     {Model::xvq20s, Region::common, "xv-q20s"},
-        {Model::xvq20s, Region::morvith, "xv-q20s-mv"}, {Model::xvq20s, Region::cindral, "xv-q20s-cn"},
+        {Model::xvq20, std::nullopt, "xv-q20"},
+        {Model::xvq20, Region::cindral, "xv-q20"},
+        {Model::xvq50, Region::morvith, "xv-q50"},
+        {Model::xvq20s, Region::common, "xv-q20s"},
+        {Model::xvq20s, Region::morvith, "xv-q20s-mv"},
+        {Model::xvq20s, Region::cindral, "xv-q20s-cn"},
         {Model::xvq20s, std::nullopt, "-"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE((enumText(c.model) + " " + (c.region ? enumText(*c.region) : QStringLiteral("none"))).toStdString());
+        SCOPED_TRACE((enumText(c.model) + " " + (c.region ? enumText(*c.region) : QStringLiteral("none")))
+                         .toStdString());
         const auto info = FirmwareDownloadInfo::getFirmwareDownloadInfoForModel(c.model, c.region);
         EXPECT_EQ(info ? info->model : QStringLiteral("-"), c.expected);
     }
@@ -273,7 +336,7 @@ TEST(FirmwareDownloadInfo, ForcedUpdateFlagsOfNeckSpeakerComeFromTheQ50Document)
         bool forced;
     };
     const Case cases[] = {
-        {Model::xvq20, std::nullopt, TargetType::rxmcu, true},   // read from the Q50 document
+        {Model::xvq20, std::nullopt, TargetType::rxmcu, true},  // read from the Q50 document
         {Model::xvq20s, Region::cindral, TargetType::rxmcu, true},
         {Model::xvq20, std::nullopt, TargetType::rxskyworks, false},  // its own flag is never read
         {Model::xvq20s, Region::morvith, TargetType::txdsp, true},
@@ -301,8 +364,8 @@ TEST(FirmwareDownloadInfo, VersionTextsWriteGapsAsPlaceholders) {
         {R"({"txnxp":"215","txdsp":"310","txskyworks":"120","txhdmi":"20240101","txbluetooth":"105",
              "rxmcu":"230","rxintelligo":"20240202","rxskyworks":"140"})",
          "215-310-120-20240101-105", "230-20240202-140"},
-        {R"({"txnxp":"215","txdsp":"310","txskyworks":"120","txbluetooth":"105"})", "215-310-120-xxxxxxxx-105",
-         "xxx-xxxxxxxx-xxx"},
+        {R"({"txnxp":"215","txdsp":"310","txskyworks":"120","txbluetooth":"105"})",
+         "215-310-120-xxxxxxxx-105", "xxx-xxxxxxxx-xxx"},
         {R"({})", "xxx-xxx-xxx-xxxxxxxx-xxx", "xxx-xxxxxxxx-xxx"},
     };
     for (const auto& c : cases) {
@@ -315,8 +378,8 @@ TEST(FirmwareDownloadInfo, VersionTextsWriteGapsAsPlaceholders) {
 
 TEST(FirmwareDownloadInfo, ControllerVersionThatMayBeUpdated) {
     const std::pair<const char*, bool> cases[] = {
-        {"205", true}, {"999", true}, {"599", true}, {"105", false}, {"005", false}, {"305", false},
-        {"405", false}, {"20", false}, {"2050", false}, {"", false}, {"2a5", false}, {" 205", false},
+        {"205", true},  {"999", true}, {"599", true},   {"105", false}, {"005", false}, {"305", false},
+        {"405", false}, {"20", false}, {"2050", false}, {"", false},    {"2a5", false}, {" 205", false},
     };
     for (const auto& [version, valid] : cases) {
         SCOPED_TRACE(version);
@@ -325,8 +388,8 @@ TEST(FirmwareDownloadInfo, ControllerVersionThatMayBeUpdated) {
 }
 
 TEST(FirmwareDownloadInfo, NewerTransmitterFirmware) {
-    const FirmwareDownloadInfo server = record(
-        R"({"txnxp":"215","txskyworks":"120","txdsp":"310","txhdmi":"","txbluetooth":"105"})");
+    const FirmwareDownloadInfo server =
+        record(R"({"txnxp":"215","txskyworks":"120","txdsp":"310","txhdmi":"","txbluetooth":"105"})");
     struct Case {
         const char* name;
         TransmitterVersions current;
@@ -337,7 +400,10 @@ TEST(FirmwareDownloadInfo, NewerTransmitterFirmware) {
         {"all equal", {"215", "120", "310", "20240101", "105"}, std::nullopt, false},
         {"controller older", {"205", "120", "310", "20240101", "105"}, std::nullopt, true},
         {"controller newer than the server", {"216", "120", "310", "", "105"}, std::nullopt, false},
-        {"controller on the 1xx line is never offered", {"105", "120", "310", "", "105"}, std::nullopt, false},
+        {"controller on the 1xx line is never offered",
+         {"105", "120", "310", "", "105"},
+         std::nullopt,
+         false},
         {"1xx controller, the radio chip still counts", {"105", "119", "310", "", "105"}, std::nullopt, true},
         {"sound processor older", {"215", "120", "309", "", "105"}, std::nullopt, true},
         {"Bluetooth chip older", {"215", "120", "310", "", "104"}, std::nullopt, true},
@@ -346,7 +412,9 @@ TEST(FirmwareDownloadInfo, NewerTransmitterFirmware) {
         {"decimal comparison, not text", {"215", "99", "310", "", "105"}, std::nullopt, true},
         {"forced HDMI chip", {"215", "120", "310", "", "105"}, TargetType::txhdmi, true},
         {"forced controller", {"215", "120", "310", "", "105"}, TargetType::txnxp, true},
-        {"forced controller ignored for an invalid controller", {"415", "120", "310", "", "105"}, TargetType::txnxp,
+        {"forced controller ignored for an invalid controller",
+         {"415", "120", "310", "", "105"},
+         TargetType::txnxp,
          false},
         {"not a number is not older", {"215", "12x", "310", "", "105"}, std::nullopt, false},
     };
@@ -358,7 +426,8 @@ TEST(FirmwareDownloadInfo, NewerTransmitterFirmware) {
 }
 
 TEST(FirmwareDownloadInfo, NewerNeckspeakerFirmware) {
-    const FirmwareDownloadInfo server = record(R"({"rxmcu":"230","rxskyworks":"140","rxintelligo":"20240202"})");
+    const FirmwareDownloadInfo server =
+        record(R"({"rxmcu":"230","rxskyworks":"140","rxintelligo":"20240202"})");
     struct Case {
         const char* name;
         NeckspeakerVersions current;
@@ -384,10 +453,11 @@ TEST(FirmwareDownloadInfo, NewerNeckspeakerFirmware) {
 TEST(FirmwareDownloadInfo, TextFormForTheLog) {
     const FirmwareDownloadInfo info = record(R"({"txnxp":"215","txskyworks":"120","txdsp":"310","txhdmi":"7",
         "txbluetooth":"105","rxmcu":"230","rxskyworks":"140","rxintelligo":"9","firmware":"https://x.example/a.bin"})");
-    EXPECT_EQ(info.toString(),
-              "TX NXP Version: 215\nTX SkyWorks Version: 120\nTX DSP Version: 310\nTX HDMI Version: 7\n"
-              "TX Bluetooth Version: 105\nRX MCU Version: 230\nRX SkyWorks Version: 140\nRX Intelligo Version: 9\n"
-              "Download URL: https://x.example/a.bin");
+    EXPECT_EQ(
+        info.toString(),
+        "TX NXP Version: 215\nTX SkyWorks Version: 120\nTX DSP Version: 310\nTX HDMI Version: 7\n"
+        "TX Bluetooth Version: 105\nRX MCU Version: 230\nRX SkyWorks Version: 140\nRX Intelligo Version: 9\n"
+        "Download URL: https://x.example/a.bin");
 }
 
 TEST(AppConfig, DocumentAddressesFollowTheTestServerSwitch) {
@@ -404,7 +474,8 @@ TEST(AppConfig, DocumentAddressesFollowTheTestServerSwitch) {
     };
     for (const bool testServer : {true, false}) {
         AppSettingsRepository::instance().setTestServerMode(testServer);
-        const QString base = testServer ? QStringLiteral("http://127.0.0.1:8081") : AppConfig::productionServerUrl();
+        const QString base =
+            testServer ? QStringLiteral("http://127.0.0.1:8081") : AppConfig::productionServerUrl();
         EXPECT_EQ(AppConfig::currentFirmwareDownloadServerUrl(), base);
         for (const auto& [getter, path] : getters) {
             SCOPED_TRACE(path);

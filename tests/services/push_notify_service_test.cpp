@@ -11,14 +11,20 @@ using namespace std::chrono_literals;
 namespace {
 // Notification documents as our server publishes them. Each checksum was computed once outside the
 // code under test: MD5 over the checksum prefix and every item's signed pieces.
-const QByteArray kMain = R"json({"checksum":"3d186f11b2fb03aaff71e87673bb9127","items":[{"message_id":" win-basic ","platforms":["windows"],"priority":"Urgent","title_en":"T1","message_en":" Hello ","url_en":"https://news.tavrion-companion.example/1","title_jp":"お知らせ","message_jp":"こんにちは","url_jp":"https://news.tavrion-companion.example/ja/1","date":"2025-04-01","deadline":"2025-04-30"},{"message_id":"win-mac-caps","platforms":[" Windows ","mac"],"message_en":"Both"},{"message_id":"mac-only","platforms":["osx"],"message_en":"Mac"},{"message_id":"no-platforms","message_en":"Nowhere"},{"message_id":"future","platforms":["windows"],"message_en":"Later","date":"2025-05-01"},{"message_id":"expired","platforms":["windows"],"message_en":"Gone","deadline":"2025-04-14"},{"message_id":"bad-deadline","platforms":["windows"],"message_en":"Odd","deadline":"30/04/2025"},{"message_id":"iso-date","platforms":["windows"],"message_en":"Timed","date":"2025-04-10T00:00:00Z"},{"message_id":"ja-only","platforms":["windows"],"message_en":"  ","message_jp":"日本語だけ"},{"message_id":"models-q50","platforms":["windows"],"message_en":"Q50","target_models":["xv-q50"]},{"message_id":"models-q20","platforms":["windows"],"message_en":"Q20","target_models":["XV-Q20"]},{"message_id":"models-all","platforms":["windows"],"message_en":"All","target_models":["xv-q20","ALL"]},{"message_id":"max-123","platforms":["windows"],"message_en":"Old","target_appversion_max":"1.2.3"},{"message_id":"max-12345","platforms":["windows"],"message_en":"Exact","target_appversion_max":"1.2.3.45"},{"message_id":"min-124","platforms":["windows"],"message_en":"New","target_appversion_min":"1.2.4"},{"message_id":"empty-priority","platforms":["windows"],"priority":"","message_en":"Plain"},{"message_id":"bad-link","platforms":["windows"],"message_en":"Link","url_en":"javascript:alert(1)"},"not an item",7]})json";
+const QByteArray kMain =
+    R"json({"checksum":"3d186f11b2fb03aaff71e87673bb9127","items":[{"message_id":" win-basic ","platforms":["windows"],"priority":"Urgent","title_en":"T1","message_en":" Hello ","url_en":"https://news.tavrion-companion.example/1","title_jp":"お知らせ","message_jp":"こんにちは","url_jp":"https://news.tavrion-companion.example/ja/1","date":"2025-04-01","deadline":"2025-04-30"},{"message_id":"win-mac-caps","platforms":[" Windows ","mac"],"message_en":"Both"},{"message_id":"mac-only","platforms":["osx"],"message_en":"Mac"},{"message_id":"no-platforms","message_en":"Nowhere"},{"message_id":"future","platforms":["windows"],"message_en":"Later","date":"2025-05-01"},{"message_id":"expired","platforms":["windows"],"message_en":"Gone","deadline":"2025-04-14"},{"message_id":"bad-deadline","platforms":["windows"],"message_en":"Odd","deadline":"30/04/2025"},{"message_id":"iso-date","platforms":["windows"],"message_en":"Timed","date":"2025-04-10T00:00:00Z"},{"message_id":"ja-only","platforms":["windows"],"message_en":"  ","message_jp":"日本語だけ"},{"message_id":"models-q50","platforms":["windows"],"message_en":"Q50","target_models":["xv-q50"]},{"message_id":"models-q20","platforms":["windows"],"message_en":"Q20","target_models":["XV-Q20"]},{"message_id":"models-all","platforms":["windows"],"message_en":"All","target_models":["xv-q20","ALL"]},{"message_id":"max-123","platforms":["windows"],"message_en":"Old","target_appversion_max":"1.2.3"},{"message_id":"max-12345","platforms":["windows"],"message_en":"Exact","target_appversion_max":"1.2.3.45"},{"message_id":"min-124","platforms":["windows"],"message_en":"New","target_appversion_min":"1.2.4"},{"message_id":"empty-priority","platforms":["windows"],"priority":"","message_en":"Plain"},{"message_id":"bad-link","platforms":["windows"],"message_en":"Link","url_en":"javascript:alert(1)"},"not an item",7]})json";
 // No "items": the root is the one item, and the checksum covers it alone.
-const QByteArray kRootItem = R"json({"message_id":"solo","platforms":["windows"],"title_en":"Solo","message_en":"Only one","checksum":"cabd5f74242c8440dafacfdbd5b33705"})json";
-const QByteArray kPeriod = R"json({"checksum":"9e382a92c2f2dedf7d03a9bfeb86a30b","items":[{"message_id":"april","platforms":["windows"],"message_en":"April","date":"2025-04-01","deadline":"2025-04-30"}]})json";
-const QByteArray kModels = R"json({"checksum":"5ac39c4c4c42aceeb86def2a1edfb4af","items":[{"message_id":"q50","platforms":["windows"],"message_en":"A","target_models":[" xv-q50 ",""]},{"message_id":"all","platforms":["windows"],"message_en":"B","target_models":["ALL"]}]})json";
+const QByteArray kRootItem =
+    R"json({"message_id":"solo","platforms":["windows"],"title_en":"Solo","message_en":"Only one","checksum":"cabd5f74242c8440dafacfdbd5b33705"})json";
+const QByteArray kPeriod =
+    R"json({"checksum":"9e382a92c2f2dedf7d03a9bfeb86a30b","items":[{"message_id":"april","platforms":["windows"],"message_en":"April","date":"2025-04-01","deadline":"2025-04-30"}]})json";
+const QByteArray kModels =
+    R"json({"checksum":"5ac39c4c4c42aceeb86def2a1edfb4af","items":[{"message_id":"q50","platforms":["windows"],"message_en":"A","target_models":[" xv-q50 ",""]},{"message_id":"all","platforms":["windows"],"message_en":"B","target_models":["ALL"]}]})json";
 // "items" is not a list: the root less "checksum" and "items" is the item.
-const QByteArray kItemsNotAList = R"json({"message_id":"rooted","platforms":["windows"],"message_en":"Root body","items":"oops","checksum":"18999d5e03c71efd0e879f1f86e8d49e"})json";
-const QByteArray kJapanese = R"json({"checksum":"8a48cbc1e76203ec2db10edc974b6345","items":[{"message_id":"jp","platforms":["windows"],"title_jp":"更新","message_jp":"新しいファームウェア","message_en":"New firmware"}]})json";
+const QByteArray kItemsNotAList =
+    R"json({"message_id":"rooted","platforms":["windows"],"message_en":"Root body","items":"oops","checksum":"18999d5e03c71efd0e879f1f86e8d49e"})json";
+const QByteArray kJapanese =
+    R"json({"checksum":"8a48cbc1e76203ec2db10edc974b6345","items":[{"message_id":"jp","platforms":["windows"],"title_jp":"更新","message_jp":"新しいファームウェア","message_en":"New firmware"}]})json";
 
 const QString kPath = QStringLiteral("/zeb_push_notify.json");
 const QDateTime kMidApril(QDate(2025, 4, 15), QTime(12, 0));
@@ -41,11 +47,12 @@ struct Fetch {
 Fetch fetch(ServerTestBench& bench, const QLocale& locale, const QDateTime& now = kMidApril,
             const QString& appVersion = QStringLiteral("1.2.3(45)")) {
     Fetch result;
-    PushNotifyService(appVersion, [now] { return now; })
-        .getActiveItemsWithIdsForDisplay(locale, [&result](std::optional<QList<DisplayedNotification>> items) {
-            result.finished = true;
-            result.items = std::move(items);
-        });
+    PushNotifyService(appVersion, [now] {
+        return now;
+    }).getActiveItemsWithIdsForDisplay(locale, [&result](std::optional<QList<DisplayedNotification>> items) {
+        result.finished = true;
+        result.items = std::move(items);
+    });
     EXPECT_TRUE(bench.waitFor([&result] { return result.finished; }));
     return result;
 }
@@ -57,7 +64,9 @@ QStringList ids(const Fetch& fetched) {
     return list;
 }
 
-void setHistory(const QStringList& models) { AppSettingsRepository::instance().setConnectedModelHistory(models); }
+void setHistory(const QStringList& models) {
+    AppSettingsRepository::instance().setConnectedModelHistory(models);
+}
 }  // namespace
 
 TEST(PushNotifyService, ItemsFilteredForThisInstallation) {
@@ -71,13 +80,19 @@ TEST(PushNotifyService, ItemsFilteredForThisInstallation) {
         QStringList shown;
     };
     const Case cases[] = {
-        {"English, version 1.2.3(45)", kEnglish, "1.2.3(45)",
+        {"English, version 1.2.3(45)",
+         kEnglish,
+         "1.2.3(45)",
          {"win-basic", "win-mac-caps", "iso-date", "models-q50", "models-all", "max-12345", "empty-priority",
           "bad-link"}},
-        {"English, version 1.2.3", kEnglish, "1.2.3",
+        {"English, version 1.2.3",
+         kEnglish,
+         "1.2.3",
          {"win-basic", "win-mac-caps", "iso-date", "models-q50", "models-all", "max-123", "max-12345",
           "empty-priority", "bad-link"}},
-        {"English, version 1.2.4(1)", kEnglish, "1.2.4(1)",
+        {"English, version 1.2.4(1)",
+         kEnglish,
+         "1.2.4(1)",
          {"win-basic", "win-mac-caps", "iso-date", "models-q50", "models-all", "min-124", "empty-priority",
           "bad-link"}},
         {"Japanese", kJapaneseLocale, "1.2.3(45)", {"win-basic", "ja-only"}},
@@ -101,26 +116,55 @@ TEST(PushNotifyService, DisplayedItemTakesTheChosenLanguageTrimmed) {
         DisplayedNotification item;
     };
     const Case cases[] = {
-        {kEnglish, "win-basic",
-         {{"id", "win-basic"}, {"title", "T1"}, {"message", "Hello"},
-          {"url", "https://news.tavrion-companion.example/1"}, {"date", "2025-04-01"}, {"priority", "Urgent"}}},
-        {kJapaneseLocale, "win-basic",
-         {{"id", "win-basic"}, {"title", "お知らせ"}, {"message", "こんにちは"},
-          {"url", "https://news.tavrion-companion.example/ja/1"}, {"date", "2025-04-01"}, {"priority", "Urgent"}}},
-        {kEnglish, "win-mac-caps",
-         {{"id", "win-mac-caps"}, {"title", ""}, {"message", "Both"}, {"url", ""}, {"date", ""}, {"priority", "Info"}}},
-        {kEnglish, "empty-priority",
-         {{"id", "empty-priority"}, {"title", ""}, {"message", "Plain"}, {"url", ""}, {"date", ""}, {"priority", "Info"}}},
+        {kEnglish,
+         "win-basic",
+         {{"id", "win-basic"},
+          {"title", "T1"},
+          {"message", "Hello"},
+          {"url", "https://news.tavrion-companion.example/1"},
+          {"date", "2025-04-01"},
+          {"priority", "Urgent"}}},
+        {kJapaneseLocale,
+         "win-basic",
+         {{"id", "win-basic"},
+          {"title", "お知らせ"},
+          {"message", "こんにちは"},
+          {"url", "https://news.tavrion-companion.example/ja/1"},
+          {"date", "2025-04-01"},
+          {"priority", "Urgent"}}},
+        {kEnglish,
+         "win-mac-caps",
+         {{"id", "win-mac-caps"},
+          {"title", ""},
+          {"message", "Both"},
+          {"url", ""},
+          {"date", ""},
+          {"priority", "Info"}}},
+        {kEnglish,
+         "empty-priority",
+         {{"id", "empty-priority"},
+          {"title", ""},
+          {"message", "Plain"},
+          {"url", ""},
+          {"date", ""},
+          {"priority", "Info"}}},
         // A link that is not a web address is dropped; the notice itself stays.
-        {kEnglish, "bad-link",
-         {{"id", "bad-link"}, {"title", ""}, {"message", "Link"}, {"url", ""}, {"date", ""}, {"priority", "Info"}}},
+        {kEnglish,
+         "bad-link",
+         {{"id", "bad-link"},
+          {"title", ""},
+          {"message", "Link"},
+          {"url", ""},
+          {"date", ""},
+          {"priority", "Info"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         const Fetch fetched = fetch(bench, c.locale);
         ASSERT_TRUE(fetched.items.has_value());
-        const auto found = std::find_if(fetched.items->begin(), fetched.items->end(),
-                                        [&c](const DisplayedNotification& item) { return item.value("id") == c.id; });
+        const auto found =
+            std::find_if(fetched.items->begin(), fetched.items->end(),
+                         [&c](const DisplayedNotification& item) { return item.value("id") == c.id; });
         ASSERT_NE(found, fetched.items->end());
         EXPECT_EQ(*found, c.item);
     }
@@ -184,7 +228,8 @@ TEST(PushNotifyService, DocumentFormsAndFailures) {
         {"single item at the root", document(kRootItem), QStringList{"solo"}},
         {"items that are not a list", document(kItemsNotAList), QStringList{"rooted"}},
         {"byte-order mark", document("\xEF\xBB\xBF" + kRootItem), QStringList{"solo"}},
-        {"declared Latin-1, read as UTF-8", document(kJapanese, "text/plain; charset=iso-8859-1"), QStringList{"jp"}},
+        {"declared Latin-1, read as UTF-8", document(kJapanese, "text/plain; charset=iso-8859-1"),
+         QStringList{"jp"}},
         {"status 404", withStatus(404), std::nullopt},
         {"status 500", withStatus(500), std::nullopt},
         {"not JSON", document("<html></html>", "text/html"), std::nullopt},
@@ -192,8 +237,9 @@ TEST(PushNotifyService, DocumentFormsAndFailures) {
         {"no checksum", document(R"({"message_id":"solo","platforms":["windows"],"message_en":"Only one"})"),
          std::nullopt},
         {"empty checksum", document(R"({"checksum":"","items":[]})"), std::nullopt},
-        {"checksum in upper case", document(QByteArray(kRootItem).replace("cabd5f74242c8440dafacfdbd5b33705",
-                                                                           "CABD5F74242C8440DAFACFDBD5B33705")),
+        {"checksum in upper case",
+         document(QByteArray(kRootItem).replace("cabd5f74242c8440dafacfdbd5b33705",
+                                                "CABD5F74242C8440DAFACFDBD5B33705")),
          std::nullopt},
         {"changed text", document(QByteArray(kRootItem).replace("Only one", "Only two")), std::nullopt},
         {"invalid UTF-8", document(QByteArray(kRootItem).replace("Only one", "Only \xFF")), std::nullopt},
@@ -249,11 +295,11 @@ TEST(PushNotifyService, FailuresAreLoggedAndStalledServerGivesNoneAfterFiveSecon
 
 TEST(PushNotifyService, RunningVersionAsFourParts) {
     const std::pair<const char*, QStringList> cases[] = {
-        {"1.2.3(45)", {"1", "2", "3", "45"}},   {"1.2(7)", {"1", "2", "0", "7"}},
-        {"1.2.3", {"1", "2", "3", "0"}},        {"1.0.0 (1)", {"1", "0", "0", "1"}},
-        {" 3.1 ( 9 ) ", {"3", "1", "0", "9"}},  {"1.2.3(", {"1", "2", "3", "0"}},
-        {"1.2.3.4(5)", {"1", "2", "3", "4"}},   {"2.0 beta", {"2", "0", "0", "0"}},
-        {"1.2.3.4.5", {"1", "2", "3", "4"}},    {"", {"0", "0", "0", "0"}},
+        {"1.2.3(45)", {"1", "2", "3", "45"}},  {"1.2(7)", {"1", "2", "0", "7"}},
+        {"1.2.3", {"1", "2", "3", "0"}},       {"1.0.0 (1)", {"1", "0", "0", "1"}},
+        {" 3.1 ( 9 ) ", {"3", "1", "0", "9"}}, {"1.2.3(", {"1", "2", "3", "0"}},
+        {"1.2.3.4(5)", {"1", "2", "3", "4"}},  {"2.0 beta", {"2", "0", "0", "0"}},
+        {"1.2.3.4.5", {"1", "2", "3", "4"}},   {"", {"0", "0", "0", "0"}},
         {"   ", {"0", "0", "0", "0"}},
     };
     for (const auto& [text, parts] : cases) {

@@ -28,11 +28,13 @@ const QByteArray kV2 =
 const QByteArray kV1_3Number =
     R"json({"version":1.3,"message_jp":"新しいバージョンがあります","message_en":"A new version is available","checksum":"26b5d1c72077bb4cfa8d820f2f06ff03"})json";
 // Without messages: they count as empty texts.
-const QByteArray kV1_3NoMessages = R"json({"version":"1.3","checksum":"49c5c27465699b6985026a1b8d95d9d6"})json";
+const QByteArray kV1_3NoMessages =
+    R"json({"version":"1.3","checksum":"49c5c27465699b6985026a1b8d95d9d6"})json";
 
 const QString kPath = QStringLiteral("/zeb_windows_version.json");
 
-LocalHttpServer::Reply reply(const QByteArray& body, QByteArray contentType = "application/json", int status = 200) {
+LocalHttpServer::Reply reply(const QByteArray& body, QByteArray contentType = "application/json",
+                             int status = 200) {
     LocalHttpServer::Reply r;
     r.body = body;
     r.contentType = std::move(contentType);
@@ -47,10 +49,11 @@ struct Check {
 
 // The running application is 1.2.9 with build 100.
 void startCheck(const QObject* screen, Check& check) {
-    VersionCheckService(QStringLiteral("1.2.9"), QStringLiteral("100")).checkAndNotify(screen, [&check](bool newer) {
-        check.finished = true;
-        check.newer = newer;
-    });
+    VersionCheckService(QStringLiteral("1.2.9"), QStringLiteral("100"))
+        .checkAndNotify(screen, [&check](bool newer) {
+            check.finished = true;
+            check.newer = newer;
+        });
 }
 }  // namespace
 
@@ -73,8 +76,9 @@ TEST(VersionCheckService, NewerPublishedVersionOnlyWhenTheDocumentIsIntact) {
         {"byte-order mark", reply("\xEF\xBB\xBF" + kV1_3), true},
         {"UTF-8 read as Latin-1 breaks the checksum", reply(kV1_3, "text/plain"), false},
         {"message changed after signing", reply(QByteArray(kV1_3).replace("A new", "A newer")), false},
-        {"checksum in upper case", reply(QByteArray(kV1_3).replace("26b5d1c72077bb4cfa8d820f2f06ff03",
-                                                                   "26B5D1C72077BB4CFA8D820F2F06FF03")),
+        {"checksum in upper case",
+         reply(QByteArray(kV1_3).replace("26b5d1c72077bb4cfa8d820f2f06ff03",
+                                         "26B5D1C72077BB4CFA8D820F2F06FF03")),
          false},
         {"no checksum", reply(R"({"version":"9.9"})"), false},
         {"empty version", reply(R"({"version":"","checksum":"26b5d1c72077bb4cfa8d820f2f06ff03"})"), false},

@@ -36,7 +36,8 @@ std::optional<std::vector<HidDeviceInfo>> DeviceEmulator::enumerate(std::uint16_
     }
     std::vector<HidDeviceInfo> listed;
     for (const auto& device : devices_)
-        if (device->present() && (vendorId == 0 || device->info().vendorId == vendorId)) listed.push_back(device->info());
+        if (device->present() && (vendorId == 0 || device->info().vendorId == vendorId))
+            listed.push_back(device->info());
     return listed;
 }
 

@@ -18,7 +18,8 @@ public:
                                                     const QString& serial = QStringLiteral("TX0001"),
                                                     std::uint16_t productId = 0);
     // A neck speaker plugged in by USB.
-    std::shared_ptr<EmulatedDevice> plugReceiver(const QString& product = QStringLiteral("Corvana Neck Speaker"));
+    std::shared_ptr<EmulatedDevice> plugReceiver(
+        const QString& product = QStringLiteral("Corvana Neck Speaker"));
     // Any device, also one of another maker.
     std::shared_ptr<EmulatedDevice> plug(HidDeviceInfo info, EmulatedDevice::Role role);
 

@@ -47,12 +47,14 @@ bool EmulatedDevice::receive(const QByteArray& report) {
         return true;
     }
     if (static_cast<std::uint8_t>(report[0]) != kOutputReportId) {
-        error(QStringLiteral("report id 0x%1").arg(static_cast<std::uint8_t>(report[0]), 2, 16, QLatin1Char('0')));
+        error(QStringLiteral("report id 0x%1")
+                  .arg(static_cast<std::uint8_t>(report[0]), 2, 16, QLatin1Char('0')));
         return true;
     }
     const QByteArray frame = report.mid(1);
     if (static_cast<std::uint8_t>(frame[2]) != kFrameMarker) {
-        error(QStringLiteral("marker byte 0x%1").arg(static_cast<std::uint8_t>(frame[2]), 2, 16, QLatin1Char('0')));
+        error(QStringLiteral("marker byte 0x%1")
+                  .arg(static_cast<std::uint8_t>(frame[2]), 2, 16, QLatin1Char('0')));
         return true;
     }
     const int length = static_cast<std::uint8_t>(frame[3]);
@@ -65,7 +67,8 @@ bool EmulatedDevice::receive(const QByteArray& report) {
         return true;
     }
     Request request;
-    request.key = static_cast<std::uint16_t>((static_cast<std::uint8_t>(frame[0]) << 8) | static_cast<std::uint8_t>(frame[1]));
+    request.key = static_cast<std::uint16_t>((static_cast<std::uint8_t>(frame[0]) << 8) |
+                                             static_cast<std::uint8_t>(frame[1]));
     request.command = static_cast<std::uint8_t>(frame[4]);
     request.payload = frame.mid(5, length);
     if (request.command == commandId(EnmCommand::authenticationRequest)) {
@@ -75,12 +78,14 @@ bool EmulatedDevice::receive(const QByteArray& report) {
         }
     } else {
         if (!authenticated_) {
-            error(QStringLiteral("command 0x%1 before authentication").arg(request.command, 2, 16, QLatin1Char('0')));
+            error(QStringLiteral("command 0x%1 before authentication")
+                      .arg(request.command, 2, 16, QLatin1Char('0')));
             return true;
         }
         // The device drops frames whose key it did not expect; its counter stays where it was.
         if (request.key != ProtocolUtils::calculateKey(keyCounter_)) {
-            error(QStringLiteral("command 0x%1 with an unexpected key").arg(request.command, 2, 16, QLatin1Char('0')));
+            error(QStringLiteral("command 0x%1 with an unexpected key")
+                      .arg(request.command, 2, 16, QLatin1Char('0')));
             return true;
         }
         ++keyCounter_;
@@ -95,11 +100,12 @@ void EmulatedDevice::handleRequest(const Request& request) {
         case EnmCommand::authenticationRequest:
             authenticated_ = true;
             keyCounter_ = ProtocolUtils::keyCounterFromSeed(seed[0], seed[1], seed[2], seed[3]);
-            reply(EnmCommand::authenticationResponse,
-                  QByteArray(reinterpret_cast<const char*>(seed.data()), static_cast<qsizetype>(seed.size())));
+            reply(EnmCommand::authenticationResponse, QByteArray(reinterpret_cast<const char*>(seed.data()),
+                                                                 static_cast<qsizetype>(seed.size())));
             break;
         case EnmCommand::getInitialInformationRequest:
-            if (role_ == Role::transmitter) reply(EnmCommand::getInitialInformationResponse, initialInformationPayload());
+            if (role_ == Role::transmitter)
+                reply(EnmCommand::getInitialInformationResponse, initialInformationPayload());
             break;
         case EnmCommand::getReceiverVersionRequest:
             reply(EnmCommand::getReceiverVersionResponse, receiverVersionPayload());
@@ -140,7 +146,8 @@ QByteArray EmulatedDevice::receiverVersionPayload() const {
 }
 
 void EmulatedDevice::reply(EnmCommand command, const QByteArray& payload) {
-    if (const auto* row = &commandInfo(command); row->counterpart && faults.unanswered.count(commandId(*row->counterpart)))
+    if (const auto* row = &commandInfo(command);
+        row->counterpart && faults.unanswered.count(commandId(*row->counterpart)))
         return;
     if (faults.dropReplies > 0) {
         --faults.dropReplies;

@@ -35,12 +35,12 @@ public:
 
     // Misbehaviour on demand.
     struct Faults {
-        int dropReplies = 0;                          // the next n replies are never sent
-        std::set<std::uint8_t> unanswered;            // requests with these ids are never answered
-        std::chrono::milliseconds replyDelay{1};      // time from a request to its reply
-        bool duplicateReplies = false;                // every reply arrives twice
-        bool failWrites = false;                      // writes fail; the device sees nothing
-        bool failOpen = false;                        // opening the device fails
+        int dropReplies = 0;                      // the next n replies are never sent
+        std::set<std::uint8_t> unanswered;        // requests with these ids are never answered
+        std::chrono::milliseconds replyDelay{1};  // time from a request to its reply
+        bool duplicateReplies = false;            // every reply arrives twice
+        bool failWrites = false;                  // writes fail; the device sees nothing
+        bool failOpen = false;                    // opening the device fails
     };
 
     EmulatedDevice(Scheduler& scheduler, HidDeviceInfo info, Role role);
@@ -58,7 +58,9 @@ public:
     // Byte 12 of the initial information: bit 0 / bit 1 a neck speaker connected, bit 7 the second is main.
     std::uint8_t neckspeakerStatus = 0x01;
     // Version texts the receiver reports: MCU (3), Skyworks (3), Intelligo (8) characters, client id.
-    QByteArray receiverVersionText = QByteArrayLiteral("110220" "33000001");
+    QByteArray receiverVersionText = QByteArrayLiteral(
+        "110220"
+        "33000001");
     std::uint8_t clientId = 0;
 
     // What the device saw.
@@ -75,7 +77,8 @@ public:
     void sendReport(std::uint8_t command, const QByteArray& payload,
                     std::optional<std::chrono::milliseconds> delay = std::nullopt);
     // Sends exactly these bytes as one report (malformed frames).
-    void sendRawReport(const QByteArray& report, std::chrono::milliseconds delay = std::chrono::milliseconds(1));
+    void sendRawReport(const QByteArray& report,
+                       std::chrono::milliseconds delay = std::chrono::milliseconds(1));
     // Ends the reading of every open endpoint with this error.
     void failRead(const QString& error);
 

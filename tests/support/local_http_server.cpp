@@ -7,14 +7,22 @@
 namespace {
 QByteArray reasonPhrase(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 301: return "Moved Permanently";
-        case 302: return "Found";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        case 503: return "Service Unavailable";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Status";
     }
 }
 }  // namespace
@@ -28,9 +36,13 @@ LocalHttpServer::~LocalHttpServer() {
     for (QTcpSocket* socket : buffers_.keys()) socket->abort();
 }
 
-bool LocalHttpServer::listen(quint16 port) { return server_.listen(QHostAddress::LocalHost, port); }
+bool LocalHttpServer::listen(quint16 port) {
+    return server_.listen(QHostAddress::LocalHost, port);
+}
 
-QString LocalHttpServer::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
+QString LocalHttpServer::baseUrl() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+}
 
 void LocalHttpServer::serveJson(const QString& path, const QByteArray& body, int status) {
     Reply reply;
@@ -41,7 +53,8 @@ void LocalHttpServer::serveJson(const QString& path, const QByteArray& body, int
 
 QStringList LocalHttpServer::requestLines() const {
     QStringList lines;
-    for (const auto& request : requests_) lines << QString::fromLatin1(request.method) + QLatin1Char(' ') + request.path;
+    for (const auto& request : requests_)
+        lines << QString::fromLatin1(request.method) + QLatin1Char(' ') + request.path;
     return lines;
 }
 
@@ -83,14 +96,16 @@ void LocalHttpServer::readFrom(QTcpSocket* socket) {
     }
     if (reply.stall) return;
     if (reply.delay.count() > 0) {
-        QTimer::singleShot(reply.delay, socket, [this, socket, method, reply] { answer(socket, method, reply); });
+        QTimer::singleShot(reply.delay, socket,
+                           [this, socket, method, reply] { answer(socket, method, reply); });
     } else {
         answer(socket, method, reply);
     }
 }
 
 void LocalHttpServer::answer(QTcpSocket* socket, const QByteArray& method, const Reply& reply) {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     if (!reply.contentType.isEmpty()) head += "Content-Type: " + reply.contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";

@@ -25,9 +25,9 @@ public:
     void onAuthenticationResponseReceived(const QString& uuid) override {
         record(QStringLiteral("onAuthenticationResponseReceived %1").arg(uuid));
     }
-    void onGetNeckspeakerVersionResponseReceived(const QString& uuid, ZebDeviceType askedBy, const QString& mcu,
-                                                 const QString& skyworks, const QString& intelligo,
-                                                 int clientId) override {
+    void onGetNeckspeakerVersionResponseReceived(const QString& uuid, ZebDeviceType askedBy,
+                                                 const QString& mcu, const QString& skyworks,
+                                                 const QString& intelligo, int clientId) override {
         record(QStringLiteral("onGetNeckspeakerVersionResponseReceived %1 %2 %3 %4 %5 %6")
                    .arg(uuid, enumName(askedBy), mcu, skyworks, intelligo)
                    .arg(clientId));
@@ -35,7 +35,8 @@ public:
     void onNotifySelectorReceived(const QString& uuid, Selector selector) override {
         record(QStringLiteral("onNotifySelectorReceived %1 %2").arg(uuid, enumName(selector)));
     }
-    void onMemoryDiagnosticFinished(const QString& uuid, MemoryDiagnosticEndReason, const QByteArray& bytes) override {
+    void onMemoryDiagnosticFinished(const QString& uuid, MemoryDiagnosticEndReason,
+                                    const QByteArray& bytes) override {
         record(QStringLiteral("onMemoryDiagnosticFinished %1 %2").arg(uuid).arg(bytes.size()));
     }
 

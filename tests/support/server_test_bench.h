@@ -21,7 +21,8 @@ public:
     ServerTestBench& operator=(const ServerTestBench&) = delete;
 
     // Runs the event loop until `done` holds or `limit` of real time has passed; false on the latter.
-    [[nodiscard]] bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10));
+    [[nodiscard]] bool waitFor(const std::function<bool()>& done,
+                               std::chrono::milliseconds limit = std::chrono::seconds(10));
     // Waits until the server has received `count` requests in all.
     [[nodiscard]] bool waitForRequests(qsizetype count);
 

@@ -1,17 +1,19 @@
 // Measures the device link's own cost: the CPU time of an idle, linked, emulated transmitter (with one
 // HID reader thread idling in its blocking read) over 10 seconds, and the time from an input report's
 // arrival to the listener call, both straight from the endpoint and across the reader thread's
-// hand-over to the UI thread.
+// hand-over to the UI thread, and the cost of one poll of the real HID device list.
 
 #include "app_context.h"
 #include "device_emulator.h"
 #include "emulated_endpoint.h"
 #include "host/hid_reader_thread.h"
+#include "host/hidapi_hid_api.h"
 #include "host/qt_scheduler.h"
 #include "model/drivers/tavrion_device.h"
 #include "model/factories/create_tavrion_device_from_hid.h"
 #include "model/managers/tavrion_manager.h"
 #include "model/managers/usb_hid_manager.h"
+#include "model/utils/protocol_constants.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -33,12 +35,15 @@ namespace {
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 void runFor(std::chrono::milliseconds duration) {
-    QTimer::singleShot(duration, Qt::PreciseTimer, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QTimer::singleShot(duration, Qt::PreciseTimer, QCoreApplication::instance(),
+                       [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
 }
 
@@ -46,11 +51,13 @@ struct Stats {
     std::vector<double> micros;
     void print(const char* what) {
         std::sort(micros.begin(), micros.end());
-        const auto at = [&](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
+        const auto at = [&](double q) {
+            return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))];
+        };
         double sum = 0;
         for (double m : micros) sum += m;
-        std::printf("%s: n=%zu median=%.1f us p99=%.1f us mean=%.1f us\n", what, micros.size(), at(0.5), at(0.99),
-                    sum / static_cast<double>(micros.size()));
+        std::printf("%s: n=%zu median=%.1f us p99=%.1f us mean=%.1f us\n", what, micros.size(), at(0.5),
+                    at(0.99), sum / static_cast<double>(micros.size()));
     }
 };
 
@@ -58,8 +65,8 @@ struct Stats {
 struct TimingListener : TavrionProtocolListener {
     std::optional<Clock::time_point> reached;
     std::function<void()> next;
-    void onGetNeckspeakerVersionResponseReceived(const QString&, ZebDeviceType, const QString&, const QString&,
-                                                 const QString&, int) override {
+    void onGetNeckspeakerVersionResponseReceived(const QString&, ZebDeviceType, const QString&,
+                                                 const QString&, const QString&, int) override {
         reached = Clock::now();
         if (next) next();
     }
@@ -77,7 +84,8 @@ public:
     }
     int read(std::uint8_t* buffer, std::size_t size, int timeoutMs) {
         std::unique_lock lock(mutex_);
-        if (!changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return pending_.has_value(); }))
+        if (!changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                               [this] { return pending_.has_value(); }))
             return 0;
         const auto n = std::min<std::size_t>(size, static_cast<std::size_t>(pending_->size()));
         std::copy_n(pending_->constData(), n, reinterpret_cast<char*>(buffer));
@@ -135,7 +143,9 @@ int main(int argc, char** argv) {
     TimingListener listener;
     tavrionManager().addListener(&listener);
     QByteArray version(35, '\0');
-    version.replace(21, 14, QByteArrayLiteral("110220" "33000001"));
+    version.replace(21, 14,
+                    QByteArrayLiteral("110220"
+                                      "33000001"));
     const QByteArray report = EmulatedDevice::buildReport(0x13, version);
 
     constexpr int kRounds = 20000;
@@ -156,7 +166,8 @@ int main(int argc, char** argv) {
     HidReaderThread reader;
     int left = 2000;
     listener.next = [&] {
-        handOver.micros.push_back(std::chrono::duration<double, std::micro>(*listener.reached - device.arrived).count());
+        handOver.micros.push_back(
+            std::chrono::duration<double, std::micro>(*listener.reached - device.arrived).count());
         if (--left == 0) {
             QCoreApplication::exit(0);
             return;
@@ -164,13 +175,25 @@ int main(int argc, char** argv) {
         link->getReceiverVersionRequest();
         device.push(report);
     };
-    reader.start([&](std::uint8_t* b, std::size_t s, int t) { return device.read(b, s, t); }, [] { return QString(); },
-                 [&](const QByteArray& r) { link->rxSequencer(r); }, [](const QString&) {});
+    reader.start([&](std::uint8_t* b, std::size_t s, int t) { return device.read(b, s, t); },
+                 [] { return QString(); }, [&](const QByteArray& r) { link->rxSequencer(r); },
+                 [](const QString&) {});
     link->getReceiverVersionRequest();
     device.push(report);
     QCoreApplication::exec();
     reader.stop();
     handOver.print("reader thread read to listener");
     tavrionManager().removeListener(&listener);
+
+    // 4. The once-a-second poll on the real HID library of this machine.
+    HidapiHidApi realHid;
+    Stats listing;
+    for (int i = 0; i < 200; ++i) {
+        const auto start = Clock::now();
+        const auto devices = realHid.enumerate(kTavrionVendorId);
+        listing.micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        if (!devices) return 3;
+    }
+    listing.print("real HID listing per poll");
     return 0;
 }

@@ -9,11 +9,17 @@ const QString kProductionServerUrl = QStringLiteral("https://updates.tavrion-com
 const QString kSoftwareSupportPageUrl = QStringLiteral("https://support.tavrion-companion.example/zeb/");
 }  // namespace
 
-AppConfig::Endpoints& AppConfig::endpoints() { return AppContext::current().single<Endpoints>(); }
+AppConfig::Endpoints& AppConfig::endpoints() {
+    return AppContext::current().single<Endpoints>();
+}
 
-QString AppConfig::productionServerUrl() { return kProductionServerUrl; }
+QString AppConfig::productionServerUrl() {
+    return kProductionServerUrl;
+}
 
-QString AppConfig::testServerUrl() { return QStringLiteral("http://127.0.0.1:%1").arg(endpoints().testServerPort); }
+QString AppConfig::testServerUrl() {
+    return QStringLiteral("http://127.0.0.1:%1").arg(endpoints().testServerPort);
+}
 
 QString AppConfig::currentFirmwareDownloadServerUrl() {
     if (BasePreferencesRepository::isOpen() && AppSettingsRepository::instance().getTestServerMode())
@@ -21,16 +27,24 @@ QString AppConfig::currentFirmwareDownloadServerUrl() {
     return productionServerUrl();
 }
 
-QString AppConfig::xvq50FirmwareDownloadInfoUrl() { return currentFirmwareDownloadServerUrl() + "/xvq50_version.json"; }
-QString AppConfig::xvq20FirmwareDownloadInfoUrl() { return currentFirmwareDownloadServerUrl() + "/xvq20_version.json"; }
-QString AppConfig::xvq20sFirmwareDownloadInfoUrl() { return currentFirmwareDownloadServerUrl() + "/xvq20s_version.json"; }
+QString AppConfig::xvq50FirmwareDownloadInfoUrl() {
+    return currentFirmwareDownloadServerUrl() + "/xvq50_version.json";
+}
+QString AppConfig::xvq20FirmwareDownloadInfoUrl() {
+    return currentFirmwareDownloadServerUrl() + "/xvq20_version.json";
+}
+QString AppConfig::xvq20sFirmwareDownloadInfoUrl() {
+    return currentFirmwareDownloadServerUrl() + "/xvq20s_version.json";
+}
 QString AppConfig::xvq20smvFirmwareDownloadInfoUrl() {
     return currentFirmwareDownloadServerUrl() + "/xvq20smv_version.json";
 }
 QString AppConfig::xvq20scnFirmwareDownloadInfoUrl() {
     return currentFirmwareDownloadServerUrl() + "/xvq20scn_version.json";
 }
-QString AppConfig::zebPushNotifyUrl() { return currentFirmwareDownloadServerUrl() + "/zeb_push_notify.json"; }
+QString AppConfig::zebPushNotifyUrl() {
+    return currentFirmwareDownloadServerUrl() + "/zeb_push_notify.json";
+}
 QString AppConfig::appWindowsVersionInfoUrl() {
     return currentFirmwareDownloadServerUrl() + "/zeb_windows_version.json";
 }
@@ -40,6 +54,10 @@ QString AppConfig::softwareSupportPageUrl() {
     return overridden.isEmpty() ? kSoftwareSupportPageUrl : overridden;
 }
 
-void AppConfig::setTestServerPort(quint16 port) { endpoints().testServerPort = port; }
+void AppConfig::setTestServerPort(quint16 port) {
+    endpoints().testServerPort = port;
+}
 
-void AppConfig::setSoftwareSupportPageUrl(const QString& url) { endpoints().softwareSupportPageUrl = url; }
+void AppConfig::setSoftwareSupportPageUrl(const QString& url) {
+    endpoints().softwareSupportPageUrl = url;
+}

@@ -53,8 +53,9 @@ bool isNewer(const UpdateTarget& server, const QString& current, const char* com
     const qlonglong offered = server.version.toLongLong(&serverOk);
     const qlonglong running = current.toLongLong(&currentOk);
     if (!serverOk || !currentOk) {
-        logger().warning(QStringLiteral("Firmware version not comparable for %1: server \"%2\", device \"%3\"")
-                             .arg(QLatin1String(component), server.version, current));
+        logger().warning(
+            QStringLiteral("Firmware version not comparable for %1: server \"%2\", device \"%3\"")
+                .arg(QLatin1String(component), server.version, current));
         return false;
     }
     return running < offered;
@@ -67,7 +68,9 @@ struct FirmwareDownloadInfo::Cache {
     bool isInternetAvailable = false;
 };
 
-FirmwareDownloadInfo::Cache& FirmwareDownloadInfo::cache() { return AppContext::current().single<Cache>(); }
+FirmwareDownloadInfo::Cache& FirmwareDownloadInfo::cache() {
+    return AppContext::current().single<Cache>();
+}
 
 std::optional<FirmwareDownloadInfo> FirmwareDownloadInfo::fromJson(const nlohmann::ordered_json& map) {
     if (!map.is_object()) return std::nullopt;
@@ -91,12 +94,13 @@ std::optional<FirmwareDownloadInfo> FirmwareDownloadInfo::fromJson(const nlohman
 
 bool FirmwareDownloadInfo::isDataValid(Model forModel, Region region) const {
     const QString signedText = model + txnxp.version + txdsp.version + txskyworks.version + txhdmi.version +
-                               txbluetooth.version + rxmcu.version + rxintelligo.version + rxskyworks.version +
-                               firmware;
+                               txbluetooth.version + rxmcu.version + rxintelligo.version +
+                               rxskyworks.version + firmware;
     const QString expected = ServerDocument::md5Hex(ServerDocument::checksumPrefix() + lowBytes(signedText));
     if (expected != checksum) {
         // The computed digest stays out of the log: it would help forge documents.
-        logger().info(QStringLiteral("Firmware version information checksum mismatch: model \"%1\"").arg(model));
+        logger().info(
+            QStringLiteral("Firmware version information checksum mismatch: model \"%1\"").arg(model));
         return false;
     }
     for (const Document& document : kDocuments)
@@ -122,7 +126,8 @@ QString FirmwareDownloadInfo::neckspeakerVersion() const {
 bool FirmwareDownloadInfo::isTransmitterNewFirmwareAvailable(const TransmitterVersions& current) const {
     if (isNewer(txnxp, current.txnxp, "txnxp") && isValidNxpVersion(current.txnxp)) return true;
     return isNewer(txskyworks, current.txskyworks, "txskyworks") || isNewer(txdsp, current.txdsp, "txdsp") ||
-           isNewer(txhdmi, current.txhdmi, "txhdmi") || isNewer(txbluetooth, current.txbluetooth, "txbluetooth");
+           isNewer(txhdmi, current.txhdmi, "txhdmi") ||
+           isNewer(txbluetooth, current.txbluetooth, "txbluetooth");
 }
 
 bool FirmwareDownloadInfo::isNeckspeakerNewFirmwareAvailable(const NeckspeakerVersions& current) const {
@@ -138,14 +143,22 @@ bool FirmwareDownloadInfo::isValidNxpVersion(const QString& version) {
 
 const UpdateTarget& FirmwareDownloadInfo::target(TargetType target) const {
     switch (target) {
-        case TargetType::txnxp: return txnxp;
-        case TargetType::txskyworks: return txskyworks;
-        case TargetType::rxmcu: return rxmcu;
-        case TargetType::rxskyworks: return rxskyworks;
-        case TargetType::rxintelligo: return rxintelligo;
-        case TargetType::txdsp: return txdsp;
-        case TargetType::txhdmi: return txhdmi;
-        case TargetType::txbluetooth: return txbluetooth;
+        case TargetType::txnxp:
+            return txnxp;
+        case TargetType::txskyworks:
+            return txskyworks;
+        case TargetType::rxmcu:
+            return rxmcu;
+        case TargetType::rxskyworks:
+            return rxskyworks;
+        case TargetType::rxintelligo:
+            return rxintelligo;
+        case TargetType::txdsp:
+            return txdsp;
+        case TargetType::txhdmi:
+            return txhdmi;
+        case TargetType::txbluetooth:
+            return txbluetooth;
     }
     return txnxp;
 }
@@ -154,14 +167,30 @@ FirmwareDownloadInfo FirmwareDownloadInfo::withForceUpdate(TargetType which, boo
     FirmwareDownloadInfo copy = *this;
     const UpdateTarget changed = target(which).copyWith(force);
     switch (which) {
-        case TargetType::txnxp: copy.txnxp = changed; break;
-        case TargetType::txskyworks: copy.txskyworks = changed; break;
-        case TargetType::rxmcu: copy.rxmcu = changed; break;
-        case TargetType::rxskyworks: copy.rxskyworks = changed; break;
-        case TargetType::rxintelligo: copy.rxintelligo = changed; break;
-        case TargetType::txdsp: copy.txdsp = changed; break;
-        case TargetType::txhdmi: copy.txhdmi = changed; break;
-        case TargetType::txbluetooth: copy.txbluetooth = changed; break;
+        case TargetType::txnxp:
+            copy.txnxp = changed;
+            break;
+        case TargetType::txskyworks:
+            copy.txskyworks = changed;
+            break;
+        case TargetType::rxmcu:
+            copy.rxmcu = changed;
+            break;
+        case TargetType::rxskyworks:
+            copy.rxskyworks = changed;
+            break;
+        case TargetType::rxintelligo:
+            copy.rxintelligo = changed;
+            break;
+        case TargetType::txdsp:
+            copy.txdsp = changed;
+            break;
+        case TargetType::txhdmi:
+            copy.txhdmi = changed;
+            break;
+        case TargetType::txbluetooth:
+            copy.txbluetooth = changed;
+            break;
     }
     return copy;
 }
@@ -169,11 +198,11 @@ FirmwareDownloadInfo FirmwareDownloadInfo::withForceUpdate(TargetType which, boo
 QString FirmwareDownloadInfo::toString() const {
     return QStringLiteral("TX NXP Version: ") + txnxp.version + QStringLiteral("\nTX SkyWorks Version: ") +
            txskyworks.version + QStringLiteral("\nTX DSP Version: ") + txdsp.version +
-           QStringLiteral("\nTX HDMI Version: ") + txhdmi.version + QStringLiteral("\nTX Bluetooth Version: ") +
-           txbluetooth.version + QStringLiteral("\nRX MCU Version: ") + rxmcu.version +
-           QStringLiteral("\nRX SkyWorks Version: ") + rxskyworks.version +
-           QStringLiteral("\nRX Intelligo Version: ") + rxintelligo.version + QStringLiteral("\nDownload URL: ") +
-           firmware;
+           QStringLiteral("\nTX HDMI Version: ") + txhdmi.version +
+           QStringLiteral("\nTX Bluetooth Version: ") + txbluetooth.version +
+           QStringLiteral("\nRX MCU Version: ") + rxmcu.version + QStringLiteral("\nRX SkyWorks Version: ") +
+           rxskyworks.version + QStringLiteral("\nRX Intelligo Version: ") + rxintelligo.version +
+           QStringLiteral("\nDownload URL: ") + firmware;
 }
 
 std::optional<std::size_t> FirmwareDownloadInfo::slotFor(Model model, std::optional<Region> region) {
@@ -191,8 +220,9 @@ std::optional<FirmwareDownloadInfo> FirmwareDownloadInfo::getFirmwareDownloadInf
 }
 
 bool FirmwareDownloadInfo::getUpdateForceFlag(Model model, std::optional<Region> region, TargetType target) {
-    const auto info = isNeckspeakerTarget(target) ? getFirmwareDownloadInfoForModel(Model::xvq50, std::nullopt)
-                                                  : getFirmwareDownloadInfoForModel(model, region);
+    const auto info = isNeckspeakerTarget(target)
+                          ? getFirmwareDownloadInfoForModel(Model::xvq50, std::nullopt)
+                          : getFirmwareDownloadInfoForModel(model, region);
     return info && info->target(target).forceUpdate;
 }
 
@@ -204,9 +234,13 @@ void FirmwareDownloadInfo::setUpdateForceFlag(Model model, std::optional<Region>
     if (entry) entry = entry->withForceUpdate(target, force);
 }
 
-bool FirmwareDownloadInfo::isDownloaded() { return cache().isDownloaded; }
+bool FirmwareDownloadInfo::isDownloaded() {
+    return cache().isDownloaded;
+}
 
-bool FirmwareDownloadInfo::isInternetAvailable() { return cache().isInternetAvailable; }
+bool FirmwareDownloadInfo::isInternetAvailable() {
+    return cache().isInternetAvailable;
+}
 
 void FirmwareDownloadInfo::download(bool force, std::function<void()> done) {
     Cache& state = cache();
@@ -238,7 +272,8 @@ void FirmwareDownloadInfo::downloadFirmwareInfo(std::size_t slot, std::function<
             const auto json = text ? ServerDocument::parseObject(text->toUtf8()) : std::nullopt;
             const auto info = json ? fromJson(*json) : std::nullopt;
             if (!info) {
-                logger().warning(QStringLiteral("Firmware version information does not decode: ") + url.toString());
+                logger().warning(QStringLiteral("Firmware version information does not decode: ") +
+                                 url.toString());
                 return downloadFirmwareInfo(slot + 1, std::move(done));
             }
             Cache& state = cache();
@@ -246,7 +281,8 @@ void FirmwareDownloadInfo::downloadFirmwareInfo(std::size_t slot, std::function<
                 FirmwareDownloadInfo accepted = *info;
                 if (!accepted.firmware.isEmpty() && !ServerDocument::isWebAddress(accepted.firmware)) {
                     // Only a web address may lead to a firmware image; anything else is dropped.
-                    logger().warning(QStringLiteral("Firmware image address refused for model \"%1\"").arg(accepted.model));
+                    logger().warning(QStringLiteral("Firmware image address refused for model \"%1\"")
+                                         .arg(accepted.model));
                     accepted.firmware.clear();
                 }
                 logger().debug(accepted.toString());
@@ -260,12 +296,13 @@ void FirmwareDownloadInfo::downloadFirmwareInfo(std::size_t slot, std::function<
 }
 
 void FirmwareDownloadInfo::checkInternetConnection(std::function<void()> done) {
-    AppContext::current().service<HttpClient>().head(
-        QUrl(AppConfig::softwareSupportPageUrl()), kRequestTimeout,
-        [done = std::move(done)](const HttpResponse& response) {
-            if (response.status == 200) cache().isInternetAvailable = true;
-            finishRun(done);
-        });
+    AppContext::current().service<HttpClient>().head(QUrl(AppConfig::softwareSupportPageUrl()),
+                                                     kRequestTimeout,
+                                                     [done = std::move(done)](const HttpResponse& response) {
+                                                         if (response.status == 200)
+                                                             cache().isInternetAvailable = true;
+                                                         finishRun(done);
+                                                     });
 }
 
 void FirmwareDownloadInfo::finishRun(const std::function<void()>& done) {

@@ -73,7 +73,8 @@ public:
     [[nodiscard]] static std::optional<FirmwareDownloadInfo> getFirmwareDownloadInfoForModel(
         Model model, std::optional<Region> region);
     // Neck-speaker flags are read from the XV-Q50 document whatever the set's model.
-    [[nodiscard]] static bool getUpdateForceFlag(Model model, std::optional<Region> region, TargetType target);
+    [[nodiscard]] static bool getUpdateForceFlag(Model model, std::optional<Region> region,
+                                                 TargetType target);
     // Marks a component of a cached document for a forced update; nothing when it is not cached.
     static void setUpdateForceFlag(Model model, std::optional<Region> region, TargetType target, bool force);
 

@@ -8,7 +8,9 @@ namespace {
 using Entry = std::function<QString(const QLocale&)>;
 using EditionRow = std::map<Region, Entry>;
 
-bool isJapanese(const QLocale& locale) { return locale.language() == QLocale::Japanese; }
+bool isJapanese(const QLocale& locale) {
+    return locale.language() == QLocale::Japanese;
+}
 
 Entry byLanguage(QString japanese, QString english) {
     return [japanese = std::move(japanese), english = std::move(english)](const QLocale& locale) {
@@ -79,6 +81,7 @@ QString ModelResources::faqUrl(Model model, std::optional<Region> region, const 
     return lookUp(faqMap(), model, region, locale);
 }
 
-QString ModelResources::instructionManualUrl(Model model, std::optional<Region> region, const QLocale& locale) {
+QString ModelResources::instructionManualUrl(Model model, std::optional<Region> region,
+                                             const QLocale& locale) {
     return lookUp(instructionManualMap(), model, region, locale);
 }

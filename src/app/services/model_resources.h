@@ -15,5 +15,6 @@ public:
     [[nodiscard]] static QString firmwareDownloadUrl(Model model, const QLocale& locale);
     // An edition without a page of its own (or none) uses the model's common page.
     [[nodiscard]] static QString faqUrl(Model model, std::optional<Region> region, const QLocale& locale);
-    [[nodiscard]] static QString instructionManualUrl(Model model, std::optional<Region> region, const QLocale& locale);
+    [[nodiscard]] static QString instructionManualUrl(Model model, std::optional<Region> region,
+                                                      const QLocale& locale);
 };

@@ -17,7 +17,9 @@ using namespace std::chrono_literals;
 namespace {
 constexpr auto kRequestTimeout = 5s;
 
-QString text(const nlohmann::ordered_json& item, const char* key) { return ServerDocument::textAt(item, key); }
+QString text(const nlohmann::ordered_json& item, const char* key) {
+    return ServerDocument::textAt(item, key);
+}
 
 // A plain date ("2025-04-30") means that local day, from its first to its last millisecond; anything
 // else must be an ISO 8601 date-time, kept in the zone it names.
@@ -82,14 +84,16 @@ void PushNotifyService::getActiveItemsWithIdsForDisplay(const QLocale& locale, C
             if (body.startsWith("\xEF\xBB\xBF")) body.remove(0, 3);
             const auto document = ServerDocument::parseObject(body);
             if (!document) {
-                logger().warning(QStringLiteral("getActiveItemsWithIdsForDisplay error: the document is not a JSON object"));
+                logger().warning(QStringLiteral(
+                    "getActiveItemsWithIdsForDisplay error: the document is not a JSON object"));
                 return done(std::nullopt);
             }
             done(itemsForDisplay(*document, japanese, appVersion, now()));
         });
 }
 
-std::optional<QList<DisplayedNotification>> PushNotifyService::itemsForDisplay(const Json& document, bool japanese,
+std::optional<QList<DisplayedNotification>> PushNotifyService::itemsForDisplay(const Json& document,
+                                                                               bool japanese,
                                                                                const QStringList& appVersion,
                                                                                const QDateTime& now) {
     const QString checksum = text(document, "checksum");
@@ -153,7 +157,8 @@ bool PushNotifyService::verifyChecksum(const QList<Json>& items, const QString& 
         add(platforms.join(QLatin1Char(',')));
         add(text(item, "message_id"));
         const auto priority = item.find("priority");
-        add(priority == item.end() || priority->is_null() ? QStringLiteral("Info") : ServerDocument::textOf(*priority));
+        add(priority == item.end() || priority->is_null() ? QStringLiteral("Info")
+                                                          : ServerDocument::textOf(*priority));
         for (const char* key : {"title_jp", "title_en", "message_jp", "message_en", "url_jp", "url_en",
                                 "target_appversion_min", "target_appversion_max", "deadline", "date"})
             add(text(item, key));

@@ -20,7 +20,8 @@ QString ServerDocument::md5Hex(const QByteArray& bytes) {
 }
 
 std::optional<nlohmann::ordered_json> ServerDocument::parseObject(const QByteArray& utf8) {
-    auto parsed = nlohmann::ordered_json::parse(utf8.cbegin(), utf8.cend(), nullptr, /*allow_exceptions=*/false);
+    auto parsed =
+        nlohmann::ordered_json::parse(utf8.cbegin(), utf8.cend(), nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
     return parsed;
 }
@@ -47,7 +48,7 @@ QString ServerDocument::textAt(const nlohmann::ordered_json& object, const char*
 }
 
 bool ServerDocument::isWebAddress(const QString& address) {
-    const QUrl url(address, QUrl::StrictMode);
+    const QUrl url(address, QUrl::TolerantMode);
     if (!url.isValid() || url.isRelative() || url.host().isEmpty()) return false;
     const QString scheme = url.scheme().toLower();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");

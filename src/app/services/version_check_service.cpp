@@ -49,7 +49,9 @@ QString publishedVersion(const HttpResponse& response) {
 VersionCheckService::VersionCheckService(QString version, QString buildNumber)
     : version_(std::move(version)), buildNumber_(std::move(buildNumber)) {}
 
-QStringList VersionCheckService::currentVersion() const { return FourPartVersion::withBuild(version_, buildNumber_); }
+QStringList VersionCheckService::currentVersion() const {
+    return FourPartVersion::withBuild(version_, buildNumber_);
+}
 
 void VersionCheckService::checkAndNotify(const QObject* context, std::function<void(bool)> done) const {
     AppContext::current().service<HttpClient>().get(

@@ -1,5 +1,5 @@
-#include "device_bench.h"
 #include "model/drivers/tavrion_device.h"
+#include "device_bench.h"
 #include "model/factories/create_tavrion_device_from_hid.h"
 #include "model/utils/protocol_utils.h"
 
@@ -58,7 +58,8 @@ TEST(DeviceLink, FirstRequestAfterAuthenticationUsesTheKeyOfTheSeededCounter) {
     EXPECT_EQ(bench.device->requests()[1].key, bench.keyAfterSeed(0));
     bench.link->getReceiverVersionRequest();
     EXPECT_EQ(bench.device->requests()[2].key, bench.keyAfterSeed(1));
-    EXPECT_TRUE(bench.device->frameErrors().isEmpty()) << bench.device->frameErrors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(bench.device->frameErrors().isEmpty())
+        << bench.device->frameErrors().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(bench.log.contains(QStringLiteral("01 02 03 f0"))) << "the seed is never logged";
 }
 
@@ -79,7 +80,8 @@ TEST(DeviceLink, AReArmedWaitIsAwaitedOnce) {
 TEST(DeviceLink, AStaleTimeOutDoesNothing) {
     LinkBench bench;
     bench.authenticate();
-    bench.device->faults.unanswered = {commandId(EnmCommand::setVolumeRequest), commandId(EnmCommand::setBassLevelRequest)};
+    bench.device->faults.unanswered = {commandId(EnmCommand::setVolumeRequest),
+                                       commandId(EnmCommand::setBassLevelRequest)};
     bench.link->request(EnmCommand::setVolumeRequest, QByteArray(1, '\x10'));  // its reply never comes
     bench.clock.advance(1s);
     bench.link->request(EnmCommand::setBassLevelRequest, QByteArray(1, '\x02'));
@@ -161,7 +163,8 @@ TEST(DeviceLink, ReceiverConnectionChangeDrivesTheChain) {
         const auto before = bench.device->requests().size();
         bench.link->handleReceiverConnectionChange(c.status);
         std::vector<std::uint8_t> sent;
-        for (auto i = before; i < bench.device->requests().size(); ++i) sent.push_back(bench.device->requests()[i].command);
+        for (auto i = before; i < bench.device->requests().size(); ++i)
+            sent.push_back(bench.device->requests()[i].command);
         EXPECT_EQ(sent, c.requests);
         EXPECT_EQ(bench.link->neckspeakerConnected(), c.connectedAfter);
     }
@@ -191,20 +194,25 @@ TEST(DeviceLink, ReceiverLinkAuthenticatesAndReportsItsVersion) {
     bench.authenticate();
     EXPECT_EQ(bench.device->requestedCommands(), (std::vector<std::uint8_t>{0x01, 0x12}));
     EXPECT_EQ(bench.listener.events,
-              QStringList{QStringLiteral("onGetNeckspeakerVersionResponseReceived %1 neckspeaker 110 220 33000001 3")
-                              .arg(bench.device->info().path)});
+              QStringList{
+                  QStringLiteral("onGetNeckspeakerVersionResponseReceived %1 neckspeaker 110 220 33000001 3")
+                      .arg(bench.device->info().path)});
     EXPECT_FALSE(bench.link->initialized());
     EXPECT_TRUE(bench.device->frameErrors().isEmpty());
 }
 
 TEST(DeviceLink, ReceiverVersionWithMalformedTextReachesNoListener) {
     LinkBench bench(false);
-    bench.device->receiverVersionText = QByteArray::fromHex("ff") + QByteArray("10220" "33000001");
+    bench.device->receiverVersionText = QByteArray::fromHex("ff") + QByteArray(
+                                                                        "10220"
+                                                                        "33000001");
     bench.authenticate();
     EXPECT_TRUE(bench.listener.events.isEmpty());
     EXPECT_TRUE(bench.log.contains(QStringLiteral("Receiver version response holds malformed text")));
     // The link goes on with the next report.
-    bench.device->receiverVersionText = QByteArrayLiteral("110220" "33000001");
+    bench.device->receiverVersionText = QByteArrayLiteral(
+        "110220"
+        "33000001");
     bench.link->getReceiverVersionRequest();
     bench.settle();
     EXPECT_EQ(bench.listener.events.size(), 1);
@@ -222,7 +230,8 @@ TEST(DeviceLink, AFrameWhoseLengthPointsPastTheReportIsNotDecoded) {
     bench.settle();
     EXPECT_TRUE(bench.listener.events.isEmpty());
     EXPECT_EQ(bench.link->awaitedReplies(), std::vector<EnmCommand>{EnmCommand::getReceiverVersionResponse});
-    EXPECT_TRUE(bench.log.contains(QStringLiteral("Frame dropped: its length byte 200 points past the 64-byte report")));
+    EXPECT_TRUE(bench.log.contains(
+        QStringLiteral("Frame dropped: its length byte 200 points past the 64-byte report")));
 }
 
 TEST(DeviceLink, ALateReplyIsNoLongerAwaited) {
@@ -235,4 +244,32 @@ TEST(DeviceLink, ALateReplyIsNoLongerAwaited) {
     bench.device->faults.replyDelay = 1ms;
     bench.clock.advance(600ms);  // the late version reply arrives after its wait was cleared
     EXPECT_TRUE(bench.listener.named(QStringLiteral("onGetNeckspeakerVersionResponseReceived")).isEmpty());
+}
+
+TEST(DeviceLink, AFrameThatCannotBeWrittenStillUsesUpItsKey) {
+    LinkBench bench;
+    bench.authenticate();  // the initial information request took key 0 after the seed
+    bench.device->faults.failWrites = true;
+    EXPECT_FALSE(bench.link->sendRequest(EnmCommand::setVolumeRequest, QByteArray(1, '\x10')));
+    EXPECT_TRUE(bench.log.contains(QStringLiteral("send: write failed (emulated write failure)")));
+    bench.device->faults.failWrites = false;
+    bench.link->request(EnmCommand::setVolumeRequest, QByteArray(1, '\x11'));
+    // The device still expects the lost frame's key and drops this one, until the wait's expiry
+    // authenticates again and both sides start over from a new seed.
+    EXPECT_EQ(bench.device->frameErrors(),
+              QStringList{QStringLiteral("command 0x22 with an unexpected key")});
+    bench.clock.advance(3s);
+    bench.settle();
+    bench.link->request(EnmCommand::setVolumeRequest, QByteArray(1, '\x12'));
+    EXPECT_EQ(bench.device->frameErrors().size(), 1);
+    EXPECT_EQ(bench.device->requests().back().payload, QByteArray(1, '\x12'));
+}
+
+TEST(DeviceLink, ADuplicatedReplyIsHandledOnce) {
+    LinkBench bench(false);
+    bench.device->faults.duplicateReplies = true;
+    bench.authenticate();
+    // Two authentication replies: only the first was awaited, so one version request follows.
+    EXPECT_EQ(bench.device->requestedCommands(), (std::vector<std::uint8_t>{0x01, 0x12}));
+    EXPECT_EQ(bench.listener.named(QStringLiteral("onGetNeckspeakerVersionResponseReceived")).size(), 1);
 }

@@ -1,13 +1,13 @@
+#include "model/drivers/zeb_hid_driver.h"
 #include "device_bench.h"
 #include "emulated_endpoint.h"
-#include "model/drivers/zeb_hid_driver.h"
 #include "model/utils/protocol_constants.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-HidDeviceInfo hidDevice(std::uint16_t pid, const char* product, const char* serial, const char* path = "/dev/hidraw7",
-                        std::uint16_t vid = kTavrionVendorId) {
+HidDeviceInfo hidDevice(std::uint16_t pid, const char* product, const char* serial,
+                        const char* path = "/dev/hidraw7", std::uint16_t vid = kTavrionVendorId) {
     return {vid, pid, QString::fromUtf8(product), QString::fromUtf8(serial), QString::fromUtf8(path)};
 }
 constexpr auto P0 = kProductIdReceiver;
@@ -47,7 +47,8 @@ TEST(DeviceIdentity, RoleUuidAndNameFollowProductIdAndString) {
         {0x1234, P1, "Corvana XV-Q20", "S1", NONE, "UUID-Corvana XV-Q20", "Corvana XV-Q20"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(QStringLiteral("pid %1 '%2'").arg(c.pid, 0, 16).arg(QString::fromUtf8(c.product)).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("pid %1 '%2'").arg(c.pid, 0, 16).arg(QString::fromUtf8(c.product)).toStdString());
         const HidDeviceInfo device = hidDevice(c.pid, c.product, c.serial, "/dev/hidraw7", c.vid);
         EXPECT_EQ(hidEndpointRole(device), c.role);
         EXPECT_EQ(getUuidForDevice(device), QString::fromUtf8(c.uuid));
@@ -66,7 +67,9 @@ TEST(ZebHidDriver, WritesTheFrameBehindReportIdWithoutPadding) {
     DeviceBench bench;
     auto device = bench.emulator->plugTransmitter();
     ZebHidDriver driver(device->info(), bench.emulator->open(device->info().path), true);
-    const QByteArray frame = QByteArray::fromHex("0000020001" "03");
+    const QByteArray frame = QByteArray::fromHex(
+        "0000020001"
+        "03");
     ASSERT_TRUE(driver.send(frame));
     ASSERT_EQ(device->rawReports().size(), 1u);
     EXPECT_EQ(device->rawReports()[0], QByteArray::fromHex("81000002000103"));

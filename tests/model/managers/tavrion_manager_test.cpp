@@ -38,15 +38,14 @@ TEST(ListenerFanOut, AFailureEndsTheDeliveryExceptForTheGuardedEvents) {
         QString logged;
     };
     const Case cases[] = {
-        {"connect", [] { tavrionManager().notifyConnected(ZebDeviceType::transmitter, QStringLiteral("U")); }, false,
-         QStringLiteral("onConnected: a listener failed: boom")},
-        {"selector",
-         [] { tavrionManager().notifySelectorReceived(QStringLiteral("U"), Selector::hdmi); }, true,
-         QStringLiteral("onNotifySelectorReceived callback error: boom")},
+        {"connect", [] { tavrionManager().notifyConnected(ZebDeviceType::transmitter, QStringLiteral("U")); },
+         false, QStringLiteral("onConnected: a listener failed: boom")},
+        {"selector", [] { tavrionManager().notifySelectorReceived(QStringLiteral("U"), Selector::hdmi); },
+         true, QStringLiteral("onNotifySelectorReceived callback error: boom")},
         {"device log",
          [] {
-             tavrionManager().notifyMemoryDiagnosticFinished(QStringLiteral("U"), MemoryDiagnosticEndReason::success,
-                                                             QByteArray(3, 'x'));
+             tavrionManager().notifyMemoryDiagnosticFinished(
+                 QStringLiteral("U"), MemoryDiagnosticEndReason::success, QByteArray(3, 'x'));
          },
          true, QStringLiteral("onMemoryDiagnosticFinished callback error: boom")},
     };
@@ -59,7 +58,8 @@ TEST(ListenerFanOut, AFailureEndsTheDeliveryExceptForTheGuardedEvents) {
         EXPECT_EQ(bench.a.events.size(), 1);
         EXPECT_EQ(bench.b.events.size(), 1);
         EXPECT_EQ(bench.c.events.size(), c.reachesC ? 1 : 0);
-        EXPECT_TRUE(bench.log.lines().contains(c.logged)) << bench.log.lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(bench.log.lines().contains(c.logged))
+            << bench.log.lines().join(QLatin1Char('\n')).toStdString();
     }
 }
 
@@ -91,5 +91,6 @@ TEST(ListenerFanOut, AListenerThatImplementsNothingReceivesEverythingWithoutEffe
     tavrionManager().addListener(&bench.a);
     tavrionManager().notifyConnected(ZebDeviceType::transmitter, QStringLiteral("U"));
     tavrionManager().notifySelectorReceived(QStringLiteral("U"), Selector::usb);
-    EXPECT_EQ(bench.a.events, (QStringList{"A:onConnected transmitter U", "A:onNotifySelectorReceived U usb"}));
+    EXPECT_EQ(bench.a.events,
+              (QStringList{"A:onConnected transmitter U", "A:onNotifySelectorReceived U usb"}));
 }

@@ -10,12 +10,15 @@
 using namespace std::chrono_literals;
 
 namespace {
-UsbHidDeviceRepository& transmitters() { return UsbHidManager::instance().monitor().repository(); }
+UsbHidDeviceRepository& transmitters() {
+    return UsbHidManager::instance().monitor().repository();
+}
 
 QStringList connectionEvents(const RecordingListener& listener) {
     QStringList found;
     for (const auto& e : listener.events)
-        if (e.startsWith(QStringLiteral("onConnected")) || e.startsWith(QStringLiteral("onDisconnected"))) found << e;
+        if (e.startsWith(QStringLiteral("onConnected")) || e.startsWith(QStringLiteral("onDisconnected")))
+            found << e;
     return found;
 }
 }  // namespace
@@ -26,19 +29,21 @@ TEST(HidDiscovery, DiscoveryAuthenticatesAndAsksTheInitialInformationUnderTheRig
     tx->seed = {0xA0, 0x0B, 0xC0, 0xDE};
     bench.start();
 
-    EXPECT_EQ(bench.listener.events,
-              (QStringList{QStringLiteral("onConnected transmitter SN42"),
-                           QStringLiteral("onAuthenticationResponseReceived SN42")}));
+    EXPECT_EQ(bench.listener.events, (QStringList{QStringLiteral("onConnected transmitter SN42"),
+                                                  QStringLiteral("onAuthenticationResponseReceived SN42")}));
     ASSERT_EQ(tx->requests().size(), 2u);
     EXPECT_EQ(tx->requests()[0].command, 0x01);
     EXPECT_EQ(tx->requests()[0].key, 0);
     EXPECT_EQ(tx->requests()[1].command, 0x20);
-    EXPECT_EQ(tx->requests()[1].key, ProtocolUtils::calculateKey(ProtocolUtils::keyCounterFromSeed(0xA0, 0x0B, 0xC0, 0xDE)));
+    EXPECT_EQ(tx->requests()[1].key,
+              ProtocolUtils::calculateKey(ProtocolUtils::keyCounterFromSeed(0xA0, 0x0B, 0xC0, 0xDE)));
     EXPECT_TRUE(tx->frameErrors().isEmpty()) << tx->frameErrors().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(bench.log.lines().contains(QStringLiteral("TX: Connected: ") + tx->info().describe()));
     EXPECT_TRUE(bench.log.lines().contains(QStringLiteral("Send: 00 00 02 00 01 03")));
-    EXPECT_TRUE(bench.log.lines().contains(QStringLiteral("Recv: 01 00 04 02 ** ** ** ** %1")
-                                               .arg(EmulatedDevice::buildReport(0x02, QByteArray::fromHex("a00bc0de")).at(8) & 0xFF, 2, 16, QLatin1Char('0'))));
+    EXPECT_TRUE(bench.log.lines().contains(
+        QStringLiteral("Recv: 01 00 04 02 ** ** ** ** %1")
+            .arg(EmulatedDevice::buildReport(0x02, QByteArray::fromHex("a00bc0de")).at(8) & 0xFF, 2, 16,
+                 QLatin1Char('0'))));
     ASSERT_EQ(transmitters().entries().size(), 1u);
     EXPECT_EQ(transmitters().entries()[0].device->uuid(), QStringLiteral("SN42"));
 }
@@ -50,7 +55,8 @@ TEST(HidDiscovery, OnlyOurTransmittersAndReceiversAreLinked) {
     auto stranger = bench.emulator->plugTransmitter(QStringLiteral("Corvana XV-Q55"));
     auto first = bench.emulator->plugTransmitter(QStringLiteral("Whatever"), {}, kProductIdFirstModel);
     bench.start();
-    EXPECT_EQ(connectionEvents(bench.listener), QStringList{QStringLiteral("onConnected transmitter UUID-Whatever")});
+    EXPECT_EQ(connectionEvents(bench.listener),
+              QStringList{QStringLiteral("onConnected transmitter UUID-Whatever")});
     EXPECT_EQ(stranger->openCount(), 0);
     EXPECT_EQ(first->openCount(), 1);
 }
@@ -61,14 +67,17 @@ TEST(HidDiscovery, ATransmitterThatCannotBeOpenedIsAnnouncedAndWithdrawnAtEveryP
     tx->faults.failOpen = true;
     bench.start();
     bench.nextPoll();
-    const QStringList onePoll{QStringLiteral("onConnected transmitter SN1"), QStringLiteral("onDisconnected transmitter SN1")};
+    const QStringList onePoll{QStringLiteral("onConnected transmitter SN1"),
+                              QStringLiteral("onDisconnected transmitter SN1")};
     EXPECT_EQ(connectionEvents(bench.listener), onePoll + onePoll);
     EXPECT_TRUE(transmitters().entries().empty());
-    EXPECT_TRUE(bench.log.contains(QStringLiteral("TX: Failed to open %1: emulated open failure").arg(tx->info().path)));
+    EXPECT_TRUE(bench.log.contains(
+        QStringLiteral("TX: Failed to open %1: emulated open failure").arg(tx->info().path)));
 
     tx->faults.failOpen = false;
     bench.nextPoll();
-    EXPECT_EQ(connectionEvents(bench.listener), onePoll + onePoll + QStringList{QStringLiteral("onConnected transmitter SN1")});
+    EXPECT_EQ(connectionEvents(bench.listener),
+              onePoll + onePoll + QStringList{QStringLiteral("onConnected transmitter SN1")});
     EXPECT_EQ(transmitters().entries().size(), 1u);
     EXPECT_TRUE(tx->authenticated());
 }
@@ -138,7 +147,8 @@ TEST(HidDiscovery, AReturningTransmitterGetsANewLinkAndCounter) {
     EXPECT_NE(transmitters().entries()[0].device, oldLink);
     EXPECT_EQ(tx->openCount(), 2);
     EXPECT_EQ(tx->requestedCommands(), (std::vector<std::uint8_t>{0x01, 0x20, 0x01, 0x20}));
-    EXPECT_EQ(tx->requests()[3].key, ProtocolUtils::calculateKey(ProtocolUtils::keyCounterFromSeed(0x55, 0x66, 0x77, 0x88)));
+    EXPECT_EQ(tx->requests()[3].key,
+              ProtocolUtils::calculateKey(ProtocolUtils::keyCounterFromSeed(0x55, 0x66, 0x77, 0x88)));
     EXPECT_TRUE(tx->frameErrors().isEmpty());
     const QString uuid = QStringLiteral("UUID-Corvana XV-Q20S");
     EXPECT_EQ(connectionEvents(bench.listener),

@@ -43,7 +43,9 @@ TavrionDevice::~TavrionDevice() {
     for (TimerId id : waitTimers_) scheduler_.cancel(id);
 }
 
-QString TavrionDevice::uuid() const { return zebDriver_ ? zebDriver_->getUuid() : QString(); }
+QString TavrionDevice::uuid() const {
+    return zebDriver_ ? zebDriver_->getUuid() : QString();
+}
 
 bool TavrionDevice::sendRequest(EnmCommand command, const QByteArray& payload) {
     std::uint16_t key = 0;
@@ -54,24 +56,28 @@ bool TavrionDevice::sendRequest(EnmCommand command, const QByteArray& payload) {
         ++keyCounter_;
     }
     if (payload.size() > 255) {
-        logger().warning(QStringLiteral("sendRequest: payload of %1 bytes does not fit a frame").arg(payload.size()));
+        logger().warning(
+            QStringLiteral("sendRequest: payload of %1 bytes does not fit a frame").arg(payload.size()));
         return false;
     }
     const QByteArray frame = ProtocolUtils::buildFrame(key, commandId(command), payload);
     logger().debug(QStringLiteral("Send: ") + ProtocolUtils::hex(frame));
     if (!zebDriver_) {
-        logger().warning(QStringLiteral("sendRequest: the link is closed, %1 not sent").arg(enumText(command)));
+        logger().warning(
+            QStringLiteral("sendRequest: the link is closed, %1 not sent").arg(enumText(command)));
         return false;
     }
     try {
         return zebDriver_->send(frame);
     } catch (const std::exception& e) {
-        logger().warning(QStringLiteral("zebDriver.send failed: ") + QString::fromUtf8(e.what()) + QLatin1Char('\n'));
+        logger().warning(QStringLiteral("zebDriver.send failed: ") + QString::fromUtf8(e.what()) +
+                         QLatin1Char('\n'));
         return false;
     }
 }
 
-bool TavrionDevice::_sendRequestWithResponse(EnmCommand command, const QByteArray& payload, EnmCommand reply) {
+bool TavrionDevice::_sendRequestWithResponse(EnmCommand command, const QByteArray& payload,
+                                             EnmCommand reply) {
     setCheckResponseTimeout(reply);
     return sendRequest(command, payload);
 }
@@ -85,7 +91,8 @@ bool TavrionDevice::request(EnmCommand command, const QByteArray& payload) {
                              .arg(payload.size())
                              .arg(row.payloadSize));
     if (!row.awaitsReply || !row.counterpart) return sendRequest(command, payload);
-    if (row.waitOrder == WaitOrder::armThenWrite) return _sendRequestWithResponse(command, payload, *row.counterpart);
+    if (row.waitOrder == WaitOrder::armThenWrite)
+        return _sendRequestWithResponse(command, payload, *row.counterpart);
     const bool written = sendRequest(command, payload);
     // The authentication wait is armed only for a frame that went out; a closed link must not keep
     // re-authenticating into nowhere.
@@ -94,8 +101,9 @@ bool TavrionDevice::request(EnmCommand command, const QByteArray& payload) {
 }
 
 void TavrionDevice::setCheckResponseTimeout(EnmCommand reply) {
-    responseWaitingQueue_.erase(std::remove(responseWaitingQueue_.begin(), responseWaitingQueue_.end(), reply),
-                                responseWaitingQueue_.end());
+    responseWaitingQueue_.erase(
+        std::remove(responseWaitingQueue_.begin(), responseWaitingQueue_.end(), reply),
+        responseWaitingQueue_.end());
     responseWaitingQueue_.push_back(reply);
     const std::uint64_t generation = ++waitGeneration_;
     auto id = std::make_shared<TimerId>(kNoTimer);
@@ -108,7 +116,8 @@ void TavrionDevice::setCheckResponseTimeout(EnmCommand reply) {
 
 void TavrionDevice::waitResponse(std::uint64_t generation, EnmCommand reply) {
     if (generation != waitGeneration_) return;
-    if (std::find(responseWaitingQueue_.begin(), responseWaitingQueue_.end(), reply) == responseWaitingQueue_.end())
+    if (std::find(responseWaitingQueue_.begin(), responseWaitingQueue_.end(), reply) ==
+        responseWaitingQueue_.end())
         return;
     responseWaitingQueue_.clear();
     logger().error(QStringLiteral("No reply %1 within %2 ms; authenticating again")
@@ -118,19 +127,28 @@ void TavrionDevice::waitResponse(std::uint64_t generation, EnmCommand reply) {
     (void)authenticationRequest();
 }
 
-bool TavrionDevice::authenticationRequest() { return request(EnmCommand::authenticationRequest); }
+bool TavrionDevice::authenticationRequest() {
+    return request(EnmCommand::authenticationRequest);
+}
 
-void TavrionDevice::getInitialInformationRequest() { (void)request(EnmCommand::getInitialInformationRequest); }
+void TavrionDevice::getInitialInformationRequest() {
+    (void)request(EnmCommand::getInitialInformationRequest);
+}
 
-void TavrionDevice::getReceiverVersionRequest() { (void)request(EnmCommand::getReceiverVersionRequest); }
+void TavrionDevice::getReceiverVersionRequest() {
+    (void)request(EnmCommand::getReceiverVersionRequest);
+}
 
 void TavrionDevice::updateKeyFromAuthentication(const QByteArray& frame) {
     const FrameView view(frame);
-    keyCounter_ = ProtocolUtils::keyCounterFromSeed(view.byteOr(4), view.byteOr(5), view.byteOr(6), view.byteOr(7));
+    keyCounter_ =
+        ProtocolUtils::keyCounterFromSeed(view.byteOr(4), view.byteOr(5), view.byteOr(6), view.byteOr(7));
     logger().info(QStringLiteral("Key counter updated from the authentication reply"));
 }
 
-bool TavrionDevice::takeChainResume() { return std::exchange(resumeChain_, false); }
+bool TavrionDevice::takeChainResume() {
+    return std::exchange(resumeChain_, false);
+}
 
 void TavrionDevice::handleReceiverConnectionChange(std::uint8_t status) {
     if (!neckspeakerConnected()) getInitialInformationRequest();
@@ -150,8 +168,8 @@ void TavrionDevice::txSequencer(const QByteArray& frame) {
         if (!ProtocolUtils::logReceivedData(frame)) return;
         if (ProtocolUtils::isReplyRequested(frame, responseWaitingQueue_)) dispatchResponse(frame);
         if (frame.size() <= 3) {
-            logger().warning(
-                QStringLiteral("Received data too short for notification processing: %1 bytes").arg(frame.size()));
+            logger().warning(QStringLiteral("Received data too short for notification processing: %1 bytes")
+                                 .arg(frame.size()));
         } else {
             _notificationHandler->handleNotification(frame);
         }
@@ -163,21 +181,41 @@ void TavrionDevice::txSequencer(const QByteArray& frame) {
 
 void TavrionDevice::dispatchResponse(const QByteArray& frame) {
     if (frame.size() <= 3) {
-        logger().warning(QStringLiteral("Received data too short for command processing: %1 bytes").arg(frame.size()));
+        logger().warning(
+            QStringLiteral("Received data too short for command processing: %1 bytes").arg(frame.size()));
         return;
     }
     ResponseCommandHandler& handler = *_responseHandler;
     switch (static_cast<EnmCommand>(FrameView(frame).command())) {
-        case EnmCommand::authenticationResponse: handler.handleAuthenticationResponse(frame); break;
-        case EnmCommand::getTransmitterVersionResponse: handler.handleGetTransmitterVersionResponse(frame); break;
-        case EnmCommand::getTransmitterVersionQ50Response: handler.handleGetTransmitterVersionQ50Response(frame); break;
-        case EnmCommand::getInitialInformationResponse: handler.handleGetInitialInformationResponse(frame); break;
-        case EnmCommand::getPresetNameResponse: handler.handleGetPresetNameResponse(frame); break;
-        case EnmCommand::getPresetParameterResponse: handler.handleGetPresetParameterResponse(frame); break;
-        case EnmCommand::startFirmwareUpdateResponse: handler.handleStartFirmwareUpdateResponse(frame); break;
-        case EnmCommand::getDiagnosticInfoResponse: handler.handleGetDiagnosticInfoResponse(frame); break;
-        case EnmCommand::setPresetNameResponse: handler.handleSetPresetNameResponse(frame); break;
-        default: break;  // any other awaited reply is consumed without action
+        case EnmCommand::authenticationResponse:
+            handler.handleAuthenticationResponse(frame);
+            break;
+        case EnmCommand::getTransmitterVersionResponse:
+            handler.handleGetTransmitterVersionResponse(frame);
+            break;
+        case EnmCommand::getTransmitterVersionQ50Response:
+            handler.handleGetTransmitterVersionQ50Response(frame);
+            break;
+        case EnmCommand::getInitialInformationResponse:
+            handler.handleGetInitialInformationResponse(frame);
+            break;
+        case EnmCommand::getPresetNameResponse:
+            handler.handleGetPresetNameResponse(frame);
+            break;
+        case EnmCommand::getPresetParameterResponse:
+            handler.handleGetPresetParameterResponse(frame);
+            break;
+        case EnmCommand::startFirmwareUpdateResponse:
+            handler.handleStartFirmwareUpdateResponse(frame);
+            break;
+        case EnmCommand::getDiagnosticInfoResponse:
+            handler.handleGetDiagnosticInfoResponse(frame);
+            break;
+        case EnmCommand::setPresetNameResponse:
+            handler.handleSetPresetNameResponse(frame);
+            break;
+        default:
+            break;  // any other awaited reply is consumed without action
     }
 }
 
@@ -194,7 +232,8 @@ void TavrionDevice::rxSequencer(const QByteArray& frame) {
 void TavrionDevice::_handleRxResponseCommands(const QByteArray& frame) {
     const int n = static_cast<int>(frame.size());
     if (n <= 3) {
-        logger().warning(QStringLiteral("Received RX data too short for command processing: %1 bytes").arg(n));
+        logger().warning(
+            QStringLiteral("Received RX data too short for command processing: %1 bytes").arg(n));
         return;
     }
     const FrameView view(frame);
@@ -210,7 +249,8 @@ void TavrionDevice::_handleRxResponseCommands(const QByteArray& frame) {
         case EnmCommand::getReceiverVersionResponse: {
             if (n <= 38) {
                 logger().warning(
-                    QStringLiteral("Receiver version response data too short: %1 bytes, expected at least 39").arg(n));
+                    QStringLiteral("Receiver version response data too short: %1 bytes, expected at least 39")
+                        .arg(n));
                 break;
             }
             const auto mcu = strictUtf8(view.range(25, 27));
@@ -222,13 +262,17 @@ void TavrionDevice::_handleRxResponseCommands(const QByteArray& frame) {
             }
             const int clientId = view.byteOr(16);
             const QString id = uuid();
-            (void)tavrionManager().deliver("onGetNeckspeakerVersionResponseReceived", [&](TavrionProtocolListener& l) {
-                l.onGetNeckspeakerVersionResponseReceived(id, ZebDeviceType::neckspeaker, *mcu, *skyworks, *intelligo,
-                                                          clientId);
-            });
+            (void)tavrionManager().deliver(
+                "onGetNeckspeakerVersionResponseReceived", [&](TavrionProtocolListener& l) {
+                    l.onGetNeckspeakerVersionResponseReceived(id, ZebDeviceType::neckspeaker, *mcu, *skyworks,
+                                                              *intelligo, clientId);
+                });
             break;
         }
-        case EnmCommand::startFirmwareUpdateResponse: setFirmwareUpdating(true); break;
-        default: break;
+        case EnmCommand::startFirmwareUpdateResponse:
+            setFirmwareUpdating(true);
+            break;
+        default:
+            break;
     }
 }

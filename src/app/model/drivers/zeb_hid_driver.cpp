@@ -13,12 +13,16 @@ bool isOurProductString(const QString& product) {
 HidEndpointRole hidEndpointRole(const HidDeviceInfo& device) {
     if (device.vendorId != kTavrionVendorId) return HidEndpointRole::none;
     switch (device.productId) {
-        case kProductIdReceiver: return HidEndpointRole::receiver;
-        case kProductIdFirstModel: return HidEndpointRole::transmitter;
+        case kProductIdReceiver:
+            return HidEndpointRole::receiver;
+        case kProductIdFirstModel:
+            return HidEndpointRole::transmitter;
         case kProductIdTransmitter2:
         case kProductIdTransmitter3:
-            return isOurProductString(device.productString) ? HidEndpointRole::transmitter : HidEndpointRole::none;
-        default: return HidEndpointRole::none;
+            return isOurProductString(device.productString) ? HidEndpointRole::transmitter
+                                                            : HidEndpointRole::none;
+        default:
+            return HidEndpointRole::none;
     }
 }
 
@@ -45,11 +49,14 @@ ZebHidDriver::~ZebHidDriver() {
 
 QString ZebHidDriver::getProductName() const {
     switch (hidDevice.productId) {
-        case kProductIdReceiver: return hidDevice.productString + QStringLiteral("(RX)");
+        case kProductIdReceiver:
+            return hidDevice.productString + QStringLiteral("(RX)");
         case kProductIdFirstModel:
         case kProductIdTransmitter2:
-        case kProductIdTransmitter3: return hidDevice.productString;
-        default: return QStringLiteral("Demo");
+        case kProductIdTransmitter3:
+            return hidDevice.productString;
+        default:
+            return QStringLiteral("Demo");
     }
 }
 

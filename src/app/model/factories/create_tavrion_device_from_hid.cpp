@@ -4,7 +4,8 @@
 #include "model/drivers/zeb_hid_driver.h"
 
 std::shared_ptr<TavrionDevice> createTavrionDeviceFromHid(const HidDeviceInfo& hidDevice,
-                                                          std::shared_ptr<HidEndpoint> opened, bool isTransmitter) {
+                                                          std::shared_ptr<HidEndpoint> opened,
+                                                          bool isTransmitter) {
     return std::make_shared<TavrionDevice>(
         std::make_unique<ZebHidDriver>(hidDevice, std::move(opened), isTransmitter));
 }

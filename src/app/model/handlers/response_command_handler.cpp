@@ -14,8 +14,9 @@ void ResponseCommandHandler::handleAuthenticationResponse(const QByteArray& fram
     (void)device_.takeChainResume();
     device_.getInitialInformationRequest();
     const QString uuid = device_.uuid();
-    (void)tavrionManager().deliver("onAuthenticationResponseReceived",
-                                   [&](TavrionProtocolListener& l) { l.onAuthenticationResponseReceived(uuid); });
+    (void)tavrionManager().deliver("onAuthenticationResponseReceived", [&](TavrionProtocolListener& l) {
+        l.onAuthenticationResponseReceived(uuid);
+    });
 }
 
 // The decoders below belong to the reply layouts of the transmitter; until they exist their replies
@@ -28,4 +29,6 @@ void ResponseCommandHandler::handleGetPresetParameterResponse(const QByteArray&)
 void ResponseCommandHandler::handleGetDiagnosticInfoResponse(const QByteArray&) {}
 void ResponseCommandHandler::handleSetPresetNameResponse(const QByteArray&) {}
 
-void ResponseCommandHandler::handleStartFirmwareUpdateResponse(const QByteArray&) { device_.setFirmwareUpdating(true); }
+void ResponseCommandHandler::handleStartFirmwareUpdateResponse(const QByteArray&) {
+    device_.setFirmwareUpdating(true);
+}

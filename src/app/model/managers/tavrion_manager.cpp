@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-TavrionManager& TavrionManager::instance() { return AppContext::current().single<TavrionManager>(); }
+TavrionManager& TavrionManager::instance() {
+    return AppContext::current().single<TavrionManager>();
+}
 
 void TavrionManager::start() {
     UsbHidDeviceMonitor& monitor = UsbHidManager::instance().monitor();
@@ -42,7 +44,8 @@ void TavrionManager::notifySelectorReceived(const QString& uuid, Selector select
 
 void TavrionManager::notifyMemoryDiagnosticFinished(const QString& uuid, MemoryDiagnosticEndReason reason,
                                                     const QByteArray& bytes) {
-    deliverGuarded("onMemoryDiagnosticFinished", QStringLiteral("onMemoryDiagnosticFinished callback error: "),
+    deliverGuarded("onMemoryDiagnosticFinished",
+                   QStringLiteral("onMemoryDiagnosticFinished callback error: "),
                    [&](TavrionProtocolListener& l) { l.onMemoryDiagnosticFinished(uuid, reason, bytes); });
 }
 

@@ -35,13 +35,15 @@ public:
         const auto version = version_;
         for (TavrionProtocolListener* listener : snapshot) {
             if (version != version_) {
-                logger().error(QStringLiteral("%1: the listener list changed during the delivery").arg(QLatin1String(event)));
+                logger().error(QStringLiteral("%1: the listener list changed during the delivery")
+                                   .arg(QLatin1String(event)));
                 return false;
             }
             if (!callGuarded(event, listener, call, QString())) return false;
         }
         if (version != version_) {
-            logger().error(QStringLiteral("%1: the listener list changed during the delivery").arg(QLatin1String(event)));
+            logger().error(QStringLiteral("%1: the listener list changed during the delivery")
+                               .arg(QLatin1String(event)));
             return false;
         }
         return true;
@@ -55,7 +57,8 @@ public:
         const auto version = version_;
         for (TavrionProtocolListener* listener : snapshot) {
             if (version != version_) {
-                logger().error(QStringLiteral("%1: the listener list changed during the delivery").arg(QLatin1String(event)));
+                logger().error(QStringLiteral("%1: the listener list changed during the delivery")
+                                   .arg(QLatin1String(event)));
                 return;
             }
             callGuarded(event, listener, call, errorPrefix);
@@ -67,11 +70,13 @@ public:
     // The two events whose listeners are guarded one by one: a failing listener does not keep the
     // next one from the input selector or from the captured device log.
     void notifySelectorReceived(const QString& uuid, Selector selector);
-    void notifyMemoryDiagnosticFinished(const QString& uuid, MemoryDiagnosticEndReason reason, const QByteArray& bytes);
+    void notifyMemoryDiagnosticFinished(const QString& uuid, MemoryDiagnosticEndReason reason,
+                                        const QByteArray& bytes);
 
 private:
     template <class Call>
-    bool callGuarded(const char* event, TavrionProtocolListener* listener, Call& call, const QString& errorPrefix) {
+    bool callGuarded(const char* event, TavrionProtocolListener* listener, Call& call,
+                     const QString& errorPrefix) {
         try {
             call(*listener);
             return true;
@@ -88,4 +93,6 @@ private:
     unsigned long long version_ = 0;
 };
 
-inline TavrionManager& tavrionManager() { return TavrionManager::instance(); }
+inline TavrionManager& tavrionManager() {
+    return TavrionManager::instance();
+}

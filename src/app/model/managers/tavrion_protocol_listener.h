@@ -6,15 +6,12 @@
 #include <QByteArray>
 #include <QString>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
+class ArgbColor;
 class TavrionModel;
 class TavrionStatus;
-
-// A lamp colour as the device reports it: 32-bit ARGB.
-using ArgbColor = std::uint32_t;
 
 // The events of the device core. Every operation has an empty default body, so a listener
 // implements only what it needs. `uuid` is the endpoint's identity; values arrive unscaled.
@@ -25,22 +22,27 @@ public:
     virtual void onConnected(ZebDeviceType /*type*/, const QString& /*uuid*/) {}
     virtual void onDisconnected(ZebDeviceType /*type*/, const QString& /*uuid*/) {}
     virtual void onAuthenticationResponseReceived(const QString& /*uuid*/) {}
-    virtual void onGetInitialInformationResponseReceived(const std::shared_ptr<const TavrionModel>& /*model*/) {}
-    virtual void onGetPresetNameResponseReceived(const QString& /*uuid*/, int /*slot*/, const QString& /*name*/) {}
+    virtual void onGetInitialInformationResponseReceived(
+        const std::shared_ptr<const TavrionModel>& /*model*/) {}
+    virtual void onGetPresetNameResponseReceived(const QString& /*uuid*/, int /*slot*/,
+                                                 const QString& /*name*/) {}
     virtual void onGetPresetParameterResponseReceived(const QString& /*uuid*/, int /*slot*/,
-                                                      const std::vector<int>& /*values*/, int /*baseModeNo*/) {}
+                                                      const std::vector<int>& /*values*/,
+                                                      int /*baseModeNo*/) {}
     virtual void onGetTransmitterVersionResponseReceived(const QString& /*uuid*/, const QString& /*nxp*/,
                                                          const QString& /*skyworks*/, const QString& /*dsp*/,
                                                          Region /*region*/) {}
     virtual void onGetTransmitterVersionQ50ResponseReceived(const QString& /*uuid*/, const QString& /*nxp*/,
-                                                            const QString& /*skyworks*/, const QString& /*dsp*/,
-                                                            const QString& /*hdmi*/, const QString& /*bluetooth*/,
+                                                            const QString& /*skyworks*/,
+                                                            const QString& /*dsp*/, const QString& /*hdmi*/,
+                                                            const QString& /*bluetooth*/,
                                                             const QString& /*bluetoothAddress*/) {}
     virtual void onGetNeckspeakerVersionResponseReceived(const QString& /*uuid*/, ZebDeviceType /*askedBy*/,
                                                          const QString& /*mcu*/, const QString& /*skyworks*/,
                                                          const QString& /*intelligo*/, int /*clientId*/) {}
     virtual void onSetChatSelectorResponseReceived(ChatSelector /*setting*/, ChatSelector /*current*/) {}
-    virtual void onGetPrimaryColorResponseReceived(const QString& /*uuid*/, ArgbColor /*left*/, ArgbColor /*right*/) {}
+    virtual void onGetPrimaryColorResponseReceived(const QString& /*uuid*/, const ArgbColor& /*left*/,
+                                                   const ArgbColor& /*right*/) {}
     virtual void onNotifyVolumeReceived(const QString& /*uuid*/, int /*value*/) {}
     virtual void onNotifySoundModeReceived(const QString& /*uuid*/, int /*modeNo*/) {}
     virtual void onNotifyBatteryLevelReceived(const QString& /*uuid*/, int /*level*/) {}
@@ -52,7 +54,8 @@ public:
     virtual void onNotifyReceiverConnectReceived(const QString& /*uuid*/, bool /*firstConnected*/,
                                                  bool /*secondConnected*/, bool /*firstIsMain*/) {}
     virtual void onNotifyUsbBusResetReceived(const QString& /*uuid*/, bool /*resetting*/) {}
-    virtual void onNotifyStatus(const QString& /*uuid*/, const std::shared_ptr<const TavrionStatus>& /*status*/) {}
+    virtual void onNotifyStatus(const QString& /*uuid*/,
+                                const std::shared_ptr<const TavrionStatus>& /*status*/) {}
     virtual void onMemoryDiagnosticFinished(const QString& /*uuid*/, MemoryDiagnosticEndReason /*reason*/,
                                             const QByteArray& /*bytes*/) {}
     virtual void onNotifyLogDownloading(int /*progress*/) {}

@@ -7,4 +7,6 @@ UsbHidManager::UsbHidManager()
     : monitor_(AppContext::current().service<HidApi>(), AppContext::current().service<Scheduler>(),
                UsbHidReceiverRepository::instance()) {}
 
-UsbHidManager& UsbHidManager::instance() { return AppContext::current().single<UsbHidManager>(); }
+UsbHidManager& UsbHidManager::instance() {
+    return AppContext::current().single<UsbHidManager>();
+}

@@ -7,10 +7,13 @@
 #include "model/utils/protocol_constants.h"
 #include "services/logger.h"
 
-UsbHidDeviceMonitor::UsbHidDeviceMonitor(HidApi& hid, Scheduler& scheduler, UsbHidReceiverRepository& receivers)
+UsbHidDeviceMonitor::UsbHidDeviceMonitor(HidApi& hid, Scheduler& scheduler,
+                                         UsbHidReceiverRepository& receivers)
     : hid_(hid), scheduler_(scheduler), receivers_(receivers) {}
 
-UsbHidDeviceMonitor::~UsbHidDeviceMonitor() { cancelTimer(scheduler_, pollTimer_); }
+UsbHidDeviceMonitor::~UsbHidDeviceMonitor() {
+    cancelTimer(scheduler_, pollTimer_);
+}
 
 void UsbHidDeviceMonitor::setCallbacks(EndpointEvent onConnected, EndpointEvent onDisconnected) {
     onConnected_ = std::move(onConnected);
@@ -42,8 +45,11 @@ void UsbHidDeviceMonitor::_handleDevices(const std::vector<HidDeviceInfo>& devic
             case HidEndpointRole::transmitter:
                 if (!repository_.containsDevice(device)) handleTransmitter(device);
                 break;
-            case HidEndpointRole::receiver: notedReceiver = device; break;
-            case HidEndpointRole::none: break;
+            case HidEndpointRole::receiver:
+                notedReceiver = device;
+                break;
+            case HidEndpointRole::none:
+                break;
         }
     }
     repository_.removeMissingDevices(devices, [this](const UsbHidDeviceEntry& entry) {

@@ -9,13 +9,15 @@ bool UsbHidDeviceRepository::containsDevice(const HidDeviceInfo& hidDevice) cons
                        [&](const UsbHidDeviceEntry& e) { return e.hidDevice.sameDevice(hidDevice); });
 }
 
-void UsbHidDeviceRepository::removeMissingDevices(const std::vector<HidDeviceInfo>& listed,
-                                                  const std::function<void(const UsbHidDeviceEntry&)>& onRemoved) {
+void UsbHidDeviceRepository::removeMissingDevices(
+    const std::vector<HidDeviceInfo>& listed,
+    const std::function<void(const UsbHidDeviceEntry&)>& onRemoved) {
     std::vector<UsbHidDeviceEntry> kept;
     std::vector<UsbHidDeviceEntry> removed;
     for (auto& entry : entries_) {
-        const bool present = std::any_of(listed.begin(), listed.end(),
-                                         [&](const HidDeviceInfo& d) { return d.sameDevice(entry.hidDevice); });
+        const bool present = std::any_of(listed.begin(), listed.end(), [&](const HidDeviceInfo& d) {
+            return d.sameDevice(entry.hidDevice);
+        });
         (present ? kept : removed).push_back(std::move(entry));
     }
     entries_ = std::move(kept);

@@ -103,99 +103,100 @@ struct CommandInfo {
     int payloadSize;
 };
 
-namespace enm_command_detail {
-using C = EnmCommand;
-constexpr CommandInfo request(C c, std::string_view n, C reply, bool awaits, WaitOrder order, int size) {
-    return {c, n, true, reply, awaits, order, size};
-}
-constexpr CommandInfo reply(C c, std::string_view n, C request, int size) {
-    return {c, n, false, request, false, WaitOrder::none, size};
-}
-constexpr auto W = WaitOrder::writeThenArm;  // built by the request manager
-constexpr auto A = WaitOrder::armThenWrite;
-}  // namespace enm_command_detail
+// Rows of the table: a request with its awaited reply and the order of wait and write, a reply with
+// its request, and the one request that no reply answers.
+#define TAVRION_REQUEST(name, replyName, order, size) \
+    CommandInfo{EnmCommand::name, #name, true, EnmCommand::replyName, true, WaitOrder::order, size}
+#define TAVRION_REPLY(name, requestName, size) \
+    CommandInfo{EnmCommand::name, #name, false, EnmCommand::requestName, false, WaitOrder::none, size}
+#define TAVRION_NO_REPLY(name, size) \
+    CommandInfo{EnmCommand::name, #name, true, std::nullopt, false, WaitOrder::none, size}
 
-inline constexpr auto kCommandTable = [] {
-    using namespace enm_command_detail;
-    return std::to_array<CommandInfo>({
-        request(C::authenticationRequest, "authenticationRequest", C::authenticationResponse, true, W, 0),
-        reply(C::authenticationResponse, "authenticationResponse", C::authenticationRequest, 4),
-        request(C::getTransmitterVersionRequest, "getTransmitterVersionRequest", C::getTransmitterVersionResponse, true, W, 0),
-        reply(C::getTransmitterVersionResponse, "getTransmitterVersionResponse", C::getTransmitterVersionRequest, 30),
-        request(C::getReceiverVersionRequest, "getReceiverVersionRequest", C::getReceiverVersionResponse, true, W, 0),
-        reply(C::getReceiverVersionResponse, "getReceiverVersionResponse", C::getReceiverVersionRequest, 35),
-        request(C::getTransmitterVersionQ50Request, "getTransmitterVersionQ50Request", C::getTransmitterVersionQ50Response, true, W, 0),
-        reply(C::getTransmitterVersionQ50Response, "getTransmitterVersionQ50Response", C::getTransmitterVersionQ50Request, 47),
-        request(C::getInitialInformationRequest, "getInitialInformationRequest", C::getInitialInformationResponse, true, W, 0),
-        reply(C::getInitialInformationResponse, "getInitialInformationResponse", C::getInitialInformationRequest, 38),
-        request(C::setVolumeRequest, "setVolumeRequest", C::setVolumeResponse, true, W, 1),
-        reply(C::setVolumeResponse, "setVolumeResponse", C::setVolumeRequest, 1),
-        request(C::setSoundModeRequest, "setSoundModeRequest", C::setSoundModeResponse, true, W, 1),
-        reply(C::setSoundModeResponse, "setSoundModeResponse", C::setSoundModeRequest, 1),
-        request(C::setRearSpeakerVolumeRequest, "setRearSpeakerVolumeRequest", C::setRearSpeakerVolumeResponse, true, W, 1),
-        reply(C::setRearSpeakerVolumeResponse, "setRearSpeakerVolumeResponse", C::setRearSpeakerVolumeRequest, 1),
-        request(C::setChatVolumeRequest, "setChatVolumeRequest", C::setChatVolumeResponse, true, W, 1),
-        reply(C::setChatVolumeResponse, "setChatVolumeResponse", C::setChatVolumeRequest, 1),
-        request(C::setBassLevelRequest, "setBassLevelRequest", C::setBassLevelResponse, true, W, 1),
-        reply(C::setBassLevelResponse, "setBassLevelResponse", C::setBassLevelRequest, 1),
-        request(C::setAutoPowerOffRequest, "setAutoPowerOffRequest", C::setAutoPowerOffResponse, true, W, 1),
-        reply(C::setAutoPowerOffResponse, "setAutoPowerOffResponse", C::setAutoPowerOffRequest, 1),
-        request(C::setLightingRequest, "setLightingRequest", C::setLightingResponse, true, W, 1),
-        reply(C::setLightingResponse, "setLightingResponse", C::setLightingRequest, 1),
-        // Two enable bytes and the mode order: 11 bytes for nine modes, 14 for twelve.
-        request(C::setSoundModeAdvancedRequest, "setSoundModeAdvancedRequest", C::setSoundModeAdvancedResponse, true, A, kVariablePayload),
-        reply(C::setSoundModeAdvancedResponse, "setSoundModeAdvancedResponse", C::setSoundModeAdvancedRequest, 1),
-        request(C::setPresetParameterRequest, "setPresetParameterRequest", C::setPresetParameterResponse, true, A, 26),
-        reply(C::setPresetParameterResponse, "setPresetParameterResponse", C::setPresetParameterRequest, 1),
-        request(C::getPresetNameRequest, "getPresetNameRequest", C::getPresetNameResponse, true, W, 2),
-        reply(C::getPresetNameResponse, "getPresetNameResponse", C::getPresetNameRequest, 50),
-        request(C::setPresetNameRequest, "setPresetNameRequest", C::setPresetNameResponse, true, A, 50),
-        reply(C::setPresetNameResponse, "setPresetNameResponse", C::setPresetNameRequest, 2),
-        request(C::setVirtualSurroundRequest, "setVirtualSurroundRequest", C::setVirtualSurroundResponse, true, A, 1),
-        reply(C::setVirtualSurroundResponse, "setVirtualSurroundResponse", C::setVirtualSurroundRequest, 1),
-        request(C::getPresetParameterRequest, "getPresetParameterRequest", C::getPresetParameterResponse, true, W, 1),
-        reply(C::getPresetParameterResponse, "getPresetParameterResponse", C::getPresetParameterRequest, 26),
-        request(C::setSelectorRequest, "setSelectorRequest", C::setSelectorResponse, true, W, 1),
-        reply(C::setSelectorResponse, "setSelectorResponse", C::setSelectorRequest, 1),
-        request(C::setAudioDelayRequest, "setAudioDelayRequest", C::setAudioDelayResponse, true, A, 3),
-        reply(C::setAudioDelayResponse, "setAudioDelayResponse", C::setAudioDelayRequest, 1),
-        request(C::setHdmiControlRequest, "setHdmiControlRequest", C::setHdmiControlResponse, true, A, 1),
-        reply(C::setHdmiControlResponse, "setHdmiControlResponse", C::setHdmiControlRequest, 1),
-        request(C::setChatSelectorRequest, "setChatSelectorRequest", C::setChatSelectorResponse, true, A, 1),
-        reply(C::setChatSelectorResponse, "setChatSelectorResponse", C::setChatSelectorRequest, 1),
-        request(C::setPowerOnSpeakSelNameRequest, "setPowerOnSpeakSelNameRequest", C::setPowerOnSpeakSelNameResponse, true, A, 1),
-        reply(C::setPowerOnSpeakSelNameResponse, "setPowerOnSpeakSelNameResponse", C::setPowerOnSpeakSelNameRequest, 1),
-        request(C::setVolumeBalanceRequest, "setVolumeBalanceRequest", C::setVolumeBalanceResponse, true, W, 1),
-        reply(C::setVolumeBalanceResponse, "setVolumeBalanceResponse", C::setVolumeBalanceRequest, 1),
-        request(C::getDiagnosticInfoRequest, "getDiagnosticInfoRequest", C::getDiagnosticInfoResponse, true, A, 0),
-        // Progress byte, one byte of its own, then up to 58 log bytes.
-        reply(C::getDiagnosticInfoResponse, "getDiagnosticInfoResponse", C::getDiagnosticInfoRequest, kVariablePayload),
-        request(C::setBtAutoConnectRequest, "setBtAutoConnectRequest", C::setBtAutoConnectResponse, true, A, 1),
-        reply(C::setBtAutoConnectResponse, "setBtAutoConnectResponse", C::setBtAutoConnectRequest, 1),
-        request(C::skyworksPairingRequest, "skyworksPairingRequest", C::skyworksPairingResponse, true, A, 1),
-        reply(C::skyworksPairingResponse, "skyworksPairingResponse", C::skyworksPairingRequest, 1),
-        request(C::startFirmwareUpdateRequest, "startFirmwareUpdateRequest", C::startFirmwareUpdateResponse, true, A, 25),
-        reply(C::startFirmwareUpdateResponse, "startFirmwareUpdateResponse", C::startFirmwareUpdateRequest, 1),
-        // Target, chunk length and the chunk itself; the device asks for the next chunk instead of replying.
-        {C::sendFirmwareData, "sendFirmwareData", true, std::nullopt, false, WaitOrder::none, kVariablePayload},
-        request(C::setPrimaryColorRequest, "setPrimaryColorRequest", C::setPrimaryColorResponse, true, A, 8),
-        reply(C::setPrimaryColorResponse, "setPrimaryColorResponse", C::setPrimaryColorRequest, 1),
-        request(C::getPrimaryColorRequest, "getPrimaryColorRequest", C::getPrimaryColorResponse, true, A, 0),
-        reply(C::getPrimaryColorResponse, "getPrimaryColorResponse", C::getPrimaryColorRequest, 6),
-        request(C::rebootRequest, "rebootRequest", C::rebootResponse, true, A, 1),
-        reply(C::rebootResponse, "rebootResponse", C::rebootRequest, 1),
-        request(C::blinkLedRequest, "blinkLedRequest", C::blinkLedResponse, true, A, 1),
-        reply(C::blinkLedResponse, "blinkLedResponse", C::blinkLedRequest, 1),
-        request(C::setOPSoundLevelRequest, "setOPSoundLevelRequest", C::setOPSoundLevelResponse, true, A, 1),
-        reply(C::setOPSoundLevelResponse, "setOPSoundLevelResponse", C::setOPSoundLevelRequest, 1),
-    });
-}();
+// clang-format off
+inline constexpr auto kCommandTable = std::to_array<CommandInfo>({
+    TAVRION_REQUEST(authenticationRequest, authenticationResponse, writeThenArm, 0),
+    TAVRION_REPLY(authenticationResponse, authenticationRequest, 4),
+    TAVRION_REQUEST(getTransmitterVersionRequest, getTransmitterVersionResponse, writeThenArm, 0),
+    TAVRION_REPLY(getTransmitterVersionResponse, getTransmitterVersionRequest, 30),
+    TAVRION_REQUEST(getReceiverVersionRequest, getReceiverVersionResponse, writeThenArm, 0),
+    TAVRION_REPLY(getReceiverVersionResponse, getReceiverVersionRequest, 35),
+    TAVRION_REQUEST(getTransmitterVersionQ50Request, getTransmitterVersionQ50Response, writeThenArm, 0),
+    TAVRION_REPLY(getTransmitterVersionQ50Response, getTransmitterVersionQ50Request, 47),
+    TAVRION_REQUEST(getInitialInformationRequest, getInitialInformationResponse, writeThenArm, 0),
+    TAVRION_REPLY(getInitialInformationResponse, getInitialInformationRequest, 38),
+    TAVRION_REQUEST(setVolumeRequest, setVolumeResponse, writeThenArm, 1),
+    TAVRION_REPLY(setVolumeResponse, setVolumeRequest, 1),
+    TAVRION_REQUEST(setSoundModeRequest, setSoundModeResponse, writeThenArm, 1),
+    TAVRION_REPLY(setSoundModeResponse, setSoundModeRequest, 1),
+    TAVRION_REQUEST(setRearSpeakerVolumeRequest, setRearSpeakerVolumeResponse, writeThenArm, 1),
+    TAVRION_REPLY(setRearSpeakerVolumeResponse, setRearSpeakerVolumeRequest, 1),
+    TAVRION_REQUEST(setChatVolumeRequest, setChatVolumeResponse, writeThenArm, 1),
+    TAVRION_REPLY(setChatVolumeResponse, setChatVolumeRequest, 1),
+    TAVRION_REQUEST(setBassLevelRequest, setBassLevelResponse, writeThenArm, 1),
+    TAVRION_REPLY(setBassLevelResponse, setBassLevelRequest, 1),
+    TAVRION_REQUEST(setAutoPowerOffRequest, setAutoPowerOffResponse, writeThenArm, 1),
+    TAVRION_REPLY(setAutoPowerOffResponse, setAutoPowerOffRequest, 1),
+    TAVRION_REQUEST(setLightingRequest, setLightingResponse, writeThenArm, 1),
+    TAVRION_REPLY(setLightingResponse, setLightingRequest, 1),
+    // Two enable bytes and the mode order: 11 bytes for nine modes, 14 for twelve.
+    TAVRION_REQUEST(setSoundModeAdvancedRequest, setSoundModeAdvancedResponse, armThenWrite, kVariablePayload),
+    TAVRION_REPLY(setSoundModeAdvancedResponse, setSoundModeAdvancedRequest, 1),
+    TAVRION_REQUEST(setPresetParameterRequest, setPresetParameterResponse, armThenWrite, 26),
+    TAVRION_REPLY(setPresetParameterResponse, setPresetParameterRequest, 1),
+    TAVRION_REQUEST(getPresetNameRequest, getPresetNameResponse, writeThenArm, 2),
+    TAVRION_REPLY(getPresetNameResponse, getPresetNameRequest, 50),
+    TAVRION_REQUEST(setPresetNameRequest, setPresetNameResponse, armThenWrite, 50),
+    TAVRION_REPLY(setPresetNameResponse, setPresetNameRequest, 2),
+    TAVRION_REQUEST(setVirtualSurroundRequest, setVirtualSurroundResponse, armThenWrite, 1),
+    TAVRION_REPLY(setVirtualSurroundResponse, setVirtualSurroundRequest, 1),
+    TAVRION_REQUEST(getPresetParameterRequest, getPresetParameterResponse, writeThenArm, 1),
+    TAVRION_REPLY(getPresetParameterResponse, getPresetParameterRequest, 26),
+    TAVRION_REQUEST(setSelectorRequest, setSelectorResponse, writeThenArm, 1),
+    TAVRION_REPLY(setSelectorResponse, setSelectorRequest, 1),
+    TAVRION_REQUEST(setAudioDelayRequest, setAudioDelayResponse, armThenWrite, 3),
+    TAVRION_REPLY(setAudioDelayResponse, setAudioDelayRequest, 1),
+    TAVRION_REQUEST(setHdmiControlRequest, setHdmiControlResponse, armThenWrite, 1),
+    TAVRION_REPLY(setHdmiControlResponse, setHdmiControlRequest, 1),
+    TAVRION_REQUEST(setChatSelectorRequest, setChatSelectorResponse, armThenWrite, 1),
+    TAVRION_REPLY(setChatSelectorResponse, setChatSelectorRequest, 1),
+    TAVRION_REQUEST(setPowerOnSpeakSelNameRequest, setPowerOnSpeakSelNameResponse, armThenWrite, 1),
+    TAVRION_REPLY(setPowerOnSpeakSelNameResponse, setPowerOnSpeakSelNameRequest, 1),
+    TAVRION_REQUEST(setVolumeBalanceRequest, setVolumeBalanceResponse, writeThenArm, 1),
+    TAVRION_REPLY(setVolumeBalanceResponse, setVolumeBalanceRequest, 1),
+    TAVRION_REQUEST(getDiagnosticInfoRequest, getDiagnosticInfoResponse, armThenWrite, 0),
+    // Progress byte, one byte of its own, then up to 58 log bytes.
+    TAVRION_REPLY(getDiagnosticInfoResponse, getDiagnosticInfoRequest, kVariablePayload),
+    TAVRION_REQUEST(setBtAutoConnectRequest, setBtAutoConnectResponse, armThenWrite, 1),
+    TAVRION_REPLY(setBtAutoConnectResponse, setBtAutoConnectRequest, 1),
+    TAVRION_REQUEST(skyworksPairingRequest, skyworksPairingResponse, armThenWrite, 1),
+    TAVRION_REPLY(skyworksPairingResponse, skyworksPairingRequest, 1),
+    TAVRION_REQUEST(startFirmwareUpdateRequest, startFirmwareUpdateResponse, armThenWrite, 25),
+    TAVRION_REPLY(startFirmwareUpdateResponse, startFirmwareUpdateRequest, 1),
+    // Target, chunk length and the chunk itself; the device asks for the next chunk instead of replying.
+    TAVRION_NO_REPLY(sendFirmwareData, kVariablePayload),
+    TAVRION_REQUEST(setPrimaryColorRequest, setPrimaryColorResponse, armThenWrite, 8),
+    TAVRION_REPLY(setPrimaryColorResponse, setPrimaryColorRequest, 1),
+    TAVRION_REQUEST(getPrimaryColorRequest, getPrimaryColorResponse, armThenWrite, 0),
+    TAVRION_REPLY(getPrimaryColorResponse, getPrimaryColorRequest, 6),
+    TAVRION_REQUEST(rebootRequest, rebootResponse, armThenWrite, 1),
+    TAVRION_REPLY(rebootResponse, rebootRequest, 1),
+    TAVRION_REQUEST(blinkLedRequest, blinkLedResponse, armThenWrite, 1),
+    TAVRION_REPLY(blinkLedResponse, blinkLedRequest, 1),
+    TAVRION_REQUEST(setOPSoundLevelRequest, setOPSoundLevelResponse, armThenWrite, 1),
+    TAVRION_REPLY(setOPSoundLevelResponse, setOPSoundLevelRequest, 1),
+});
+// clang-format on
+#undef TAVRION_REQUEST
+#undef TAVRION_REPLY
+#undef TAVRION_NO_REPLY
 
 // The row of a command.
 [[nodiscard]] const CommandInfo& commandInfo(EnmCommand command);
 // The command with this identifier, or none for identifiers that only the device sends
 // (notifications, firmware data requests) and unknown bytes.
 [[nodiscard]] std::optional<EnmCommand> enmCommandFromId(std::uint8_t id);
-[[nodiscard]] constexpr std::uint8_t commandId(EnmCommand command) { return static_cast<std::uint8_t>(command); }
+[[nodiscard]] constexpr std::uint8_t commandId(EnmCommand command) {
+    return static_cast<std::uint8_t>(command);
+}
 // "EnmCommand.setVolumeRequest"
 [[nodiscard]] QString enumText(EnmCommand command);

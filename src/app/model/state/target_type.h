@@ -15,5 +15,6 @@ struct EnumInfo<TargetType> {
 
 // The neck-speaker components; the others belong to the transmitter.
 [[nodiscard]] constexpr bool isNeckspeakerTarget(TargetType target) {
-    return target == TargetType::rxmcu || target == TargetType::rxskyworks || target == TargetType::rxintelligo;
+    return target == TargetType::rxmcu || target == TargetType::rxskyworks ||
+           target == TargetType::rxintelligo;
 }

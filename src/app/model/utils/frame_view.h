@@ -16,7 +16,9 @@ public:
         if (index < 0 || index >= size()) return std::nullopt;
         return static_cast<std::uint8_t>(bytes_[index]);
     }
-    [[nodiscard]] std::uint8_t byteOr(int index, std::uint8_t fallback = 0) const { return at(index).value_or(fallback); }
+    [[nodiscard]] std::uint8_t byteOr(int index, std::uint8_t fallback = 0) const {
+        return at(index).value_or(fallback);
+    }
     [[nodiscard]] int payloadLength() const { return byteOr(2); }
     [[nodiscard]] std::uint8_t command() const { return byteOr(3); }
     // Bytes [first, last] of the report, clamped to what it really holds.

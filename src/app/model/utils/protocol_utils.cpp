@@ -16,10 +16,12 @@ std::uint16_t ProtocolUtils::calculateKey(std::uint32_t counter) {
     input.append(static_cast<char>(counter >> 8));
     input.append(static_cast<char>(counter));
     const QByteArray digest = QCryptographicHash::hash(input, QCryptographicHash::Md5);
-    return static_cast<std::uint16_t>((static_cast<std::uint8_t>(digest[0]) << 8) | static_cast<std::uint8_t>(digest[1]));
+    return static_cast<std::uint16_t>((static_cast<std::uint8_t>(digest[0]) << 8) |
+                                      static_cast<std::uint8_t>(digest[1]));
 }
 
-std::uint32_t ProtocolUtils::keyCounterFromSeed(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
+std::uint32_t ProtocolUtils::keyCounterFromSeed(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2,
+                                                std::uint8_t b3) {
     // The constant is OR-ed in with the last byte: a sum above 255 sets bit 8 instead of carrying.
     return (std::uint32_t{b0} << 24) | (std::uint32_t{b1} << 16) | (std::uint32_t{b2} << 8) |
            (std::uint32_t{b3} + kHandshakeConstant);
@@ -34,7 +36,8 @@ bool ProtocolUtils::isReplyRequested(const QByteArray& frame, std::vector<EnmCom
     for (EnmCommand c : queue) ids << QStringLiteral("%1").arg(commandId(c), 2, 16, QLatin1Char('0'));
     logger().debug(QStringLiteral("responseWaitingQueue: ") + ids.join(QLatin1Char(' ')));
     const auto id = static_cast<std::uint8_t>(frame[3]);
-    const auto found = std::find_if(queue.begin(), queue.end(), [id](EnmCommand c) { return commandId(c) == id; });
+    const auto found =
+        std::find_if(queue.begin(), queue.end(), [id](EnmCommand c) { return commandId(c) == id; });
     if (found == queue.end()) return false;
     queue.erase(found);
     return true;
@@ -95,4 +98,6 @@ std::uint8_t ProtocolUtils::checksum(const QByteArray& bytes) {
     return static_cast<std::uint8_t>(sum & 0xFF);
 }
 
-QString ProtocolUtils::hex(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex(' ')); }
+QString ProtocolUtils::hex(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes.toHex(' '));
+}

@@ -26,7 +26,8 @@ public:
     [[nodiscard]] static QByteArray xorDeobfuscate(const QByteArray& bytes, std::uint8_t mask);
 
     // A request frame: key high, key low, 0x02, L, command, payload, 8-bit sum of all before it.
-    [[nodiscard]] static QByteArray buildFrame(std::uint16_t key, std::uint8_t command, const QByteArray& payload);
+    [[nodiscard]] static QByteArray buildFrame(std::uint16_t key, std::uint8_t command,
+                                               const QByteArray& payload);
     [[nodiscard]] static std::uint8_t checksum(const QByteArray& bytes);
     // "00 00 02 00 01 03"
     [[nodiscard]] static QString hex(const QByteArray& bytes);
