@@ -24,6 +24,7 @@
 #ifdef _WIN32
 #include "host/win/engine_embedding.h"
 #include "host/win/host_entry.h"
+#include "host/win32_window_controller.h"
 
 #include <windows.h>
 
@@ -95,8 +96,13 @@ public:
     }
     bool HasEngine() const override { return true; }
     HWND ViewWindow() const override { return handle_; }
-    // Qt receives the messages of its own view; the host window's messages are the host's.
-    std::optional<LRESULT> HandleTopLevelWindowProc(HWND, UINT, WPARAM, LPARAM) override { return std::nullopt; }
+    // Qt receives the messages of its own view; of the top-level window's messages the window
+    // control takes closing and the minimum size.
+    std::optional<LRESULT> HandleTopLevelWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override {
+        if (!context_.hasService<WindowController>()) return std::nullopt;
+        auto* control = dynamic_cast<Win32WindowController*>(&context_.service<WindowController>());
+        return control != nullptr ? control->handleTopLevelMessage(window, message, wparam, lparam) : std::nullopt;
+    }
     // Qt reads the installed fonts when it looks one up, so nothing is cached here to reload.
     void ReloadSystemFonts() override {}
     void SetNextFrameCallback(std::function<void()> callback) override { nextFrame_ = std::move(callback); }

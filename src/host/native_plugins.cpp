@@ -8,6 +8,7 @@
 #include "host/qt_screen_info.h"
 #include "host/qt_url_launcher.h"
 #include "host/qt_window_controller.h"
+#include "host/win32_window_controller.h"
 
 PluginRegistrant nativePlugins(QWidget& window) {
     PluginRegistrant plugins;
@@ -26,8 +27,14 @@ PluginRegistrant nativePlugins(QWidget& window) {
         .add<ScreenInfo>(QStringLiteral("screen information"),
                          [&window] { return std::make_shared<QtScreenInfo>(&window); })
         .add<UrlLauncher>(QStringLiteral("opening URLs"), [] { return std::make_shared<QtUrlLauncher>(); })
-        .add<WindowController>(QStringLiteral("desktop window control"),
-                               [&window] { return std::make_shared<QtWindowController>(window); });
+        .add<WindowController>(QStringLiteral("desktop window control"), [&window] {
+#ifdef _WIN32
+            // On Windows `window` is the view inside the host's own top-level window.
+            return std::make_shared<Win32WindowController>(window);
+#else
+            return std::make_shared<QtWindowController>(window);
+#endif
+        });
     return plugins;
 }
 
