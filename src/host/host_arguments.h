@@ -14,8 +14,8 @@
 
 // A missing (null) or empty text gives "". Works on any 16-bit code unit (wchar_t on Windows).
 template <class Unit>
-    requires(sizeof(Unit) == 2 && std::is_integral_v<Unit>)
-[[nodiscard]] std::string WideToUtf8(const Unit* text) {
+requires(sizeof(Unit) == 2 && std::is_integral_v<Unit>) [[nodiscard]] std::string
+    WideToUtf8(const Unit* text) {
     if (text == nullptr) return {};
     std::u16string units;
     for (const Unit* unit = text; *unit != 0; ++unit) units.push_back(static_cast<char16_t>(*unit));

@@ -5,7 +5,8 @@
 
 HostWindow::HostWindow(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QString::fromUtf8(kHostWindowTitle));
-    setGeometry(kFirstWindowBounds.x, kFirstWindowBounds.y, kFirstWindowBounds.width, kFirstWindowBounds.height);
+    setGeometry(kFirstWindowBounds.x, kFirstWindowBounds.y, kFirstWindowBounds.width,
+                kFirstWindowBounds.height);
 }
 
 void HostWindow::bringToFront() {

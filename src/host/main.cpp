@@ -63,17 +63,18 @@ StartupSteps startupSteps() {
 // handed over converted all the same.
 void startApplication(const std::vector<std::string>& arguments) {
     logger().info(QStringLiteral("TAVRION Engine starting with %1 argument(s)").arg(arguments.size()));
-    initializeApp(AppContext::current().service<WindowController>(), startupSteps(), [](bool ok, const QString& error) {
-        if (ok) {
-            // Sets plugged in before the first page is up are found at once; the home page asks
-            // again, which changes nothing.
-            tavrionManager().start();
-            return;
-        }
-        logger().error(QStringLiteral("Start-up failed: ") + error);
-        // Never leave an invisible process behind: the user can still see and close the window.
-        AppContext::current().service<WindowController>().show();
-    });
+    initializeApp(AppContext::current().service<WindowController>(), startupSteps(),
+                  [](bool ok, const QString& error) {
+                      if (ok) {
+                          // Sets plugged in before the first page is up are found at once; the home page asks
+                          // again, which changes nothing.
+                          tavrionManager().start();
+                          return;
+                      }
+                      logger().error(QStringLiteral("Start-up failed: ") + error);
+                      // Never leave an invisible process behind: the user can still see and close the window.
+                      AppContext::current().service<WindowController>().show();
+                  });
 }
 }  // namespace
 
@@ -90,18 +91,20 @@ public:
         const qreal ratio = view_.devicePixelRatioF() > 0 ? view_.devicePixelRatioF() : 1.0;
         view_.resize(static_cast<int>(width / ratio), static_cast<int>(height / ratio));
         handle_ = reinterpret_cast<HWND>(view_.winId());
-        context_.service<Scheduler>().singleShot(milliseconds(0), [this, arguments = project.entrypointArguments] {
-            startApplication(arguments);
-        });
+        context_.service<Scheduler>().singleShot(
+            milliseconds(0),
+            [this, arguments = project.entrypointArguments] { startApplication(arguments); });
     }
     bool HasEngine() const override { return true; }
     HWND ViewWindow() const override { return handle_; }
     // Qt receives the messages of its own view; of the top-level window's messages the window
     // control takes closing and the minimum size.
-    std::optional<LRESULT> HandleTopLevelWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override {
+    std::optional<LRESULT> HandleTopLevelWindowProc(HWND window, UINT message, WPARAM wparam,
+                                                    LPARAM lparam) override {
         if (!context_.hasService<WindowController>()) return std::nullopt;
         auto* control = dynamic_cast<Win32WindowController*>(&context_.service<WindowController>());
-        return control != nullptr ? control->handleTopLevelMessage(window, message, wparam, lparam) : std::nullopt;
+        return control != nullptr ? control->handleTopLevelMessage(window, message, wparam, lparam)
+                                  : std::nullopt;
     }
     // Qt reads the installed fonts when it looks one up, so nothing is cached here to reload.
     void ReloadSystemFonts() override {}
@@ -127,7 +130,8 @@ class QtEmbedding final : public EngineEmbedding {
 public:
     QtEmbedding(int& argc, char** argv) : argc_(argc), argv_(argv) {}
 
-    std::unique_ptr<EngineController> CreateController(const EngineProject& project, int width, int height) override {
+    std::unique_ptr<EngineController> CreateController(const EngineProject& project, int width,
+                                                       int height) override {
         if (!application_) {
             application_.emplace(argc_, argv_);
             context_.emplace();

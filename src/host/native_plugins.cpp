@@ -20,7 +20,8 @@ PluginRegistrant nativePlugins(QWidget& window) {
                                   QtKeychainSecureStore::perUserFallbackPath());
                           })
         .add<HidApi>(QStringLiteral("HID device access"), [] { return std::make_shared<HidapiHidApi>(); })
-        .add<AudioPlayerFactory>(QStringLiteral("audio playback"), [] { return std::make_shared<QtAudioPlayerFactory>(); })
+        .add<AudioPlayerFactory>(QStringLiteral("audio playback"),
+                                 [] { return std::make_shared<QtAudioPlayerFactory>(); })
         .add<Permissions>(QStringLiteral("permissions"), [] { return std::make_shared<QtPermissions>(); })
         .add<AudioRecorderFactory>(QStringLiteral("audio recording"),
                                    [] { return std::make_shared<QtAudioRecorderFactory>(); })
@@ -38,4 +39,6 @@ PluginRegistrant nativePlugins(QWidget& window) {
     return plugins;
 }
 
-void RegisterNativePlugins(AppContext& context, QWidget& window) { nativePlugins(window).registerAll(context); }
+void RegisterNativePlugins(AppContext& context, QWidget& window) {
+    nativePlugins(window).registerAll(context);
+}

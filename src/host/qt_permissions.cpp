@@ -2,7 +2,8 @@
 
 bool QtPermissions::isGranted(Permission permission) const {
     switch (permission) {
-        case Permission::microphone: return true;
+        case Permission::microphone:
+            return true;
     }
     return false;
 }

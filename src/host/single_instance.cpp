@@ -36,7 +36,8 @@ bool SingleInstance::claim() {
     if (notifyRunningInstance()) return false;
     QLocalServer::removeServer(name_);
     if (listen()) return true;
-    logger().warning(QStringLiteral("Cannot watch for a second start (%1); running without it").arg(server_.errorString()));
+    logger().warning(QStringLiteral("Cannot watch for a second start (%1); running without it")
+                         .arg(server_.errorString()));
     return true;
 }
 

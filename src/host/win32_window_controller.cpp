@@ -18,7 +18,8 @@ qreal Win32WindowController::scale() const {
     return ratio > 0 ? ratio : 1.0;
 }
 
-std::optional<LRESULT> Win32WindowController::handleTopLevelMessage(HWND, UINT message, WPARAM, LPARAM lparam) {
+std::optional<LRESULT> Win32WindowController::handleTopLevelMessage(HWND, UINT message, WPARAM,
+                                                                    LPARAM lparam) {
     switch (message) {
         case WM_CLOSE:
             // During a firmware update the window stays; the application asks the user instead.
@@ -36,11 +37,14 @@ std::optional<LRESULT> Win32WindowController::handleTopLevelMessage(HWND, UINT m
             limits->ptMinTrackSize.y = static_cast<LONG>(std::lround(minimumSize_.height() * scale()));
             return 0;
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
-void Win32WindowController::waitUntilReadyToShow(std::function<void()> ready) { content_.waitUntilReadyToShow(std::move(ready)); }
+void Win32WindowController::waitUntilReadyToShow(std::function<void()> ready) {
+    content_.waitUntilReadyToShow(std::move(ready));
+}
 
 void Win32WindowController::setTitleBarHidden(bool /*windowButtonsVisible*/) {
     // The application draws the title bar and its buttons; the frame stays so the window can be resized.
@@ -48,7 +52,8 @@ void Win32WindowController::setTitleBarHidden(bool /*windowButtonsVisible*/) {
     if (window == nullptr) return;
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
     SetWindowLongPtrW(window, GWL_STYLE, (style & ~static_cast<LONG_PTR>(WS_CAPTION)) | WS_THICKFRAME);
-    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32WindowController::setTitle(const QString& title) {
@@ -67,7 +72,8 @@ void Win32WindowController::setSize(QSize outerSize) {
     HWND window = topLevel();
     if (window == nullptr) return;
     SetWindowPos(window, nullptr, 0, 0, static_cast<int>(std::lround(outerSize.width() * scale())),
-                 static_cast<int>(std::lround(outerSize.height() * scale())), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                 static_cast<int>(std::lround(outerSize.height() * scale())),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 QSize Win32WindowController::size() const {
@@ -86,7 +92,9 @@ void Win32WindowController::setMinimumSize(QSize outerSize) {
         setSize(now.expandedTo(outerSize));
 }
 
-QSize Win32WindowController::contentSize() const { return view_ ? view_->size() : QSize(); }
+QSize Win32WindowController::contentSize() const {
+    return view_ ? view_->size() : QSize();
+}
 
 void Win32WindowController::show() {
     if (HWND window = topLevel()) ShowWindow(window, SW_SHOW);
@@ -130,10 +138,13 @@ void Win32WindowController::startDragging() {
     SendMessageW(window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
 }
 
-void Win32WindowController::setContent(QWidget* content) { content_.setContent(content); }
+void Win32WindowController::setContent(QWidget* content) {
+    content_.setContent(content);
+}
 
 void Win32WindowController::addListener(WindowListener* listener) {
-    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) listeners_.push_back(listener);
+    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
+        listeners_.push_back(listener);
 }
 
 void Win32WindowController::removeListener(WindowListener* listener) {

@@ -22,7 +22,8 @@ public:
     explicit Win32WindowController(QWidget& view);
 
     // A result when the message was handled here: closing while it is prevented, the minimum size.
-    [[nodiscard]] std::optional<LRESULT> handleTopLevelMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    [[nodiscard]] std::optional<LRESULT> handleTopLevelMessage(HWND window, UINT message, WPARAM wparam,
+                                                               LPARAM lparam);
 
     void waitUntilReadyToShow(std::function<void()> ready) override;
     void setTitleBarHidden(bool windowButtonsVisible) override;

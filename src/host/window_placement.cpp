@@ -1,7 +1,9 @@
 #include "host/window_placement.h"
 
 namespace {
-int scaled(int value, double factor) { return static_cast<int>(value * factor); }
+int scaled(int value, double factor) {
+    return static_cast<int>(value * factor);
+}
 }  // namespace
 
 WindowBounds ScaleForDpi(const WindowBounds& logical, unsigned dpi) {

@@ -17,10 +17,13 @@ TEST(WideToUtf8, ConvertsStrictlyAndEmptiesTextsWithLoneSurrogates) {
     const WideCase cases[] = {
         {"empty", u"", ""},
         {"ascii", u"--verbose", "--verbose"},
-        {"japanese", u"ネックスピーカー", "\xE3\x83\x8D\xE3\x83\x83\xE3\x82\xAF\xE3\x82\xB9\xE3\x83\x94\xE3\x83\xBC"
-                                           "\xE3\x82\xAB\xE3\x83\xBC"},
+        {"japanese", u"ネックスピーカー",
+         "\xE3\x83\x8D\xE3\x83\x83\xE3\x82\xAF\xE3\x82\xB9\xE3\x83\x94\xE3\x83\xBC"
+         "\xE3\x82\xAB\xE3\x83\xBC"},
         {"two-byte forms", u"\u00E9\u07FF", "\xC3\xA9\xDF\xBF"},
-        {"surrogate pair", u"a\U0001F3A7b", "a\xF0\x9F\x8E\xA7" "b"},
+        {"surrogate pair", u"a\U0001F3A7b",
+         "a\xF0\x9F\x8E\xA7"
+         "b"},
         {"highest code point", u"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
         {"lone high surrogate inside", std::u16string(u"ab") + char16_t(0xD83C) + u"cd", ""},
         {"lone high surrogate at the end", std::u16string(u"ab") + char16_t(0xD83C), ""},

@@ -1,11 +1,11 @@
-#include "host/native_plugins.h"
 #include "host/plugin_registrant.h"
+#include "host/native_plugins.h"
 #include "platform/audio_player.h"
 #include "platform/audio_recorder.h"
 #include "platform/hid_api.h"
 #include "platform/permissions.h"
-#include "platform/secure_store.h"
 #include "platform/screen_info.h"
+#include "platform/secure_store.h"
 #include "platform/url_launcher.h"
 #include "platform/window_controller.h"
 
@@ -25,7 +25,12 @@ struct Second : Recorder {};
 TEST(PluginRegistrant, MakesServicesInTheOrderAdded) {
     std::vector<QString> made;
     PluginRegistrant plugins;
-    plugins.add<First>(QStringLiteral("first"), [&] { made.push_back("first"); return std::make_shared<First>(); })
+    plugins
+        .add<First>(QStringLiteral("first"),
+                    [&] {
+                        made.push_back("first");
+                        return std::make_shared<First>();
+                    })
         .add<Second>(QStringLiteral("second"), [&] {
             made.push_back("second");
             // A later service can rely on an earlier one being there already.
@@ -44,8 +49,8 @@ TEST(PluginRegistrant, MakesServicesInTheOrderAdded) {
 TEST(NativePlugins, RegisteredInTheHostOrder) {
     // The host's order of services. The window's size is served by the window controller, which has
     // no second registration of its own.
-    const QStringList hostOrder{"secure string storage", "HID device access", "audio playback",
-                                "permissions",           "audio recording",   "screen information",
+    const QStringList hostOrder{"secure string storage", "HID device access",     "audio playback",
+                                "permissions",           "audio recording",       "screen information",
                                 "opening URLs",          "desktop window control"};
     QWidget window;
     EXPECT_EQ(nativePlugins(window).names(), hostOrder);

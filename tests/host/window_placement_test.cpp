@@ -8,7 +8,7 @@ TEST(ScaleForDpi, FirstWindowFollowsTheMonitorAndTruncates) {
         WindowBounds expected;
     } cases[] = {
         {96, {10, 10, 1280, 720}},
-        {120, {12, 12, 1600, 900}},   // 12.5 truncates to 12
+        {120, {12, 12, 1600, 900}},  // 12.5 truncates to 12
         {144, {15, 15, 1920, 1080}},
         {168, {17, 17, 2240, 1260}},  // 17.5 truncates to 17
     };

@@ -17,16 +17,19 @@ namespace {
 class StaticViewController final : public EngineController {
 public:
     StaticViewController(const EngineProject& project, int width, int height) {
-        const std::wstring text = L"TAVRION Engine: " + std::to_wstring(project.entrypointArguments.size()) + L" argument(s)";
-        view_ = CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_CENTER, 0, 0, width, height,
-                                HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
+        const std::wstring text =
+            L"TAVRION Engine: " + std::to_wstring(project.entrypointArguments.size()) + L" argument(s)";
+        view_ = CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_CENTER, 0, 0, width,
+                                height, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
     }
     ~StaticViewController() override {
         if (view_ != nullptr) DestroyWindow(view_);
     }
     bool HasEngine() const override { return true; }
     HWND ViewWindow() const override { return view_; }
-    std::optional<LRESULT> HandleTopLevelWindowProc(HWND, UINT, WPARAM, LPARAM) override { return std::nullopt; }
+    std::optional<LRESULT> HandleTopLevelWindowProc(HWND, UINT, WPARAM, LPARAM) override {
+        return std::nullopt;
+    }
     void ReloadSystemFonts() override {}
     void SetNextFrameCallback(std::function<void()> callback) override { nextFrame_ = std::move(callback); }
     void ForceRedraw() override {
@@ -43,7 +46,8 @@ private:
 
 class StaticEmbedding final : public EngineEmbedding {
 public:
-    std::unique_ptr<EngineController> CreateController(const EngineProject& project, int width, int height) override {
+    std::unique_ptr<EngineController> CreateController(const EngineProject& project, int width,
+                                                       int height) override {
         return std::make_unique<StaticViewController>(project, width, height);
     }
 };

@@ -2,7 +2,9 @@
 
 #include "host/host_arguments.h"
 
+// windows.h declares what shellapi.h builds on.
 #include <windows.h>
+
 #include <shellapi.h>
 
 std::vector<std::string> CollectArguments() {

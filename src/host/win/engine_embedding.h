@@ -27,8 +27,8 @@ public:
     // The view's child window; null when there is no view.
     [[nodiscard]] virtual HWND ViewWindow() const = 0;
     // Offers a message of the top-level window to the UI first; a result when the UI handled it.
-    [[nodiscard]] virtual std::optional<LRESULT> HandleTopLevelWindowProc(HWND window, UINT message, WPARAM wparam,
-                                                                          LPARAM lparam) = 0;
+    [[nodiscard]] virtual std::optional<LRESULT> HandleTopLevelWindowProc(HWND window, UINT message,
+                                                                          WPARAM wparam, LPARAM lparam) = 0;
     virtual void ReloadSystemFonts() = 0;
     // Calls `callback` once, after the next frame is on screen.
     virtual void SetNextFrameCallback(std::function<void()> callback) = 0;
@@ -41,8 +41,8 @@ class EngineEmbedding {
 public:
     virtual ~EngineEmbedding() = default;
     // Starts the UI for a client area of `width` × `height` physical pixels.
-    [[nodiscard]] virtual std::unique_ptr<EngineController> CreateController(const EngineProject& project, int width,
-                                                                             int height) = 0;
+    [[nodiscard]] virtual std::unique_ptr<EngineController> CreateController(const EngineProject& project,
+                                                                             int width, int height) = 0;
     // Runs the message loop of the main thread until the quit message.
     virtual void RunMessageLoop();
 };

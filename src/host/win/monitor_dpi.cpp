@@ -25,8 +25,8 @@ unsigned MonitorDpi(HMONITOR monitor) {
     if (FARPROC found = GetProcAddress(shcore, "GetDpiForMonitor")) {
         UINT dpiX = 0;
         UINT dpiY = 0;
-        if (reinterpret_cast<GetDpiFunction>(reinterpret_cast<void (*)()>(found))(monitor, kEffectiveDpi, &dpiX, &dpiY) ==
-                S_OK &&
+        if (reinterpret_cast<GetDpiFunction>(reinterpret_cast<void (*)()>(found))(monitor, kEffectiveDpi,
+                                                                                  &dpiX, &dpiY) == S_OK &&
             dpiX > 0)
             result = dpiX;
     }

@@ -12,8 +12,8 @@ constexpr wchar_t kLightThemeValue[] = L"AppsUseLightTheme";
 void ApplyTitleBarTheme(HWND window) {
     DWORD light = 0;
     DWORD size = sizeof(light);
-    if (RegGetValueW(HKEY_CURRENT_USER, kPersonalizeKey, kLightThemeValue, RRF_RT_REG_DWORD, nullptr, &light, &size) !=
-        ERROR_SUCCESS)
+    if (RegGetValueW(HKEY_CURRENT_USER, kPersonalizeKey, kLightThemeValue, RRF_RT_REG_DWORD, nullptr, &light,
+                     &size) != ERROR_SUCCESS)
         return;
     const BOOL dark = light == 0 ? TRUE : FALSE;
     DwmSetWindowAttribute(window, kUseImmersiveDarkMode, &dark, sizeof(dark));

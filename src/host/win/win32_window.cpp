@@ -43,7 +43,9 @@ void enableNonClientDpiScaling(HWND window) {
 }
 }  // namespace
 
-Win32Window::Win32Window() { ++liveWindows; }
+Win32Window::Win32Window() {
+    ++liveWindows;
+}
 
 Win32Window::~Win32Window() {
     --liveWindows;
@@ -63,10 +65,12 @@ bool Win32Window::OpenWindow(const std::wstring& title, const Point& origin, con
     if (!classRegistered) registerWindowClass(WindowProc);
 
     const HMONITOR monitor = MonitorFromPoint(POINT{origin.x, origin.y}, MONITOR_DEFAULTTONEAREST);
-    const WindowBounds bounds = ScaleForDpi({origin.x, origin.y, size.width, size.height}, MonitorDpi(monitor));
+    const WindowBounds bounds =
+        ScaleForDpi({origin.x, origin.y, size.width, size.height}, MonitorDpi(monitor));
 
-    const HWND created = CreateWindowExW(0, kWindowClassName, title.c_str(), WS_OVERLAPPEDWINDOW, bounds.x, bounds.y,
-                                         bounds.width, bounds.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    const HWND created =
+        CreateWindowExW(0, kWindowClassName, title.c_str(), WS_OVERLAPPEDWINDOW, bounds.x, bounds.y,
+                        bounds.width, bounds.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (created == nullptr) return false;
     ApplyTitleBarTheme(created);
     return CompleteCreation();
@@ -92,7 +96,9 @@ void Win32Window::AttachContent(HWND content) {
     SetFocus(content);
 }
 
-void Win32Window::SetQuitWhenClosed(bool quitWhenClosed) { quitWhenClosed_ = quitWhenClosed; }
+void Win32Window::SetQuitWhenClosed(bool quitWhenClosed) {
+    quitWhenClosed_ = quitWhenClosed;
+}
 
 RECT Win32Window::ClientRect() const {
     RECT rect{};
@@ -100,7 +106,9 @@ RECT Win32Window::ClientRect() const {
     return rect;
 }
 
-bool Win32Window::CompleteCreation() { return true; }
+bool Win32Window::CompleteCreation() {
+    return true;
+}
 
 void Win32Window::ReleaseContent() {}
 
