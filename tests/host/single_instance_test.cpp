@@ -70,6 +70,10 @@ protected:
         for (const char* variable :
              {"XDG_RUNTIME_DIR", "TMPDIR", "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
             environment.insert(QString::fromLatin1(variable), home_.path());
+        // No session bus: the program's secure store keeps to its file in the private home.
+        environment.insert(
+            QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+            QStringLiteral("unix:path=") + QDir(home_.path()).filePath(QStringLiteral("no-bus")));
         for (QProcess* process : {&first_, &second_}) {
             process->setProcessEnvironment(environment);
             process->setProgram(QStringLiteral(ZEB_PROGRAM));
