@@ -14,36 +14,42 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct Recorder {
-    virtual ~Recorder() = default;
-    int id = 0;
+struct FirstService {
+    virtual ~FirstService() = default;
 };
-struct First : Recorder {};
-struct Second : Recorder {};
+struct SecondService {
+    virtual ~SecondService() = default;
+};
+struct FirstImplementation final : FirstService {};
+struct SecondImplementation final : SecondService {};
 }  // namespace
 
-TEST(PluginRegistrant, MakesServicesInTheOrderAdded) {
+TEST(PluginRegistrant, MakesEachServiceInTheOrderAddedAndProvidesItUnderItsInterface) {
     std::vector<QString> made;
+    const FirstService* first = nullptr;
     PluginRegistrant plugins;
     plugins
-        .add<First>(QStringLiteral("first"),
-                    [&] {
-                        made.push_back("first");
-                        return std::make_shared<First>();
-                    })
-        .add<Second>(QStringLiteral("second"), [&] {
+        .add<FirstService>(QStringLiteral("first"),
+                           [&] {
+                               made.push_back("first");
+                               auto service = std::make_shared<FirstImplementation>();
+                               first = service.get();
+                               return service;
+                           })
+        .add<SecondService>(QStringLiteral("second"), [&] {
             made.push_back("second");
             // A later service can rely on an earlier one being there already.
-            EXPECT_TRUE(AppContext::current().hasService<First>());
-            return std::make_shared<Second>();
+            EXPECT_TRUE(AppContext::current().hasService<FirstService>());
+            return std::make_shared<SecondImplementation>();
         });
     EXPECT_TRUE(made.empty());
 
     AppContext context;
     plugins.registerAll(context);
     EXPECT_EQ(made, (std::vector<QString>{"first", "second"}));
+    EXPECT_EQ(&context.service<FirstService>(), first);
+    EXPECT_TRUE(context.hasService<SecondService>());
     EXPECT_EQ(plugins.names(), (QStringList{"first", "second"}));
-    EXPECT_TRUE(context.hasService<Second>());
 }
 
 TEST(NativePlugins, RegisteredInTheHostOrder) {
