@@ -50,7 +50,8 @@ QString OwnerOnlyFileStore::write(const QString& key, const QString& value) cons
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
         return QStringLiteral("Cannot create the folder of %1").arg(path_);
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("Cannot write %1: %2").arg(path_, file.errorString());
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("Cannot write %1: %2").arg(path_, file.errorString());
     // Narrowed before the first byte is written, so the entries are never readable by others.
     if (!file.setPermissions(kOwnerOnly)) {
         file.cancelWriting();
@@ -63,6 +64,7 @@ QString OwnerOnlyFileStore::write(const QString& key, const QString& value) cons
 
 QString OwnerOnlyFileStore::removeAll() const {
     QFile file(path_);
-    if (file.exists() && !file.remove()) return QStringLiteral("Cannot remove %1: %2").arg(path_, file.errorString());
+    if (file.exists() && !file.remove())
+        return QStringLiteral("Cannot remove %1: %2").arg(path_, file.errorString());
     return QString();
 }

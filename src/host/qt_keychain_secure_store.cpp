@@ -4,8 +4,8 @@
 
 #include <QStandardPaths>
 
-#include <memory>
 #include <qt6keychain/keychain.h>
+#include <memory>
 
 QtKeychainSecureStore::QtKeychainSecureStore(QString service, QStringList knownKeys, QString fallbackFilePath)
     : service_(std::move(service)),
@@ -13,7 +13,8 @@ QtKeychainSecureStore::QtKeychainSecureStore(QString service, QStringList knownK
       fallback_(std::move(fallbackFilePath)) {}
 
 QString QtKeychainSecureStore::perUserFallbackPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/secure_store.json");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/secure_store.json");
 }
 
 bool QtKeychainSecureStore::noKeyringAnswers(const QKeychain::Job& job) {
@@ -32,9 +33,10 @@ bool QtKeychainSecureStore::noKeyringAnswers(const QKeychain::Job& job) {
 void QtKeychainSecureStore::switchToFallback(const QKeychain::Job& job) {
     if (useFallback_) return;
     useFallback_ = true;
-    logger().warning(QStringLiteral("Secure store: no keyring answers (%1); keeping entries in %2, readable only "
-                                    "by this user")
-                         .arg(job.errorString(), fallback_.filePath()));
+    logger().warning(
+        QStringLiteral("Secure store: no keyring answers (%1); keeping entries in %2, readable only "
+                       "by this user")
+            .arg(job.errorString(), fallback_.filePath()));
 }
 
 void QtKeychainSecureStore::later(std::function<void()> step) {
@@ -48,26 +50,32 @@ void QtKeychainSecureStore::read(const QString& key, ReadCallback done) {
     }
     auto* job = new QKeychain::ReadPasswordJob(service_, &owner_);
     job->setKey(key);
-    QObject::connect(job, &QKeychain::Job::finished, &owner_, [this, key, done = std::move(done)](QKeychain::Job* finished) {
-        const auto& reader = static_cast<const QKeychain::ReadPasswordJob&>(*finished);
-        switch (reader.error()) {
-            case QKeychain::NoError:
-                if (done) done(ReadResult{true, reader.textData(), QString()});
-                return;
-            case QKeychain::EntryNotFound:
-                // An entry that a run without keyring left in the file is still the user's.
-                readFallback(key, done);
-                return;
-            default:
-                if (noKeyringAnswers(reader)) {
-                    switchToFallback(reader);
-                    readFallback(key, done);
+    QObject::connect(
+        job, &QKeychain::Job::finished, &owner_,
+        [this, key, done = std::move(done)](QKeychain::Job* finished) {
+            const auto& reader = static_cast<const QKeychain::ReadPasswordJob&>(*finished);
+            switch (reader.error()) {
+                case QKeychain::NoError:
+                    if (done) done(ReadResult{true, reader.textData(), QString()});
+                    return;
+                case QKeychain::EntryNotFound: {
+                    // An entry that a run without keyring left in the file is still the user's; a
+                    // file that cannot be read only means there is no such entry.
+                    const OwnerOnlyFileStore::Read left = fallback_.read(key);
+                    if (done) done(ReadResult{true, left.ok ? left.value : std::nullopt, QString()});
                     return;
                 }
-                logger().warning(QStringLiteral("Secure store: reading %1 failed: %2").arg(key, reader.errorString()));
-                if (done) done(ReadResult{false, std::nullopt, reader.errorString()});
-        }
-    });
+                default:
+                    if (noKeyringAnswers(reader)) {
+                        switchToFallback(reader);
+                        readFallback(key, done);
+                        return;
+                    }
+                    logger().warning(
+                        QStringLiteral("Secure store: reading %1 failed: %2").arg(key, reader.errorString()));
+                    if (done) done(ReadResult{false, std::nullopt, reader.errorString()});
+            }
+        });
     job->start();
 }
 
@@ -80,19 +88,20 @@ void QtKeychainSecureStore::write(const QString& key, const QString& value, Stor
     auto* job = new QKeychain::WritePasswordJob(service_, &owner_);
     job->setKey(key);
     job->setTextData(value);
-    QObject::connect(job, &QKeychain::Job::finished, &owner_,
-                     [this, key, value, done = std::move(done)](QKeychain::Job* finished) {
-                         if (finished->error() == QKeychain::NoError) {
-                             finishWith(done, StoreResult::success());
-                         } else if (noKeyringAnswers(*finished)) {
-                             switchToFallback(*finished);
-                             writeFallback(key, value, done);
-                         } else {
-                             logger().warning(QStringLiteral("Secure store: writing %1 failed: %2")
-                                                  .arg(key, finished->errorString()));
-                             finishWith(done, StoreResult::failure(finished->errorString()));
-                         }
-                     });
+    QObject::connect(
+        job, &QKeychain::Job::finished, &owner_,
+        [this, key, value, done = std::move(done)](QKeychain::Job* finished) {
+            if (finished->error() == QKeychain::NoError) {
+                finishWith(done, StoreResult::success());
+            } else if (noKeyringAnswers(*finished)) {
+                switchToFallback(*finished);
+                writeFallback(key, value, done);
+            } else {
+                logger().warning(
+                    QStringLiteral("Secure store: writing %1 failed: %2").arg(key, finished->errorString()));
+                finishWith(done, StoreResult::failure(finished->errorString()));
+            }
+        });
     job->start();
 }
 
@@ -111,21 +120,25 @@ void QtKeychainSecureStore::deleteAll(StoreCallback done) {
         QString error;
         StoreCallback done;
     };
-    auto pending = std::make_shared<Pending>(Pending{static_cast<int>(keys_.size()), fileError, std::move(done)});
+    auto pending =
+        std::make_shared<Pending>(Pending{static_cast<int>(keys_.size()), fileError, std::move(done)});
     for (const QString& key : std::as_const(keys_)) {
         auto* job = new QKeychain::DeletePasswordJob(service_, &owner_);
         job->setKey(key);
-        QObject::connect(job, &QKeychain::Job::finished, &owner_, [this, key, pending](QKeychain::Job* finished) {
-            const auto error = finished->error();
-            if (error != QKeychain::NoError && error != QKeychain::EntryNotFound && !noKeyringAnswers(*finished) &&
-                pending->error.isEmpty()) {
-                pending->error = finished->errorString();
-                logger().warning(QStringLiteral("Secure store: deleting %1 failed: %2").arg(key, pending->error));
-            }
-            if (--pending->jobs == 0)
-                finishWith(pending->done, pending->error.isEmpty() ? StoreResult::success()
-                                                                   : StoreResult::failure(pending->error));
-        });
+        QObject::connect(
+            job, &QKeychain::Job::finished, &owner_, [this, key, pending](QKeychain::Job* finished) {
+                const auto error = finished->error();
+                if (error != QKeychain::NoError && error != QKeychain::EntryNotFound &&
+                    !noKeyringAnswers(*finished) && pending->error.isEmpty()) {
+                    pending->error = finished->errorString();
+                    logger().warning(
+                        QStringLiteral("Secure store: deleting %1 failed: %2").arg(key, pending->error));
+                }
+                if (--pending->jobs == 0)
+                    finishWith(pending->done, pending->error.isEmpty()
+                                                  ? StoreResult::success()
+                                                  : StoreResult::failure(pending->error));
+            });
         job->start();
     }
 }
@@ -136,8 +149,17 @@ void QtKeychainSecureStore::readFallback(const QString& key, const ReadCallback&
     if (done) done(ReadResult{result.ok, result.value, result.error});
 }
 
-void QtKeychainSecureStore::writeFallback(const QString& key, const QString& value, const StoreCallback& done) {
+void QtKeychainSecureStore::writeFallback(const QString& key, const QString& value,
+                                          const StoreCallback& done) {
     const QString error = fallback_.write(key, value);
     if (!error.isEmpty()) logger().warning(QStringLiteral("Secure store: ") + error);
+    if (error.isEmpty() && !clearedFromKeyring_.contains(key)) {
+        // A keyring that refused this value may still hold an older one, which would otherwise win
+        // over the file at the next start. Where no keyring answers this fails, harmlessly.
+        clearedFromKeyring_.insert(key);
+        auto* job = new QKeychain::DeletePasswordJob(service_, &owner_);
+        job->setKey(key);
+        job->start();
+    }
     finishWith(done, error.isEmpty() ? StoreResult::success() : StoreResult::failure(error));
 }

@@ -26,16 +26,17 @@ TEST(OwnerOnlyFileStore, AWriteLeavesAFileOnlyItsOwnerCanReadKeepingOtherEntries
         const char* what;
         std::optional<QByteArray> before;  // none: no file yet
         QFileDevice::Permissions permissions;
-        std::optional<QString> otherEntry;   // what "other" reads after the write
+        std::optional<QString> otherEntry;    // what "other" reads after the write
         std::optional<QByteArray> keptAside;  // the ".unreadable" file after the write
     };
-    const auto readableByAll = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                               QFileDevice::ReadOther;
+    const auto readableByAll =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     const Case cases[] = {
         {"no file yet, no folder yet", std::nullopt, {}, std::nullopt, std::nullopt},
-        {"a file readable by everyone", QByteArray(R"({"other":"kept"})"), readableByAll, QStringLiteral("kept"),
-         std::nullopt},
-        {"an unreadable file", QByteArray("{\"other\":"), readableByAll, std::nullopt, QByteArray("{\"other\":")},
+        {"a file readable by everyone", QByteArray(R"({"other":"kept"})"), readableByAll,
+         QStringLiteral("kept"), std::nullopt},
+        {"an unreadable file", QByteArray("{\"other\":"), readableByAll, std::nullopt,
+         QByteArray("{\"other\":")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

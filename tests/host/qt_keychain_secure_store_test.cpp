@@ -15,12 +15,16 @@ namespace {
 // the real address afterwards: the test never touches the keyring of the person running it.
 class NoKeyring {
 public:
-    NoKeyring() : saved_(qgetenv("DBUS_SESSION_BUS_ADDRESS")), had_(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+    NoKeyring()
+        : saved_(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
+          had_(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tavrion-test-bus");
     }
     ~NoKeyring() {
-        if (had_) qputenv("DBUS_SESSION_BUS_ADDRESS", saved_);
-        else qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        if (had_)
+            qputenv("DBUS_SESSION_BUS_ADDRESS", saved_);
+        else
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
 
 private:

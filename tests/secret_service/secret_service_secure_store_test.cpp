@@ -1,3 +1,4 @@
+#include "host/owner_only_file_store.h"
 #include "host/qt_keychain_secure_store.h"
 #include "spin_until.h"
 
@@ -27,13 +28,15 @@ protected:
     static SecureStore::ReadResult read(SecureStore& store, const QString& key) {
         std::optional<SecureStore::ReadResult> result;
         store.read(key, [&result](const SecureStore::ReadResult& r) { result = r; });
-        EXPECT_TRUE(spinUntil([&result] { return result.has_value(); }, 10000ms)) << "no answer reading " << key.toStdString();
+        EXPECT_TRUE(spinUntil([&result] { return result.has_value(); }, 10000ms))
+            << "no answer reading " << key.toStdString();
         return result.value_or(SecureStore::ReadResult{false, std::nullopt, QStringLiteral("no answer")});
     }
     static StoreResult write(SecureStore& store, const QString& key, const QString& value) {
         std::optional<StoreResult> result;
         store.write(key, value, [&result](const StoreResult& r) { result = r; });
-        EXPECT_TRUE(spinUntil([&result] { return result.has_value(); }, 10000ms)) << "no answer writing " << key.toStdString();
+        EXPECT_TRUE(spinUntil([&result] { return result.has_value(); }, 10000ms))
+            << "no answer writing " << key.toStdString();
         return result.value_or(StoreResult::failure(QStringLiteral("no answer")));
     }
     static StoreResult deleteAll(SecureStore& store) {
@@ -48,7 +51,8 @@ protected:
 
 TEST_F(SecretServiceStore, EntriesLiveInTheKeyringAcrossStoreInstancesUntilDeleted) {
     QString large;
-    for (int i = 0; i < 2000; ++i) large += QStringLiteral("{\"uuid\":\"ＸＶ-%1\",\"name\":\"Tavrion ☆\"},").arg(i);
+    for (int i = 0; i < 2000; ++i)
+        large += QStringLiteral("{\"uuid\":\"ＸＶ-%1\",\"name\":\"Tavrion ☆\"},").arg(i);
     const QString values[] = {QStringLiteral("[]"), QStringLiteral("[{\"uuid\":\"A\"}]"), large};
     for (const QString& value : values) {
         SCOPED_TRACE(value.left(40).toStdString());
@@ -72,4 +76,18 @@ TEST_F(SecretServiceStore, EntriesLiveInTheKeyringAcrossStoreInstancesUntilDelet
     EXPECT_TRUE(afterDelete.ok);
     EXPECT_EQ(afterDelete.value, std::nullopt);
     EXPECT_FALSE(store->usesFallbackFile());
+}
+
+TEST_F(SecretServiceStore, AnEntryLeftInTheFileByARunWithoutKeyringIsReadUntilTheKeyringHoldsOne) {
+    ASSERT_EQ(
+        OwnerOnlyFileStore(fallbackPath()).write(QStringLiteral("list"), QStringLiteral("[\"from file\"]")),
+        QString());
+    auto store = makeStore();
+    EXPECT_EQ(read(*store, QStringLiteral("list")).value, QStringLiteral("[\"from file\"]"));
+    ASSERT_TRUE(write(*store, QStringLiteral("list"), QStringLiteral("[\"from keyring\"]")).ok);
+    EXPECT_EQ(read(*makeStore(), QStringLiteral("list")).value, QStringLiteral("[\"from keyring\"]"));
+    EXPECT_FALSE(store->usesFallbackFile());
+    EXPECT_TRUE(deleteAll(*store).ok);
+    EXPECT_FALSE(QFile::exists(fallbackPath()));
+    EXPECT_EQ(read(*makeStore(), QStringLiteral("list")).value, std::nullopt);
 }
