@@ -1,4 +1,5 @@
 #include "app_context.h"
+#include "app_main.h"
 #include "host/host_arguments.h"
 #include "host/host_window.h"
 #include "host/native_plugins.h"
@@ -7,12 +8,7 @@
 #include "host/qt_scheduler.h"
 #include "host/qt_settings_store.h"
 #include "host/single_instance.h"
-#include "model/managers/tavrion_manager.h"
-#include "platform/window_controller.h"
-#include "services/app_startup.h"
-#include "services/firmware_download_info.h"
 #include "services/logger.h"
-#include "services/wav_file_manager.h"
 
 #include <QApplication>
 
@@ -48,33 +44,11 @@ void provideBaseServices(AppContext& context) {
     context.provide<DocumentsFolder>(std::make_shared<QtDocumentsFolder>());
 }
 
-// The start-up steps that other parts of the application provide, as far as they exist.
-StartupSteps startupSteps() {
-    StartupSteps steps;
-    steps.startFirmwareDownload = [] { FirmwareDownloadInfo::download(); };
-    steps.initWavFiles = [](std::function<void()> done) {
-        wavFileManager().init();
-        done();
-    };
-    return steps;
-}
-
 // Runs the application in the main window. The application takes no arguments today; they are
-// handed over converted all the same.
+// handed over converted all the same. Its home page starts the device discovery.
 void startApplication(const std::vector<std::string>& arguments) {
     logger().info(QStringLiteral("TAVRION Engine starting with %1 argument(s)").arg(arguments.size()));
-    initializeApp(AppContext::current().service<WindowController>(), startupSteps(),
-                  [](bool ok, const QString& error) {
-                      if (ok) {
-                          // Sets plugged in before the first page is up are found at once; the home page asks
-                          // again, which changes nothing.
-                          tavrionManager().start();
-                          return;
-                      }
-                      logger().error(QStringLiteral("Start-up failed: ") + error);
-                      // Never leave an invisible process behind: the user can still see and close the window.
-                      AppContext::current().service<WindowController>().show();
-                  });
+    runApplication();
 }
 }  // namespace
 
