@@ -12,6 +12,7 @@
 #include "view_model/snack_bar_host.h"
 
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -280,6 +281,22 @@ TEST_F(MascotBench, HintLosesItsLastLineOnTheAboutPage) {
     settingSubDisplayProvider().setState(SettingSubDisplay::aboutApp);
     EXPECT_EQ(mascot.hintMessage().count(QLatin1Char('\n')), 2);
     EXPECT_FALSE(mascot.hintMessage().contains(QStringLiteral("Click")));
+}
+
+TEST_F(MascotBench, HintAppearsAfterOneSecondOfHovering) {
+    auto& mascot = make(true, false);
+    window.show();
+    QEnterEvent enter(QPointF(mascot.mascotRect().center()), QPointF(mascot.mascotRect().center()),
+                      QPointF(mascot.mapToGlobal(mascot.mascotRect().center())));
+    QCoreApplication::sendEvent(&mascot, &enter);
+    clock->advance(999ms);
+    EXPECT_FALSE(QToolTip::isVisible());
+    clock->advance(1ms);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), mascot.hintMessage());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&mascot, &leave);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) << "leaving hides it";
 }
 
 }  // namespace
