@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     AppContext context;
     auto scheduler = std::make_shared<QtScheduler>();
     context.provide<Scheduler>(scheduler);
+    context.provide<HidApi>(std::make_shared<HidapiHidApi>());
     context.provide<HttpClient>(std::make_shared<QtHttpClient>(scheduler));
     context.provide<DocumentsFolder>(std::make_shared<QtDocumentsFolder>());
     context.provide<AudioRecorderFactory>(std::make_shared<QtAudioRecorderFactory>());
@@ -26,7 +27,6 @@ int main(int argc, char** argv) {
     context.provide<SettingsStore>(std::make_shared<QtSettingsStore>());
     context.provide<SecureStore>(std::make_shared<QtKeychainSecureStore>(
         QStringLiteral("TavrionEngine"), QStringList{QStringLiteral("list")}, QtKeychainSecureStore::perUserFallbackPath()));
-    context.provide<HidApi>(std::make_shared<HidapiHidApi>());
     logger().info(QStringLiteral("TAVRION Engine starting"));
     tavrionManager().start();
     return QApplication::exec();

@@ -110,8 +110,7 @@ void EmulatedDevice::handleRequest(const Request& request) {
         case EnmCommand::getReceiverVersionRequest:
             reply(EnmCommand::getReceiverVersionResponse, receiverVersionPayload());
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

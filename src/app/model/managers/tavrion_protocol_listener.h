@@ -6,15 +6,12 @@
 #include <QByteArray>
 #include <QString>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
+class ArgbColor;
 class TavrionModel;
 class TavrionStatus;
-
-// A lamp colour as the device reports it: 32-bit ARGB.
-using ArgbColor = std::uint32_t;
 
 // The events of the device core. Every operation has an empty default body, so a listener
 // implements only what it needs. `uuid` is the endpoint's identity; values arrive unscaled.
@@ -44,8 +41,8 @@ public:
                                                          const QString& /*mcu*/, const QString& /*skyworks*/,
                                                          const QString& /*intelligo*/, int /*clientId*/) {}
     virtual void onSetChatSelectorResponseReceived(ChatSelector /*setting*/, ChatSelector /*current*/) {}
-    virtual void onGetPrimaryColorResponseReceived(const QString& /*uuid*/, ArgbColor /*left*/,
-                                                   ArgbColor /*right*/) {}
+    virtual void onGetPrimaryColorResponseReceived(const QString& /*uuid*/, const ArgbColor& /*left*/,
+                                                   const ArgbColor& /*right*/) {}
     virtual void onNotifyVolumeReceived(const QString& /*uuid*/, int /*value*/) {}
     virtual void onNotifySoundModeReceived(const QString& /*uuid*/, int /*modeNo*/) {}
     virtual void onNotifyBatteryLevelReceived(const QString& /*uuid*/, int /*level*/) {}
