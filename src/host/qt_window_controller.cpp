@@ -104,7 +104,10 @@ void QtWindowController::setContent(QWidget* content) {
         if (QWidget* old = item->widget()) old->deleteLater();
         delete item;
     }
-    if (content != nullptr) layout->addWidget(content);
+    if (content == nullptr) return;
+    layout->addWidget(content);
+    // Shown at once, not on the next turn of the event loop, so the first frame already holds it.
+    if (window_->isVisible()) content->show();
 }
 
 void QtWindowController::addListener(WindowListener* listener) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 
 // What the update services put on the wire, seen by an emulated transmitter behind a real link.
@@ -118,6 +119,10 @@ TEST(UpdateRequests, SoundLevelsSendOnlyWhenTheRoundedValueChanges) {
              {.chatVolume = 5},
              [](auto& r) { return A::updateChatVolume(r, 4.5, true); },
              {}},
+            {"volume 3 to not-a-number sends 0",
+             {.volume = 3},
+             [](auto& r) { return A::updateVolume(r, std::numeric_limits<double>::quiet_NaN(), true); },
+             {"22: 00"}},
             {"balance 5 to 9.6",
              {.volumeBalance = 5},
              [](auto& r) { return A::updateVolumeBalance(r, 9.6, true); },

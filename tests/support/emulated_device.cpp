@@ -110,30 +110,50 @@ void EmulatedDevice::handleRequest(const Request& request) {
         case EnmCommand::getReceiverVersionRequest:
             reply(EnmCommand::getReceiverVersionResponse, receiverVersionPayload());
             break;
-        default: break;
+        default: {
+            // Settings and queries: checked against the command table, applied, then answered.
+            const auto command = enmCommandFromId(request.command);
+            if (!command) {
+                error(QStringLiteral("unknown command 0x%1").arg(request.command, 2, 16, QLatin1Char('0')));
+                break;
+            }
+            const auto outcome = settings.apply(*command, request.payload);
+            if (!outcome.error.isEmpty()) error(outcome.error);
+            if (outcome.reply) reply(outcome.reply->command, outcome.reply->payload);
+            break;
+        }
     }
 }
 
 QByteArray EmulatedDevice::initialInformationPayload() const {
-    // Report bytes 4 to 41: volume, mute, mode, balances, power-off, lighting, neck speakers, battery,
-    // mode enables and order, surround, selector, delays, chat input, power-on sound, channel, level.
+    // Report bytes 4 to 41: the device's present settings, its neck speakers and battery.
     QByteArray payload(commandInfo(EnmCommand::getInitialInformationResponse).payloadSize, '\0');
     auto set = [&payload](int reportByte, int value) { payload[reportByte - 4] = static_cast<char>(value); };
-    set(4, 20);
-    set(7, 5);
-    set(8, 5);
-    set(9, 3);
-    set(11, 1);
+    const EmulatedDeviceSettings& s = settings;
+    set(4, s.volume);
+    set(6, s.soundMode);
+    set(7, s.rearSpeakerVolume);
+    set(8, s.chatVolume);
+    set(9, s.bassLevel);
+    set(10, s.autoPowerOff);
+    set(11, s.lighting);
     set(12, neckspeakerStatus);
     set(13, 80);
-    set(14, 0x3F);
-    set(15, 0x07);
-    for (int i = 0; i < 9; ++i) set(16 + i, i);
-    for (int i = 0; i < 3; ++i) set(35 + i, 9 + i);
-    set(38, 1);
-    set(39, 5);
-    set(40, 0x01);
-    set(41, 2);
+    set(14, s.soundModeEnableA);
+    set(15, s.soundModeEnableB);
+    for (int i = 0; i < 9 && i < s.soundModeOrder.size(); ++i) set(16 + i, s.soundModeOrder.at(i));
+    set(25, s.virtualSurround);
+    set(28, s.selector);
+    for (int i = 0; i < 3; ++i) set(30 + i, s.audioDelays[i]);
+    set(33, s.hdmiControl);
+    // Bit 0 the chosen chat input, bit 1 the one in use.
+    set(34, s.chatSelector ? 0x03 : 0x00);
+    for (int i = 9; i < 12 && i < s.soundModeOrder.size(); ++i) set(35 + i - 9, s.soundModeOrder.at(i));
+    set(38, s.powerOnSpeakSelName);
+    set(39, s.volumeBalance);
+    // Bits 0-1 two-channel input, bit 2 Bluetooth auto-connect, bits 3-4 the lamp index.
+    set(40, 0x01 | (s.btAutoConnect ? 0x04 : 0x00) | ((s.ledIndex & 0x03) << 3));
+    set(41, s.opSoundLevel);
     return payload;
 }
 

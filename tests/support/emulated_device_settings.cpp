@@ -12,15 +12,20 @@ QByteArray ack() {
     return QByteArray(1, '\0');
 }
 
-// The requests answered here; the link's own (authentication, versions, initial information) and the
-// transfers of firmware and device logs are the device's.
+// The requests answered here. The link's own start-up requests and the transfers of firmware and
+// device logs are the device's.
 bool isSettingOrQuery(EnmCommand command) {
-    const auto id = commandId(command);
-    return (id >= commandId(EnmCommand::setVolumeRequest) &&
-            id <= commandId(EnmCommand::setVolumeBalanceRequest)) ||
-           (id >= commandId(EnmCommand::setBtAutoConnectRequest) &&
-            id <= commandId(EnmCommand::skyworksPairingRequest)) ||
-           id >= commandId(EnmCommand::setPrimaryColorRequest);
+    switch (command) {
+        case EnmCommand::authenticationRequest:
+        case EnmCommand::getReceiverVersionRequest:
+        case EnmCommand::getInitialInformationRequest:
+        case EnmCommand::getDiagnosticInfoRequest:
+        case EnmCommand::startFirmwareUpdateRequest:
+        case EnmCommand::sendFirmwareData:
+            return false;
+        default:
+            return true;
+    }
 }
 
 }  // namespace
@@ -31,7 +36,7 @@ EmulatedDeviceSettings::EmulatedDeviceSettings() {
         presetNames[slot] = QByteArray("Custom") + QByteArray::number(slot + 1);
         presetNames[slot].append(128 - presetNames[slot].size(), '\0');
     }
-    soundModeOrder = QByteArray::fromHex("000102030405060708");
+    soundModeOrder = QByteArray::fromHex("000102030405060708090a0b");
     soundModeEnableA = 0x3F;
     soundModeEnableB = 0x07;
 }
@@ -67,6 +72,24 @@ EmulatedDeviceSettings::Outcome EmulatedDeviceSettings::apply(EnmCommand command
     const std::uint8_t first = payload.isEmpty() ? 0 : at(payload, 0);
 
     switch (command) {
+        case C::getTransmitterVersionRequest: {
+            // Report byte 16 the region byte, bytes 25 to 33 the three version texts.
+            QByteArray reply(commandInfo(replyCommand).payloadSize, '\0');
+            reply[16 - 4] = static_cast<char>(regionByte);
+            reply.replace(25 - 4, 9, transmitterVersionText.left(9));
+            return answer(reply);
+        }
+        case C::getTransmitterVersionQ50Request: {
+            // Bytes 25 to 44 the five version texts; 45 to 50 the Bluetooth address, each byte masked
+            // with the last character of the Bluetooth version (byte 44).
+            QByteArray reply(commandInfo(replyCommand).payloadSize, '\0');
+            reply.replace(
+                25 - 4, 20,
+                transmitterVersionText.left(9) + hdmiVersionText.left(8) + bluetoothVersionText.left(3));
+            const auto mask = static_cast<std::uint8_t>(reply[44 - 4]);
+            for (int i = 0; i < 6; ++i) reply[45 - 4 + i] = static_cast<char>(bluetoothAddress[i] ^ mask);
+            return answer(reply);
+        }
         case C::setVolumeRequest:
             volume = first;
             return answer(ack());

@@ -7,6 +7,8 @@
 #include "view_model/push_notify_cache_notifier.h"
 #include "view_model/top_push_notify_notifier.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -215,4 +217,17 @@ TEST(LocaleChoice, AStoredLanguageWinsOverTheSystemAndIsNotWrittenAgain) {
     EXPECT_EQ(localeProvider().languageCode(), QStringLiteral("en"));
     bench.clock->runDue();
     EXPECT_EQ(bench.settings->writeCount(), writes);
+}
+
+TEST(NotificationCacheLifetime, AnAnswerAfterTheContextEndedReachesNobody) {
+    bool ended = false;
+    {
+        ServerTestBench bench;
+        bench.settings->setValue("privacyPolicyAgreement", true, {});
+        bench.server.serve(kDocumentPath, {.body = kDocument, .delay = std::chrono::milliseconds(50)});
+        pushNotifyCacheProvider().refresh([&] { ended = true; });
+        ASSERT_TRUE(bench.waitForRequests(1));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ended);
 }

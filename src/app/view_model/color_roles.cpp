@@ -4,17 +4,27 @@
 
 ColorRoles& ColorRoles::instance() { return AppContext::current().single<ColorRoles>(); }
 
+namespace {
+
+// Outside an application context (a tool drawing one picture) the roles keep their start values.
+const ColorRoles& roles() {
+    static const ColorRoles startValues;
+    return AppContext::exists() ? ColorRoles::instance() : startValues;
+}
+
+}  // namespace
+
 void ColorRoles::apply(const ThemeColorSet& set) {
     colors_ = set;
     navigationBorder_ = withAlpha(set.primary, 51);
 }
 
-Argb myColorPrimary() { return ColorRoles::instance().colors().primary; }
-Argb myColorCardBackground() { return ColorRoles::instance().colors().cardBackground; }
-Argb myColorCardBottomHalfBackground() { return ColorRoles::instance().colors().cardBottomHalfBackground; }
-Argb myColorActiveToggle() { return ColorRoles::instance().colors().activeToggle; }
-Argb myColorMainBackgroundBase() { return ColorRoles::instance().colors().mainBackgroundBase; }
-Argb myColorTitleBarBackground() { return ColorRoles::instance().colors().titleBarBackground; }
-Argb myColorNavigationBorder() { return ColorRoles::instance().navigationBorder(); }
+Argb myColorPrimary() { return roles().colors().primary; }
+Argb myColorCardBackground() { return roles().colors().cardBackground; }
+Argb myColorCardBottomHalfBackground() { return roles().colors().cardBottomHalfBackground; }
+Argb myColorActiveToggle() { return roles().colors().activeToggle; }
+Argb myColorMainBackgroundBase() { return roles().colors().mainBackgroundBase; }
+Argb myColorTitleBarBackground() { return roles().colors().titleBarBackground; }
+Argb myColorNavigationBorder() { return roles().navigationBorder(); }
 
 void applyThemeColors(const ThemeColorSet& set) { ColorRoles::instance().apply(set); }

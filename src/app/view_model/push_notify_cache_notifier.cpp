@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -52,12 +53,14 @@ void PushNotifyCacheNotifier::refresh(std::function<void()> done) {
     }
     PushNotifyService().getActiveItemsWithIdsForDisplay(
         localeProvider().state(),
-        [this, done = std::move(done)](std::optional<QList<DisplayedNotification>> items) {
+        [self = QPointer(this), done = std::move(done)](std::optional<QList<DisplayedNotification>> items) {
+            // The answer may come after the holder's context has ended (a test's); then nobody listens.
+            if (!self) return;
             if (!items) {
                 logger().warning(QStringLiteral("Notification cache kept: no usable notification document"));
             } else {
-                setState(*items);
-                pruneSeenMarks(*items);
+                self->setState(*items);
+                self->pruneSeenMarks(*items);
                 AppSettingsRepository::instance().setPushNotifyCacheString(encodeCache(*items));
             }
             if (done) done();

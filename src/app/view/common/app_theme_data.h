@@ -5,10 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-class QApplication;
+#include "view_model/app_theme.h"
 
-// How texts are set: the Cindral edition mixes a typewriter face with the Japanese serif.
-enum class FontMode { notoSans, mixed };
+class QApplication;
 
 // The application theme: fonts, palette and the look of the standard controls, built from the
 // current primary colour and font mode.

@@ -12,8 +12,7 @@ QString ButtonStyle::styleSheet() const {
     QString border = borderColor ? QStringLiteral("%1px solid %2").arg(borderWidth).arg(cssColor(*borderColor))
                                  : QStringLiteral("none");
     QString css = QStringLiteral(
-                      "QAbstractButton { background: %1; border: %2; border-radius: %3px; padding: 0px;"
-                      " min-width: 0px; min-height: 0px; }")
+                      "QAbstractButton { background: %1; border: %2; border-radius: %3px; padding: 0px; }")
                       .arg(cssColor(background), border)
                       .arg(cornerRadius);
     if (clickFeedback) {
