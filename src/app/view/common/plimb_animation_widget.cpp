@@ -5,6 +5,7 @@
 #include "services/logger.h"
 #include "view/common/asset_image.h"
 #include "view/common/screen_scaling.h"
+#include "view_model/locale_notifier.h"
 #include "view_model/navigation_notifier.h"
 #include "view_model/plimb_animation_notifier.h"
 #include "view_model/plimb_appearance_notifier.h"
@@ -14,7 +15,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +68,12 @@ PlimbAnimationWidget::PlimbAnimationWidget(QWidget* parent)
             [this] { handleAppearanceChange(appearance_.state()); });
     connect(&animation_, &StateNotifierBase::changed, this,
             [this] { handleAnimationChange(animation_.state()); });
+    // The hint names the animation state, depends on the page the home shows and follows the language.
+    for (StateNotifierBase* source : std::initializer_list<StateNotifierBase*>{
+             &animation_, &navigationProvider(), &settingSubDisplayProvider(), &localeProvider()}) {
+        connect(source, &StateNotifierBase::changed, this, [this] { scheduleHintRefresh(); });
+    }
+    refreshHint();
 
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -290,10 +296,7 @@ void PlimbAnimationWidget::setIsVisible(bool visible) {
     // A control that comes back starts at its target opacity; it only fades while it is present.
     fade_.stop();
     shownFade_ = fadeTarget_;
-    if (!visible) {
-        cancelTimer(scheduler_, hintTimer_);
-        QToolTip::hideText();
-    }
+    if (!visible && hint_) hint_->hideNow();
     loadAnimation();
     updateGeometry();
     update();
@@ -363,22 +366,17 @@ void PlimbAnimationWidget::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
-void PlimbAnimationWidget::enterEvent(QEnterEvent* event) {
-    QWidget::enterEvent(event);
-    cancelTimer(scheduler_, hintTimer_);
-    hintTimer_ = scheduler_.singleShot(hintDelay, [this] {
+void PlimbAnimationWidget::scheduleHintRefresh() {
+    // Coalesced to the next turn, after the language catalogue has followed a new language.
+    if (hintTimer_ != kNoTimer) return;
+    hintTimer_ = scheduler_.singleShot(std::chrono::milliseconds(0), [this] {
         hintTimer_ = kNoTimer;
-        showHint();
+        refreshHint();
     });
 }
 
-void PlimbAnimationWidget::leaveEvent(QEvent* event) {
-    QWidget::leaveEvent(event);
-    cancelTimer(scheduler_, hintTimer_);
-    QToolTip::hideText();
-}
-
-void PlimbAnimationWidget::showHint() {
-    if (!isVisible_) return;
-    QToolTip::showText(mapToGlobal(mascotRect().bottomLeft()), hintMessage(), this);
+void PlimbAnimationWidget::refreshHint() {
+    const QString message = hintMessage();
+    if (hint_ && hint_->message() == message) return;
+    hint_ = std::make_unique<MyTooltip>(this, message, hintDelay);
 }
