@@ -51,7 +51,6 @@ PlimbAnimationWidget::PlimbAnimationWidget(QWidget* parent)
     isFirstLoad_ = true;
     appearanceChanged_ = false;
     isVisible_ = appearance_.state();
-    lastAnimation_ = animation_.state();
     currentStaticImage_ = imageSelector_.selectRandomImage();
     controller_.onValue = [this](double value) { onAnimationProgress(value); };
     controller_.onStatus = [this](AnimationStatus status) { onAnimationStatusChanged(status); };
@@ -230,7 +229,6 @@ void PlimbAnimationWidget::handleAppearanceChange(bool shown) {
 }
 
 void PlimbAnimationWidget::handleAnimationChange(bool animated) {
-    lastAnimation_ = animated;
     const bool shown = appearance_.state();
     if (!animated) {
         if (shown) {

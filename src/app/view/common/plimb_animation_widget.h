@@ -100,7 +100,6 @@ private:
     bool isVisible_ = true;
     bool isFirstLoad_ = true;
     bool appearanceChanged_ = false;
-    bool lastAnimation_ = true;
     double fadeTarget_ = 1.0;
     double shownFade_ = 1.0;
     double fadeFrom_ = 1.0;
