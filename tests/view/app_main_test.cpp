@@ -1,5 +1,5 @@
-#include "app_context.h"
 #include "app_main.h"
+#include "app_context.h"
 #include "host/qt_window_controller.h"
 #include "manual_scheduler.h"
 #include "memory_secure_store.h"

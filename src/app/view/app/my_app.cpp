@@ -1,6 +1,7 @@
 #include "view/app/my_app.h"
 
 #include "app_context.h"
+#include "localization/app_localizations.h"
 #include "repositories/window_settings_repository.h"
 #include "services/global_state_manager.h"
 #include "services/logger.h"
@@ -10,18 +11,18 @@
 #include "view/app/title_bar.h"
 #include "view/common/app_theme_data.h"
 #include "view/common/screen_scaling.h"
-#include "localization/app_localizations.h"
 #include "view_model/app_update_available_notifier.h"
+#include "view_model/color_roles.h"
 #include "view_model/locale_notifier.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
 #include "view_model/push_notify_cache_notifier.h"
 #include "view_model/theme_data_notifier.h"
-#include "view_model/color_roles.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
@@ -40,7 +41,8 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     : QWidget(parent), window_(window), services_(std::move(services)) {
     setObjectName(QStringLiteral("MyApp"));
     setWindowTitle(QStringLiteral("TAVRION Engine"));
-    if (AppContext::current().hasService<Scheduler>()) scheduler_ = &AppContext::current().service<Scheduler>();
+    if (AppContext::current().hasService<Scheduler>())
+        scheduler_ = &AppContext::current().service<Scheduler>();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -143,6 +145,11 @@ void MyApp::applyLocale() {
     if (!AppLocalizations::setActiveLocale(locale)) {
         logger().error(QStringLiteral("Unsupported language: ") + locale.name());
         return;
+    }
+    QCoreApplication::removeTranslator(&toolkitTexts_);
+    if (toolkitTexts_.load(QLocale(locale.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&toolkitTexts_);
     }
     // Every page that shows text takes its texts of the new language.
     const auto widgets = QApplication::allWidgets();

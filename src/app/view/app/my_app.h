@@ -5,6 +5,7 @@
 #include "view/app/my_route_observer.h"
 
 #include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <functional>
@@ -62,6 +63,8 @@ private:
     TitleBar* titleBar_ = nullptr;
     Navigator* navigator_ = nullptr;
     MyRouteObserver routeObserver_;
+    // The toolkit's own texts of its standard controls in the active language.
+    QTranslator toolkitTexts_;
     TimerId postFrame_ = kNoTimer;
     bool notificationRefreshRan_ = false;
     bool versionCheckRan_ = false;
