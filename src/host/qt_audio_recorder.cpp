@@ -90,6 +90,13 @@ bool QtAudioRecorder::start(const RecordConfig& config, const QString& path) {
     // The PCM stream's rate follows from the sample format; the requested bit rate applies to
     // compressed encoders only.
     source_ = std::make_unique<QAudioSource>(input, format);
+    QAudioSource* source = source_.get();
+    QObject::connect(source, &QAudioSource::stateChanged, source, [source](QAudio::State) {
+        // An input that fails later (unplugged, taken away) ends with a short file; say why.
+        if (source->error() != QAudio::NoError) {
+            logger().error(QStringLiteral("Recorder: audio input error (%1)").arg(source->error()));
+        }
+    });
     source_->start(&writer_);
     if (source_->error() != QAudio::NoError) {
         logger().error(QStringLiteral("Recorder: audio input failed to start (%1)").arg(source_->error()));

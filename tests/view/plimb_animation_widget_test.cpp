@@ -4,6 +4,7 @@
 #include "host/rlottie_animation_loader.h"
 #include "manual_scheduler.h"
 #include "open_settings.h"
+#include "view_model/locale_notifier.h"
 #include "view_model/navigation_notifier.h"
 #include "view_model/plimb_animation_notifier.h"
 #include "view_model/plimb_appearance_notifier.h"
@@ -106,6 +107,9 @@ protected:
     MascotBench() {
         settings.context.provide<Scheduler>(clock);
         settings.context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
+        // The language holder stores the language it chose on its first turn; let that pass first.
+        (void)localeProvider();
+        clock->runDue();
     }
 
     PlimbAnimationWidget& make(bool shown, bool animated) {
@@ -280,6 +284,27 @@ TEST_F(MascotBench, HintLosesItsLastLineOnTheAboutPage) {
     settingSubDisplayProvider().setState(SettingSubDisplay::aboutApp);
     EXPECT_EQ(mascot.hintMessage().count(QLatin1Char('\n')), 2);
     EXPECT_FALSE(mascot.hintMessage().contains(QStringLiteral("Click")));
+}
+
+TEST_F(MascotBench, HintAppearsAfterOneSecondOfHoveringAndFollowsTheAnimationSwitch) {
+    auto& mascot = make(true, false);
+    window.show();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&mascot, &enter);
+    clock->advance(999ms);
+    ASSERT_TRUE(mascot.hint());
+    EXPECT_FALSE(mascot.hint()->isShowing());
+    clock->advance(1ms);
+    EXPECT_TRUE(mascot.hint()->isShowing());
+    EXPECT_TRUE(mascot.hint()->message().startsWith(QStringLiteral("Animation is OFF.")));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&mascot, &leave);
+    EXPECT_FALSE(mascot.hint()->isShowing());
+
+    animation.update(true);
+    clock->runDue();
+    EXPECT_EQ(mascot.hint()->message(), mascot.hintMessage());
+    EXPECT_TRUE(mascot.hint()->message().startsWith(QStringLiteral("You can set animation")));
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include "platform/scheduler.h"
 
+#include <QLabel>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <chrono>
 
-#include <QLabel>
 class QWidget;
 
 // A hover tooltip on a widget: after the wait the message shows above the widget when there is room

@@ -5,6 +5,7 @@
 #include "services/logger.h"
 #include "view/common/asset_image.h"
 #include "view/common/screen_scaling.h"
+#include "view_model/locale_notifier.h"
 #include "view_model/navigation_notifier.h"
 #include "view_model/plimb_animation_notifier.h"
 #include "view_model/plimb_appearance_notifier.h"
@@ -14,7 +15,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +51,6 @@ PlimbAnimationWidget::PlimbAnimationWidget(QWidget* parent)
     isFirstLoad_ = true;
     appearanceChanged_ = false;
     isVisible_ = appearance_.state();
-    lastAnimation_ = animation_.state();
     currentStaticImage_ = imageSelector_.selectRandomImage();
     controller_.onValue = [this](double value) { onAnimationProgress(value); };
     controller_.onStatus = [this](AnimationStatus status) { onAnimationStatusChanged(status); };
@@ -68,6 +67,12 @@ PlimbAnimationWidget::PlimbAnimationWidget(QWidget* parent)
             [this] { handleAppearanceChange(appearance_.state()); });
     connect(&animation_, &StateNotifierBase::changed, this,
             [this] { handleAnimationChange(animation_.state()); });
+    // The hint names the animation state, depends on the page the home shows and follows the language.
+    for (StateNotifierBase* source : std::initializer_list<StateNotifierBase*>{
+             &animation_, &navigationProvider(), &settingSubDisplayProvider(), &localeProvider()}) {
+        connect(source, &StateNotifierBase::changed, this, [this] { scheduleHintRefresh(); });
+    }
+    refreshHint();
 
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -224,7 +229,6 @@ void PlimbAnimationWidget::handleAppearanceChange(bool shown) {
 }
 
 void PlimbAnimationWidget::handleAnimationChange(bool animated) {
-    lastAnimation_ = animated;
     const bool shown = appearance_.state();
     if (!animated) {
         if (shown) {
@@ -290,10 +294,7 @@ void PlimbAnimationWidget::setIsVisible(bool visible) {
     // A control that comes back starts at its target opacity; it only fades while it is present.
     fade_.stop();
     shownFade_ = fadeTarget_;
-    if (!visible) {
-        cancelTimer(scheduler_, hintTimer_);
-        QToolTip::hideText();
-    }
+    if (!visible && hint_) hint_->hideNow();
     loadAnimation();
     updateGeometry();
     update();
@@ -363,22 +364,17 @@ void PlimbAnimationWidget::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
-void PlimbAnimationWidget::enterEvent(QEnterEvent* event) {
-    QWidget::enterEvent(event);
-    cancelTimer(scheduler_, hintTimer_);
-    hintTimer_ = scheduler_.singleShot(hintDelay, [this] {
+void PlimbAnimationWidget::scheduleHintRefresh() {
+    // Coalesced to the next turn, after the language catalogue has followed a new language.
+    if (hintTimer_ != kNoTimer) return;
+    hintTimer_ = scheduler_.singleShot(std::chrono::milliseconds(0), [this] {
         hintTimer_ = kNoTimer;
-        showHint();
+        refreshHint();
     });
 }
 
-void PlimbAnimationWidget::leaveEvent(QEvent* event) {
-    QWidget::leaveEvent(event);
-    cancelTimer(scheduler_, hintTimer_);
-    QToolTip::hideText();
-}
-
-void PlimbAnimationWidget::showHint() {
-    if (!isVisible_) return;
-    QToolTip::showText(mapToGlobal(mascotRect().bottomLeft()), hintMessage(), this);
+void PlimbAnimationWidget::refreshHint() {
+    const QString message = hintMessage();
+    if (hint_ && hint_->message() == message) return;
+    hint_ = std::make_unique<MyTooltip>(this, message, hintDelay);
 }

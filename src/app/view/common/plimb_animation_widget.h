@@ -3,6 +3,7 @@
 #include "platform/scheduler.h"
 #include "platform/vector_animation.h"
 #include "view/common/frame_animation_controller.h"
+#include "view/common/my_tooltip.h"
 #include "view/common/plimb_timer_manager.h"
 #include "view/common/random_image_selector.h"
 #include "view_model/state_notifier.h"
@@ -55,11 +56,12 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
+    // The hover hint in force, shown after `hintDelay`.
+    [[nodiscard]] MyTooltip* hint() const { return hint_.get(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     void loadAnimation();
@@ -76,7 +78,8 @@ private:
     void handleTap();
     void setIsVisible(bool visible);
     void setFadeTarget(double target);
-    void showHint();
+    void scheduleHintRefresh();
+    void refreshHint();
     [[nodiscard]] SnackBarHost* snackBarHost() const;
 
     Scheduler& scheduler_;
@@ -91,12 +94,12 @@ private:
     TimerId loadTimer_ = kNoTimer;
     TimerId fadeTimer_ = kNoTimer;
     TimerId hintTimer_ = kNoTimer;
+    std::unique_ptr<MyTooltip> hint_;
 
     QString currentStaticImage_;
     bool isVisible_ = true;
     bool isFirstLoad_ = true;
     bool appearanceChanged_ = false;
-    bool lastAnimation_ = true;
     double fadeTarget_ = 1.0;
     double shownFade_ = 1.0;
     double fadeFrom_ = 1.0;
