@@ -118,7 +118,8 @@ TEST(LicensePage, NarrowLayoutOpensADetailPageAndKeepsItAcrossALayoutChange) {
     page.resize(700, 700);
     ASSERT_NE(page.innerNavigator(), nullptr);
     EXPECT_EQ(page.innerNavigator()->depth(), 2) << "the detail comes back when the window narrows again";
-    page.innerNavigator()->pop();
+    QTest::keyClick(&page, Qt::Key_Escape);
+    EXPECT_EQ(page.innerNavigator()->depth(), 1) << "a back request closes the detail page first";
     EXPECT_EQ(page.focus(), LicensePage::Focus::master);
 }
 

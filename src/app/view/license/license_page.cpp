@@ -20,6 +20,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -507,6 +508,15 @@ void LicensePage::resizeEvent(QResizeEvent*) {
     }
     if (content_) content_->setGeometry(rect());
     placeLateralDetail();
+}
+
+void LicensePage::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (inner_ && inner_->pop()) return;
+    if (canLeave()) leave();
 }
 
 void LicensePage::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), cardColor()); }

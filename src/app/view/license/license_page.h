@@ -53,6 +53,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Escape or the back key: the detail page first, then the licence page.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void rebuild(LayoutMode mode);
