@@ -1,5 +1,6 @@
 #include "host/qt_window_controller.h"
 #include "host/rlottie_animation_loader.h"
+#include "localization/app_localizations.h"
 #include "manual_scheduler.h"
 #include "memory_settings_store.h"
 #include "platform/http_client.h"
@@ -14,7 +15,6 @@
 #include "view/consent/privacy_policy_screen.h"
 #include "view/consent/splash.h"
 #include "view/consent/test_server_banner.h"
-#include "localization/app_localizations.h"
 #include "view_model/diagnostic_notifier.h"
 #include "view_model/navigation_notifier.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
@@ -136,8 +136,10 @@ TEST(EulaScreen, TheTextFollowsTheStoredLanguageAndIsJapaneseWithoutOne) {
     };
     const Case cases[] = {
         {std::nullopt, ":/assets/eula_windows_ja.txt", "TAVRION Engine for Windows ソフトウェア使用許諾契約"},
-        {QStringLiteral("ja"), ":/assets/eula_windows_ja.txt", "TAVRION Engine for Windows ソフトウェア使用許諾契約"},
-        {QStringLiteral("en"), ":/assets/eula_windows_en.txt", "TAVRION Engine for Windows — Software License"},
+        {QStringLiteral("ja"), ":/assets/eula_windows_ja.txt",
+         "TAVRION Engine for Windows ソフトウェア使用許諾契約"},
+        {QStringLiteral("en"), ":/assets/eula_windows_en.txt",
+         "TAVRION Engine for Windows — Software License"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asset);
@@ -159,7 +161,8 @@ TEST(EulaScreen, TheTextFollowsTheStoredLanguageAndIsJapaneseWithoutOne) {
 
 TEST(EulaScreen, SplitsAtTheMarker) {
     const QString marker = EulaScreen::kMarker;
-    EXPECT_EQ(EulaScreen::splitAtMarker("one\n" + marker + "\ntwo"), std::make_pair(QString("one"), QString("two")));
+    EXPECT_EQ(EulaScreen::splitAtMarker("one\n" + marker + "\ntwo"),
+              std::make_pair(QString("one"), QString("two")));
     EXPECT_EQ(EulaScreen::splitAtMarker("no marker"), std::make_pair(QString("no marker"), QString()));
 }
 
@@ -236,8 +239,8 @@ TEST(TestServerBanner, ShowsOnlyInTestServerModeAndOpensTheDeveloperPage) {
         layout->addWidget(banner);
         page.show();
         EXPECT_EQ(banner->isVisible(), mode);
-        EXPECT_EQ(banner->label()->text(),
-                  isJapanese() ? QStringLiteral("テストサーバー接続中") : QStringLiteral("Connected to test server"));
+        EXPECT_EQ(banner->label()->text(), isJapanese() ? QStringLiteral("テストサーバー接続中")
+                                                        : QStringLiteral("Connected to test server"));
         if (!mode) continue;
         QTest::mouseClick(banner, Qt::LeftButton);
         run.clock->runDue();

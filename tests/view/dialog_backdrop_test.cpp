@@ -26,7 +26,8 @@ struct DialogBench {
         window.resize(800, 600);
         navigator = new Navigator(&window);
         navigator->resize(800, 600);
-        navigator->push(Route{{QStringLiteral("/home"), {}}, new QLabel(QStringLiteral("home")), RouteTransition::none});
+        navigator->push(
+            Route{{QStringLiteral("/home"), {}}, new QLabel(QStringLiteral("home")), RouteTransition::none});
     }
     DialogDone record() {
         return [this](const DialogResult& result) { answers.push_back(result); };
@@ -34,14 +35,17 @@ struct DialogBench {
     [[nodiscard]] std::vector<MyDialog*> shown() const {
         std::vector<MyDialog*> dialogs;
         for (auto* backdrop : window.findChildren<DialogBackdrop*>()) {
-            if (backdrop->dialog() != nullptr && !backdrop->dialog()->isFinished()) dialogs.push_back(backdrop->dialog());
+            if (backdrop->dialog() != nullptr && !backdrop->dialog()->isFinished())
+                dialogs.push_back(backdrop->dialog());
         }
         return dialogs;
     }
 };
 
 // A plain dialog: its kind is "MyDialog".
-MyDialog* otherDialog() { return new MyDialog(new QLabel(QStringLiteral("other")), nullptr, nullptr, nullptr); }
+MyDialog* otherDialog() {
+    return new MyDialog(new QLabel(QStringLiteral("other")), nullptr, nullptr, nullptr);
+}
 
 }  // namespace
 
@@ -102,7 +106,8 @@ TEST(DialogBackdrop, WithoutANavigatorTheAnswerIsNoneAndTheKindStaysClosed) {
 
 TEST(DialogBackdrop, ADialogClosesWithoutAnAnswerWhenItsPageLeavesAndOpensOverThreeHundredMilliseconds) {
     DialogBench bench;
-    bench.navigator->push(Route{{QStringLiteral("/home/sub"), {}}, new QLabel(QStringLiteral("sub")), RouteTransition::none});
+    bench.navigator->push(
+        Route{{QStringLiteral("/home/sub"), {}}, new QLabel(QStringLiteral("sub")), RouteTransition::none});
     showCenteredModalDialogWithBackdrop(bench.navigator->currentPage(), new MySimpleDialog("T", "m"),
                                         bench.record());
     MyDialog* dialog = bench.shown().front();

@@ -15,7 +15,9 @@
 
 namespace {
 
-LicenseEntry entry(QStringList packages, const QString& text) { return {std::move(packages), {text}}; }
+LicenseEntry entry(QStringList packages, const QString& text) {
+    return {std::move(packages), {text}};
+}
 
 // The first package seen sorts last by name; one entry covers two packages.
 std::vector<LicenseEntry> sampleLicenses() {
@@ -44,7 +46,8 @@ QStringList selectedTiles(const LicensePage& page) {
 TEST(LicensePage, TheFirstPackageSeenComesFirstThenTheOthersByLowerCaseName) {
     LicenseData data;
     for (const LicenseEntry& e : sampleLicenses()) data.addLicense(e);
-    EXPECT_EQ(data.packages(), (QStringList{"zeta", "B", "apple", "Alpha"})) << "arrival order before sorting";
+    EXPECT_EQ(data.packages(), (QStringList{"zeta", "B", "apple", "Alpha"}))
+        << "arrival order before sorting";
     data.sortPackages();
     EXPECT_EQ(data.packages(), (QStringList{"zeta", "Alpha", "apple", "B"}));
     EXPECT_EQ(data.firstPackage(), QStringLiteral("zeta"));
@@ -61,8 +64,8 @@ TEST(LicensePage, LayoutAndGutterFollowTheWidth) {
         int gutter;
     };
     const Case cases[] = {
-        {719, LicensePage::LayoutMode::nested, 12}, {720, LicensePage::LayoutMode::nested, 24},
-        {839, LicensePage::LayoutMode::nested, 24}, {840, LicensePage::LayoutMode::lateral, 24},
+        {719, LicensePage::LayoutMode::nested, 12},   {720, LicensePage::LayoutMode::nested, 24},
+        {839, LicensePage::LayoutMode::nested, 24},   {840, LicensePage::LayoutMode::lateral, 24},
         {1280, LicensePage::LayoutMode::lateral, 24}, {414, LicensePage::LayoutMode::nested, 12},
     };
     for (const Case& c : cases) {
@@ -129,7 +132,8 @@ TEST(LicensePage, OutsideTheApplicationItNamesTheProgramAndShowsCollectingErrors
     page.resize(600, 700);
     page.show();
     EXPECT_EQ(page.applicationName(), QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    LicensePage broken([]() -> std::vector<LicenseEntry> { throw std::runtime_error("registry unreadable"); });
+    LicensePage broken(
+        []() -> std::vector<LicenseEntry> { throw std::runtime_error("registry unreadable"); });
     broken.resize(600, 700);
     broken.show();
     EXPECT_EQ(broken.collectError(), "registry unreadable");
@@ -144,8 +148,11 @@ TEST(LicensePage, TheApplicationCarriesTheLicencesOfWhatItShips) {
     LicenseData data;
     for (const LicenseEntry& e : shipped) data.addLicense(e);
     data.sortPackages();
-    EXPECT_EQ(data.packages(), (QStringList{"Qt", "hidapi", "nlohmann_json", "qtkeychain", "rlottie", "Special Elite"}));
-    const auto textOf = [&](const QString& package) { return data.entriesOf(package).front().paragraphs.join('\n'); };
+    EXPECT_EQ(data.packages(),
+              (QStringList{"Qt", "hidapi", "nlohmann_json", "qtkeychain", "rlottie", "Special Elite"}));
+    const auto textOf = [&](const QString& package) {
+        return data.entriesOf(package).front().paragraphs.join('\n');
+    };
     EXPECT_TRUE(textOf("Qt").contains("GNU LESSER GENERAL PUBLIC LICENSE"));
     EXPECT_TRUE(textOf("hidapi").contains("Redistribution and use in source and binary forms"));
     EXPECT_TRUE(textOf("nlohmann_json").contains("Permission is hereby granted, free of charge"));

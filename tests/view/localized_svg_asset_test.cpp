@@ -15,8 +15,9 @@ QString writeSvg(const QTemporaryDir& dir) {
     const QString path = dir.filePath(QStringLiteral("route.svg"));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
-               R"(<text x="10" y="40">__GAME__</text><text x="10" y="80" font-family="__FONT__">__MIC__</text></svg>)");
+    file.write(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+        R"(<text x="10" y="40">__GAME__</text><text x="10" y="80" font-family="__FONT__">__MIC__</text></svg>)");
     return path;
 }
 
@@ -28,12 +29,9 @@ TEST(LocalizedSvgAsset, EscapesTheFiveXmlCharacters) {
         const char* escaped;
     };
     const Case cases[] = {
-        {"Game", "Game"},
-        {"A & B", "A &amp; B"},
-        {"<mic>", "&lt;mic&gt;"},
-        {"\"quoted\" 'single'", "&quot;quoted&quot; &apos;single&apos;"},
-        {"&lt;", "&amp;lt;"},
-        {"ゲーム＆チャット", "ゲーム＆チャット"},
+        {"Game", "Game"},         {"A & B", "A &amp; B"},
+        {"<mic>", "&lt;mic&gt;"}, {"\"quoted\" 'single'", "&quot;quoted&quot; &apos;single&apos;"},
+        {"&lt;", "&amp;lt;"},     {"ゲーム＆チャット", "ゲーム＆チャット"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -65,7 +63,8 @@ TEST(LocalizedSvgAsset, TheCacheKeyIgnoresTheOrderOfTheReplacements) {
                                   {QStringLiteral("__GAME__"), QStringLiteral("ゲーム")}};
     const SvgReplacements backward{forward.rbegin(), forward.rend()};
     EXPECT_EQ(LocalizedSvgAsset::makeCacheKey(path, forward), path + "::__GAME__=ゲーム|__MIC__=マイク");
-    EXPECT_EQ(LocalizedSvgAsset::makeCacheKey(path, forward), LocalizedSvgAsset::makeCacheKey(path, backward));
+    EXPECT_EQ(LocalizedSvgAsset::makeCacheKey(path, forward),
+              LocalizedSvgAsset::makeCacheKey(path, backward));
     LocalizedSvgAsset first(path, forward);
     LocalizedSvgAsset second(path, backward);
     EXPECT_EQ(SvgCache::instance().size(), 1u) << "both pictures share one cache entry";
@@ -81,6 +80,7 @@ TEST(LocalizedSvgAsset, AnUnreadableAssetKeepsTheLastGoodPicture) {
     LocalizedSvgAsset picture(path, {{QStringLiteral("__GAME__"), QStringLiteral("Game")}});
     const auto good = picture.currentBytes();
     ASSERT_TRUE(good.has_value());
-    picture.setAsset(dir.filePath(QStringLiteral("missing.svg")), {{QStringLiteral("__GAME__"), QStringLiteral("Game")}});
+    picture.setAsset(dir.filePath(QStringLiteral("missing.svg")),
+                     {{QStringLiteral("__GAME__"), QStringLiteral("Game")}});
     EXPECT_EQ(picture.currentBytes(), good);
 }

@@ -18,7 +18,8 @@ struct SliderBench {
 
     explicit SliderBench(double value)
         : slider(
-              value, [this](double v) { changes.push_back(v); }, [this](double v) { ends.push_back(v); }, -24, 24) {
+              value, [this](double v) { changes.push_back(v); }, [this](double v) { ends.push_back(v); }, -24,
+              24) {
         slider.resize(480, 32);
     }
     static int x(double value) { return static_cast<int>(std::lround((value + 24) * 10)); }
@@ -77,15 +78,13 @@ TEST(MySlider, OutOfRangeValuesShowTheMiddleAndDiscreteSlidersCountDivisions) {
         std::optional<int> divisions;
     };
     const Case cases[] = {
-        {20, 0, 16, false, 8, std::nullopt},
-        {30, -24, 24, true, 0, 48},
-        {-3, -24, 24, true, -3, 48},
-        {5, 0, 9, false, 5, std::nullopt},
-        {12, 0, 9, true, 5, 9},  // 4.5 rounds away from zero
+        {20, 0, 16, false, 8, std::nullopt}, {30, -24, 24, true, 0, 48}, {-3, -24, 24, true, -3, 48},
+        {5, 0, 9, false, 5, std::nullopt},   {12, 0, 9, true, 5, 9},  // 4.5 rounds away from zero
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " in " << c.min << ".." << c.max);
-        MySlider slider(c.value, [](double) {}, {}, c.min, c.max, 1, c.discrete);
+        MySlider slider(
+            c.value, [](double) {}, {}, c.min, c.max, 1, c.discrete);
         EXPECT_EQ(slider.displayedValue(), c.shown);
         EXPECT_EQ(slider.divisions(), c.divisions);
     }
@@ -93,7 +92,8 @@ TEST(MySlider, OutOfRangeValuesShowTheMiddleAndDiscreteSlidersCountDivisions) {
 
 TEST(MySlider, WithoutAChangeCallbackItIsDisabledAndReportsNothing) {
     std::vector<double> ends;
-    MySlider slider(0, {}, [&](double v) { ends.push_back(v); }, -24, 24);
+    MySlider slider(
+        0, {}, [&](double v) { ends.push_back(v); }, -24, 24);
     slider.resize(480, 32);
     EXPECT_FALSE(slider.isEnabled());
     QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(245, 16));

@@ -165,7 +165,8 @@ TEST(GuidanceBaseScreen, TheButtonAreaFollowsTheLabelAndTheAction) {
         EXPECT_EQ(page.buttonArea() != nullptr, c.hasButton);
         if (!c.hasButton) continue;
         EXPECT_EQ(page.buttonArea()->height(), GuidanceBaseScreen::buttonAreaHeight());
-        EXPECT_EQ(page.buttonArea()->geometry().bottom(), page.height() - 1) << "laid over the foot of the page";
+        EXPECT_EQ(page.buttonArea()->geometry().bottom(), page.height() - 1)
+            << "laid over the foot of the page";
         QTest::mouseClick(page.button(), Qt::LeftButton);
         EXPECT_EQ(pressed, c.action ? 1 : 0);
     }
@@ -175,8 +176,8 @@ TEST(SelfDiagnosticConnectivityGuardScreen, ShowsWhatIsMissingAndComesBackWhenRe
     FrameBench bench;
     int pressed = 0;
     auto* body = new QLabel(QStringLiteral("Step one"));
-    SelfDiagnosticConnectivityGuardScreen page({QStringLiteral("Self-diagnosis"), body, QStringLiteral("Start"),
-                                                [&] { ++pressed; }, false, nullptr});
+    SelfDiagnosticConnectivityGuardScreen page({QStringLiteral("Self-diagnosis"), body,
+                                                QStringLiteral("Start"), [&] { ++pressed; }, false, nullptr});
     page.resize(414, 800);
     struct Step {
         const char* name;

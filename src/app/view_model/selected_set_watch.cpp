@@ -2,7 +2,9 @@
 
 #include "app_context.h"
 
-SelectedSetWatch& SelectedSetWatch::instance() { return AppContext::current().single<SelectedSetWatch>(); }
+SelectedSetWatch& SelectedSetWatch::instance() {
+    return AppContext::current().single<SelectedSetWatch>();
+}
 
 void SelectedSetWatch::attach(StateNotifierBase* holder, std::function<TavrionModel()> current) {
     holder_ = holder;

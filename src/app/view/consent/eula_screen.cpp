@@ -42,7 +42,8 @@ EulaScreen::EulaScreen(QString routeName, QWidget* parent)
     : QWidget(parent), firstRun_(routeName == QLatin1String("/eula")) {
     setObjectName(QStringLiteral("EulaScreen"));
     const bool ja = isJapanese();
-    const QString title = ja ? QStringLiteral("ユーザーライセンス情報") : QStringLiteral("User License Information");
+    const QString title =
+        ja ? QStringLiteral("ユーザーライセンス情報") : QStringLiteral("User License Information");
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -65,7 +66,8 @@ EulaScreen::EulaScreen(QString routeName, QWidget* parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto* text = new QWidget;
     auto* textLayout = new QVBoxLayout(text);
     textLayout->setContentsMargins(16, 16, 16, 16);
@@ -78,7 +80,8 @@ EulaScreen::EulaScreen(QString routeName, QWidget* parent)
     }
     first_ = textLabel(text);
     textLayout->addWidget(first_);
-    license_ = new QPushButton(ja ? QStringLiteral("ライセンスを表示する") : QStringLiteral("Display License"), text);
+    license_ = new QPushButton(
+        ja ? QStringLiteral("ライセンスを表示する") : QStringLiteral("Display License"), text);
     license_->setObjectName(QStringLiteral("displayLicense"));
     MyElevatedButtonStyles::normal().applyTo(*license_);
     MyTextStyles::displayMedium().applyTo(*license_);
@@ -93,8 +96,8 @@ EulaScreen::EulaScreen(QString routeName, QWidget* parent)
     columnLayout->addWidget(scroll, 1);
 
     if (firstRun_) {
-        agree_ = new QPushButton(ja ? QStringLiteral("同意して利用を開始する") : QStringLiteral("Agree and start using"),
-                                 column);
+        agree_ = new QPushButton(
+            ja ? QStringLiteral("同意して利用を開始する") : QStringLiteral("Agree and start using"), column);
         agree_->setObjectName(QStringLiteral("agreeAndStart"));
         MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())).applyTo(*agree_);
         MyTextStyles::firmwareUpdatePositive().applyTo(*agree_);
@@ -134,7 +137,8 @@ void EulaScreen::agree() {
     QPointer<EulaScreen> self(this);
     // The agreement is stored against this version before the privacy policy follows.
     AppSettingsRepository::instance().setEulaAgreedVersion(appVersion(), [self](const StoreResult& result) {
-        if (!result.ok) logger().warning(QStringLiteral("Could not store the licence agreement: ") + result.error);
+        if (!result.ok)
+            logger().warning(QStringLiteral("Could not store the licence agreement: ") + result.error);
         if (!self) return;
         if (Navigator* navigator = findAncestor<Navigator>(self)) {
             navigator->pushReplacementNamed(QStringLiteral("/privacy_policy"));
@@ -142,4 +146,6 @@ void EulaScreen::agree() {
     });
 }
 
-void EulaScreen::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), QColor::fromRgba(kPageBackground)); }
+void EulaScreen::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), QColor::fromRgba(kPageBackground));
+}

@@ -20,10 +20,11 @@ PrivacyPolicyAgreement::PrivacyPolicyAgreement(bool firstRun, QWidget* parent)
     box_ = new QCheckBox(this);
     box_->setChecked(value_);
     box_->setCursor(Qt::PointingHandCursor);
-    box_->setStyleSheet(QStringLiteral("QCheckBox::indicator:checked { background: %1; border: 2px solid %1; }"
-                                       "QCheckBox::indicator { width: 16px; height: 16px; border: 2px solid #e6ffffff;"
-                                       " border-radius: 2px; }")
-                            .arg(QColor::fromRgba(myColorPrimary()).name()));
+    box_->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator:checked { background: %1; border: 2px solid %1; }"
+                       "QCheckBox::indicator { width: 16px; height: 16px; border: 2px solid #e6ffffff;"
+                       " border-radius: 2px; }")
+            .arg(QColor::fromRgba(myColorPrimary()).name()));
     // The box does not toggle itself: the row decides, so the box and the stored value never disagree.
     box_->installEventFilter(this);
     label_ = new QLabel(isJapanese() ? QStringLiteral("プライバシーポリシーに同意する")
@@ -47,7 +48,8 @@ void PrivacyPolicyAgreement::updateAgreement() {
 
 bool PrivacyPolicyAgreement::eventFilter(QObject* watched, QEvent* event) {
     if (watched != box_ && watched != label_) return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) return true;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        return true;
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         auto* widget = static_cast<QWidget*>(watched);

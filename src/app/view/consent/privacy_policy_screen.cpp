@@ -70,10 +70,12 @@ PrivacyPolicyScreen::PrivacyPolicyScreen(QString routeName, QWidget* parent)
     outer->addLayout(centre, 1);
     layout->addStretch(1);
     layout->addWidget(paragraph(
-        ja ? QStringLiteral("本アプリは、プライバシーポリシーにしたがって運用しています。\nプライバシーポリシーをご確認いただき同"
+        ja ? QStringLiteral("本アプリは、プライバシーポリシーにしたがって運用しています。\nプライバシーポリシ"
+                            "ーをご確認いただき同"
                             "意した上で、ご利用ください。")
-           : QStringLiteral("This application is operated in accordance with the privacy policy. \nPlease read and "
-                            "agree to the privacy policy before using."),
+           : QStringLiteral(
+                 "This application is operated in accordance with the privacy policy. \nPlease read and "
+                 "agree to the privacy policy before using."),
         MyTextStyles::displayMediumClip(), column));
     layout->addSpacing(wMaxPx(28));
 
@@ -83,10 +85,12 @@ PrivacyPolicyScreen::PrivacyPolicyScreen(QString routeName, QWidget* parent)
     link_->setObjectName(QStringLiteral("privacyPolicyLink"));
     link_->setFlat(true);
     link_->setCursor(Qt::PointingHandCursor);
-    link_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; }"));
+    link_->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; }"));
     MyTextStyles::displayPrivacyPolicyUrl().applyTo(*link_);
     link_->setLayoutDirection(Qt::RightToLeft);
-    link_->setIcon(QIcon(paintedIcon(PaintedIconShape::openInNew, wMax(16), QColor::fromRgba(myColorPrimary()))));
+    link_->setIcon(
+        QIcon(paintedIcon(PaintedIconShape::openInNew, wMax(16), QColor::fromRgba(myColorPrimary()))));
     link_->setIconSize(QSize(wMaxPx(16), wMaxPx(16)));
     connect(link_, &QPushButton::clicked, this, [] {
         if (!QDesktopServices::openUrl(QUrl(policyUrl()))) {
@@ -106,15 +110,19 @@ PrivacyPolicyScreen::PrivacyPolicyScreen(QString routeName, QWidget* parent)
     }
     layout->addWidget(paragraph(
         ja ? QStringLiteral("* 同意されない場合、ネットワークを使用する一部の機能が利用できなくなります。")
-           : QStringLiteral("* If you do not agree, some features that require network access may not be available."),
+           : QStringLiteral(
+                 "* If you do not agree, some features that require network access may not be available."),
         MyTextStyles::displayHint(), column));
     if (firstRun_) {
-        layout->addWidget(paragraph(
-            ja ? QStringLiteral("* プライバシーポリシーへの同意は、後から[設定]>[このアプリについて]>[プライバシーポリシー]メ"
-                                "ニューで いつでも 変更できます。")
-               : QStringLiteral("* You can change your consent to the privacy policy at any time later in the "
-                                "[Settings] > [About this app] > [Privacy Policy] menu."),
-            MyTextStyles::displayHint(), column));
+        layout->addWidget(
+            paragraph(ja ? QStringLiteral("* "
+                                          "プライバシーポリシーへの同意は、後から[設定]>[このアプリについて]>"
+                                          "[プライバシーポリシー]メ"
+                                          "ニューで いつでも 変更できます。")
+                         : QStringLiteral(
+                               "* You can change your consent to the privacy policy at any time later in the "
+                               "[Settings] > [About this app] > [Privacy Policy] menu."),
+                      MyTextStyles::displayHint(), column));
     }
     layout->addSpacing(30);
     layout->addStretch(2);
@@ -145,7 +153,10 @@ void PrivacyPolicyScreen::decide(bool agreed) {
     privacyPolicyAgreementNotifier().update(agreed);
     // The download is not waited for; offline it fails quietly and the decision stays stored.
     if (agreed) FirmwareDownloadInfo::download();
-    if (Navigator* navigator = findAncestor<Navigator>(this)) navigator->pushReplacementNamed(QStringLiteral("/home"));
+    if (Navigator* navigator = findAncestor<Navigator>(this))
+        navigator->pushReplacementNamed(QStringLiteral("/home"));
 }
 
-void PrivacyPolicyScreen::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), QColor::fromRgba(kPageBackground)); }
+void PrivacyPolicyScreen::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), QColor::fromRgba(kPageBackground));
+}

@@ -48,7 +48,9 @@ QString Splash::animationAsset() {
                                  : QStringLiteral(":/assets/000_splash_animation_landscape.json");
 }
 
-bool Splash::isPlaying() const { return controller_ && controller_->isAnimating(); }
+bool Splash::isPlaying() const {
+    return controller_ && controller_->isAnimating();
+}
 
 void Splash::onCompleted() {
     if (done_) return;

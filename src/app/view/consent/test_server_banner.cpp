@@ -39,7 +39,8 @@ TestServerBanner::TestServerBanner(QWidget* parent) : QWidget(parent) {
 }
 
 void TestServerBanner::refresh() {
-    label_->setText(isJapanese() ? QStringLiteral("テストサーバー接続中") : QStringLiteral("Connected to test server"));
+    label_->setText(isJapanese() ? QStringLiteral("テストサーバー接続中")
+                                 : QStringLiteral("Connected to test server"));
     TextStyle style = MyTextStyles::displayPhoneEditLabel();
     style.color = QColor::fromRgba(kOrange);
     style.applyTo(*label_);
@@ -63,9 +64,13 @@ void TestServerBanner::setUnderlined(bool underlined) {
     label_->setFont(font);
 }
 
-void TestServerBanner::enterEvent(QEnterEvent*) { setUnderlined(true); }
+void TestServerBanner::enterEvent(QEnterEvent*) {
+    setUnderlined(true);
+}
 
-void TestServerBanner::leaveEvent(QEvent*) { setUnderlined(false); }
+void TestServerBanner::leaveEvent(QEvent*) {
+    setUnderlined(false);
+}
 
 void TestServerBanner::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;

@@ -15,7 +15,9 @@
 #include <exception>
 #include <memory>
 
-DialogOpenFlags& DialogOpenFlags::instance() { return AppContext::current().single<DialogOpenFlags>(); }
+DialogOpenFlags& DialogOpenFlags::instance() {
+    return AppContext::current().single<DialogOpenFlags>();
+}
 
 bool DialogOpenFlags::isOpen(const QString& key) const {
     const auto found = flags_.find(key);
@@ -39,14 +41,18 @@ QPixmap blurred(const QPixmap& source) {
     result.setDevicePixelRatio(source.devicePixelRatio());
     result.fill(Qt::transparent);
     QPainter painter(&result);
-    scene.render(&painter, QRectF(), QRectF(QPointF(0, 0), QSizeF(source.size()) / source.devicePixelRatio()));
+    scene.render(&painter, QRectF(),
+                 QRectF(QPointF(0, 0), QSizeF(source.size()) / source.devicePixelRatio()));
     return result;
 }
 
 }  // namespace
 
 DialogBackdrop::DialogBackdrop(Navigator& navigator, MyDialog* dialog)
-    : QWidget(navigator.window()), navigator_(&navigator), pageBelow_(navigator.currentPage()), dialog_(dialog) {
+    : QWidget(navigator.window()),
+      navigator_(&navigator),
+      pageBelow_(navigator.currentPage()),
+      dialog_(dialog) {
     setObjectName(QStringLiteral("DialogBackdrop"));
     QWidget* window = navigator.window();
     behind_ = blurred(window->grab());
@@ -136,7 +142,8 @@ void showCenteredModalDialogWithBackdrop(QWidget* context, MyDialog* dialog, Dia
     flags.set(key, true);
     Navigator* navigator = navigatorOf(context);
     if (navigator == nullptr) {
-        logger().warning(QStringLiteral("No navigator to show the dialog \"") + key + QStringLiteral("\" in."));
+        logger().warning(QStringLiteral("No navigator to show the dialog \"") + key +
+                         QStringLiteral("\" in."));
         flags.set(key, false);
         dialog->deleteLater();
         answerNone();
@@ -156,8 +163,8 @@ void showCenteredModalDialogWithBackdrop(QWidget* context, MyDialog* dialog, Dia
     });
     QString error;
     if (!showCenteredDialogWithBackdrop(*navigator, dialog, &error)) {
-        logger().error(QStringLiteral("Error showing dialog (key=\"") + key + QStringLiteral("\"): ") + error +
-                       QStringLiteral("\n"));
+        logger().error(QStringLiteral("Error showing dialog (key=\"") + key + QStringLiteral("\"): ") +
+                       error + QStringLiteral("\n"));
         dialog->setOnFinished({});
         *open = false;
         flags.set(key, false);
@@ -171,7 +178,8 @@ void closeDialogsOver(Navigator& navigator) {
     if (window == nullptr) return;
     const auto backdrops = window->findChildren<DialogBackdrop*>(Qt::FindDirectChildrenOnly);
     for (DialogBackdrop* backdrop : backdrops) {
-        if (backdrop->navigator() == &navigator && backdrop->dialog() != nullptr) backdrop->dialog()->finish();
+        if (backdrop->navigator() == &navigator && backdrop->dialog() != nullptr)
+            backdrop->dialog()->finish();
     }
 }
 

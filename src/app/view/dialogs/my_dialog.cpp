@@ -36,7 +36,8 @@ QWidget* cell(QWidget* content, QMargins padding, QWidget* parent) {
 
 }  // namespace
 
-MyDialog::MyDialog(QWidget* title, QWidget* content, QWidget* leftButton, QWidget* rightButton, QWidget* parent)
+MyDialog::MyDialog(QWidget* title, QWidget* content, QWidget* leftButton, QWidget* rightButton,
+                   QWidget* parent)
     : QFrame(parent), wide_(isTablet(ScreenScaling::instance().viewSize())) {
     setObjectName(QStringLiteral("MyDialog"));
     auto* layout = new QVBoxLayout(this);

@@ -48,9 +48,13 @@ protected:
 
 }  // namespace
 
-int GuidanceBaseScreen::columnMaxWidth() { return static_cast<int>(ScreenScaling::instance().w(414)); }
+int GuidanceBaseScreen::columnMaxWidth() {
+    return static_cast<int>(ScreenScaling::instance().w(414));
+}
 
-int GuidanceBaseScreen::buttonAreaHeight() { return wMaxPx(52) + wMaxPx(38) + wMaxPx(50); }
+int GuidanceBaseScreen::buttonAreaHeight() {
+    return wMaxPx(52) + wMaxPx(38) + wMaxPx(50);
+}
 
 GuidanceBaseScreen::GuidanceBaseScreen(Options options, QWidget* parent)
     : QWidget(parent), options_(std::move(options)) {
@@ -66,7 +70,8 @@ GuidanceBaseScreen::GuidanceBaseScreen(Options options, QWidget* parent)
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll_->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     layout->addWidget(scroll_, 1);
     body_ = options_.body;
     buildColumn();
@@ -108,9 +113,11 @@ void GuidanceBaseScreen::buildButton() {
     button_->setObjectName(QStringLiteral("guidanceButton"));
     const QColor primary = QColor::fromRgba(myColorPrimary());
     const bool strong = options_.emphasis || !options_.onPressed;
-    ButtonStyle style = strong ? MyElevatedButtonStyles::positive(primary) : MyElevatedButtonStyles::positiveSub(primary);
+    ButtonStyle style =
+        strong ? MyElevatedButtonStyles::positive(primary) : MyElevatedButtonStyles::positiveSub(primary);
     style.applyTo(*button_);
-    (strong ? MyTextStyles::firmwareUpdatePositive() : MyTextStyles::displaySettingAddDevice()).applyTo(*button_);
+    (strong ? MyTextStyles::firmwareUpdatePositive() : MyTextStyles::displaySettingAddDevice())
+        .applyTo(*button_);
     if (!options_.onPressed) {
         // The disabled look, but still tappable so that it can say why it is disabled.
         button_->setProperty("disabledLook", true);
@@ -123,7 +130,8 @@ void GuidanceBaseScreen::buildButton() {
     placeButtonArea();
 }
 
-void GuidanceBaseScreen::setContent(QWidget* body, std::optional<QString> buttonLabel, std::function<void()> onPressed) {
+void GuidanceBaseScreen::setContent(QWidget* body, std::optional<QString> buttonLabel,
+                                    std::function<void()> onPressed) {
     // The old body is kept aside (hidden, still owned by the page): a caller may show it again.
     if (body_ && body_ != body) {
         body_->hide();
@@ -161,6 +169,10 @@ void GuidanceBaseScreen::placeButtonArea() {
     buttonArea_->raise();
 }
 
-void GuidanceBaseScreen::resizeEvent(QResizeEvent*) { placeButtonArea(); }
+void GuidanceBaseScreen::resizeEvent(QResizeEvent*) {
+    placeButtonArea();
+}
 
-void GuidanceBaseScreen::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), QColor::fromRgba(kPageBackground)); }
+void GuidanceBaseScreen::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), QColor::fromRgba(kPageBackground));
+}

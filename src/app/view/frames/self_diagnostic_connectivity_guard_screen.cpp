@@ -16,7 +16,8 @@ namespace {
 // The picture of transmitter and neck speaker with the warning triangle over the missing part.
 class MissingPartPicture : public QWidget {
 public:
-    MissingPartPicture(bool transmitterReady, QWidget* parent) : QWidget(parent), transmitterReady_(transmitterReady) {
+    MissingPartPicture(bool transmitterReady, QWidget* parent)
+        : QWidget(parent), transmitterReady_(transmitterReady) {
         picture_ = AssetImages::a038SettingsQ50TxRx.image(wMax(200), std::nullopt, std::nullopt, std::nullopt,
                                                           Qt::AlignCenter, this);
         warning_ = new QLabel(this);
@@ -71,12 +72,16 @@ SelfDiagnosticConnectivityGuardScreen::SelfDiagnosticConnectivityGuardScreen(Opt
 QString SelfDiagnosticConnectivityGuardScreen::errorText(bool transmitterReady) {
     const bool ja = isJapanese();
     if (transmitterReady) {
-        return ja ? QStringLiteral("ネックスピーカーが接続されていません。\n\nネックスピーカーの接続を確認してください。")
-                  : QStringLiteral("Neck speaker is not connected.\n\nPlease check the connection of the neck speaker.");
+        return ja ? QStringLiteral(
+                        "ネックスピーカーが接続されていません。\n\nネックスピーカーの接続を確認してください"
+                        "。")
+                  : QStringLiteral(
+                        "Neck speaker is not connected.\n\nPlease check the connection of the neck speaker.");
     }
     return ja ? QStringLiteral("送信機が接続されていません。\n\n送信機の接続または電源を確認してください。")
               : QStringLiteral(
-                    "Transmitter is not connected.\n\nPlease check the connection or power of the transmitter.");
+                    "Transmitter is not connected.\n\nPlease check the connection or power of the "
+                    "transmitter.");
 }
 
 QWidget* SelfDiagnosticConnectivityGuardScreen::errorBody(bool transmitterReady) {

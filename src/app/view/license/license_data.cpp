@@ -9,7 +9,8 @@ namespace {
 // A line that opens a paragraph of its own even without a blank line before it: a list item or a
 // copyright line.
 bool opensParagraph(const QString& line) {
-    static const QRegularExpression opener(QStringLiteral("^\\s*([*\\-\\x{2022}]\\s|\\d+\\.\\s|\\(\\w\\)\\s|Copyright\\b)"));
+    static const QRegularExpression opener(
+        QStringLiteral("^\\s*([*\\-\\x{2022}]\\s|\\d+\\.\\s|\\(\\w\\)\\s|Copyright\\b)"));
     return opener.match(line).hasMatch();
 }
 

@@ -36,7 +36,9 @@ constexpr int kBarHeight = 56;
 constexpr int kMasterWidth = 320;
 constexpr int kCardMaxWidth = 600;
 
-QColor cardColor() { return QColor::fromRgba(myColorCardBackground()); }
+QColor cardColor() {
+    return QColor::fromRgba(myColorCardBackground());
+}
 
 QLabel* textLabel(const QString& text, const TextStyle& style, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -66,7 +68,8 @@ QScrollArea* scrolling(QWidget* content, QWidget* parent) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     scroll->setWidget(content);
     return scroll;
 }
@@ -89,7 +92,8 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_) onTap_();
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
+            onTap_();
     }
     void paintEvent(QPaintEvent*) override {
         // The selected tile of the side-by-side layout is drawn on the highlight colour.
@@ -193,7 +197,9 @@ LicensePage::LicensePage(LicenseSource source, QWidget* parent)
 
 LicensePage::~LicensePage() = default;
 
-QString LicensePage::pageTitle() { return isJapanese() ? QStringLiteral("ライセンス") : QStringLiteral("Licenses"); }
+QString LicensePage::pageTitle() {
+    return isJapanese() ? QStringLiteral("ライセンス") : QStringLiteral("Licenses");
+}
 
 QString LicensePage::licenseCountText(int count) {
     if (isJapanese()) return QStringLiteral("%1 件のライセンス").arg(count);
@@ -313,8 +319,8 @@ QWidget* LicensePage::packageList(bool lateral, QWidget* parent) {
     for (int i = 0; i < data_.packages().size(); ++i) {
         const QString& package = data_.packages().at(i);
         const int count = static_cast<int>(data_.bindingsOf(package).size());
-        itemsLayout->addWidget(new PackageTile(package, count, lateral && i == highlighted,
-                                               [this, i] { openPackage(i); }, items));
+        itemsLayout->addWidget(new PackageTile(
+            package, count, lateral && i == highlighted, [this, i] { openPackage(i); }, items));
     }
     itemsLayout->addStretch(1);
     boxLayout->addWidget(scrolling(items, box));
@@ -366,9 +372,10 @@ QWidget* LicensePage::masterPage() {
     layout->setSpacing(0);
     QPointer<LicensePage> self(this);
     std::function<void()> back;
-    if (canLeave()) back = [self] {
-        if (self) self->leave();
-    };
+    if (canLeave())
+        back = [self] {
+            if (self) self->leave();
+        };
     layout->addWidget(titleBar(pageTitle(), QString(), back, page));
     layout->addWidget(packageList(false, page), 1);
     return page;
@@ -414,9 +421,10 @@ void LicensePage::rebuild(LayoutMode mode) {
     } else {
         QPointer<LicensePage> self(this);
         std::function<void()> back;
-        if (canLeave()) back = [self] {
-            if (self) self->leave();
-        };
+        if (canLeave())
+            back = [self] {
+                if (self) self->leave();
+            };
         layout->addWidget(titleBar(pageTitle(), QString(), back, content));
         auto* actions = new QWidget(content);
         actions->setObjectName(QStringLiteral("actionRow"));
@@ -519,7 +527,9 @@ void LicensePage::keyPressEvent(QKeyEvent* event) {
     if (canLeave()) leave();
 }
 
-void LicensePage::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), cardColor()); }
+void LicensePage::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), cardColor());
+}
 
 void showMyLicensePage(QWidget* context) {
     Navigator* navigator = navigatorOf(context);

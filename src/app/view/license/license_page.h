@@ -27,7 +27,9 @@ public:
     explicit LicensePage(LicenseSource source = {}, QWidget* parent = nullptr);
     ~LicensePage() override;
 
-    [[nodiscard]] static LayoutMode layoutModeFor(int width) { return width >= 840 ? LayoutMode::lateral : LayoutMode::nested; }
+    [[nodiscard]] static LayoutMode layoutModeFor(int width) {
+        return width >= 840 ? LayoutMode::lateral : LayoutMode::nested;
+    }
     [[nodiscard]] static int gutterSize(int width) { return width >= 720 ? 24 : 12; }
     [[nodiscard]] static QString pageTitle();
     [[nodiscard]] static QString licenseCountText(int count);
