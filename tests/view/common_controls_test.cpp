@@ -1,17 +1,26 @@
+#include "view/app/navigator.h"
 #include "view/common/animated_blink.h"
 #include "view/common/animated_visibility.h"
+#include "view/common/asset_gen_image.h"
 #include "view/common/hoverable_list_item.h"
+#include "view/common/my_app_bar.h"
 #include "view/common/my_switch.h"
+#include "view/common/my_tooltip.h"
 #include "view/common/rotating_indicator.h"
 #include "view/common/screen_scaling.h"
 
 #include "holder_test_context.h"
 #include "view_model/color_roles.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QSet>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using std::chrono::milliseconds;
 
@@ -91,4 +100,71 @@ TEST(HoverableListItem, TitlesLineUpWhetherOrNotTheNeckSpeakerShows) {
     with.show();
     without.show();
     EXPECT_EQ(with.titleLabel()->x(), without.titleLabel()->x());
+}
+
+TEST(MyTooltip, ShowsAfterItsWaitAboveTheWidgetWhenThereIsRoomElseBelow) {
+    struct Case {
+        const char* name;
+        int top;
+        bool above;
+    };
+    const Case cases[] = {{"room above", 300, true}, {"at the top edge", 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HolderTestContext holders;
+        QWidget window;
+        window.resize(400, 400);
+        auto* target = new QLabel(QStringLiteral("icon"), &window);
+        target->setGeometry(100, c.top, 40, 20);
+        auto* tip =
+            new MyTooltip(target, QStringLiteral("The lamp blinks while the set pairs."), milliseconds(1000));
+        window.show();
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(target, &enter);
+        holders.clock->advance(milliseconds(999));
+        EXPECT_FALSE(tip->isShowing());
+        holders.clock->advance(milliseconds(1));
+        ASSERT_TRUE(tip->isShowing());
+        if (c.above)
+            EXPECT_LE(tip->popup()->geometry().bottom(), c.top);
+        else
+            EXPECT_GE(tip->popup()->y(), c.top + 20);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(target, &leave);
+        EXPECT_FALSE(tip->isShowing());
+    }
+}
+
+TEST(MyAppBar, TheBackArrowRunsItsActionElseClosesTheRoute) {
+    HolderTestContext holders;
+    QWidget window;
+    auto* navigator = new Navigator(&window);
+    navigator->setTransitionsEnabled(false);
+    navigator->push(
+        Route{{QStringLiteral("/home"), {}}, new QLabel(QStringLiteral("home")), RouteTransition::none});
+    auto* page = new QWidget;
+    auto* bar = new MyAppBar(QStringLiteral("About"), {}, true, page);
+    navigator->push(Route{{QStringLiteral("/home/about_app"), {}}, page, RouteTransition::none});
+    EXPECT_EQ(bar->height(), MyAppBar::kHeight);
+    QTest::mouseClick(bar->backButton(), Qt::LeftButton);
+    EXPECT_EQ(navigator->depth(), 1);
+
+    int backs = 0;
+    MyAppBar custom(QStringLiteral("Guide"), [&] { ++backs; });
+    QTest::mouseClick(custom.backButton(), Qt::LeftButton);
+    EXPECT_EQ(backs, 1);
+    MyAppBar plain(QStringLiteral("Title"), {}, false);
+    EXPECT_EQ(plain.backButton(), nullptr);
+}
+
+TEST(AssetGenImage, EveryPictureHasOneConstantAndKeepsItsProportions) {
+    HolderTestContext holders;
+    EXPECT_EQ(AssetImages::values().size(), 62u);
+    QSet<QString> paths;
+    for (const AssetGenImage& image : AssetImages::values()) paths.insert(image.path());
+    EXPECT_EQ(paths.size(), 62);
+    std::unique_ptr<QLabel> picture(AssetImages::a038SettingsQ50TxRx.image(200));
+    EXPECT_EQ(picture->size(), QSize(200, 100));
+    std::unique_ptr<QLabel> tinted(AssetImages::a036TitleIcon.image(24, 24, QColor(Qt::red)));
+    EXPECT_EQ(tinted->size(), QSize(24, 24));
 }
