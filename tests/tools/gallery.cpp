@@ -289,28 +289,6 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
         store->completeAll();
         ok = save(host, out.filePath(prefix + fileNameFor(route) + QStringLiteral(".png"))) && ok;
     }
-    // The shared look under the common theme and the two edition themes, with a ready set.
-    const std::pair<const char*, TavrionModel> editions[] = {
-        {"look", TavrionModel({.uuid = QStringLiteral("LOOK"), .model = Model::xvq50})},
-        {"look_morvith_lamp2", TavrionModel({.uuid = QStringLiteral("LOOK"),
-                                             .model = Model::xvq20s,
-                                             .region = Region::morvith,
-                                             .neckspeakerConnected = true,
-                                             .transmitterConnectionState = ZebConnectionState::ready,
-                                             .ledIndex = 2})},
-        {"look_cindral", TavrionModel({.uuid = QStringLiteral("LOOK"),
-                                       .model = Model::xvq20s,
-                                       .region = Region::cindral,
-                                       .neckspeakerConnected = true,
-                                       .transmitterConnectionState = ZebConnectionState::ready})},
-    };
-    for (const auto& [name, record] : editions) {
-        tavrionListManager().registerModel(record, true);
-        tavrionListManager().setSelectedIndex(static_cast<int>(tavrionListManager().list().size()) - 1);
-        themeDataProvider().updateTheme();
-        std::unique_ptr<QWidget> sheet(lookSheet(layout.view, record));
-        ok = save(*sheet, out.filePath(prefix + QString::fromLatin1(name) + QStringLiteral(".png"))) && ok;
-    }
     // The licence page over home, then one package opened.
     app->navigator().pushReplacementNamed(QStringLiteral("/home"));
     clock.advance(std::chrono::milliseconds(200));
@@ -342,6 +320,28 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
         std::unique_ptr<QWidget> guide(guidanceSheet(layout.view, guard));
         guide->show();
         ok = save(*guide, out.filePath(prefix + (guard ? QStringLiteral("guard.png") : QStringLiteral("guidance.png")))) && ok;
+    }
+    // The shared look under the common theme and the two edition themes, with a ready set.
+    const std::pair<const char*, TavrionModel> editions[] = {
+        {"look", TavrionModel({.uuid = QStringLiteral("LOOK"), .model = Model::xvq50})},
+        {"look_morvith_lamp2", TavrionModel({.uuid = QStringLiteral("LOOK"),
+                                             .model = Model::xvq20s,
+                                             .region = Region::morvith,
+                                             .neckspeakerConnected = true,
+                                             .transmitterConnectionState = ZebConnectionState::ready,
+                                             .ledIndex = 2})},
+        {"look_cindral", TavrionModel({.uuid = QStringLiteral("LOOK"),
+                                       .model = Model::xvq20s,
+                                       .region = Region::cindral,
+                                       .neckspeakerConnected = true,
+                                       .transmitterConnectionState = ZebConnectionState::ready})},
+    };
+    for (const auto& [name, record] : editions) {
+        tavrionListManager().registerModel(record, true);
+        tavrionListManager().setSelectedIndex(static_cast<int>(tavrionListManager().list().size()) - 1);
+        themeDataProvider().updateTheme();
+        std::unique_ptr<QWidget> sheet(lookSheet(layout.view, record));
+        ok = save(*sheet, out.filePath(prefix + QString::fromLatin1(name) + QStringLiteral(".png"))) && ok;
     }
     const bool connected = devices.events.filter(QStringLiteral("onConnected transmitter")).size() > 0;
     std::printf("gallery: %s: emulated set %s\n", qPrintable(prefix),

@@ -8,6 +8,7 @@
 #include "view/common/my_app_bar.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/page_scroll_area.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/widget_tree.h"
 #include "view/license/license_page.h"
@@ -62,12 +63,7 @@ EulaScreen::EulaScreen(QString routeName, QWidget* parent)
     centre->addStretch(1);
     outer->addLayout(centre, 1);
 
-    auto* scroll = new QScrollArea(column);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    QScrollArea* scroll = pageScrollArea(column);
     auto* text = new QWidget;
     auto* textLayout = new QVBoxLayout(text);
     textLayout->setContentsMargins(16, 16, 16, 16);

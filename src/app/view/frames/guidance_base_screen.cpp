@@ -4,6 +4,7 @@
 #include "view/common/my_app_bar.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/page_scroll_area.h"
 #include "view/common/screen_scaling.h"
 #include "view_model/color_roles.h"
 #include "view_model/snack_bar_host.h"
@@ -66,12 +67,7 @@ GuidanceBaseScreen::GuidanceBaseScreen(Options options, QWidget* parent)
     appBar_->setTitleMaxLines(2);
     layout->addWidget(appBar_);
     if (options_.header != nullptr) layout->addWidget(options_.header);
-    scroll_ = new QScrollArea(this);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll_ = pageScrollArea(this);
     layout->addWidget(scroll_, 1);
     body_ = options_.body;
     buildColumn();

@@ -7,6 +7,7 @@
 #include "view/app/placeholder_page.h"
 #include "view/common/frame_animation_controller.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/page_scroll_area.h"
 #include "view/common/painted_icon.h"
 #include "view/common/rotating_indicator.h"
 #include "view/common/screen_scaling.h"
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -48,28 +48,19 @@ QLabel* textLabel(const QString& text, const TextStyle& style, QWidget* parent) 
     return label;
 }
 
-// A card: a rounded box on the card colour with a soft shadow.
+// A card: a rounded box on the card colour, set off from the page by a faint edge.
 QFrame* card(QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QStringLiteral("licenseCard"));
-    frame->setStyleSheet(QStringLiteral("QFrame#licenseCard { background: %1; border-top-left-radius: 3px; "
-                                        "border-top-right-radius: 3px; }")
-                             .arg(cardColor().name()));
-    auto* shadow = new QGraphicsDropShadowEffect(frame);
-    shadow->setBlurRadius(8);
-    shadow->setOffset(0, 2);
-    shadow->setColor(QColor(0, 0, 0, 120));
-    frame->setGraphicsEffect(shadow);
+    frame->setStyleSheet(
+        QStringLiteral("QFrame#licenseCard { background: %1; border: 1px solid rgba(0, 0, 0, 90); "
+                       "border-top-left-radius: 3px; border-top-right-radius: 3px; }")
+            .arg(cardColor().name(QColor::HexArgb)));
     return frame;
 }
 
 QScrollArea* scrolling(QWidget* content, QWidget* parent) {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    QScrollArea* scroll = pageScrollArea(parent);
     scroll->setWidget(content);
     return scroll;
 }
@@ -528,7 +519,10 @@ void LicensePage::keyPressEvent(QKeyEvent* event) {
 }
 
 void LicensePage::paintEvent(QPaintEvent*) {
-    QPainter(this).fillRect(rect(), cardColor());
+    // The card colour of an edition theme may be see-through; the page lies on the dark page colour.
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgba(0xFF191919));
+    painter.fillRect(rect(), cardColor());
 }
 
 void showMyLicensePage(QWidget* context) {
