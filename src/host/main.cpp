@@ -1,7 +1,9 @@
 #include "app_context.h"
+#include "host/hidapi_hid_api.h"
 #include "host/qt_http_client.h"
 #include "host/qt_scheduler.h"
 #include "host/qt_settings_store.h"
+#include "model/managers/tavrion_manager.h"
 #include "services/logger.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@ int main(int argc, char** argv) {
     context.provide<Scheduler>(scheduler);
     context.provide<HttpClient>(std::make_shared<QtHttpClient>(scheduler));
     context.provide<SettingsStore>(std::make_shared<QtSettingsStore>());
+    context.provide<HidApi>(std::make_shared<HidapiHidApi>());
     logger().info(QStringLiteral("TAVRION Engine starting"));
+    tavrionManager().start();
     return QApplication::exec();
 }

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "model/drivers/zeb_driver.h"
+#include "model/state/device_state_manager.h"
+#include "model/state/enm_command.h"
+#include "platform/scheduler.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ResponseCommandHandler;
+class NotificationHandler;
+class FirmwareUpdateHandler;
+
+// The protocol link of one open endpoint, a transmitter or a receiver. It frames every request with
+// the rolling key and a checksum, keeps the queue of awaited replies with their 3-second waits, and
+// routes every input report to the handlers that decode it.
+class TavrionDevice {
+public:
+    static constexpr std::chrono::milliseconds kReplyTimeout{3000};
+
+    // Starts the transmitter sequencer when the driver is a transmitter's, else the receiver's.
+    explicit TavrionDevice(std::unique_ptr<ZebDriver> driver);
+    ~TavrionDevice();
+    TavrionDevice(const TavrionDevice&) = delete;
+    TavrionDevice& operator=(const TavrionDevice&) = delete;
+
+    // The transport; null once the link is closed.
+    [[nodiscard]] ZebDriver* zebDriver() const { return zebDriver_.get(); }
+    // The endpoint's uuid; empty once the link is closed.
+    [[nodiscard]] QString uuid() const;
+
+    // Frames the payload under the next rolling key (0 for authentication) and writes it.
+    bool sendRequest(EnmCommand command, const QByteArray& payload = {});
+    // Arms the wait for `reply`, then sends.
+    bool _sendRequestWithResponse(EnmCommand command, const QByteArray& payload, EnmCommand reply);
+    // Sends a request as its row of the command table says: with or without a reply wait, armed
+    // before or after the write. Gives whether the write succeeded.
+    bool request(EnmCommand command, const QByteArray& payload = {});
+    // Arms a 3-second wait for `reply`, replacing any wait for the same reply.
+    void setCheckResponseTimeout(EnmCommand reply);
+    // The expiry of one wait: re-authenticates when no newer wait was armed and the reply is still due.
+    void waitResponse(std::uint64_t generation, EnmCommand reply);
+
+    // The requests of the link itself.
+    bool authenticationRequest();
+    void getInitialInformationRequest();
+    void getReceiverVersionRequest();
+
+    // Sets the key counter from the seed of an authentication reply (bytes 4 to 7 of the report).
+    void updateKeyFromAuthentication(const QByteArray& frame);
+    // True once after a reply time-out interrupted the initial chain of a transmitter link.
+    [[nodiscard]] bool takeChainResume();
+
+    // The receiver-connect notification's status byte: bit 0 or 1 set means a neck speaker is connected.
+    void handleReceiverConnectionChange(std::uint8_t status);
+    // Drops the transport; armed waits run out, the queue and the transfer state stay as they are.
+    void close();
+
+    // Input report handling.
+    void txSequencer(const QByteArray& frame);
+    void rxSequencer(const QByteArray& frame);
+    void _handleRxResponseCommands(const QByteArray& frame);
+
+    // The link's flags and model.
+    [[nodiscard]] bool transmitterConnected() const { return stateManager_.transmitterConnected(); }
+    void setTransmitterConnected(bool value) { stateManager_.setTransmitterConnected(value); }
+    [[nodiscard]] bool neckspeakerConnected() const { return stateManager_.neckspeakerConnected(); }
+    void setNeckspeakerConnected(bool value) { stateManager_.setNeckspeakerConnected(value); }
+    [[nodiscard]] bool firmwareUpdating() const { return stateManager_.firmwareUpdating(); }
+    void setFirmwareUpdating(bool value) { stateManager_.setFirmwareUpdating(value); }
+    [[nodiscard]] bool initialized() const { return stateManager_.initialized(); }
+    // Once set, stays set for the life of the link.
+    void setInitialized(bool /*value*/) { stateManager_.setInitialized(true); }
+    [[nodiscard]] Model model() const { return stateManager_.model(); }
+    void setModel(Model value) { stateManager_.setModel(value); }
+
+    // State that the decoders of replies keep on the link.
+    [[nodiscard]] int& versionRetryCount() { return versionRetryCount_; }
+    [[nodiscard]] QByteArray& keptNameBytes() { return keptNameBytes_; }
+    [[nodiscard]] QByteArray& receivedNameBuffer() { return receivedNameBuffer_; }
+
+    [[nodiscard]] const std::vector<EnmCommand>& awaitedReplies() const { return responseWaitingQueue_; }
+    [[nodiscard]] std::uint64_t waitGeneration() const { return waitGeneration_; }
+
+    [[nodiscard]] ResponseCommandHandler& responseHandler() { return *_responseHandler; }
+    [[nodiscard]] NotificationHandler& notificationHandler() { return *_notificationHandler; }
+    [[nodiscard]] FirmwareUpdateHandler& firmwareUpdateHandler() { return *_firmwareUpdateHandler; }
+
+private:
+    void dispatchResponse(const QByteArray& frame);
+
+    std::unique_ptr<ZebDriver> zebDriver_;
+    std::unique_ptr<ResponseCommandHandler> _responseHandler;
+    std::unique_ptr<NotificationHandler> _notificationHandler;
+    std::unique_ptr<FirmwareUpdateHandler> _firmwareUpdateHandler;
+    DeviceStateManager stateManager_;
+    Scheduler& scheduler_;
+
+    int versionRetryCount_ = 0;
+    // Never logged: every later key follows from it.
+    std::uint32_t keyCounter_ = 0;
+    std::vector<EnmCommand> responseWaitingQueue_;
+    std::uint64_t waitGeneration_ = 0;
+    std::vector<TimerId> waitTimers_;
+    bool resumeChain_ = false;
+    QByteArray keptNameBytes_;
+    QByteArray receivedNameBuffer_;
+};

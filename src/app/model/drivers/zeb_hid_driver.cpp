@@ -1,0 +1,85 @@
+#include "model/drivers/zeb_hid_driver.h"
+
+#include "model/utils/protocol_constants.h"
+#include "services/logger.h"
+
+namespace {
+bool isOurProductString(const QString& product) {
+    return product == QLatin1String(kProductStringQ50.data(), kProductStringQ50.size()) ||
+           product == QLatin1String(kProductStringQ20S.data(), kProductStringQ20S.size());
+}
+}  // namespace
+
+HidEndpointRole hidEndpointRole(const HidDeviceInfo& device) {
+    if (device.vendorId != kTavrionVendorId) return HidEndpointRole::none;
+    switch (device.productId) {
+        case kProductIdReceiver:
+            return HidEndpointRole::receiver;
+        case kProductIdFirstModel:
+            return HidEndpointRole::transmitter;
+        case kProductIdTransmitter2:
+        case kProductIdTransmitter3:
+            return isOurProductString(device.productString) ? HidEndpointRole::transmitter
+                                                            : HidEndpointRole::none;
+        default:
+            return HidEndpointRole::none;
+    }
+}
+
+QString getUuidForDevice(const HidDeviceInfo& device) {
+    const QLatin1String q50(kProductStringQ50.data(), kProductStringQ50.size());
+    const QLatin1String q20s(kProductStringQ20S.data(), kProductStringQ20S.size());
+    // Tested in this order, so a P3 device with the Q20S string is accepted but gets "Demo".
+    if (device.productId == kProductIdFirstModel) return QStringLiteral("UUID-") + device.productString;
+    if (device.productId == kProductIdReceiver) return device.path;
+    if (device.productId == kProductIdTransmitter2 && device.productString == q20s)
+        return QStringLiteral("UUID-") + device.productString;
+    if ((device.productId == kProductIdTransmitter2 || device.productId == kProductIdTransmitter3) &&
+        device.productString == q50)
+        return device.serialNumber.isEmpty() ? device.productString : device.serialNumber;
+    return QStringLiteral("Demo");
+}
+
+ZebHidDriver::ZebHidDriver(HidDeviceInfo device, std::shared_ptr<HidEndpoint> endpoint, bool isTransmitter)
+    : ZebDriver(isTransmitter), hidDevice(std::move(device)), endpoint_(std::move(endpoint)) {}
+
+ZebHidDriver::~ZebHidDriver() {
+    if (endpoint_) endpoint_->close();
+}
+
+QString ZebHidDriver::getProductName() const {
+    switch (hidDevice.productId) {
+        case kProductIdReceiver:
+            return hidDevice.productString + QStringLiteral("(RX)");
+        case kProductIdFirstModel:
+        case kProductIdTransmitter2:
+        case kProductIdTransmitter3:
+            return hidDevice.productString;
+        default:
+            return QStringLiteral("Demo");
+    }
+}
+
+bool ZebHidDriver::send(const QByteArray& frame) {
+    if (!endpoint_) {
+        logger().info(QStringLiteral("send: device not open"));
+        return false;
+    }
+    QByteArray report;
+    report.reserve(frame.size() + 1);
+    report.append(static_cast<char>(kOutputReportId));
+    report.append(frame);
+    if (!endpoint_->write(report)) {
+        logger().info(QStringLiteral("send: write failed (%1)").arg(endpoint_->lastError()));
+        return false;
+    }
+    return true;
+}
+
+void ZebHidDriver::startSequence(ReportHandler handler) {
+    if (!endpoint_ || reading_) return;
+    reading_ = true;
+    endpoint_->startReading(std::move(handler), [](const QString& error) {
+        logger().info(QStringLiteral("receive: Disconnected (") + error + QLatin1Char(')'));
+    });
+}

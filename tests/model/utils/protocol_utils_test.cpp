@@ -1,0 +1,149 @@
+#include "model/utils/protocol_utils.h"
+#include "log_capture.h"
+#include "model/utils/protocol_constants.h"
+
+#include <QCryptographicHash>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+TEST(ProtocolFrame, FramesAreKeyMarkerLengthCommandPayloadAndSum) {
+    struct Case {
+        std::uint16_t key;
+        EnmCommand command;
+        const char* payloadHex;
+        const char* frameHex;
+    };
+    const Case cases[] = {
+        // Authentication: key 0, empty payload, sum 0x03.
+        {0x0000, EnmCommand::authenticationRequest, "", "000002000103"},
+        // The sum covers the key bytes: 0xAB + 0xCD + 0x02 + 0x02 + 0x22 + 0x01 + 0x02 = 0x1A1 -> 0xA1.
+        {0xABCD, EnmCommand::setVolumeRequest, "0102",
+         "abcd02022201"
+         "02a1"},
+        {0xFFFF, EnmCommand::setOPSoundLevelRequest, "04", "ffff0201b004b5"},
+        {0x0102, EnmCommand::getInitialInformationRequest, "",
+         "0102020020"
+         "25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frameHex);
+        const QByteArray frame =
+            ProtocolUtils::buildFrame(c.key, commandId(c.command), QByteArray::fromHex(c.payloadHex));
+        EXPECT_EQ(frame.toHex(), QByteArray(c.frameHex));
+        EXPECT_EQ(frame.size(), QByteArray::fromHex(c.payloadHex).size() + 6);
+    }
+}
+
+TEST(ProtocolKey, SeedBytesFormTheCounterWithTheHandshakeConstantOrIn) {
+    struct Case {
+        std::uint8_t b0, b1, b2, b3;
+        std::uint32_t counter;
+    };
+    const Case cases[] = {
+        {0x00, 0x00, 0x00, 0x00, kHandshakeConstant},
+        {0x12, 0x34, 0x56, 0x78, 0x12345600u | (0x78u + kHandshakeConstant)},
+        // A sum above 255 sets bit 8 through the OR, whatever bit 0 of byte 6 was, and does not carry.
+        {0x00, 0x00, 0x00, 0xFF, 0x100u | ((0xFFu + kHandshakeConstant) & 0xFF)},
+        {0x00, 0x00, 0x01, 0xFF, 0x100u | ((0xFFu + kHandshakeConstant) & 0xFF)},
+        {0x00, 0x00, 0x02, 0xFF, 0x300u | ((0xFFu + kHandshakeConstant) & 0xFF)},
+        {0xFF, 0xFF, 0xFF, 0xFF, 0xFFFFFF00u | ((0xFFu + kHandshakeConstant) & 0xFF)},
+    };
+    static_assert(kHandshakeConstant > 0 && kHandshakeConstant < 0x100);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        EXPECT_EQ(ProtocolUtils::keyCounterFromSeed(c.b0, c.b1, c.b2, c.b3), c.counter);
+    }
+}
+
+TEST(ProtocolKey, KeyIsAFixedDigestOfTheCounter) {
+    // Pinned values: the device computes the same mapping, so it must never drift.
+    EXPECT_EQ(ProtocolUtils::calculateKey(0), ProtocolUtils::calculateKey(0));
+    std::set<std::uint16_t> keys;
+    for (std::uint32_t counter = 0; counter < 64; ++counter)
+        keys.insert(ProtocolUtils::calculateKey(counter));
+    EXPECT_GT(keys.size(), 60u) << "successive counters give distinct keys";
+    QByteArray input("TAVRION-KEY");
+    input.append(QByteArray::fromHex("00000001"));
+    const QByteArray digest = QCryptographicHash::hash(input, QCryptographicHash::Md5);
+    EXPECT_EQ(ProtocolUtils::calculateKey(1),
+              (static_cast<std::uint8_t>(digest[0]) << 8) | static_cast<std::uint8_t>(digest[1]));
+}
+
+TEST(ProtocolReplyQueue, FirstMatchingEntryIsRemoved) {
+    LogCapture log;
+    std::vector<EnmCommand> queue{EnmCommand::setVolumeResponse, EnmCommand::getInitialInformationResponse,
+                                  EnmCommand::setVolumeResponse};
+    const QByteArray volumeReply = QByteArray::fromHex(
+        "01000123"
+        "05");
+    EXPECT_TRUE(ProtocolUtils::isReplyRequested(volumeReply, queue));
+    EXPECT_EQ(queue, (std::vector<EnmCommand>{EnmCommand::getInitialInformationResponse,
+                                              EnmCommand::setVolumeResponse}));
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("responseWaitingQueue: 23 21 23")));
+    EXPECT_FALSE(ProtocolUtils::isReplyRequested(QByteArray::fromHex("010001"
+                                                                     "42"),
+                                                 queue));
+    EXPECT_FALSE(ProtocolUtils::isReplyRequested(QByteArray::fromHex("010001"), queue));
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("Received data too short for reply check: 3 bytes")));
+    EXPECT_EQ(queue.size(), 2u);
+}
+
+TEST(ProtocolReceiveLog, LinesFollowTheFrameAndHideTheSeed) {
+    struct Case {
+        const char* name;
+        QByteArray frame;
+        bool decoded;
+        QStringList lines;
+    };
+    QByteArray longLength(64, '\0');
+    longLength[2] = 61;  // the payload would end at byte 64, past the report
+    longLength[3] = 0x13;
+    QByteArray fullLog(64, '\0');
+    fullLog[2] = 60;  // the largest payload a report holds; its checksum lies beyond
+    fullLog[3] = 0x5B;
+    const Case cases[] = {
+        {"tiny", QByteArray::fromHex("0102"), true, {"Received data too short: 2 bytes", "Recv: 01 02"}},
+        {"volume",
+         QByteArray::fromHex("010001420a4e0000"),
+         true,
+         {"Recv: 01 00 01 42 0a 4e", "Received: 42"}},
+        {"seed masked",
+         QByteArray::fromHex("010004021234567800"),
+         true,
+         {"Recv: 01 00 04 02 ** ** ** ** 00", "Received: 02"}},
+        {"payload past a short report",
+         QByteArray::fromHex("01000521aabb"),
+         false,
+         {"Recv: 01 00 05 21 aa bb", "Received: 21", "Expected 10 bytes but got 6 bytes",
+          "Frame dropped: its length byte 5 points past the 6-byte report"}},
+        {"payload fits a short report",
+         QByteArray::fromHex("01000221aabb"),
+         true,
+         {"Recv: 01 00 02 21 aa bb", "Received: 21", "Expected 7 bytes but got 6 bytes"}},
+        {"full log frame",
+         fullLog,
+         true,
+         {"Recv: " + QString::fromLatin1(fullLog.toHex(' ')), "Received: 5b",
+          "Expected 65 bytes but got 64 bytes"}},
+        {"length past report",
+         longLength,
+         false,
+         {"Recv: " + QString::fromLatin1(longLength.toHex(' ')), "Received: 13",
+          "Expected 66 bytes but got 64 bytes",
+          "Frame dropped: its length byte 61 points past the 64-byte report"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_EQ(ProtocolUtils::logReceivedData(c.frame), c.decoded);
+        EXPECT_EQ(log.lines(), c.lines);
+    }
+}
+
+TEST(ProtocolUtils, XorDeobfuscateMasksEveryByte) {
+    EXPECT_EQ(ProtocolUtils::xorDeobfuscate(QByteArray::fromHex("123456789abc"), 0x30).toHex(),
+              QByteArray("22046648aa8c"));
+    EXPECT_TRUE(ProtocolUtils::xorDeobfuscate({}, 0x30).isEmpty());
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app_context.h"
+#include "device_emulator.h"
+#include "log_capture.h"
+#include "manual_scheduler.h"
+#include "model/managers/tavrion_manager.h"
+#include "recording_listener.h"
+
+#include <memory>
+
+// The device core on virtual time: a fresh application context whose HID access is the emulator and
+// whose scheduler is manual, with one recording listener registered and every log line captured.
+struct DeviceBench {
+    ManualScheduler clock;
+    std::shared_ptr<DeviceEmulator> emulator = std::make_shared<DeviceEmulator>(clock);
+    LogCapture log;
+    RecordingListener listener;
+    AppContext context;
+
+    DeviceBench() {
+        // The context must not own the clock, which outlives it.
+        context.provide<Scheduler>(std::shared_ptr<Scheduler>(std::shared_ptr<void>(), &clock));
+        context.provide<HidApi>(emulator);
+        tavrionManager().addListener(&listener);
+    }
+
+    // Starts discovery and lets the first poll and the answers to it happen.
+    void start() {
+        tavrionManager().start();
+        settle();
+    }
+    // Lets every reply that is already on its way arrive (replies take a few virtual milliseconds).
+    void settle() { clock.advance(std::chrono::milliseconds(50)); }
+    // One more poll of the device list.
+    void nextPoll() { clock.advance(std::chrono::milliseconds(1000)); }
+};

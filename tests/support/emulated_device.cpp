@@ -1,0 +1,197 @@
+#include "emulated_device.h"
+
+#include "emulated_endpoint.h"
+#include "model/utils/protocol_constants.h"
+#include "model/utils/protocol_utils.h"
+
+EmulatedDevice::EmulatedDevice(Scheduler& scheduler, HidDeviceInfo info, Role role)
+    : scheduler_(scheduler), info_(std::move(info)), role_(role) {}
+
+void EmulatedDevice::setPresent(bool present) {
+    if (present_ == present) return;
+    present_ = present;
+    if (!present) {
+        // Unplugged: the device forgets its key and every open reader fails.
+        authenticated_ = false;
+        failRead(QStringLiteral("device disconnected"));
+    }
+}
+
+std::vector<std::uint8_t> EmulatedDevice::requestedCommands() const {
+    std::vector<std::uint8_t> commands;
+    for (const auto& r : requests_) commands.push_back(r.command);
+    return commands;
+}
+
+int EmulatedDevice::openEndpoints() const {
+    int count = 0;
+    for (const auto& weak : endpoints_)
+        if (auto endpoint = weak.lock(); endpoint && endpoint->isOpen()) ++count;
+    return count;
+}
+
+std::shared_ptr<EmulatedEndpoint> EmulatedDevice::open() {
+    if (!present_ || faults.failOpen) return nullptr;
+    ++openCount_;
+    auto endpoint = std::make_shared<EmulatedEndpoint>(weak_from_this());
+    endpoints_.push_back(endpoint);
+    return endpoint;
+}
+
+bool EmulatedDevice::receive(const QByteArray& report) {
+    if (!present_ || faults.failWrites) return false;
+    rawReports_.push_back(report);
+    // The write itself succeeded; a frame the device cannot accept is dropped without an answer.
+    if (report.size() < 7) {
+        error(QStringLiteral("report of %1 bytes is too short").arg(report.size()));
+        return true;
+    }
+    if (static_cast<std::uint8_t>(report[0]) != kOutputReportId) {
+        error(QStringLiteral("report id 0x%1")
+                  .arg(static_cast<std::uint8_t>(report[0]), 2, 16, QLatin1Char('0')));
+        return true;
+    }
+    const QByteArray frame = report.mid(1);
+    if (static_cast<std::uint8_t>(frame[2]) != kFrameMarker) {
+        error(QStringLiteral("marker byte 0x%1")
+                  .arg(static_cast<std::uint8_t>(frame[2]), 2, 16, QLatin1Char('0')));
+        return true;
+    }
+    const int length = static_cast<std::uint8_t>(frame[3]);
+    if (frame.size() != length + 6) {
+        error(QStringLiteral("frame of %1 bytes for payload length %2").arg(frame.size()).arg(length));
+        return true;
+    }
+    if (ProtocolUtils::checksum(frame.left(length + 5)) != static_cast<std::uint8_t>(frame[length + 5])) {
+        error(QStringLiteral("checksum mismatch"));
+        return true;
+    }
+    Request request;
+    request.key = static_cast<std::uint16_t>((static_cast<std::uint8_t>(frame[0]) << 8) |
+                                             static_cast<std::uint8_t>(frame[1]));
+    request.command = static_cast<std::uint8_t>(frame[4]);
+    request.payload = frame.mid(5, length);
+    if (request.command == commandId(EnmCommand::authenticationRequest)) {
+        if (request.key != 0) {
+            error(QStringLiteral("authentication with key %1").arg(request.key));
+            return true;
+        }
+    } else {
+        if (!authenticated_) {
+            error(QStringLiteral("command 0x%1 before authentication")
+                      .arg(request.command, 2, 16, QLatin1Char('0')));
+            return true;
+        }
+        // The device drops frames whose key it did not expect; its counter stays where it was.
+        if (request.key != ProtocolUtils::calculateKey(keyCounter_)) {
+            error(QStringLiteral("command 0x%1 with an unexpected key")
+                      .arg(request.command, 2, 16, QLatin1Char('0')));
+            return true;
+        }
+        ++keyCounter_;
+    }
+    requests_.push_back(request);
+    handleRequest(request);
+    return true;
+}
+
+void EmulatedDevice::handleRequest(const Request& request) {
+    switch (static_cast<EnmCommand>(request.command)) {
+        case EnmCommand::authenticationRequest:
+            authenticated_ = true;
+            keyCounter_ = ProtocolUtils::keyCounterFromSeed(seed[0], seed[1], seed[2], seed[3]);
+            reply(EnmCommand::authenticationResponse, QByteArray(reinterpret_cast<const char*>(seed.data()),
+                                                                 static_cast<qsizetype>(seed.size())));
+            break;
+        case EnmCommand::getInitialInformationRequest:
+            if (role_ == Role::transmitter)
+                reply(EnmCommand::getInitialInformationResponse, initialInformationPayload());
+            break;
+        case EnmCommand::getReceiverVersionRequest:
+            reply(EnmCommand::getReceiverVersionResponse, receiverVersionPayload());
+            break;
+        default:
+            break;
+    }
+}
+
+QByteArray EmulatedDevice::initialInformationPayload() const {
+    // Report bytes 4 to 41: volume, mute, mode, balances, power-off, lighting, neck speakers, battery,
+    // mode enables and order, surround, selector, delays, chat input, power-on sound, channel, level.
+    QByteArray payload(commandInfo(EnmCommand::getInitialInformationResponse).payloadSize, '\0');
+    auto set = [&payload](int reportByte, int value) { payload[reportByte - 4] = static_cast<char>(value); };
+    set(4, 20);
+    set(7, 5);
+    set(8, 5);
+    set(9, 3);
+    set(11, 1);
+    set(12, neckspeakerStatus);
+    set(13, 80);
+    set(14, 0x3F);
+    set(15, 0x07);
+    for (int i = 0; i < 9; ++i) set(16 + i, i);
+    for (int i = 0; i < 3; ++i) set(35 + i, 9 + i);
+    set(38, 1);
+    set(39, 5);
+    set(40, 0x01);
+    set(41, 2);
+    return payload;
+}
+
+QByteArray EmulatedDevice::receiverVersionPayload() const {
+    // Report byte 16 the client id, bytes 25 to 38 the three version texts.
+    QByteArray payload(commandInfo(EnmCommand::getReceiverVersionResponse).payloadSize, '\0');
+    payload[16 - 4] = static_cast<char>(clientId);
+    payload.replace(25 - 4, receiverVersionText.size(), receiverVersionText);
+    return payload.left(commandInfo(EnmCommand::getReceiverVersionResponse).payloadSize);
+}
+
+void EmulatedDevice::reply(EnmCommand command, const QByteArray& payload) {
+    if (const auto* row = &commandInfo(command);
+        row->counterpart && faults.unanswered.count(commandId(*row->counterpart)))
+        return;
+    if (faults.dropReplies > 0) {
+        --faults.dropReplies;
+        return;
+    }
+    sendReport(commandId(command), payload);
+    if (faults.duplicateReplies) sendReport(commandId(command), payload);
+}
+
+QByteArray EmulatedDevice::buildReport(std::uint8_t command, const QByteArray& payload) {
+    QByteArray report;
+    report.append('\x01');
+    report.append('\0');
+    report.append(static_cast<char>(payload.size()));
+    report.append(static_cast<char>(command));
+    report.append(payload);
+    report.append(static_cast<char>(ProtocolUtils::checksum(report)));
+    report = report.left(kInputReportSize);
+    report.append(QByteArray(kInputReportSize - report.size(), '\0'));
+    return report;
+}
+
+void EmulatedDevice::sendReport(std::uint8_t command, const QByteArray& payload,
+                                std::optional<std::chrono::milliseconds> delay) {
+    sendRawReport(buildReport(command, payload), delay.value_or(faults.replyDelay));
+}
+
+void EmulatedDevice::sendRawReport(const QByteArray& report, std::chrono::milliseconds delay) {
+    std::weak_ptr<EmulatedDevice> self = weak_from_this();
+    scheduler_.singleShot(delay, [self, report] {
+        if (auto device = self.lock()) device->deliver(report);
+    });
+}
+
+void EmulatedDevice::deliver(const QByteArray& report) {
+    if (!present_) return;
+    const auto endpoints = endpoints_;
+    for (const auto& weak : endpoints)
+        if (auto endpoint = weak.lock()) endpoint->deliver(report);
+}
+
+void EmulatedDevice::failRead(const QString& text) {
+    const auto endpoints = endpoints_;
+    for (const auto& weak : endpoints)
+        if (auto endpoint = weak.lock()) endpoint->endWithError(text);
+}
