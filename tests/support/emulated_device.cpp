@@ -110,8 +110,18 @@ void EmulatedDevice::handleRequest(const Request& request) {
         case EnmCommand::getReceiverVersionRequest:
             reply(EnmCommand::getReceiverVersionResponse, receiverVersionPayload());
             break;
-        default:
+        default: {
+            // Settings and queries: checked against the command table, applied, then answered.
+            const auto command = enmCommandFromId(request.command);
+            if (!command) {
+                error(QStringLiteral("unknown command 0x%1").arg(request.command, 2, 16, QLatin1Char('0')));
+                break;
+            }
+            const auto outcome = settings.apply(*command, request.payload);
+            if (!outcome.error.isEmpty()) error(outcome.error);
+            if (outcome.reply) reply(outcome.reply->command, outcome.reply->payload);
             break;
+        }
     }
 }
 

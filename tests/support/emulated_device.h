@@ -1,5 +1,6 @@
 #pragma once
 
+#include "emulated_device_settings.h"
 #include "model/state/enm_command.h"
 #include "platform/hid_api.h"
 #include "platform/scheduler.h"
@@ -62,6 +63,9 @@ public:
         "110220"
         "33000001");
     std::uint8_t clientId = 0;
+
+    // The settings the application's requests change and its queries read back.
+    EmulatedDeviceSettings settings;
 
     // What the device saw.
     [[nodiscard]] const std::vector<Request>& requests() const { return requests_; }

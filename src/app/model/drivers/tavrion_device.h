@@ -1,6 +1,9 @@
 #pragma once
 
 #include "model/drivers/zeb_driver.h"
+#include "model/managers/request_manager.h"
+#include "model/state/custom_eq.h"
+#include "model/state/device_enums.h"
 #include "model/state/device_state_manager.h"
 #include "model/state/enm_command.h"
 #include "platform/scheduler.h"
@@ -51,6 +54,49 @@ public:
     void getInitialInformationRequest();
     void getReceiverVersionRequest();
 
+    // The settings and queries of the device. Each goes out as one frame with the reply wait of its
+    // row in the command table; none gives a result: replies reach the listeners. Values go out as
+    // their low 8 bits, unchecked: ranges are the callers' concern.
+    void getTransmitterVersionRequest();
+    void getTransmitterVersionQ50Request();
+    void setVolumeRequest(qint64 volume);
+    void setSoundModeRequest(qint64 modeNo);
+    void setRearSpeakerVolumeRequest(qint64 level);
+    void setChatVolumeRequest(qint64 level);
+    void setBassLevelRequest(qint64 level);
+    void setAutoPowerOffRequest(bool on);
+    // The same command as the switch, carrying the minutes.
+    void setAutoPowerOffDurationRequest(qint64 duration);
+    void setLightingRequest(bool on);
+    // Nine or twelve enable flags by mode number and as many mode numbers in display order; other
+    // lengths are refused with a log line.
+    void setSoundModeAdvancedRequest(const QList<bool>& enableFlags, const QList<qint64>& order);
+    // A custom slot's 24 bands and base mode (not its name).
+    void setPresetParameterRequest(qint64 slot, const CustomEq& eq);
+    void getPresetNameRequest(qint64 slot, qint64 position = 0);
+    // Keeps the name as 128 bytes and sends its first part; each reply for a part below 2 sends the next.
+    void setPresetNameRequest(qint64 slot, const QString& name);
+    void prepareAndSendPresetNameRequest(qint64 slot, const QByteArray& nameBytes, qint64 part);
+    void setVirtualSurroundRequest(bool on);
+    void getPresetParameterRequest(qint64 slot);
+    void setSelectorRequest(Selector selector);
+    // Milliseconds of the USB, HDMI and TV inputs.
+    void setAudioDelayRequest(qint64 usb, qint64 hdmi, qint64 tv);
+    void setHdmiControlRequest(bool on);
+    void setChatSelector(ChatSelector selector);
+    void setPowerOnSpeakSelName(bool on);
+    void setVolumeBalanceRequest(qint64 balance);
+    void setBtAutoConnectRequest(bool on);
+    void skyworksPairingRequest(qint64 value);
+    // Colour channels as percentages 0-100, then the lamp index.
+    void setPrimaryColorRequest(qint64 leftRed, qint64 leftGreen, qint64 leftBlue, qint64 rightRed,
+                                qint64 rightGreen, qint64 rightBlue, qint64 ledIndex, bool indexOnly = false);
+    void getPrimaryColorRequest();
+    // 0 the transmitter, 1 the neck speakers.
+    void setRebootRequest(qint64 target);
+    void setBlinkLedRequest(qint64 value);
+    void setOPSoundLevelRequest(qint64 level);
+
     // Sets the key counter from the seed of an authentication reply (bytes 4 to 7 of the report).
     void updateKeyFromAuthentication(const QByteArray& frame);
     // True once after a reply time-out interrupted the initial chain of a transmitter link.
@@ -99,6 +145,7 @@ private:
     std::unique_ptr<NotificationHandler> _notificationHandler;
     std::unique_ptr<FirmwareUpdateHandler> _firmwareUpdateHandler;
     DeviceStateManager stateManager_;
+    RequestManager _requestManager{*this};
     Scheduler& scheduler_;
 
     int versionRetryCount_ = 0;

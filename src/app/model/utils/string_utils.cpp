@@ -1,0 +1,36 @@
+#include "model/utils/string_utils.h"
+
+namespace {
+
+// UTF-8 length of the character that starts at `i`, and how many UTF-16 units it takes. A lone
+// surrogate counts as three bytes, what the encoder writes in its place.
+struct Character {
+    qsizetype units;
+    qsizetype bytes;
+};
+
+Character characterAt(const QString& text, qsizetype i) {
+    const char16_t unit = text.at(i).unicode();
+    if (QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
+        QChar::isLowSurrogate(text.at(i + 1).unicode()))
+        return {2, 4};
+    if (unit < 0x80) return {1, 1};
+    if (unit < 0x800) return {1, 2};
+    return {1, 3};
+}
+
+}  // namespace
+
+QByteArray StringUtils::encodeAndTruncate(const QString& name) {
+    qsizetype units = 0;
+    qsizetype bytes = 0;
+    while (units < name.size()) {
+        const Character next = characterAt(name, units);
+        if (bytes + next.bytes > presetNameBytes) break;
+        units += next.units;
+        bytes += next.bytes;
+    }
+    QByteArray encoded = name.left(units).toUtf8();
+    encoded.append(presetNameBytes - encoded.size(), '\0');
+    return encoded;
+}
