@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/state/argb_color.h"
 #include "model/state/device_enums.h"
 #include "model/state/memory_diagnostic_end_reason.h"
 
@@ -12,9 +13,6 @@
 
 class TavrionModel;
 class TavrionStatus;
-
-// A lamp colour as the device reports it: 32-bit ARGB.
-using ArgbColor = std::uint32_t;
 
 // The events of the device core. Every operation has an empty default body, so a listener
 // implements only what it needs. `uuid` is the endpoint's identity; values arrive unscaled.
