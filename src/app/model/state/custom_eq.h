@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <optional>
@@ -29,6 +30,13 @@ public:
 
     // "CustomEq(name: Custom1)", for the record's text form.
     QString toString() const;
+
+    // The stored form of an application slot: name, 24 reals, base mode and model index (or null).
+    // Written in custom_eq_json.cpp.
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    // Reads the stored form. Throws std::invalid_argument unless it holds a name, exactly 24 numbers
+    // and a base mode with a name, an integer mode number and 24 band values or none (then flat).
+    [[nodiscard]] static CustomEqPtr fromJson(const nlohmann::ordered_json& json);
 
     CustomEq(const CustomEq&) = delete;
     CustomEq& operator=(const CustomEq&) = delete;

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <memory>
@@ -145,6 +146,14 @@ public:
 
     // "TavrionModel(uuid: ..., subUuid: ..., ...)", every field in declaration order.
     [[nodiscard]] QString toString() const;
+
+    // The stored form in the list of sets: 57 keys in declaration order, without the sound mode, the
+    // custom equalizers, the link and the lamp levels. Written in tavrion_model_json.cpp.
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
+    // Reads the stored form: a missing or null key gives the default, unknown keys are ignored, and the
+    // record has no sound mode, custom equalizers or link and default lamp levels. Throws
+    // std::invalid_argument for a value of the wrong kind or an enumeration name that is not exact.
+    [[nodiscard]] static TavrionModel fromJson(const nlohmann::ordered_json& json);
 
 private:
     Fields fields_;

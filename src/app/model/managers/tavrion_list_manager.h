@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/state/tavrion_model.h"
+#include "platform/store_result.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+// The sets the application knows, one record per set keyed by its uuid (compared without regard to
+// case), and the index of the selected set. The list is kept in the secure store as one JSON array
+// under the key "list" and restored at start-up with every set counted as disconnected.
+class TavrionListManager {
+public:
+    TavrionListManager() = default;
+    TavrionListManager(const TavrionListManager&) = delete;
+    TavrionListManager& operator=(const TavrionListManager&) = delete;
+
+    static TavrionListManager& instance();
+
+    // Replaces the list by the stored one and then calls `done`. A missing or unreadable document
+    // gives an empty list; a stored set that cannot be read is skipped with a log line and kept
+    // aside, so saving never drops it (see registerModel and unregisterByUuid).
+    void load(std::function<void()> done = {});
+    // Writes the list under "list"; `done` learns whether the store kept it.
+    void save(StoreCallback done = {});
+
+    // The registered sets, in registration order.
+    [[nodiscard]] const QList<TavrionModel>& list() const { return stored_; }
+    [[nodiscard]] bool isEmpty() const { return stored_.isEmpty(); }
+
+    // "" gives the selected set; otherwise the first set with that uuid. None when there is no such
+    // set, so a caller can never act on a set that is not there.
+    [[nodiscard]] std::optional<TavrionModel> get(const QString& uuid = QString()) const;
+    [[nodiscard]] bool has(const QString& uuid) const;
+
+    // Adds a set with a new uuid. For a known uuid, replaces its record when `replace` is set, else
+    // takes only the given name. Does not save. A set registered again supersedes a stored entry of
+    // that uuid that could not be read.
+    void registerModel(const TavrionModel& record, bool replace);
+    // Removes every set with that uuid (and any unreadable stored entry of it), keeps the selected
+    // set selected, and saves.
+    void unregisterByUuid(const QString& uuid, StoreCallback done = {});
+    // Deletes every entry of the secure store and empties the list, so no later save brings the sets
+    // back.
+    void clear(StoreCallback done = {});
+
+    [[nodiscard]] int selectedIndex() const { return selectedIndex_; }
+    void setSelectedIndex(int index) { selectedIndex_ = index; }
+
+private:
+    [[nodiscard]] int indexOf(const QString& uuid) const;
+    void decode(const QString& document);
+    void dropUnreadable(const QString& uuid);
+
+    QList<TavrionModel> stored_;
+    int selectedIndex_ = 0;
+    // Stored entries that could not be read, written back after the readable sets.
+    std::vector<nlohmann::ordered_json> unreadable_;
+};
+
+inline TavrionListManager& tavrionListManager() {
+    return TavrionListManager::instance();
+}

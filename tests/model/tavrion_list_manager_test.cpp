@@ -1,0 +1,276 @@
+#include "model/managers/tavrion_list_manager.h"
+#include "app_context.h"
+#include "log_capture.h"
+#include "memory_secure_store.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+using nlohmann::ordered_json;
+
+namespace {
+
+// A fresh application context with an in-memory secure store.
+class TavrionListManagerTest : public ::testing::Test {
+protected:
+    TavrionListManagerTest() { context_.provide<SecureStore>(secure_); }
+
+    TavrionListManager& manager() { return tavrionListManager(); }
+
+    // Stores `document` under "list" (none: nothing stored) and loads it.
+    void loadFrom(const std::optional<std::string>& document) {
+        if (document) secure_->setEntry(QStringLiteral("list"), QString::fromStdString(*document));
+        bool loaded = false;
+        manager().load([&loaded] { loaded = true; });
+        EXPECT_FALSE(loaded);
+        secure_->completeAll();
+        EXPECT_TRUE(loaded);
+    }
+
+    // The document under "list" now, parsed.
+    ordered_json storedDocument() const {
+        return ordered_json::parse(secure_->entry(QStringLiteral("list")).value_or(QString()).toStdString());
+    }
+    std::vector<std::string> storedUuids() const {
+        std::vector<std::string> uuids;
+        for (const auto& entry : storedDocument()) uuids.push_back(entry.value("uuid", std::string("?")));
+        return uuids;
+    }
+    QStringList uuids() const {
+        QStringList result;
+        for (const TavrionModel& record : tavrionListManager().list()) result.append(record.uuid());
+        return result;
+    }
+    std::optional<StoreResult> saved() {
+        std::optional<StoreResult> outcome;
+        manager().save([&outcome](const StoreResult& result) { outcome = result; });
+        secure_->completeAll();
+        return outcome;
+    }
+
+    static TavrionModel set(const char* uuid, const char* name = "") {
+        return TavrionModel({.uuid = QString::fromLatin1(uuid), .name = QString::fromUtf8(name)});
+    }
+
+    AppContext context_;
+    std::shared_ptr<MemorySecureStore> secure_ = std::make_shared<MemorySecureStore>();
+};
+
+std::string document(std::initializer_list<ordered_json> entries) {
+    return ordered_json(entries).dump();
+}
+
+}  // namespace
+
+TEST_F(TavrionListManagerTest, ASetStoredAsConnectedLoadsDisconnectedWithEverythingElseKept) {
+    const TavrionModel connected({.uuid = QStringLiteral("TX-1"),
+                                  .name = QStringLiteral("Desk"),
+                                  .model = Model::xvq50,
+                                  .volume = 9.0,
+                                  .neckspeakerConnected = true,
+                                  .firstNeckspeakerConnected = true,
+                                  .secondNeckspeakerConnected = true,
+                                  .isFirstNeckspeakerMain = false,
+                                  .transmitterConnectionState = ZebConnectionState::ready,
+                                  .txNxpVersion = QStringLiteral("3.1"),
+                                  .underUsbBusReset = true,
+                                  .numConnectedNeckSpeakers = 2});
+    manager().setSelectedIndex(1);
+    loadFrom(document({set("TX-0").toJson(), connected.toJson()}));
+
+    ASSERT_EQ(manager().list().size(), 2);
+    const TavrionModel loaded = manager().list()[1];
+    EXPECT_EQ(loaded, connected.copyWith({.neckspeakerConnected = false,
+                                          .firstNeckspeakerConnected = false,
+                                          .secondNeckspeakerConnected = false,
+                                          .isFirstNeckspeakerMain = true,
+                                          .transmitterConnectionState = ZebConnectionState::disconnected,
+                                          .underUsbBusReset = false,
+                                          .numConnectedNeckSpeakers = 0}));
+    EXPECT_EQ(manager().selectedIndex(), 1);
+    EXPECT_EQ(manager().get()->uuid(), QStringLiteral("TX-1"));
+}
+
+TEST_F(TavrionListManagerTest, NothingUsableStoredLoadsAnEmptyListWithALogLine) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"nothing stored", std::nullopt},         {"empty text", std::string()},
+        {"not JSON", std::string("[{\"uuid\":")}, {"not a list", std::string(R"({"uuid":"TX-1"})")},
+        {"an empty list", std::string("[]")},
+    };
+    for (const auto& [what, stored] : cases) {
+        SCOPED_TRACE(what);
+        manager().registerModel(set("LEFTOVER"), true);
+        LogCapture log;
+        loadFrom(stored);
+        EXPECT_TRUE(manager().isEmpty());
+        EXPECT_EQ(manager().get(), std::nullopt);
+        EXPECT_EQ(log.lines().isEmpty(), std::string(what) == "an empty list");
+    }
+    secure_->failReadsWith(QStringLiteral("keyring locked"));
+    LogCapture log;
+    loadFrom(document({set("TX-1").toJson()}));
+    EXPECT_TRUE(manager().isEmpty());
+    EXPECT_TRUE(log.contains(QStringLiteral("keyring locked")));
+}
+
+TEST_F(TavrionListManagerTest, ASetThatCannotBeReadIsSkippedLoggedAndStillWrittenBack) {
+    LogCapture log;
+    loadFrom(
+        R"([{"uuid":"TX-1"},{"uuid":"TX-BAD","model":"XVQ20"},{"uuid":"TX-2","volume":"loud"},{"uuid":"TX-3"}])");
+    EXPECT_EQ(uuids(), (QStringList{"TX-1", "TX-3"}));
+    EXPECT_TRUE(log.contains(QStringLiteral("Skipped a stored set that cannot be read (TX-BAD)")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Skipped a stored set that cannot be read (TX-2)")));
+
+    // An ordinary save keeps the unreadable entries exactly as they were.
+    manager().registerModel(set("TX-1", "Renamed"), false);
+    ASSERT_TRUE(saved()->ok);
+    EXPECT_EQ(storedUuids(), (std::vector<std::string>{"TX-1", "TX-3", "TX-BAD", "TX-2"}));
+    EXPECT_EQ(storedDocument()[2], ordered_json::parse(R"({"uuid":"TX-BAD","model":"XVQ20"})"));
+    EXPECT_EQ(storedDocument()[0]["name"], "Renamed");
+}
+
+TEST_F(TavrionListManagerTest, OnlyADeliberateChangeOfAnUnreadableSetReplacesItsStoredEntry) {
+    struct Case {
+        const char* what;
+        std::function<void(TavrionListManager&)> change;
+        std::vector<std::string> stored;
+    };
+    const Case cases[] = {
+        {"registered again",
+         [](TavrionListManager& m) { m.registerModel(set("tx-bad", "New"), true); },
+         {"TX-1", "tx-bad", "TX-2"}},
+        {"unregistered",
+         [](TavrionListManager& m) { m.unregisterByUuid(QStringLiteral("Tx-Bad")); },
+         {"TX-1", "TX-2"}},
+        {"another set unregistered",
+         [](TavrionListManager& m) { m.unregisterByUuid(QStringLiteral("TX-1")); },
+         {"TX-BAD", "TX-2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loadFrom(R"([{"uuid":"TX-1"},{"uuid":"TX-BAD","autoOff":1},{"uuid":"TX-2","autoOff":0}])");
+        c.change(manager());
+        ASSERT_TRUE(saved()->ok);
+        EXPECT_EQ(storedUuids(), c.stored);
+    }
+}
+
+TEST_F(TavrionListManagerTest, LoadingDoesNotRewriteTheStoredDocument) {
+    const std::string stored = R"([{"uuid":"TX-1"},{"uuid":"TX-BAD","model":"XVQ20"}])";
+    loadFrom(stored);
+    EXPECT_EQ(secure_->writeCount(), 0);
+    EXPECT_EQ(secure_->entry(QStringLiteral("list")), QString::fromStdString(stored));
+}
+
+TEST_F(TavrionListManagerTest, RegisteringFindsAKnownSetWhateverTheCaseOfItsUuid) {
+    struct Case {
+        const char* what;
+        TavrionModel given;
+        bool replace;
+        QStringList uuids;
+        const char* name;
+        double volume;
+    };
+    const TavrionModel louder =
+        TavrionModel({.uuid = QStringLiteral("tx-1"), .name = QStringLiteral("Couch"), .volume = 12.0});
+    const Case cases[] = {
+        {"name only", louder, false, {"TX-1", "TX-2"}, "Couch", 3.0},
+        {"whole record", louder, true, {"tx-1", "TX-2"}, "Couch", 12.0},
+        {"new set", set("TX-3", "Kitchen"), false, {"TX-1", "TX-2", "TX-3"}, "Desk", 3.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loadFrom(document(
+            {TavrionModel({.uuid = QStringLiteral("TX-1"), .name = QStringLiteral("Desk"), .volume = 3.0})
+                 .toJson(),
+             set("TX-2").toJson()}));
+        manager().registerModel(c.given, c.replace);
+        EXPECT_EQ(uuids(), c.uuids);
+        const auto first = manager().get(QStringLiteral("Tx-1"));
+        ASSERT_TRUE(first.has_value());
+        EXPECT_EQ(first->name(), QString::fromUtf8(c.name));
+        EXPECT_EQ(first->volume(), c.volume);
+        EXPECT_EQ(secure_->writeCount(), 0);
+    }
+}
+
+TEST_F(TavrionListManagerTest, LookupsGiveNothingForAnUnknownSetOrASelectionOutsideTheList) {
+    loadFrom(document({set("TX-1", "Desk").toJson(), set("TX-2", "Couch").toJson()}));
+    struct Case {
+        const char* uuid;
+        int selected;
+        std::optional<QString> name;
+    };
+    const Case cases[] = {
+        {"", 0, QStringLiteral("Desk")}, {"", 1, QStringLiteral("Couch")},     {"", 2, std::nullopt},
+        {"", -1, std::nullopt},          {"tx-2", 0, QStringLiteral("Couch")}, {"TX-9", 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.uuid) + " / " + std::to_string(c.selected));
+        manager().setSelectedIndex(c.selected);
+        const auto found = manager().get(QString::fromLatin1(c.uuid));
+        EXPECT_EQ(found ? std::optional(found->name()) : std::nullopt, c.name);
+    }
+    EXPECT_TRUE(manager().has(QStringLiteral("tX-1")));
+    EXPECT_FALSE(manager().has(QStringLiteral("TX-9")));
+}
+
+TEST_F(TavrionListManagerTest, UnregisteringRemovesEverySetOfThatUuidKeepsTheSelectionAndAlwaysWrites) {
+    struct Case {
+        const char* uuid;
+        int selectedBefore;
+        std::vector<std::string> stored;
+        int selectedAfter;
+    };
+    const Case cases[] = {
+        {"tx-a", 2, {"TX-B", "TX-C"}, 1},
+        {"TX-C", 0, {"TX-A", "TX-B"}, 0},
+        {"TX-UNKNOWN", 1, {"TX-A", "TX-B", "TX-C"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uuid);
+        loadFrom(document({set("TX-A").toJson(), set("TX-B").toJson(), set("TX-C").toJson()}));
+        manager().registerModel(set("tx-a"), false);  // the same set: no second entry
+        manager().setSelectedIndex(c.selectedBefore);
+        const int writes = secure_->writeCount();
+        std::optional<StoreResult> outcome;
+        manager().unregisterByUuid(QString::fromLatin1(c.uuid),
+                                   [&outcome](const StoreResult& r) { outcome = r; });
+        secure_->completeAll();
+        ASSERT_TRUE(outcome.has_value());
+        EXPECT_TRUE(outcome->ok);
+        EXPECT_EQ(secure_->writeCount(), writes + 1);
+        EXPECT_EQ(storedUuids(), c.stored);
+        EXPECT_EQ(manager().selectedIndex(), c.selectedAfter);
+    }
+}
+
+TEST_F(TavrionListManagerTest, ClearEmptiesTheStoreAndTheListSoALaterSaveCannotBringSetsBack) {
+    loadFrom(R"([{"uuid":"TX-1"},{"uuid":"TX-BAD","model":"XVQ20"}])");
+    std::optional<StoreResult> outcome;
+    manager().clear([&outcome](const StoreResult& r) { outcome = r; });
+    secure_->completeAll();
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_TRUE(outcome->ok);
+    EXPECT_TRUE(secure_->isEmpty());
+    EXPECT_TRUE(manager().isEmpty());
+    ASSERT_TRUE(saved()->ok);
+    EXPECT_EQ(storedDocument(), ordered_json::array());
+}
+
+TEST_F(TavrionListManagerTest, SavedSetsLoadBackInOrderAndAWriteFailureReachesTheCaller) {
+    manager().registerModel(TavrionModel({.uuid = QStringLiteral("TX-1"), .name = QStringLiteral("デスク")}),
+                            true);
+    manager().registerModel(set("TX-2", "Couch"), true);
+    ASSERT_TRUE(saved()->ok);
+    loadFrom(std::nullopt);
+    EXPECT_EQ(uuids(), (QStringList{"TX-1", "TX-2"}));
+    EXPECT_EQ(manager().get(QStringLiteral("TX-1"))->name(), QStringLiteral("デスク"));
+
+    secure_->completions().failWritesWith(QStringLiteral("keyring locked"));
+    const auto failed = saved();
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_FALSE(failed->ok);
+    EXPECT_EQ(failed->error, QStringLiteral("keyring locked"));
+}
