@@ -46,6 +46,10 @@ bool EmulatedDevice::receive(const QByteArray& report) {
         error(QStringLiteral("report of %1 bytes is too short").arg(report.size()));
         return true;
     }
+    if (report.size() > kOutputReportSize) {
+        error(QStringLiteral("report of %1 bytes exceeds the output report").arg(report.size()));
+        return true;
+    }
     if (static_cast<std::uint8_t>(report[0]) != kOutputReportId) {
         error(QStringLiteral("report id 0x%1")
                   .arg(static_cast<std::uint8_t>(report[0]), 2, 16, QLatin1Char('0')));
@@ -109,6 +113,15 @@ void EmulatedDevice::handleRequest(const Request& request) {
             break;
         case EnmCommand::getReceiverVersionRequest:
             reply(EnmCommand::getReceiverVersionResponse, receiverVersionPayload());
+            break;
+        case EnmCommand::getDiagnosticInfoRequest:
+            serveDeviceLog();
+            break;
+        case EnmCommand::startFirmwareUpdateRequest:
+            startFirmwareUpdate(request.payload);
+            break;
+        case EnmCommand::sendFirmwareData:
+            receiveFirmwareData(request.payload);
             break;
         default: {
             // Settings and queries: checked against the command table, applied, then answered.
