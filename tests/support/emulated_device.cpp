@@ -4,6 +4,8 @@
 #include "model/utils/protocol_constants.h"
 #include "model/utils/protocol_utils.h"
 
+#include <algorithm>
+
 EmulatedDevice::EmulatedDevice(Scheduler& scheduler, HidDeviceInfo info, Role role)
     : scheduler_(scheduler), info_(std::move(info)), role_(role) {}
 
@@ -21,6 +23,12 @@ std::vector<std::uint8_t> EmulatedDevice::requestedCommands() const {
     std::vector<std::uint8_t> commands;
     for (const auto& r : requests_) commands.push_back(r.command);
     return commands;
+}
+
+int EmulatedDevice::requestCount(EnmCommand command) const {
+    return static_cast<int>(std::count_if(requests_.begin(), requests_.end(), [command](const Request& r) {
+        return r.command == commandId(command);
+    }));
 }
 
 int EmulatedDevice::openEndpoints() const {

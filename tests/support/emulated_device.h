@@ -86,6 +86,7 @@ public:
     // What the device saw.
     [[nodiscard]] const std::vector<Request>& requests() const { return requests_; }
     [[nodiscard]] std::vector<std::uint8_t> requestedCommands() const;
+    [[nodiscard]] int requestCount(EnmCommand command) const;
     [[nodiscard]] const std::vector<QByteArray>& rawReports() const { return rawReports_; }
     [[nodiscard]] const QStringList& frameErrors() const { return frameErrors_; }
     [[nodiscard]] bool authenticated() const { return authenticated_; }

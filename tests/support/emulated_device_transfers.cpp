@@ -93,7 +93,7 @@ void EmulatedDevice::receiveFirmwareData(const QByteArray& payload) {
         total > 0 ? static_cast<int>(std::min<qsizetype>(100, image.data.size() * 100 / total)) : 100;
     if (role_ == Role::transmitter && (image.progress.empty() || image.progress.back() != progress)) {
         image.progress.push_back(progress);
-        sendReport(kStatusNotification, QByteArray{char(kFlashedProgressItem), char(progress)});
+        sendReport(kStatusNotification, byteList({kFlashedProgressItem, progress}));
     }
     if (firmware.chunksBeforeStall >= 0 && image.chunks >= firmware.chunksBeforeStall) return;
     if (image.data.size() < total) {
@@ -106,5 +106,5 @@ void EmulatedDevice::receiveFirmwareData(const QByteArray& payload) {
     const bool accepted = !firmware.refuseImage && image.data.size() == total && digest == image.digestField;
     image.result = accepted ? firmware.successResult : firmware.failureResult;
     firmware.active = false;
-    sendReport(FirmwareUpdateHandler::kStatus, QByteArray{char(asked), char(*image.result)});
+    sendReport(FirmwareUpdateHandler::kStatus, byteList({asked, *image.result}));
 }

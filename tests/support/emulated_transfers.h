@@ -3,8 +3,17 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <vector>
+
+// Bytes from a list of values, each taken as its low 8 bits. (A braced QByteArray would read two
+// values as a size and a fill byte.)
+inline QByteArray byteList(std::initializer_list<int> values) {
+    QByteArray out;
+    for (const int v : values) out.append(static_cast<char>(v));
+    return out;
+}
 
 // The device log a transmitter serves part by part, one reply per request.
 struct EmulatedDeviceLog {

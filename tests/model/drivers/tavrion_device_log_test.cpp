@@ -34,14 +34,7 @@ struct LogBench : DeviceBench {
     // Lets the request-and-reply loop run for as long as it goes on (one millisecond per round).
     void runLoop() { clock.advance(5s); }
     [[nodiscard]] int logRequests() const {
-        int count = 0;
-        for (const auto& r : device->requests())
-            if (r.command == commandId(EnmCommand::getDiagnosticInfoRequest)) ++count;
-        return count;
-    }
-    [[nodiscard]] QStringList logEvents() const {
-        QStringList found = listener.named(QStringLiteral("onMemoryDiagnosticFinished"));
-        return found + listener.named(QStringLiteral("onNotifyLogDownloading"));
+        return device->requestCount(EnmCommand::getDiagnosticInfoRequest);
     }
 };
 
