@@ -58,10 +58,13 @@ void QtKeychainSecureStore::read(const QString& key, ReadCallback done) {
                 case QKeychain::NoError:
                     if (done) done(ReadResult{true, reader.textData(), QString()});
                     return;
-                case QKeychain::EntryNotFound:
-                    // An entry that a run without keyring left in the file is still the user's.
-                    readFallback(key, done);
+                case QKeychain::EntryNotFound: {
+                    // An entry that a run without keyring left in the file is still the user's; a
+                    // file that cannot be read only means there is no such entry.
+                    const OwnerOnlyFileStore::Read left = fallback_.read(key);
+                    if (done) done(ReadResult{true, left.ok ? left.value : std::nullopt, QString()});
                     return;
+                }
                 default:
                     if (noKeyringAnswers(reader)) {
                         switchToFallback(reader);
@@ -150,5 +153,13 @@ void QtKeychainSecureStore::writeFallback(const QString& key, const QString& val
                                           const StoreCallback& done) {
     const QString error = fallback_.write(key, value);
     if (!error.isEmpty()) logger().warning(QStringLiteral("Secure store: ") + error);
+    if (error.isEmpty() && !clearedFromKeyring_.contains(key)) {
+        // A keyring that refused this value may still hold an older one, which would otherwise win
+        // over the file at the next start. Where no keyring answers this fails, harmlessly.
+        clearedFromKeyring_.insert(key);
+        auto* job = new QKeychain::DeletePasswordJob(service_, &owner_);
+        job->setKey(key);
+        job->start();
+    }
     finishWith(done, error.isEmpty() ? StoreResult::success() : StoreResult::failure(error));
 }

@@ -44,5 +44,6 @@ private:
     QSet<QString> keys_;
     OwnerOnlyFileStore fallback_;
     bool useFallback_ = false;
+    QSet<QString> clearedFromKeyring_;  // keys whose keyring entry was removed after a file write
     QObject owner_;  // parent of every running job; destroyed first, so no job outlives the store
 };

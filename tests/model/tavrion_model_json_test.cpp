@@ -10,6 +10,12 @@ using nlohmann::ordered_json;
 
 namespace {
 
+// The record only refers to its link, so any distinct object stands in for one.
+std::shared_ptr<TavrionDevice> someLink() {
+    const std::shared_ptr<void> owner = std::make_shared<char>();
+    return {owner, static_cast<TavrionDevice*>(owner.get())};
+}
+
 // A record whose every stored field differs from its default, plus the fields that are never stored.
 TavrionModel everyFieldSet() {
     const TavrionModel base(
@@ -40,6 +46,7 @@ TavrionModel everyFieldSet() {
         .secondNeckspeakerConnected = true,
         .isFirstNeckspeakerMain = true,
         .transmitterConnectionState = ZebConnectionState::controlTaken,
+        .tavrionDevice = someLink(),
         .txNxpVersion = QStringLiteral("1"),
         .txSkyworksVersion = QStringLiteral("2"),
         .txDspVersion = QStringLiteral("3"),
@@ -192,6 +199,7 @@ TEST(TavrionModelJson, ARecordReadsBackEqualWithoutItsModeEqualizersLinkAndLampL
     const TavrionModel back = TavrionModel::fromJson(ordered_json::parse(record.toJson().dump()));
     EXPECT_EQ(back, asStored(record));
     EXPECT_EQ(back.soundMode(), nullptr);
+    EXPECT_EQ(back.tavrionDevice(), nullptr);
     EXPECT_TRUE(back.customEq().isEmpty());
     EXPECT_EQ(back.primaryColorSettings(), TavrionModel::defaultPrimaryColorSettings());
     // Two reads of one text are equal: neither holds a mode, an equalizer or a link.

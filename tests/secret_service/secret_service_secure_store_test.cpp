@@ -1,3 +1,4 @@
+#include "host/owner_only_file_store.h"
 #include "host/qt_keychain_secure_store.h"
 #include "spin_until.h"
 
@@ -75,4 +76,18 @@ TEST_F(SecretServiceStore, EntriesLiveInTheKeyringAcrossStoreInstancesUntilDelet
     EXPECT_TRUE(afterDelete.ok);
     EXPECT_EQ(afterDelete.value, std::nullopt);
     EXPECT_FALSE(store->usesFallbackFile());
+}
+
+TEST_F(SecretServiceStore, AnEntryLeftInTheFileByARunWithoutKeyringIsReadUntilTheKeyringHoldsOne) {
+    ASSERT_EQ(
+        OwnerOnlyFileStore(fallbackPath()).write(QStringLiteral("list"), QStringLiteral("[\"from file\"]")),
+        QString());
+    auto store = makeStore();
+    EXPECT_EQ(read(*store, QStringLiteral("list")).value, QStringLiteral("[\"from file\"]"));
+    ASSERT_TRUE(write(*store, QStringLiteral("list"), QStringLiteral("[\"from keyring\"]")).ok);
+    EXPECT_EQ(read(*makeStore(), QStringLiteral("list")).value, QStringLiteral("[\"from keyring\"]"));
+    EXPECT_FALSE(store->usesFallbackFile());
+    EXPECT_TRUE(deleteAll(*store).ok);
+    EXPECT_FALSE(QFile::exists(fallbackPath()));
+    EXPECT_EQ(read(*makeStore(), QStringLiteral("list")).value, std::nullopt);
 }

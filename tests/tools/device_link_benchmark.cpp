@@ -1,17 +1,19 @@
 // Measures the device link's own cost: the CPU time of an idle, linked, emulated transmitter (with one
 // HID reader thread idling in its blocking read) over 10 seconds, and the time from an input report's
 // arrival to the listener call, both straight from the endpoint and across the reader thread's
-// hand-over to the UI thread.
+// hand-over to the UI thread, and the cost of one poll of the real HID device list.
 
 #include "app_context.h"
 #include "device_emulator.h"
 #include "emulated_endpoint.h"
 #include "host/hid_reader_thread.h"
+#include "host/hidapi_hid_api.h"
 #include "host/qt_scheduler.h"
 #include "model/drivers/tavrion_device.h"
 #include "model/factories/create_tavrion_device_from_hid.h"
 #include "model/managers/tavrion_manager.h"
 #include "model/managers/usb_hid_manager.h"
+#include "model/utils/protocol_constants.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -182,5 +184,16 @@ int main(int argc, char** argv) {
     reader.stop();
     handOver.print("reader thread read to listener");
     tavrionManager().removeListener(&listener);
+
+    // 4. The once-a-second poll on the real HID library of this machine.
+    HidapiHidApi realHid;
+    Stats listing;
+    for (int i = 0; i < 200; ++i) {
+        const auto start = Clock::now();
+        const auto devices = realHid.enumerate(kTavrionVendorId);
+        listing.micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        if (!devices) return 3;
+    }
+    listing.print("real HID listing per poll");
     return 0;
 }

@@ -42,11 +42,10 @@ public:
     [[nodiscard]] QStringList getAppCustomEqsRaw() const;
     void setAppCustomEqsEncoded(const QStringList& encoded, StoreCallback done = {}) const;
 
+private:
     // Trims every entry, drops empty ones and repeats (the first stays) and sorts the rest by UTF-16
     // code units: plain, locale-free order, so "B" comes before "a".
     [[nodiscard]] static QStringList normalisedList(const QStringList& entries);
-
-private:
     void setNormalisedList(const QString& key, const QStringList& entries, StoreCallback done) const;
     void addToNormalisedList(const QString& key, const QString& entry, StoreCallback done) const;
 };

@@ -247,3 +247,31 @@ TEST(DeviceLink, ALateReplyIsNoLongerAwaited) {
     bench.clock.advance(600ms);  // the late version reply arrives after its wait was cleared
     EXPECT_TRUE(bench.listener.named(QStringLiteral("onGetNeckspeakerVersionResponseReceived")).isEmpty());
 }
+
+TEST(DeviceLink, AFrameThatCannotBeWrittenStillUsesUpItsKey) {
+    LinkBench bench;
+    bench.authenticate();  // the initial information request took key 0 after the seed
+    bench.device->faults.failWrites = true;
+    EXPECT_FALSE(bench.link->sendRequest(EnmCommand::setVolumeRequest, QByteArray(1, '\x10')));
+    EXPECT_TRUE(bench.log.contains(QStringLiteral("send: write failed (emulated write failure)")));
+    bench.device->faults.failWrites = false;
+    bench.link->request(EnmCommand::setVolumeRequest, QByteArray(1, '\x11'));
+    // The device still expects the lost frame's key and drops this one, until the wait's expiry
+    // authenticates again and both sides start over from a new seed.
+    EXPECT_EQ(bench.device->frameErrors(),
+              QStringList{QStringLiteral("command 0x22 with an unexpected key")});
+    bench.clock.advance(3s);
+    bench.settle();
+    bench.link->request(EnmCommand::setVolumeRequest, QByteArray(1, '\x12'));
+    EXPECT_EQ(bench.device->frameErrors().size(), 1);
+    EXPECT_EQ(bench.device->requests().back().payload, QByteArray(1, '\x12'));
+}
+
+TEST(DeviceLink, ADuplicatedReplyIsHandledOnce) {
+    LinkBench bench(false);
+    bench.device->faults.duplicateReplies = true;
+    bench.authenticate();
+    // Two authentication replies: only the first was awaited, so one version request follows.
+    EXPECT_EQ(bench.device->requestedCommands(), (std::vector<std::uint8_t>{0x01, 0x12}));
+    EXPECT_EQ(bench.listener.named(QStringLiteral("onGetNeckspeakerVersionResponseReceived")).size(), 1);
+}

@@ -7,10 +7,10 @@
 #include <QByteArray>
 #include <QString>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
+class ArgbColor;
 class TavrionModel;
 class TavrionStatus;
 
@@ -42,8 +42,8 @@ public:
                                                          const QString& /*mcu*/, const QString& /*skyworks*/,
                                                          const QString& /*intelligo*/, int /*clientId*/) {}
     virtual void onSetChatSelectorResponseReceived(ChatSelector /*setting*/, ChatSelector /*current*/) {}
-    virtual void onGetPrimaryColorResponseReceived(const QString& /*uuid*/, ArgbColor /*left*/,
-                                                   ArgbColor /*right*/) {}
+    virtual void onGetPrimaryColorResponseReceived(const QString& /*uuid*/, const ArgbColor& /*left*/,
+                                                   const ArgbColor& /*right*/) {}
     virtual void onNotifyVolumeReceived(const QString& /*uuid*/, int /*value*/) {}
     virtual void onNotifySoundModeReceived(const QString& /*uuid*/, int /*modeNo*/) {}
     virtual void onNotifyBatteryLevelReceived(const QString& /*uuid*/, int /*level*/) {}
