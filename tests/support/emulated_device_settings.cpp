@@ -36,7 +36,7 @@ EmulatedDeviceSettings::EmulatedDeviceSettings() {
         presetNames[slot] = QByteArray("Custom") + QByteArray::number(slot + 1);
         presetNames[slot].append(128 - presetNames[slot].size(), '\0');
     }
-    soundModeOrder = QByteArray::fromHex("000102030405060708");
+    soundModeOrder = QByteArray::fromHex("000102030405060708090a0b");
     soundModeEnableA = 0x3F;
     soundModeEnableB = 0x07;
 }

@@ -46,13 +46,13 @@ public:
     // 16 the Morvith edition, 17 the cindral edition, anything else the common one.
     std::uint8_t regionByte = 0;
 
-    std::uint8_t volume = 0;
+    std::uint8_t volume = 20;
     std::uint8_t soundMode = 0;
-    std::uint8_t rearSpeakerVolume = 0;
-    std::uint8_t chatVolume = 0;
-    std::uint8_t bassLevel = 0;
+    std::uint8_t rearSpeakerVolume = 5;
+    std::uint8_t chatVolume = 5;
+    std::uint8_t bassLevel = 3;
     // The switch and the minutes travel on one command; the device keeps the last value.
-    std::uint8_t autoPowerOff = 1;
+    std::uint8_t autoPowerOff = 0;
     std::uint8_t lighting = 1;
     std::uint8_t soundModeEnableA = 0;
     std::uint8_t soundModeEnableB = 0;
@@ -60,14 +60,14 @@ public:
     std::array<Preset, 3> presets{};
     // Each custom slot's name field: 128 bytes, written in three parts.
     std::array<QByteArray, 3> presetNames;
-    std::uint8_t virtualSurround = 1;
+    std::uint8_t virtualSurround = 0;
     std::uint8_t selector = 0;
     std::array<std::uint8_t, 3> audioDelays{};
-    std::uint8_t hdmiControl = 1;
+    std::uint8_t hdmiControl = 0;
     std::uint8_t chatSelector = 0;
-    std::uint8_t powerOnSpeakSelName = 0;
+    std::uint8_t powerOnSpeakSelName = 1;
     std::uint8_t volumeBalance = 5;
-    std::uint8_t btAutoConnect = 1;
+    std::uint8_t btAutoConnect = 0;
     std::uint8_t pairing = 0;
     std::array<std::uint8_t, 3> leftColor{};
     std::array<std::uint8_t, 3> rightColor{};
@@ -75,7 +75,7 @@ public:
     std::uint8_t indexOnly = 0;
     std::optional<std::uint8_t> rebootTarget;
     std::uint8_t blinkLed = 0;
-    std::uint8_t opSoundLevel = 4;
+    std::uint8_t opSoundLevel = 2;
 
 private:
     // The custom slot a request names (slot + 1 on the wire), or none when it names no slot.
