@@ -86,7 +86,8 @@ public:
         record(QStringLiteral("onSetChatSelectorResponseReceived %1 %2")
                    .arg(enumName(setting), enumName(current)));
     }
-    void onGetPrimaryColorResponseReceived(const QString& uuid, ArgbColor left, ArgbColor right) override {
+    void onGetPrimaryColorResponseReceived(const QString& uuid, const ArgbColor& left,
+                                           const ArgbColor& right) override {
         primaryColors = std::pair(left, right);
         record(QStringLiteral("onGetPrimaryColorResponseReceived %1 %2 %3")
                    .arg(uuid, left.toString(), right.toString()));
