@@ -216,6 +216,19 @@ TEST(InitialChain, ATransmitterStillStartingUpIsAskedItsVersionAgainUpToThreeTim
     }
 }
 
+TEST(InitialChain, ASecondGenerationTransmitterStillStartingUpIsNotAskedAgain) {
+    ChainBench bench;
+    auto tx = plugDistinctTransmitter(bench, kEditions[4]);
+    tx->startingUpVersionReplies = 1;
+    bench.start();
+    bench.run(3s);
+    const auto commands = ChainBench::commands(*tx);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), 0x14), 1);
+    ASSERT_EQ(bench.listener.transmitterVersions.size(), 6);
+    EXPECT_EQ(bench.listener.transmitterVersions[1], QStringLiteral("000"));
+    EXPECT_TRUE(onlyLink()->initialized());
+}
+
 TEST(InitialChain, VersionRetriesComeHalfASecondApartInTheLifeOfTheLink) {
     ChainBench bench;
     auto tx = plugDistinctTransmitter(bench, kEditions[0]);
