@@ -17,7 +17,6 @@ int main(int argc, char** argv) {
     context.provide<HidApi>(std::make_shared<HidapiHidApi>());
     context.provide<HttpClient>(std::make_shared<QtHttpClient>(scheduler));
     context.provide<SettingsStore>(std::make_shared<QtSettingsStore>());
-    context.provide<HidApi>(std::make_shared<HidapiHidApi>());
     context.provide<SecureStore>(std::make_shared<QtKeychainSecureStore>(
         QStringLiteral("TavrionEngine"), QStringList{QStringLiteral("list")}, QtKeychainSecureStore::perUserFallbackPath()));
     logger().info(QStringLiteral("TAVRION Engine starting"));
