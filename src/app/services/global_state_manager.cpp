@@ -5,9 +5,13 @@
 #include "repositories/device_settings_repository.h"
 #include "repositories/ui_settings_repository.h"
 
-GlobalStateManager& GlobalStateManager::instance() { return AppContext::current().single<GlobalStateManager>(); }
+GlobalStateManager& GlobalStateManager::instance() {
+    return AppContext::current().single<GlobalStateManager>();
+}
 
-std::optional<QString> GlobalStateManager::language() const { return AppSettingsRepository::instance().getLanguage(); }
+std::optional<QString> GlobalStateManager::language() const {
+    return AppSettingsRepository::instance().getLanguage();
+}
 
 bool GlobalStateManager::privacyPolicyAgreement() const {
     return AppSettingsRepository::instance().getPrivacyPolicyAgreement().value_or(false);

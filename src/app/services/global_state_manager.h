@@ -44,4 +44,6 @@ public:
     void setCindralModelConnected(StoreCallback done = {}) const;
 };
 
-inline GlobalStateManager& globalState() { return GlobalStateManager::instance(); }
+inline GlobalStateManager& globalState() {
+    return GlobalStateManager::instance();
+}

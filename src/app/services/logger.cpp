@@ -16,10 +16,14 @@ Logger::Sink Logger::setSink(Sink sink) {
 
 QString Logger::levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::debug: return QStringLiteral("D");
-        case LogLevel::info: return QStringLiteral("I");
-        case LogLevel::warning: return QStringLiteral("W");
-        case LogLevel::error: return QStringLiteral("E");
+        case LogLevel::debug:
+            return QStringLiteral("D");
+        case LogLevel::info:
+            return QStringLiteral("I");
+        case LogLevel::warning:
+            return QStringLiteral("W");
+        case LogLevel::error:
+            return QStringLiteral("E");
     }
     return QStringLiteral("?");
 }

@@ -32,4 +32,6 @@ private:
     bool console_ = true;
 };
 
-inline Logger& logger() { return Logger::instance(); }
+inline Logger& logger() {
+    return Logger::instance();
+}

@@ -1,0 +1,44 @@
+#include "app_main.h"
+
+#include "app_context.h"
+#include "model/managers/tavrion_list_manager.h"
+#include "platform/window_controller.h"
+#include "services/firmware_download_info.h"
+#include "services/logger.h"
+#include "view/app/my_app.h"
+#include "view/common/app_fonts.h"
+#include "view/common/my_text_styles.h"
+
+#include <QLabel>
+
+StartupSteps defaultStartupSteps() {
+    StartupSteps steps;
+    steps.startFirmwareDownload = [] { FirmwareDownloadInfo::download(); };
+    steps.loadDeviceList = [](std::function<void()> done) { tavrionListManager().load(std::move(done)); };
+    return steps;
+}
+
+namespace {
+
+QWidget* startFailurePage(const QString& reason) {
+    auto* page = new QLabel(QStringLiteral("TAVRION Engine could not start.\n") + reason);
+    page->setAlignment(Qt::AlignCenter);
+    page->setWordWrap(true);
+    page->setStyleSheet(QStringLiteral("background: #ff191919; color: #e6ffffff; padding: 24px;"));
+    return page;
+}
+
+}  // namespace
+
+void runApplication(const StartupSteps& steps) {
+    WindowController& window = AppContext::current().service<WindowController>();
+    initializeApp(window, steps, [&window](bool ok, const QString& error) {
+        if (!ok) {
+            window.setContent(startFailurePage(error));
+            window.show();
+            return;
+        }
+        registerAppFonts();
+        window.setContent(new MyApp(window, defaultMyAppServices()));
+    });
+}

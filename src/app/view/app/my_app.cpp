@@ -1,0 +1,168 @@
+#include "view/app/my_app.h"
+
+#include "app_context.h"
+#include "localization/app_localizations.h"
+#include "repositories/window_settings_repository.h"
+#include "services/global_state_manager.h"
+#include "services/logger.h"
+#include "services/version_check_service.h"
+#include "view/app/app_routes.h"
+#include "view/app/navigator.h"
+#include "view/app/title_bar.h"
+#include "view/common/app_theme_data.h"
+#include "view/common/screen_scaling.h"
+#include "view_model/app_update_available_notifier.h"
+#include "view_model/color_roles.h"
+#include "view_model/locale_notifier.h"
+#include "view_model/privacy_policy_agreement_notifier.h"
+#include "view_model/push_notify_cache_notifier.h"
+#include "view_model/theme_data_notifier.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPropertyAnimation>
+#include <QVBoxLayout>
+
+MyAppServices defaultMyAppServices() {
+    MyAppServices services;
+    services.privacyAgreed = [] { return privacyPolicyAgreementNotifier().state(); };
+    services.refreshNotifications = [] { pushNotifyCacheProvider().refresh(); };
+    services.checkVersion = [](QWidget* context, std::function<void(bool)> done) {
+        VersionCheckService().checkAndNotify(context, std::move(done));
+    };
+    services.setAppUpdateAvailable = [] { appUpdateAvailableProvider().setState(true); };
+    return services;
+}
+
+MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
+    : QWidget(parent), window_(window), services_(std::move(services)) {
+    setObjectName(QStringLiteral("MyApp"));
+    setWindowTitle(QStringLiteral("TAVRION Engine"));
+    if (AppContext::current().hasService<Scheduler>())
+        scheduler_ = &AppContext::current().service<Scheduler>();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    titleBar_ = new TitleBar(window_, this);
+    layout->addWidget(titleBar_);
+    navigator_ = new Navigator(this);
+    navigator_->setRouteGenerator(makeAppRoute);
+    navigator_->addObserver(&routeObserver_);
+    layout->addWidget(navigator_, 1);
+
+    window_.addListener(this);
+    // The root watches the language and the privacy agreement: each change rebuilds the application,
+    // and agreeing later still starts the server checks after the next frame.
+    applyLocale();
+    connect(&localeProvider(), &StateNotifierBase::changed, this, [this] {
+        applyLocale();
+        rebuild();
+    });
+    connect(&privacyPolicyAgreementNotifier(), &StateNotifierBase::changed, this, [this] { rebuild(); });
+    // The scaling and the layout flag are set before the first route builds its page.
+    ScreenScaling::instance().configure(QSizeF(window_.contentSize()));
+    (void)isPhoneScreenMain(QSizeF(window_.contentSize()));
+    // The theme of the selected set; the theme holder has already put its colours into the roles.
+    const auto themeOfHolder = [] {
+        const ThemeSelection& selection = themeDataProvider().state();
+        return buildLightTheme(QColor::fromRgba(selection.primary), selection.fontMode);
+    };
+    applyTheme(themeOfHolder());
+    connect(&themeDataProvider(), &StateNotifierBase::changed, this,
+            [this, themeOfHolder] { applyTheme(themeOfHolder()); });
+    navigator_->pushNamed(QStringLiteral("/"));
+    rebuild();
+}
+
+MyApp::~MyApp() {
+    window_.removeListener(this);
+    navigator_->removeObserver(&routeObserver_);
+    if (scheduler_ != nullptr) cancelTimer(*scheduler_, postFrame_);
+}
+
+void MyApp::rebuild() {
+    const QSizeF view(window_.contentSize());
+    ScreenScaling::instance().configure(view);
+    (void)isPhoneScreenMain(view);
+    titleBar_->refreshColors();
+    if (scheduler_ == nullptr) return;
+    // One pending post-frame action at a time: several rebuilds within a frame run it once.
+    cancelTimer(*scheduler_, postFrame_);
+    QPointer<MyApp> self(this);
+    postFrame_ = scheduler_->singleShot(std::chrono::milliseconds(0), [self] {
+        if (!self) return;
+        self->postFrame_ = kNoTimer;
+        self->postFrame();
+    });
+}
+
+void MyApp::postFrame() {
+    if (!services_.privacyAgreed || !services_.privacyAgreed()) return;
+    if (notificationRefreshRan_) return;
+    notificationRefreshRan_ = true;
+    if (services_.refreshNotifications) services_.refreshNotifications();
+    if (versionCheckRan_) return;
+    versionCheckRan_ = true;
+    if (!services_.checkVersion) return;
+    QPointer<MyApp> self(this);
+    services_.checkVersion(navigator_->currentPage(), [self](bool updateAvailable) {
+        if (!self || !updateAvailable) return;
+        if (self->services_.setAppUpdateAvailable) self->services_.setAppUpdateAvailable();
+    });
+}
+
+void MyApp::applyTheme(const AppThemeData& theme) {
+    // The old look lies on top as a picture and fades out while the new one shows through.
+    QLabel* previous = nullptr;
+    if (isVisible() && !size().isEmpty()) {
+        previous = new QLabel(this);
+        previous->setPixmap(grab());
+        previous->setGeometry(rect());
+        previous->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    AppThemeData::apply(theme);
+    titleBar_->refreshColors();
+    if (previous == nullptr) return;
+    previous->show();
+    previous->raise();
+    auto* fade = new QGraphicsOpacityEffect(previous);
+    previous->setGraphicsEffect(fade);
+    auto* animation = new QPropertyAnimation(fade, "opacity", previous);
+    animation->setDuration(200);
+    animation->setStartValue(1.0);
+    animation->setEndValue(0.0);
+    connect(animation, &QPropertyAnimation::finished, previous, &QObject::deleteLater);
+    animation->start();
+    rebuild();
+}
+
+void MyApp::applyLocale() {
+    const QLocale locale = localeProvider().state();
+    if (!AppLocalizations::setActiveLocale(locale)) {
+        logger().error(QStringLiteral("Unsupported language: ") + locale.name());
+        return;
+    }
+    QCoreApplication::removeTranslator(&toolkitTexts_);
+    if (toolkitTexts_.load(QLocale(locale.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&toolkitTexts_);
+    }
+    // Every page that shows text takes its texts of the new language.
+    const auto widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(widget, &change);
+    }
+}
+
+void MyApp::onWindowResize() {
+    // The stored size is the view's, without the frame, so the next start restores it exactly.
+    const QSize view = window_.contentSize();
+    WindowSettingsRepository::instance().setWindowWidth(view.width());
+    WindowSettingsRepository::instance().setWindowHeight(view.height());
+    rebuild();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/scheduler.h"
+#include "platform/window_controller.h"
+#include "view/app/my_route_observer.h"
+
+#include <QPointer>
+#include <QTranslator>
+#include <QWidget>
+
+#include <functional>
+
+class Navigator;
+struct AppThemeData;
+class TitleBar;
+
+// What the root application asks of the state holders and the server clients after its frames.
+struct MyAppServices {
+    // The privacy policy is agreed (the privacy-agreement holder).
+    std::function<bool()> privacyAgreed;
+    // Starts the refresh of the notification cache; not waited for.
+    std::function<void()> refreshNotifications;
+    // Checks for a newer application and tells the user; calls back with true when one is published.
+    std::function<void(QWidget* context, std::function<void(bool)> done)> checkVersion;
+    // Raises the application-update holder.
+    std::function<void()> setAppUpdateAvailable;
+};
+
+// The services of this build: the stored privacy agreement, the notification cache, the version
+// check against the server and the application-update holder.
+[[nodiscard]] MyAppServices defaultMyAppServices();
+
+// The root of the screen tree: the application's own title bar above the navigator with its named
+// routes, the size scaling, the theme and language, the once-per-run server checks after the first
+// frames and the storing of the window size.
+class MyApp : public QWidget, private WindowListener {
+    Q_OBJECT
+public:
+    MyApp(WindowController& window, MyAppServices services, QWidget* parent = nullptr);
+    ~MyApp() override;
+
+    [[nodiscard]] Navigator& navigator() const { return *navigator_; }
+    [[nodiscard]] TitleBar* titleBar() const { return titleBar_; }
+    [[nodiscard]] bool notificationRefreshRan() const { return notificationRefreshRan_; }
+    [[nodiscard]] bool versionCheckRan() const { return versionCheckRan_; }
+
+    // The builder around every page: configures the scaling for the present view size, decides the
+    // layout and schedules the post-frame action. Runs on every change that rebuilds the application
+    // (window size, theme, language, privacy agreement).
+    void rebuild();
+
+    // Makes `theme` the application's theme; a change after the first frame cross-fades over 200 ms.
+    void applyTheme(const AppThemeData& theme);
+
+private:
+    void onWindowResize() override;
+    void postFrame();
+    void applyLocale();
+
+    WindowController& window_;
+    MyAppServices services_;
+    Scheduler* scheduler_ = nullptr;
+    TitleBar* titleBar_ = nullptr;
+    Navigator* navigator_ = nullptr;
+    MyRouteObserver routeObserver_;
+    // The toolkit's own texts of its standard controls in the active language.
+    QTranslator toolkitTexts_;
+    TimerId postFrame_ = kNoTimer;
+    bool notificationRefreshRan_ = false;
+    bool versionCheckRan_ = false;
+};

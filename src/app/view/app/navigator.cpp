@@ -1,0 +1,160 @@
+#include "view/app/navigator.h"
+
+#include "services/logger.h"
+
+#include <QEasingCurve>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QVariantAnimation>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSlideMilliseconds = 300;
+
+}  // namespace
+
+Navigator::Navigator(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_StyledBackground, false);
+}
+
+Navigator::~Navigator() {
+    if (slide_) slide_->stop();
+    observers_.clear();
+}
+
+void Navigator::addObserver(NavigatorObserver* observer) {
+    if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
+        observers_.push_back(observer);
+}
+
+void Navigator::removeObserver(NavigatorObserver* observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+Route Navigator::generate(const QString& name, const QVariant& arguments) const {
+    RouteSettings settings{name, arguments};
+    if (generator_) {
+        Route route = generator_(settings);
+        if (route.page) return route;
+    }
+    // Without a generator (or when it made nothing) the name still gets a page that says so.
+    logger().error(QStringLiteral("No page for the route ") + name);
+    return {settings, new QLabel(QStringLiteral("Invalid route: ") + name), RouteTransition::none};
+}
+
+void Navigator::pushNamed(const QString& name, const QVariant& arguments) {
+    push(generate(name, arguments));
+}
+
+void Navigator::push(Route route) {
+    if (!route.page) return;
+    route.page->setParent(this);
+    routes_.push_back(std::move(route));
+    const Route* previous = routes_.size() > 1 ? &routes_[routes_.size() - 2] : nullptr;
+    showTop(routes_.back().transition);
+    const auto observers = observers_;
+    for (NavigatorObserver* observer : observers) observer->didPush(routes_.back(), previous);
+    emit routesChanged();
+}
+
+bool Navigator::pop() {
+    if (!canPop()) return false;
+    finishTransition();
+    Route popped = std::move(routes_.back());
+    routes_.pop_back();
+    showTop(RouteTransition::none);
+    const auto observers = observers_;
+    for (NavigatorObserver* observer : observers) observer->didPop(popped, top());
+    removePage(popped);
+    emit routesChanged();
+    return true;
+}
+
+void Navigator::pushReplacementNamed(const QString& name, const QVariant& arguments) {
+    pushReplacement(generate(name, arguments));
+}
+
+void Navigator::pushReplacement(Route route) {
+    if (!route.page) return;
+    if (routes_.empty()) {
+        push(std::move(route));
+        return;
+    }
+    finishTransition();
+    route.page->setParent(this);
+    Route old = std::move(routes_.back());
+    routes_.back() = std::move(route);
+    showTop(routes_.back().transition);
+    const auto observers = observers_;
+    for (NavigatorObserver* observer : observers) observer->didReplace(&routes_.back(), &old);
+    removePage(old);
+    emit routesChanged();
+}
+
+void Navigator::popUntil(const std::function<bool(const Route&)>& keep) {
+    while (canPop() && !keep(routes_.back())) pop();
+}
+
+void Navigator::popUntilNamed(const QString& name) {
+    popUntil([&name](const Route& route) { return route.settings.name == name; });
+}
+
+void Navigator::removePage(Route& route) {
+    if (!route.page) return;
+    route.page->hide();
+    route.page->deleteLater();
+}
+
+void Navigator::finishTransition() {
+    if (slide_) {
+        slide_->stop();
+        slide_->deleteLater();
+    }
+    for (size_t i = 0; i + 1 < routes_.size(); ++i) {
+        if (routes_[i].page) routes_[i].page->hide();
+    }
+    if (!routes_.empty() && routes_.back().page) routes_.back().page->setGeometry(rect());
+}
+
+void Navigator::showTop(RouteTransition transition) {
+    if (routes_.empty()) return;
+    QWidget* page = routes_.back().page;
+    if (page == nullptr) return;
+    if (slide_) {
+        slide_->stop();
+        slide_->deleteLater();
+    }
+    page->setGeometry(rect());
+    page->show();
+    page->raise();
+    const bool animate = transition == RouteTransition::slideRight && transitionsEnabled_ && isVisible() &&
+                         routes_.size() > 1 && width() > 0;
+    if (!animate) {
+        finishTransition();
+        return;
+    }
+    // The page below stays visible while the new one slides over it.
+    auto* animation = new QVariantAnimation(this);
+    animation->setDuration(kSlideMilliseconds);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    animation->setStartValue(width());
+    animation->setEndValue(0);
+    QPointer<QWidget> target = page;
+    connect(animation, &QVariantAnimation::valueChanged, this, [this, target](const QVariant& value) {
+        if (target) target->setGeometry(QRect(QPoint(value.toInt(), 0), size()));
+    });
+    connect(animation, &QVariantAnimation::finished, this, [this] { finishTransition(); });
+    slide_ = animation;
+    page->move(width(), 0);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void Navigator::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (slide_) return;
+    for (Route& route : routes_) {
+        if (route.page) route.page->setGeometry(rect());
+    }
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QVariantAnimation;
+
+// The name and arguments a route was made with; a page pushed by hand may have no name.
+struct RouteSettings {
+    std::optional<QString> name;
+    QVariant arguments;
+};
+
+// How a route's page comes in.
+enum class RouteTransition {
+    none,       // the toolkit's standard page change: the page simply appears
+    slideRight  // the page slides in from the right edge, over one full width, on an ease curve
+};
+
+// A page on the navigator's stack with the settings it was made with.
+struct Route {
+    RouteSettings settings;
+    QPointer<QWidget> page;
+    RouteTransition transition = RouteTransition::none;
+};
+
+// Told about every change of the navigator's stack.
+class NavigatorObserver {
+public:
+    virtual ~NavigatorObserver() = default;
+    // `route` was pushed over `previous` (none when it is the first).
+    virtual void didPush(const Route& route, const Route* previous) = 0;
+    // `route` was popped; `previous` is the route on top now (none when the stack is empty).
+    virtual void didPop(const Route& route, const Route* previous) = 0;
+    // `newRoute` took the place of `oldRoute`.
+    virtual void didReplace(const Route* newRoute, const Route* oldRoute) = 0;
+};
+
+// A stack of pages: push, pop, replace and pop-until, with named routes made by a route generator.
+// Only the top page is shown; the pages below keep their state until they are popped.
+class Navigator : public QWidget {
+    Q_OBJECT
+public:
+    // Makes the route for a name; the navigator takes ownership of the page.
+    using RouteGenerator = std::function<Route(const RouteSettings&)>;
+
+    explicit Navigator(QWidget* parent = nullptr);
+    ~Navigator() override;
+
+    void setRouteGenerator(RouteGenerator generator) { generator_ = std::move(generator); }
+    void addObserver(NavigatorObserver* observer);
+    void removeObserver(NavigatorObserver* observer);
+    // Transitions off shows every change at once (the gallery renders pages in their final place).
+    void setTransitionsEnabled(bool enabled) { transitionsEnabled_ = enabled; }
+
+    void pushNamed(const QString& name, const QVariant& arguments = {});
+    void push(Route route);
+    // Pops the top route unless it is the last one; false when nothing was popped.
+    bool pop();
+    [[nodiscard]] bool canPop() const { return routes_.size() > 1; }
+    void pushReplacementNamed(const QString& name, const QVariant& arguments = {});
+    void pushReplacement(Route route);
+    // Pops routes until `keep` accepts the top one (the first route always stays).
+    void popUntil(const std::function<bool(const Route&)>& keep);
+    // Pops back to the route of that name, when it is on the stack.
+    void popUntilNamed(const QString& name);
+
+    [[nodiscard]] int depth() const { return static_cast<int>(routes_.size()); }
+    [[nodiscard]] const Route* top() const { return routes_.empty() ? nullptr : &routes_.back(); }
+    [[nodiscard]] QWidget* currentPage() const {
+        return routes_.empty() ? nullptr : routes_.back().page.data();
+    }
+    [[nodiscard]] const std::vector<Route>& routes() const { return routes_; }
+
+signals:
+    void routesChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    [[nodiscard]] Route generate(const QString& name, const QVariant& arguments) const;
+    void showTop(RouteTransition transition);
+    void removePage(Route& route);
+    void finishTransition();
+
+    RouteGenerator generator_;
+    std::vector<Route> routes_;
+    std::vector<NavigatorObserver*> observers_;
+    QPointer<QVariantAnimation> slide_;
+    bool transitionsEnabled_ = true;
+};

@@ -1,0 +1,74 @@
+#include "view/app/placeholder_page.h"
+
+#include "localization/app_localizations.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/screen_scaling.h"
+#include "view_model/color_roles.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+PlaceholderPage::PlaceholderPage(QString routeName, QString pageName, QWidget* parent)
+    : QWidget(parent), routeName_(std::move(routeName)), pageName_(std::move(pageName)) {
+    setObjectName(pageName_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(wMaxPx(24), wMaxPx(24), wMaxPx(24), wMaxPx(24));
+    layout->setSpacing(wMaxPx(12));
+    layout->addStretch(1);
+    title_ = new QLabel(this);
+    route_ = new QLabel(this);
+    note_ = new QLabel(this);
+    for (QLabel* label : {title_, route_, note_}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(label);
+    }
+    layout->addStretch(1);
+    retranslate();
+}
+
+void PlaceholderPage::retranslate() {
+    MyTextStyles::displayLarge().applyTo(*title_);
+    MyTextStyles::displayUrl().copyWith(wMax(16), QColor::fromRgba(myColorPrimary())).applyTo(*route_);
+    MyTextStyles::displaySubtitle().copyWith(wMax(14), QColor(0x9E, 0x9E, 0x9E)).applyTo(*note_);
+    title_->setText(pageName_);
+    route_->setText(routeName_);
+    note_->setText(isJapanese() ? QStringLiteral("このページは準備中です。")
+                                : QStringLiteral("This page is not available yet."));
+}
+
+void PlaceholderPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}
+
+void PlaceholderPage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgba(myColorMainBackgroundBase()));
+}
+
+RouteErrorPage::RouteErrorPage(QString routeName, QWidget* parent)
+    : QWidget(parent), routeName_(std::move(routeName)) {
+    setObjectName(QStringLiteral("RouteErrorPage"));
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(message(), this);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    TextStyle style = MyTextStyles::titleMedium();
+    style.color = QColor(0xFF, 0xD5, 0x4F);
+    style.applyTo(*label);
+    layout->addWidget(label);
+}
+
+QString RouteErrorPage::message() const {
+    return QStringLiteral("Invalid route: ") + routeName_;
+}
+
+void RouteErrorPage::paintEvent(QPaintEvent*) {
+    // The toolkit's error page look: a dark red field behind the message.
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0x5A, 0x10, 0x10));
+}

@@ -1,0 +1,83 @@
+#include "view/common/app_fonts.h"
+
+#include "services/logger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+
+namespace {
+
+const QStringList kNotoFolders{QStringLiteral("/usr/share/fonts/opentype/noto"),
+                               QStringLiteral("/usr/share/fonts/truetype/noto"),
+                               QStringLiteral("/usr/local/share/fonts")};
+const QStringList kNotoFiles{
+    QStringLiteral("NotoSansCJK-Regular.ttc"), QStringLiteral("NotoSansCJK-Bold.ttc"),
+    QStringLiteral("NotoSerifCJK-Regular.ttc"), QStringLiteral("NotoSerifCJK-Bold.ttc")};
+const QString kSpecialEliteFile = QStringLiteral("SpecialElite_400Regular.ttf");
+
+// The build tree keeps fetched fonts in fonts/ at its top; programs live a level or two below it.
+QStringList bundledFontFolders() {
+    QStringList folders;
+    const QString fromEnvironment = qEnvironmentVariable("TAVRION_FONT_DIR");
+    if (!fromEnvironment.isEmpty()) folders << fromEnvironment;
+    QDir dir(QCoreApplication::applicationDirPath());
+    for (int up = 0; up < 4; ++up) {
+        folders << dir.filePath(QStringLiteral("fonts"));
+        if (!dir.cdUp()) break;
+    }
+    return folders;
+}
+
+QStringList addFont(const QString& path) {
+    const int id = QFontDatabase::addApplicationFont(path);
+    if (id < 0) {
+        logger().warning(QStringLiteral("Could not load the font file ") + path);
+        return {};
+    }
+    return QFontDatabase::applicationFontFamilies(id);
+}
+
+}  // namespace
+
+QStringList registerAppFonts() {
+    QStringList added;
+    for (const QString& file : kNotoFiles) {
+        bool found = false;
+        for (const QString& folder : kNotoFolders) {
+            const QString path = QDir(folder).filePath(file);
+            if (!QFileInfo::exists(path)) continue;
+            added << addFont(path);
+            found = true;
+            break;
+        }
+        if (!found) logger().warning(QStringLiteral("Font file not found: ") + file);
+    }
+    bool specialElite = false;
+    for (const QString& folder : bundledFontFolders()) {
+        const QString path = QDir(folder).filePath(kSpecialEliteFile);
+        if (!QFileInfo::exists(path)) continue;
+        added << addFont(path);
+        specialElite = true;
+        break;
+    }
+    if (!specialElite)
+        logger().warning(QStringLiteral("Special Elite is not installed; texts use Noto instead"));
+
+    // The theme names the Japanese faces by their short family names.
+    QFont::insertSubstitution(QStringLiteral("Noto Sans JP"), QStringLiteral("Noto Sans CJK JP"));
+    QFont::insertSubstitution(QStringLiteral("Noto Serif JP"), QStringLiteral("Noto Serif CJK JP"));
+    added.removeDuplicates();
+    return added;
+}
+
+bool isAppFontAvailable(const QString& family) {
+    if (QFontDatabase::hasFamily(family)) return true;
+    const QStringList substitutes = QFont::substitutes(family);
+    for (const QString& substitute : substitutes) {
+        if (QFontDatabase::hasFamily(substitute)) return true;
+    }
+    return false;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+// Registers the application's typefaces with the font database: Noto Sans and Noto Serif CJK JP from
+// the system's font folders and "Special Elite" from the build tree (or the folder in
+// TAVRION_FONT_DIR). A missing file is logged and skipped, so the application always starts. The
+// families are reachable by the names the theme uses: "Noto Sans JP", "Noto Serif JP", "Special Elite".
+// Returns the families that were added.
+QStringList registerAppFonts();
+
+// Whether a family name the theme uses resolves to an installed face.
+[[nodiscard]] bool isAppFontAvailable(const QString& family);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+class QAbstractButton;
+
+// One raised-button look: zero minimum size, zero padding, a rounded rectangle.
+struct ButtonStyle {
+    QColor background;
+    std::optional<QColor> borderColor;
+    double borderWidth = 0;
+    bool borderInside = false;
+    double cornerRadius = 0;
+    std::optional<QColor> disabledBackground;
+    std::optional<QColor> disabledForeground;
+    bool clickFeedback = true;
+
+    // The style sheet of a QPushButton (or a subclass) in this look.
+    [[nodiscard]] QString styleSheet() const;
+    void applyTo(QAbstractButton& button) const;
+};
+
+// The button looks of every screen. The five presets are fixed at their first use (so `selectorInactive`
+// keeps the card colour of the theme in force then); the five functions follow the colours they get.
+class MyElevatedButtonStyles {
+public:
+    static ButtonStyle positive(QColor color);
+    static ButtonStyle positiveSub(QColor color);
+    static ButtonStyle newFirmware(QColor color);
+    static ButtonStyle selectorActive(QColor color);
+    static ButtonStyle navigationSelected(QColor color, QColor borderColor);
+
+    static const ButtonStyle& negative();
+    static const ButtonStyle& normal();
+    static const ButtonStyle& selectorInactive();
+    static const ButtonStyle& navigationNotSelected();
+    static const ButtonStyle& productInfo();
+};

@@ -1,0 +1,175 @@
+#include "view/common/my_text_styles.h"
+
+#include "view/common/app_theme_data.h"
+#include "view/common/screen_scaling.h"
+#include "view_model/color_roles.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include <cmath>
+
+QFont TextStyle::font() const {
+    QFont result;
+    result.setFamilies(AppThemeData::active().fontFamilies);
+    result.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
+    result.setWeight(static_cast<QFont::Weight>(weight));
+    result.setUnderline(underline);
+    return result;
+}
+
+void TextStyle::applyTo(QWidget& widget) const {
+    widget.setFont(font());
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget.setPalette(palette);
+}
+
+TextStyle TextStyle::copyWith(double newSize, QColor newColor) const {
+    TextStyle copy = *this;
+    copy.size = newSize;
+    copy.color = newColor;
+    return copy;
+}
+
+namespace {
+
+// Every style derives from one base: white, 12, bold, ellipsis.
+TextStyle style(double designSize, QColor color, bool clip) {
+    TextStyle s;
+    s.size = wMax(designSize);
+    s.color = color;
+    s.clip = clip;
+    return s;
+}
+
+QColor white() {
+    return Qt::white;
+}
+QColor black() {
+    return Qt::black;
+}
+QColor grey() {
+    return QColor::fromRgba(kStandardGrey);
+}
+QColor primary() {
+    return QColor::fromRgba(myColorPrimary());
+}
+
+constexpr bool kClip = true;
+constexpr bool kEllipsis = false;
+
+}  // namespace
+
+TextStyle MyTextStyles::displayHint() {
+    return style(12, white(), kClip);
+}
+TextStyle MyTextStyles::displayProgressLabelNotYet() {
+    return style(12, grey(), kClip);
+}
+TextStyle MyTextStyles::displaySpeakerBalanceFrontRearTablet() {
+    return style(12, white(), kClip);
+}
+TextStyle MyTextStyles::displayUrl() {
+    return style(12, primary(), kClip);
+}
+TextStyle MyTextStyles::displaySubtitle() {
+    return style(12, grey(), kEllipsis);
+}
+TextStyle MyTextStyles::progressInactive() {
+    return style(11, white(), kClip);
+}
+TextStyle MyTextStyles::progressActive() {
+    return style(11, black(), kClip);
+}
+TextStyle MyTextStyles::displayTinyClip() {
+    return style(10, white(), kClip);
+}
+TextStyle MyTextStyles::displayFrontRearPhone() {
+    return style(10, white(), kEllipsis);
+}
+TextStyle MyTextStyles::copyrightHalvorn() {
+    return style(10, QColor::fromRgba(0x80FFFFFF), kEllipsis);
+}
+TextStyle MyTextStyles::bottomNavigationBarLabelStyle() {
+    return style(8, white(), kEllipsis);
+}
+TextStyle MyTextStyles::displaySpeakerBalanceFrontRear() {
+    return style(8, white(), kClip);
+}
+TextStyle MyTextStyles::displayMedium() {
+    return style(14, white(), kEllipsis);
+}
+TextStyle MyTextStyles::displayMediumClip() {
+    return style(14, white(), kClip);
+}
+TextStyle MyTextStyles::displayMediumInverted() {
+    return style(14, black(), kEllipsis);
+}
+TextStyle MyTextStyles::displayCopyToClipboard() {
+    return style(14, primary(), kEllipsis);
+}
+TextStyle MyTextStyles::displaySettingAddDeviceSubNote() {
+    return style(14, grey(), kClip);
+}
+TextStyle MyTextStyles::displayPrivacyPolicyUrl() {
+    return style(14, primary(), kClip);
+}
+TextStyle MyTextStyles::displayLinkManualUrl() {
+    return style(14, primary(), kEllipsis);
+}
+TextStyle MyTextStyles::selectorActive() {
+    return style(14, black(), kEllipsis);
+}
+TextStyle MyTextStyles::selectorInactive() {
+    return style(14, QColor::fromRgba(0xFFA0A0A0), kEllipsis);
+}
+TextStyle MyTextStyles::firmwareUpdatePositive() {
+    return style(16, black(), kClip);
+}
+TextStyle MyTextStyles::displaySettingAddDevice() {
+    return style(16, white(), kClip);
+}
+TextStyle MyTextStyles::displayPhoneEditLabel() {
+    return style(16, white(), kEllipsis);
+}
+TextStyle MyTextStyles::displayPhoneEditLabeInvertedd() {
+    return style(16, black(), kEllipsis);
+}
+TextStyle MyTextStyles::displayDialogOk() {
+    return style(16, black(), kClip);
+}
+
+TextStyle MyTextStyles::displaySettingAddDeviceHyperLink() {
+    TextStyle s = style(16, primary(), kClip);
+    s.underline = true;
+    s.decorationColor = primary();
+    return s;
+}
+
+TextStyle MyTextStyles::newFirmwareFound() {
+    return style(16, primary(), kEllipsis);
+}
+TextStyle MyTextStyles::displaySelfDiagnosticGoNext() {
+    return style(16, primary(), kClip);
+}
+TextStyle MyTextStyles::wirelessPairingGuidanceDone() {
+    return style(16, QColor::fromRgba(0x64FFFFFF), kClip);
+}
+TextStyle MyTextStyles::titleMedium() {
+    return style(18, white(), kEllipsis);
+}
+TextStyle MyTextStyles::displayScreenTitle() {
+    return style(20, white(), kEllipsis);
+}
+TextStyle MyTextStyles::displayLarge() {
+    return style(26, white(), kEllipsis);
+}
+
+TextStyle MyTextStyles::titleBarTitle() {
+    TextStyle s = style(12, white(), kClip);
+    s.size = 12;
+    return s;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+// One text style of the closed family below: a size in logical pixels (already scaled), a colour,
+// a weight and what happens to text that does not fit.
+struct TextStyle {
+    double size = 12;
+    QColor color = Qt::white;
+    bool clip = false;  // false: ellipsis
+    bool underline = false;
+    QColor decorationColor;
+    int weight = 700;
+
+    // The font in the families of the active theme.
+    [[nodiscard]] QFont font() const;
+    [[nodiscard]] Qt::TextElideMode elideMode() const { return clip ? Qt::ElideNone : Qt::ElideRight; }
+    // Sets the widget's font and text colour.
+    void applyTo(QWidget& widget) const;
+    [[nodiscard]] TextStyle copyWith(double newSize, QColor newColor) const;
+};
+
+// The text styles of every screen, recomputed at each use so that they follow the window size and
+// the current primary colour.
+class MyTextStyles {
+public:
+    static TextStyle displayHint();
+    static TextStyle displayProgressLabelNotYet();
+    static TextStyle displaySpeakerBalanceFrontRearTablet();
+    static TextStyle displayUrl();
+    static TextStyle displaySubtitle();
+    static TextStyle progressInactive();
+    static TextStyle progressActive();
+    static TextStyle displayTinyClip();
+    static TextStyle displayFrontRearPhone();
+    static TextStyle copyrightHalvorn();
+    static TextStyle bottomNavigationBarLabelStyle();
+    static TextStyle displaySpeakerBalanceFrontRear();
+    static TextStyle displayMedium();
+    static TextStyle displayMediumClip();
+    static TextStyle displayMediumInverted();
+    static TextStyle displayCopyToClipboard();
+    static TextStyle displaySettingAddDeviceSubNote();
+    static TextStyle displayPrivacyPolicyUrl();
+    static TextStyle displayLinkManualUrl();
+    static TextStyle selectorActive();
+    static TextStyle selectorInactive();
+    static TextStyle firmwareUpdatePositive();
+    static TextStyle displaySettingAddDevice();
+    static TextStyle displayPhoneEditLabel();
+    static TextStyle displayPhoneEditLabeInvertedd();
+    static TextStyle displayDialogOk();
+    static TextStyle displaySettingAddDeviceHyperLink();
+    static TextStyle newFirmwareFound();
+    static TextStyle displaySelfDiagnosticGoNext();
+    static TextStyle wirelessPairingGuidanceDone();
+    static TextStyle titleMedium();
+    static TextStyle displayScreenTitle();
+    static TextStyle displayLarge();
+    // The window title: 12 logical pixels at every window size.
+    static TextStyle titleBarTitle();
+};
+
+// The standard mid grey of the toolkit's palette.
+inline constexpr QRgb kStandardGrey = 0xFF9E9E9E;

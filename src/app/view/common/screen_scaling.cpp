@@ -1,0 +1,62 @@
+#include "view/common/screen_scaling.h"
+
+#include "app_context.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPhoneWidthLimit = 1024;
+constexpr double kTabletSideMinimum = 600;
+
+struct PhoneLayoutFlag {
+    bool active = false;
+};
+
+}  // namespace
+
+bool isPhoneScreenMain(QSizeF viewSize) {
+    const bool phone = viewSize.width() < kPhoneWidthLimit;
+    AppContext::current().single<PhoneLayoutFlag>().active = phone;
+    return phone;
+}
+
+bool isTablet(QSizeF viewSize) {
+    const bool landscape = viewSize.width() > viewSize.height();
+    return landscape ? viewSize.height() >= kTabletSideMinimum : viewSize.width() >= kTabletSideMinimum;
+}
+
+bool isPhoneLayoutActive() {
+    return AppContext::current().single<PhoneLayoutFlag>().active;
+}
+
+QSizeF designSizeFor(QSizeF viewSize) {
+    if (!isPhoneScreenMain(viewSize)) return {1024, 768};
+    return isTablet(viewSize) ? QSizeF(700, 1000) : QSizeF(414, 896);
+}
+
+ScreenScaling& ScreenScaling::instance() {
+    return AppContext::current().single<ScreenScaling>();
+}
+
+void ScreenScaling::configure(QSizeF viewSize) {
+    viewSize_ = viewSize;
+    designSize_ = designSizeFor(viewSize);
+}
+
+double ScreenScaling::scaleWidth() const {
+    return designSize_.width() > 0 ? viewSize_.width() / designSize_.width() : 1.0;
+}
+
+double ScreenScaling::wMax(double v) const {
+    return std::max(v, std::min(v * scaleWidth(), 1.5 * v));
+}
+
+double wMax(double designPixels) {
+    return ScreenScaling::instance().wMax(designPixels);
+}
+
+int wMaxPx(double designPixels) {
+    return static_cast<int>(std::lround(wMax(designPixels)));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QSizeF>
+
+// Layout decisions on the logical size of the application's view. The desktop window shows the phone
+// layout below a width of 1024; `isPhoneScreenMain` also records its answer in the process-wide
+// phone-layout flag that the "/home" route and the splash read.
+[[nodiscard]] bool isPhoneScreenMain(QSizeF viewSize);
+[[nodiscard]] bool isTablet(QSizeF viewSize);
+// The last answer of `isPhoneScreenMain` (false before the first one).
+[[nodiscard]] bool isPhoneLayoutActive();
+
+// The design size that lengths are written against: 1024×768 for the desktop layout, 700×1000 for the
+// phone layout on a tablet-sized view, else 414×896. Evaluates `isPhoneScreenMain`.
+[[nodiscard]] QSizeF designSizeFor(QSizeF viewSize);
+
+// Every length and font size is written in design pixels and grows with the view up to 1.5 times its
+// design value, never shrinking below it. The root application configures it on every rebuild.
+class ScreenScaling {
+public:
+    static ScreenScaling& instance();
+
+    // Sets the view size and chooses the design size for it.
+    void configure(QSizeF viewSize);
+    [[nodiscard]] QSizeF viewSize() const { return viewSize_; }
+    [[nodiscard]] QSizeF designSize() const { return designSize_; }
+    // View width ÷ design width.
+    [[nodiscard]] double scaleWidth() const;
+    // The plain width scaling, with neither floor nor cap.
+    [[nodiscard]] double w(double designPixels) const { return designPixels * scaleWidth(); }
+    [[nodiscard]] double wMax(double designPixels) const;
+
+private:
+    QSizeF viewSize_{1024, 768};
+    QSizeF designSize_{1024, 768};
+};
+
+// `wMax` of the view in force: max(v, min(v × s, 1.5 × v)).
+[[nodiscard]] double wMax(double designPixels);
+// The same rounded to whole logical pixels, for widget geometry.
+[[nodiscard]] int wMaxPx(double designPixels);

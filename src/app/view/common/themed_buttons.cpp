@@ -1,0 +1,92 @@
+#include "view/common/themed_buttons.h"
+
+#include "model/state/device_feature_config.h"
+#include "view/common/asset_image.h"
+#include "view/common/my_elevated_button_styles.h"
+#include "view/common/screen_scaling.h"
+#include "view_model/app_theme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+ThemedButtonWidget::ThemedButtonWidget(Shape shape, QString backgroundAsset, QWidget* parent)
+    : QPushButton(parent), shape_(shape), backgroundAsset_(std::move(backgroundAsset)) {}
+
+void ThemedButtonWidget::paintEvent(QPaintEvent* event) {
+    if (backgroundAsset_.isEmpty()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    // The edition picture fills the button; the label or icon lies centred above it.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = rect();
+    if (shape_ == Shape::circle) {
+        QPainterPath circle;
+        circle.addEllipse(box);
+        painter.setClipPath(circle);
+    }
+    painter.drawImage(box, AssetImage::image(backgroundAsset_, size(), devicePixelRatioF()));
+    painter.setClipping(false);
+    if (!icon().isNull()) {
+        const QSize iconBox = iconSize();
+        const QRect iconRect(QPoint((width() - iconBox.width()) / 2, (height() - iconBox.height()) / 2),
+                             iconBox);
+        icon().paint(&painter, iconRect);
+    }
+    if (!text().isEmpty()) {
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.setFont(font());
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+    if (isDown()) painter.fillRect(rect(), QColor(0, 0, 0, 40));
+}
+
+namespace {
+
+bool hasCindralLook(const TavrionModel& record) {
+    return DeviceFeatureConfig::isFeatureSupported(record, DeviceFeatureKind::cindralTheme);
+}
+
+}  // namespace
+
+ThemedButtonWidget* ThemedButtons::circularSoundModeButton(const QIcon& icon, std::function<void()> onPressed,
+                                                           const TavrionModel& record, QWidget* parent) {
+    const QString background =
+        hasCindralLook(record) ? QStringLiteral("images/902_004_cn_button004.png.png") : QString();
+    auto* button = new ThemedButtonWidget(ThemedButtonWidget::Shape::circle, background, parent);
+    const int side = wMaxPx(38);
+    button->setFixedSize(side, side);
+    button->setIcon(icon);
+    button->setIconSize(QSize(side * 2 / 3, side * 2 / 3));
+    ButtonStyle style = MyElevatedButtonStyles::normal();
+    style.cornerRadius = side / 2.0;
+    style.applyTo(*button);
+    if (onPressed) QObject::connect(button, &QPushButton::clicked, button, std::move(onPressed));
+    return button;
+}
+
+ThemedButtonWidget* ThemedButtons::themedButton(const QString& label, std::function<void()> onPressed,
+                                                const TavrionModel& record, std::optional<double> width,
+                                                QWidget* parent) {
+    const QString background =
+        hasCindralLook(record) ? QStringLiteral("images/902_003_cn_button003.png") : QString();
+    auto* button = new ThemedButtonWidget(ThemedButtonWidget::Shape::rounded, background, parent);
+    button->setText(label);
+    button->setFixedHeight(wMaxPx(38));
+    if (width) button->setFixedWidth(wMaxPx(*width));
+    MyElevatedButtonStyles::normal().applyTo(*button);
+    if (onPressed) QObject::connect(button, &QPushButton::clicked, button, std::move(onPressed));
+    return button;
+}
+
+TextStyle ThemedButtons::getThemedTextStyle(const TavrionModel& record, const TextStyle& normal,
+                                            const TextStyle& cindral) {
+    return getCurrentTheme(record) == AppTheme::cn ? cindral : normal;
+}
+
+QColor ThemedButtons::getThemedIconColor(const TavrionModel& record) {
+    return getCurrentTheme(record) == AppTheme::cn ? QColor(Qt::black) : QColor::fromRgba(0xE6FFFFFF);
+}

@@ -1,0 +1,74 @@
+#include "view/common/wall_paper.h"
+
+#include "view/common/asset_image.h"
+
+#include <QPainter>
+
+WallPaper::WallPaper(TavrionModel record, QWidget* parent) : QWidget(parent), record_(std::move(record)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void WallPaper::setRecord(TavrionModel record) {
+    record_ = std::move(record);
+    update();
+}
+
+std::optional<WallpaperConfig> WallPaper::wallpaperFor(AppTheme theme) {
+    const Qt::Alignment topLeft = Qt::AlignTop | Qt::AlignLeft;
+    switch (theme) {
+        case AppTheme::normal:
+            return std::nullopt;
+        case AppTheme::mv_0:
+            return WallpaperConfig{QStringLiteral("images/802_004_wallpaper_teal.png"), topLeft};
+        case AppTheme::mv_1:
+            return WallpaperConfig{QStringLiteral("images/802_001_wallpaper_blue.png"), topLeft};
+        case AppTheme::mv_2:
+            return WallpaperConfig{QStringLiteral("images/802_002_wallpapaer_green.png"), topLeft};
+        case AppTheme::mv_3:
+            return WallpaperConfig{QStringLiteral("images/802_003_wallpaper_red.png"), topLeft};
+        case AppTheme::cn:
+            return WallpaperConfig{QStringLiteral("images/901_001_cn_wallpaper.png"),
+                                   Qt::AlignBottom | Qt::AlignHCenter};
+    }
+    return std::nullopt;
+}
+
+bool WallPaper::isShown(const TavrionModel& record) {
+    return record.neckspeakerConnected() && record.transmitterConnectionState() == ZebConnectionState::ready;
+}
+
+ImageFitSettings WallPaper::calculateImageFitSettings(QSizeF window) {
+    if (window.height() > 0 && window.width() / window.height() >= 4.0 / 3.0) {
+        return {window.width(), std::nullopt, ImageFitSettings::Fit::fitWidth};
+    }
+    return {std::nullopt, window.height(), ImageFitSettings::Fit::fitHeight};
+}
+
+QRectF WallPaper::imageRect(const WallpaperConfig& wallpaper, QSizeF window) {
+    const QSize natural = AssetImage::naturalSize(wallpaper.asset);
+    if (natural.isEmpty()) return {};
+    const ImageFitSettings fit = calculateImageFitSettings(window);
+    QSizeF size;
+    if (fit.fit == ImageFitSettings::Fit::fitWidth) {
+        size = QSizeF(*fit.width, *fit.width * natural.height() / natural.width());
+    } else {
+        size = QSizeF(*fit.height * natural.width() / natural.height(), *fit.height);
+    }
+    double x = 0;
+    double y = 0;
+    if (wallpaper.alignment & Qt::AlignHCenter) x = (window.width() - size.width()) / 2;
+    if (wallpaper.alignment & Qt::AlignBottom) y = window.height() - size.height();
+    return {QPointF(x, y), size};
+}
+
+void WallPaper::paintEvent(QPaintEvent*) {
+    if (!isShown(record_)) return;
+    const std::optional<WallpaperConfig> wallpaper = wallpaperFor(getCurrentTheme(record_));
+    if (!wallpaper) return;
+    const QRectF target = imageRect(*wallpaper, QSizeF(size()));
+    if (target.isEmpty()) return;
+    QPainter painter(this);
+    painter.setClipRect(rect());
+    painter.drawImage(target,
+                      AssetImage::image(wallpaper->asset, target.size().toSize(), devicePixelRatioF()));
+}

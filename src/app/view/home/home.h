@@ -1,0 +1,11 @@
+#pragma once
+
+#include "view/app/placeholder_page.h"
+
+// The main window in the phone layout. Until its sections exist it names itself and starts the device
+// discovery, so a connected set is found from the first frame on.
+class Home : public PlaceholderPage {
+    Q_OBJECT
+public:
+    explicit Home(QWidget* parent = nullptr);
+};

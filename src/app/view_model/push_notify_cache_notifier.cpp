@@ -1,0 +1,87 @@
+#include "view_model/push_notify_cache_notifier.h"
+
+#include "repositories/app_settings_repository.h"
+#include "services/logger.h"
+#include "view_model/locale_notifier.h"
+#include "view_model/privacy_policy_agreement_notifier.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+#include <algorithm>
+
+PushNotifyCacheNotifier::PushNotifyCacheNotifier()
+    : StateNotifier(decodeCache(AppSettingsRepository::instance().getPushNotifyCacheString())) {}
+
+QList<DisplayedNotification> PushNotifyCacheNotifier::decodeCache(const std::optional<QString>& text) {
+    QList<DisplayedNotification> items;
+    if (!text || text->isEmpty()) return items;
+    const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8());
+    if (!document.isArray()) return items;
+    for (const QJsonValue& entry : document.array()) {
+        if (!entry.isObject()) continue;
+        DisplayedNotification item;
+        const QJsonObject object = entry.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            item.insert(it.key(), it->isString() ? it->toString() : it->toVariant().toString());
+        items.append(item);
+    }
+    return items;
+}
+
+namespace {
+
+QString encodeCache(const QList<DisplayedNotification>& items) {
+    QJsonArray array;
+    for (const auto& item : items) {
+        QJsonObject object;
+        for (auto it = item.begin(); it != item.end(); ++it) object.insert(it.key(), it.value());
+        array.append(object);
+    }
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+}  // namespace
+
+void PushNotifyCacheNotifier::refresh(std::function<void()> done) {
+    if (!privacyPolicyAgreementNotifier().state()) {
+        setState({});
+        if (done) done();
+        return;
+    }
+    PushNotifyService().getActiveItemsWithIdsForDisplay(
+        localeProvider().state(),
+        [self = QPointer(this), done = std::move(done)](std::optional<QList<DisplayedNotification>> items) {
+            // The answer may come after the holder's context has ended (a test's); then nobody listens.
+            if (!self) return;
+            if (!items) {
+                logger().warning(QStringLiteral("Notification cache kept: no usable notification document"));
+            } else {
+                self->setState(*items);
+                self->pruneSeenMarks(*items);
+                AppSettingsRepository::instance().setPushNotifyCacheString(encodeCache(*items));
+            }
+            if (done) done();
+        });
+}
+
+void PushNotifyCacheNotifier::pruneSeenMarks(const QList<DisplayedNotification>& items) const {
+    const auto& settings = AppSettingsRepository::instance();
+    const QStringList seen = settings.getSeenPushNotifyMessageIds();
+    if (seen.isEmpty()) return;
+    QStringList current;
+    for (const auto& item : items) {
+        const QString id = item.value(QStringLiteral("id")).trimmed();
+        if (!id.isEmpty()) current.append(id);
+    }
+    QStringList kept;
+    for (const QString& id : seen)
+        if (current.contains(id)) kept.append(id);
+    QStringList sortedKept = kept;
+    QStringList sortedSeen = seen;
+    std::sort(sortedKept.begin(), sortedKept.end());
+    std::sort(sortedSeen.begin(), sortedSeen.end());
+    if (sortedKept.join(',') != sortedSeen.join(',')) settings.setSeenPushNotifyMessageIds(kept);
+}

@@ -1,0 +1,38 @@
+#include "view_model/theme_data_notifier.h"
+
+#include "model/managers/tavrion_list_manager.h"
+#include "model/state/tavrion_model.h"
+#include "services/logger.h"
+#include "view_model/my_color_primary_notifier.h"
+
+namespace {
+
+// The Morvith edition has one theme per lamp colour.
+constexpr qint64 kMorvithLampThemes = 4;
+
+}  // namespace
+
+ThemeDataNotifier::ThemeDataNotifier() : StateNotifier(build()) {}
+
+AppTheme ThemeDataNotifier::themeOf(const TavrionModel& record) {
+    const bool morvith = record.model() == Model::xvq20s && record.region() == Region::morvith;
+    if (morvith && (record.ledIndex() < 0 || record.ledIndex() >= kMorvithLampThemes)) {
+        logger().warning(QStringLiteral("Lamp index %1 has no edition theme; the common theme is used")
+                             .arg(record.ledIndex()));
+        return AppTheme::normal;
+    }
+    return getCurrentTheme(record);
+}
+
+ThemeSelection ThemeDataNotifier::build() {
+    // The selected set's record; the common theme while no set is known.
+    const TavrionModel record = tavrionListManager().get().value_or(TavrionModel());
+    const AppTheme theme = themeOf(record);
+    applyThemeColors(themeColorSetOf(theme));
+    myColorPrimaryProvider().setState(myColorPrimary());
+    return ThemeSelection{theme, fontModeFor(record), myColorPrimary()};
+}
+
+void ThemeDataNotifier::updateTheme() {
+    setState(build());
+}

@@ -1,0 +1,412 @@
+#include "view/app/my_app.h"
+#include "host/qt_window_controller.h"
+#include "log_capture.h"
+#include "manual_scheduler.h"
+#include "open_settings.h"
+#include "repositories/window_settings_repository.h"
+#include "services/app_startup.h"
+#include "services/global_state_manager.h"
+#include "view/app/app_routes.h"
+#include "view/app/navigator.h"
+#include "view/app/placeholder_page.h"
+#include "view/app/title_bar.h"
+#include "view/common/screen_scaling.h"
+#include "view/home/home.h"
+#include "view/home/home_tablet.h"
+
+#include "device_emulator.h"
+#include "localization/app_localizations.h"
+#include "model/managers/tavrion_list_manager.h"
+#include "model/state/tavrion_model.h"
+#include "repositories/app_settings_repository.h"
+#include "spin_until.h"
+#include "view/common/app_theme_data.h"
+#include "view_model/color_roles.h"
+#include "view_model/locale_notifier.h"
+#include "view_model/privacy_policy_agreement_notifier.h"
+#include "view_model/theme_data_notifier.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A started application: settings in memory, virtual time, a frameless window sized by start-up and the
+// root application in it.
+struct RunningApp {
+    OpenSettings settings;
+    std::shared_ptr<ManualScheduler> clock = std::make_shared<ManualScheduler>();
+    QWidget host;
+    std::unique_ptr<QtWindowController> window;
+    MyApp* app = nullptr;
+    bool privacy = false;
+    int refreshes = 0;
+    int versionChecks = 0;
+    int updateFlags = 0;
+    std::function<void(bool)> finishVersionCheck;
+
+    explicit RunningApp(QSize view = {1024, 768}, std::optional<QString> storedLanguage = std::nullopt) {
+        settings.context.provide<Scheduler>(clock);
+        if (storedLanguage) AppSettingsRepository::instance().setLanguage(*storedLanguage);
+        WindowSettingsRepository::instance().setWindowWidth(view.width());
+        WindowSettingsRepository::instance().setWindowHeight(view.height());
+        settings.store->completeAll();
+        window = std::make_unique<QtWindowController>(host);
+        initWindowManager(*window);
+        MyAppServices services;
+        services.privacyAgreed = [this] { return privacy; };
+        services.refreshNotifications = [this] { ++refreshes; };
+        services.checkVersion = [this](QWidget*, std::function<void(bool)> done) {
+            ++versionChecks;
+            finishVersionCheck = std::move(done);
+        };
+        services.setAppUpdateAvailable = [this] { ++updateFlags; };
+        app = new MyApp(*window, services);
+        window->setContent(app);
+        clock->runDue();
+    }
+    ~RunningApp() {
+        window->setContent(nullptr);
+        delete app;
+    }
+
+    Navigator& navigator() const { return app->navigator(); }
+};
+
+}  // namespace
+
+TEST(MyApp, StartsAtTheSplashRouteWithItsTitleBar) {
+    RunningApp running;
+    ASSERT_EQ(running.navigator().depth(), 1);
+    EXPECT_EQ(running.navigator().top()->settings.name, "/");
+    EXPECT_EQ(globalState().currentRouteName, "/");
+    auto* page = qobject_cast<PlaceholderPage*>(running.navigator().currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->pageName(), "Splash");
+    EXPECT_EQ(running.app->titleBar()->height(), 32);
+}
+
+TEST(MyApp, HomeLayoutFollowsTheViewWidth) {
+    struct Case {
+        QSize view;
+        bool phone;
+        QSizeF design;
+    };
+    const Case cases[] = {
+        {{1024, 768}, false, {1024, 768}}, {{1280, 720}, false, {1024, 768}}, {{900, 700}, true, {700, 1000}},
+        {{900, 500}, true, {414, 896}},    {{700, 900}, true, {700, 1000}},   {{500, 900}, true, {414, 896}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.view.width() << "x" << c.view.height());
+        RunningApp running(c.view);
+        EXPECT_EQ(ScreenScaling::instance().designSize(), c.design);
+        running.navigator().pushReplacementNamed("/home");
+        QWidget* home = running.navigator().currentPage();
+        EXPECT_EQ(qobject_cast<Home*>(home) != nullptr, c.phone);
+        EXPECT_EQ(qobject_cast<HomeTablet*>(home) != nullptr, !c.phone);
+    }
+}
+
+TEST(MyApp, HomeKeepsItsLayoutWhenTheWidthCrossesTheLimit) {
+    RunningApp running({1280, 720});
+    running.navigator().pushReplacementNamed("/home");
+    running.window->setSize(QSize(800, 600) + QtWindowController::kFrameExtent);
+    EXPECT_TRUE(isPhoneLayoutActive());
+    EXPECT_NE(qobject_cast<HomeTablet*>(running.navigator().currentPage()), nullptr);
+    running.navigator().pushNamed("/home");
+    EXPECT_NE(qobject_cast<Home*>(running.navigator().currentPage()), nullptr);
+}
+
+TEST(MyApp, RouteObserverRecordsPushPopAndReplace) {
+    RunningApp running;
+    Navigator& navigator = running.navigator();
+    navigator.pushReplacementNamed("/home");
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::optional<QString> current;
+    };
+    const Step steps[] = {
+        {"push a named route", [&] { navigator.pushNamed("/home/self_diagnostic/intro"); },
+         "/home/self_diagnostic/intro"},
+        {"replace it", [&] { navigator.pushReplacementNamed("/home/self_diagnostic/run"); },
+         "/home/self_diagnostic/run"},
+        {"push an unnamed page",
+         [&] {
+             navigator.push({{}, new QWidget, RouteTransition::none});
+         },
+         "/home/self_diagnostic/run"},
+        {"pop the unnamed page", [&] { navigator.pop(); }, "/home/self_diagnostic/run"},
+        {"pop back home", [&] { navigator.pop(); }, "/home"},
+        {"push a route", [&] { navigator.pushNamed("/home/about_app"); }, "/home/about_app"},
+        {"push an unnamed page",
+         [&] {
+             navigator.push({{}, new QWidget, RouteTransition::none});
+         },
+         "/home/about_app"},
+        {"pop under it to an unnamed page",
+         [&] {
+             navigator.pushNamed("/home/product_info");
+             navigator.pop();
+         },
+         std::nullopt},
+        {"replace by an unnamed page",
+         [&] {
+             navigator.pushReplacement({{}, new QWidget, RouteTransition::none});
+         },
+         std::nullopt},
+        {"pop until home", [&] { navigator.popUntilNamed("/home"); }, "/home"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(globalState().currentRouteName, step.current);
+    }
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_FALSE(navigator.pop()) << "the last route stays";
+}
+
+TEST(MyApp, EveryNamedRouteOpensItsPage) {
+    RunningApp running;
+    ASSERT_EQ(generatedRoutes().size(), 37u);
+    for (const GeneratedRoute& route : generatedRoutes()) {
+        SCOPED_TRACE(route.name.toStdString());
+        running.navigator().pushNamed(route.name);
+        auto* page = qobject_cast<PlaceholderPage*>(running.navigator().currentPage());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->routeName(), route.name);
+        EXPECT_EQ(page->pageName(), route.pageName);
+        EXPECT_EQ(running.navigator().top()->transition, RouteTransition::slideRight);
+        if (route.resultFlag) {
+            EXPECT_EQ(running.navigator().top()->settings.arguments, QVariant(*route.resultFlag));
+        }
+        running.navigator().pop();
+    }
+    const std::pair<const char*, bool> results[] = {{"/home/add_device/pairing_complete_ok", true},
+                                                    {"/home/add_device/pairing_complete_ng", false},
+                                                    {"/home/pairing_guidance/result_ok", true},
+                                                    {"/home/pairing_guidance/result_ng", false}};
+    for (const auto& [name, flag] : results) {
+        SCOPED_TRACE(name);
+        const Route route = makeAppRoute({QString::fromLatin1(name), {}});
+        EXPECT_EQ(route.settings.arguments, QVariant(flag));
+        delete route.page.data();
+    }
+}
+
+TEST(MyApp, UnknownRouteShowsAnErrorPageAndTheAppCarriesOn) {
+    RunningApp running;
+    for (const char* name : {"/home/nowhere", "", "home/about_app", "/HOME"}) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        running.navigator().pushNamed(QString::fromLatin1(name));
+        auto* page = qobject_cast<RouteErrorPage*>(running.navigator().currentPage());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->message(), QStringLiteral("Invalid route: ") + name);
+        EXPECT_TRUE(log.contains(QStringLiteral("Invalid route: ") + name));
+        EXPECT_TRUE(running.navigator().pop());
+    }
+    EXPECT_EQ(running.navigator().top()->settings.name, "/");
+}
+
+TEST(MyApp, ServerChecksRunOncePerRunAfterConsent) {
+    RunningApp running;
+    EXPECT_EQ(running.refreshes, 0) << "nothing is fetched before the privacy policy is agreed";
+    EXPECT_EQ(running.versionChecks, 0);
+    running.app->rebuild();
+    running.clock->runDue();
+    EXPECT_EQ(running.refreshes, 0);
+
+    running.privacy = true;
+    EXPECT_EQ(running.refreshes, 0) << "the checks wait for the next rebuild";
+    running.app->rebuild();
+    running.app->rebuild();
+    running.clock->runDue();
+    EXPECT_EQ(running.refreshes, 1);
+    EXPECT_EQ(running.versionChecks, 1);
+    EXPECT_EQ(running.updateFlags, 0) << "the holder waits for the check's answer";
+    running.finishVersionCheck(true);
+    EXPECT_EQ(running.updateFlags, 1);
+
+    running.app->rebuild();
+    running.clock->runDue();
+    EXPECT_EQ(running.refreshes, 1);
+    EXPECT_EQ(running.versionChecks, 1);
+}
+
+TEST(MyApp, NoUpdateFlagWhenNothingNewerIsPublished) {
+    RunningApp running;
+    running.privacy = true;
+    running.app->rebuild();
+    running.clock->runDue();
+    ASSERT_EQ(running.versionChecks, 1);
+    running.finishVersionCheck(false);
+    EXPECT_EQ(running.updateFlags, 0);
+}
+
+TEST(MyApp, ResizeStoresTheViewSizeAndTheNextStartRestoresIt) {
+    RunningApp running;
+    running.window->setSize(QSize(816, 609));
+    ASSERT_EQ(running.window->contentSize(), QSize(800, 600));
+    EXPECT_EQ(WindowSettingsRepository::instance().getWindowWidth(), 800.0);
+    EXPECT_EQ(WindowSettingsRepository::instance().getWindowHeight(), 600.0);
+    EXPECT_EQ(ScreenScaling::instance().viewSize(), QSizeF(800, 600)) << "a resize rebuilds the scaling";
+
+    // The next start sets the window from what was stored, and the size it stores back is the same.
+    QWidget nextHost;
+    QtWindowController next(nextHost);
+    initWindowManager(next);
+    EXPECT_EQ(next.size(), QSize(816, 609));
+    EXPECT_EQ(next.contentSize(), QSize(800, 600));
+}
+
+TEST(MyApp, TitleBarButtonsDriveTheWindow) {
+    RunningApp running;
+    TitleBar* bar = running.app->titleBar();
+    bar->closeButton()->click();
+    EXPECT_FALSE(running.host.isVisible());
+    running.window->show();
+    running.window->setPreventClose(true);
+    struct CloseWatcher : WindowListener {
+        int closes = 0;
+        void onWindowClose() override { ++closes; }
+    } watcher;
+    running.window->addListener(&watcher);
+    bar->closeButton()->click();
+    EXPECT_TRUE(running.host.isVisible()) << "closing is prevented while an update runs";
+    EXPECT_EQ(watcher.closes, 1);
+    running.window->removeListener(&watcher);
+    bar->maximizeButton()->click();
+    EXPECT_TRUE(running.window->isMaximized());
+    bar->maximizeButton()->click();
+    EXPECT_FALSE(running.window->isMaximized());
+}
+
+TEST(MyApp, LanguageComesFromTheStoredChoiceElseTheSystem) {
+    struct Case {
+        const char* name;
+        const char* system;
+        std::optional<QString> stored;
+        bool japanese;
+    };
+    const Case cases[] = {
+        {"French system", "fr_FR", std::nullopt, false},
+        {"Japanese system", "ja_JP", std::nullopt, true},
+        {"English system", "en_US", std::nullopt, false},
+        {"stored Japanese on a French system", "fr_FR", QStringLiteral("ja"), true},
+        {"stored English on a Japanese system", "ja_JP", QStringLiteral("en"), false},
+    };
+    const QLocale before;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.system)));
+        RunningApp running({1024, 768}, c.stored);
+        EXPECT_EQ(isJapanese(), c.japanese);
+        auto* splash = qobject_cast<PlaceholderPage*>(running.navigator().currentPage());
+        ASSERT_NE(splash, nullptr);
+        const auto labels = splash->findChildren<QLabel*>();
+        const bool saysJapanese = std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
+            return label->text().contains(QStringLiteral("準備中"));
+        });
+        EXPECT_EQ(saysJapanese, c.japanese) << "the page shows the texts of the chosen language";
+    }
+    QLocale::setDefault(before);
+}
+
+TEST(MyApp, ChangingTheLanguageSwitchesTheCatalogueAndThePages) {
+    RunningApp running({1024, 768}, QStringLiteral("en"));
+    ASSERT_FALSE(isJapanese());
+    localeProvider().update(QLocale(QStringLiteral("ja")));
+    EXPECT_TRUE(isJapanese());
+    const auto labels = running.navigator().currentPage()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](QLabel* label) { return label->text().contains(QStringLiteral("準備中")); }));
+    // The standard controls speak the language too.
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    localeProvider().update(QLocale(QStringLiteral("en_GB")));
+    EXPECT_FALSE(isJapanese());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+}
+
+TEST(MyApp, AgreeingLaterStartsTheChecksAfterTheNextFrame) {
+    RunningApp running;
+    running.clock->runDue();
+    ASSERT_EQ(running.refreshes, 0);
+    running.privacy = true;
+    // The holder's change rebuilds the root application, whose post-frame action then runs the checks.
+    privacyPolicyAgreementNotifier().setState(true);
+    EXPECT_EQ(running.refreshes, 0);
+    running.clock->runDue();
+    EXPECT_EQ(running.refreshes, 1);
+    EXPECT_EQ(running.versionChecks, 1);
+}
+
+TEST(MyApp, TheHomePageStartsDeviceDiscovery) {
+    RunningApp running;
+    auto emulator = std::make_shared<DeviceEmulator>(*running.clock);
+    running.settings.context.provide<HidApi>(emulator);
+    emulator->plugTransmitter();
+    running.clock->advance(std::chrono::seconds(2));
+    EXPECT_EQ(emulator->enumerationCount(), 0) << "nothing looks for sets before the home page";
+    running.navigator().pushReplacementNamed("/home");
+    running.clock->advance(std::chrono::seconds(2));
+    EXPECT_GT(emulator->enumerationCount(), 0);
+}
+
+TEST(MyApp, HomeWithoutHidAccessStillOpens) {
+    RunningApp running;
+    LogCapture log;
+    running.navigator().pushReplacementNamed("/home");
+    EXPECT_NE(qobject_cast<HomeTablet*>(running.navigator().currentPage()), nullptr);
+    EXPECT_TRUE(log.contains("device discovery is not started"));
+}
+
+TEST(MyApp, AThemeChangeCrossFadesAndTakesEffect) {
+    RunningApp running;
+    running.host.show();
+    const auto overlays = [&] {
+        return running.app->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    };
+    ASSERT_TRUE(overlays().isEmpty());
+    running.app->applyTheme(buildLightTheme(QColor::fromRgba(0xFFF0F0F0), FontMode::mixed));
+    EXPECT_EQ(AppThemeData::active().fontFamilies.front(), "Special Elite");
+    EXPECT_EQ(overlays().size(), 1) << "the old look fades out over the new one";
+    EXPECT_TRUE(spinUntil([&] { return overlays().isEmpty(); }, std::chrono::seconds(3)));
+}
+
+TEST(MyApp, FollowsTheThemeOfTheSelectedSet) {
+    RunningApp running;
+    struct Case {
+        const char* name;
+        Region region;
+        qint64 ledIndex;
+        Argb primary;
+        QString font;
+        Argb titleBar;
+    };
+    const Case cases[] = {
+        {"Morvith set with lamp index 2", Region::morvith, 2, 0xFF9EF474, "Noto Sans JP", 0xFF191919},
+        {"Cindral set", Region::cindral, 0, 0xFFF0F0F0, "Special Elite", 0xFF242424},
+        {"common set", Region::common, 0, 0xFF2AD2C9, "Noto Sans JP", 0xFF191919},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("SET-1"),
+                                                         .model = Model::xvq20s,
+                                                         .region = c.region,
+                                                         .ledIndex = c.ledIndex}),
+                                           true);
+        tavrionListManager().setSelectedIndex(0);
+        themeDataProvider().updateTheme();
+        EXPECT_EQ(AppThemeData::active().primary, QColor::fromRgba(c.primary));
+        EXPECT_EQ(AppThemeData::active().fontFamilies.front(), c.font);
+        EXPECT_EQ(myColorTitleBarBackground(), c.titleBar);
+        const QImage bar = running.app->titleBar()->grab().toImage();
+        EXPECT_EQ(bar.pixelColor(bar.width() / 2, 2), QColor::fromRgba(c.titleBar))
+            << "the title bar is repainted";
+    }
+}
