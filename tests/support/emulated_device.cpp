@@ -140,8 +140,9 @@ void EmulatedDevice::handleRequest(const Request& request) {
             }
             auto outcome = settings.apply(*command, request.payload);
             if (!outcome.error.isEmpty()) error(outcome.error);
-            if (outcome.reply && *command == EnmCommand::getTransmitterVersionRequest &&
-                startingUpVersionReplies > 0) {
+            const bool versionRequest = *command == EnmCommand::getTransmitterVersionRequest ||
+                                        *command == EnmCommand::getTransmitterVersionQ50Request;
+            if (outcome.reply && versionRequest && startingUpVersionReplies > 0) {
                 --startingUpVersionReplies;
                 outcome.reply->payload.replace(28 - 4, 3, QByteArrayLiteral("000"));
             }

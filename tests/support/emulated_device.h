@@ -68,8 +68,8 @@ public:
     // Payload length of the initial-information reply: 38 on current firmware, less on older firmware,
     // whose reports end earlier.
     int initialInformationLength = 38;
-    // The next this many transmitter version replies carry "000" as their middle text, as a
-    // transmitter does while it is still starting up.
+    // The next this many transmitter version replies (of either generation) carry "000" as their middle text,
+    // as a transmitter does while it is still starting up.
     int startingUpVersionReplies = 0;
     // Version texts the receiver reports: MCU (3), Skyworks (3), Intelligo (8) characters, client id.
     QByteArray receiverVersionText = QByteArrayLiteral(

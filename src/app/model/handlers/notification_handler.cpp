@@ -126,13 +126,12 @@ void NotificationHandler::handleNotifyStatus(const QByteArray& frame) {
 void NotificationHandler::handleNotifyReceiverConnect(const QByteArray& frame) {
     const int bits = valueByte(frame);
     QString uuid;
-    if (linkUuid("onNotifyReceiverConnectReceived", uuid)) {
-        if (!tavrionManager().deliver("onNotifyReceiverConnectReceived", [&](TavrionProtocolListener& l) {
-                l.onNotifyReceiverConnectReceived(uuid, (bits & 0x01) != 0, (bits & 0x02) != 0,
-                                                  (bits & 0x80) == 0);
-            }))
-            return;
-    }
+    if (!linkUuid("onNotifyReceiverConnectReceived", uuid)) return;
+    if (!tavrionManager().deliver("onNotifyReceiverConnectReceived", [&](TavrionProtocolListener& l) {
+            l.onNotifyReceiverConnectReceived(uuid, (bits & 0x01) != 0, (bits & 0x02) != 0,
+                                              (bits & 0x80) == 0);
+        }))
+        return;
     device_.handleReceiverConnectionChange(static_cast<std::uint8_t>(bits));
 }
 

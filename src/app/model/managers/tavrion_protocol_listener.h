@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/state/argb_color.h"
 #include "model/state/device_enums.h"
 #include "model/state/memory_diagnostic_end_reason.h"
 
