@@ -12,6 +12,11 @@ WavFileManager& WavFileManager::instance() {
 }
 
 void WavFileManager::init() {
+    if (!AppContext::current().hasService<DocumentsFolder>()) {
+        // Without a documents folder there is nowhere to record: the microphone test then fails to start.
+        logger().error(QStringLiteral("No documents folder for the temporary recording file"));
+        return;
+    }
     path_ =
         AppContext::current().service<DocumentsFolder>().path() + QLatin1Char('/') + QLatin1String(fileName);
     stopPlayback();
