@@ -4,6 +4,7 @@
 #include "manual_scheduler.h"
 #include "memory_settings_store.h"
 #include "platform/http_client.h"
+#include "platform/url_launcher.h"
 #include "repositories/app_settings_repository.h"
 #include "repositories/preferences_service.h"
 #include "services/app_startup.h"
@@ -46,12 +47,24 @@ public:
     std::vector<Callback> pending;
 };
 
+// The browser: it keeps every address it was asked to open.
+class RecordingBrowser final : public UrlLauncher {
+public:
+    bool canLaunch(const QUrl&) const override { return true; }
+    bool launch(const QUrl& url) override {
+        opened << url.toString();
+        return true;
+    }
+    QStringList opened;
+};
+
 // One run of the application, from start-up to its routes, over a settings store that outlives it
 // (the next run reads what this one stored).
 struct AppRun {
     std::shared_ptr<MemorySettingsStore> store;
     std::shared_ptr<ManualScheduler> clock = std::make_shared<ManualScheduler>();
     std::shared_ptr<OfflineHttp> http = std::make_shared<OfflineHttp>();
+    std::shared_ptr<RecordingBrowser> browser = std::make_shared<RecordingBrowser>();
     AppContext context;
     QWidget host;
     std::unique_ptr<QtWindowController> window;
@@ -62,6 +75,7 @@ struct AppRun {
         context.provide<SettingsStore>(store);
         context.provide<Scheduler>(clock);
         context.provide<HttpClient>(http);
+        context.provide<UrlLauncher>(browser);
         context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
         window = std::make_unique<QtWindowController>(host);
         window->setSize(view);
@@ -120,6 +134,10 @@ TEST(ConsentChain, FirstStartLeadsThroughBothConsentsToHome) {
     ASSERT_NE(privacy, nullptr);
     EXPECT_EQ(privacy->consentRow(), nullptr);
     EXPECT_TRUE(run.http->requests.isEmpty()) << "nothing is fetched before the consent";
+    QTest::mouseClick(privacy->policyLink(), Qt::LeftButton);
+    EXPECT_EQ(run.browser->opened, QStringList{PrivacyPolicyScreen::policyUrl()});
+    EXPECT_TRUE(PrivacyPolicyScreen::policyUrl().contains(isJapanese() ? QStringLiteral("/ja/")
+                                                                       : QStringLiteral("/en/")));
 
     run.click(privacy->agreeButton());
     EXPECT_EQ(run.route(), "/home");

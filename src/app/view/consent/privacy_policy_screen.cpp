@@ -1,6 +1,8 @@
 #include "view/consent/privacy_policy_screen.h"
 
+#include "app_context.h"
 #include "localization/app_localizations.h"
+#include "platform/url_launcher.h"
 #include "services/firmware_download_info.h"
 #include "services/logger.h"
 #include "view/app/navigator.h"
@@ -14,7 +16,6 @@
 #include "view_model/color_roles.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -93,9 +94,10 @@ PrivacyPolicyScreen::PrivacyPolicyScreen(QString routeName, QWidget* parent)
         QIcon(paintedIcon(PaintedIconShape::openInNew, wMax(16), QColor::fromRgba(myColorPrimary()))));
     link_->setIconSize(QSize(wMaxPx(16), wMaxPx(16)));
     connect(link_, &QPushButton::clicked, this, [] {
-        if (!QDesktopServices::openUrl(QUrl(policyUrl()))) {
-            logger().warning(QStringLiteral("Could not open the privacy policy in the browser"));
-        }
+        // In the browser, outside the application.
+        const bool opened = AppContext::current().hasService<UrlLauncher>() &&
+                            AppContext::current().service<UrlLauncher>().launch(QUrl(policyUrl()));
+        if (!opened) logger().warning(QStringLiteral("Could not open the privacy policy in the browser"));
     });
     auto* linkRow = new QHBoxLayout;
     linkRow->addWidget(link_);
