@@ -76,6 +76,10 @@ TEST(DeviceFeatureConfig, OnlyListedCombinationsHaveAConfiguration) {
     EXPECT_TRUE(DeviceFeatureConfig::getDeviceFeatureConfig(Model::xvq20s, Region::morvith));
     EXPECT_FALSE(DeviceFeatureConfig::getDeviceFeatureConfig(Model::xvq20, Region::cindral));
     EXPECT_FALSE(DeviceFeatureConfig::getDeviceFeatureConfig(Model::xvq50, Region::morvith));
+    std::size_t configurations = 0;
+    for (const auto& [model, byRegion] : DeviceFeatureConfig::deviceFeatureConfigMap())
+        configurations += byRegion.size();
+    EXPECT_EQ(configurations, 5u);
     EXPECT_EQ(DeviceFeatureConfig::xvq50Config().selector(), FeatureVersion());
     EXPECT_EQ(DeviceFeatureConfig::xvq20Config().selector(), std::nullopt);
 }

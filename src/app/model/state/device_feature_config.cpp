@@ -11,9 +11,9 @@ std::size_t slot(DeviceFeatureKind kind) {
     return static_cast<std::size_t>(kind);
 }
 
-// Model -> edition -> configuration, built once on first use. Combinations that are not listed
-// offer nothing.
-const std::map<Model, std::map<Region, DeviceFeatureConfig>>& deviceFeatureConfigMap() {
+}  // namespace
+
+const std::map<Model, std::map<Region, DeviceFeatureConfig>>& DeviceFeatureConfig::deviceFeatureConfigMap() {
     static const std::map<Model, std::map<Region, DeviceFeatureConfig>> map{
         {Model::xvq20, {{Region::common, DeviceFeatureConfig::xvq20Config()}}},
         {Model::xvq20s,
@@ -24,8 +24,6 @@ const std::map<Model, std::map<Region, DeviceFeatureConfig>>& deviceFeatureConfi
     };
     return map;
 }
-
-}  // namespace
 
 DeviceFeatureConfig::DeviceFeatureConfig() {
     features_[slot(Kind::autoOff)] = unlimited;

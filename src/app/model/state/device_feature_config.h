@@ -37,6 +37,11 @@ public:
     const std::optional<FeatureVersion>& feature(DeviceFeatureKind kind) const;
     const std::optional<FeatureVersion>& selector() const { return feature(DeviceFeatureKind::selector); }
 
+    // Model -> edition -> configuration, built once on first use. Combinations that are not listed
+    // offer nothing.
+    [[nodiscard]] static const std::map<Model, std::map<Region, DeviceFeatureConfig>>&
+    deviceFeatureConfigMap();
+
     static DeviceFeatureConfig xvq20Config();
     static DeviceFeatureConfig xvq20sCommonConfig();
     static DeviceFeatureConfig xvq20sCindralConfig();
