@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     context.provide<Scheduler>(scheduler);
     context.provide<HttpClient>(std::make_shared<QtHttpClient>(scheduler));
     context.provide<SettingsStore>(std::make_shared<QtSettingsStore>());
+    context.provide<HidApi>(std::make_shared<HidapiHidApi>());
     context.provide<SecureStore>(std::make_shared<QtKeychainSecureStore>(
         QStringLiteral("TavrionEngine"), QStringList{QStringLiteral("list")}, QtKeychainSecureStore::perUserFallbackPath()));
     context.provide<HidApi>(std::make_shared<HidapiHidApi>());

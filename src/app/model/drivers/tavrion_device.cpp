@@ -30,7 +30,13 @@ TavrionDevice::TavrionDevice(std::unique_ptr<ZebDriver> driver)
       _responseHandler(std::make_unique<ResponseCommandHandler>(*this)),
       _notificationHandler(std::make_unique<NotificationHandler>(*this)),
       _firmwareUpdateHandler(std::make_unique<FirmwareUpdateHandler>(*this)),
-      scheduler_(AppContext::current().service<Scheduler>()) {
+      scheduler_(AppContext::current().service<Scheduler>()),
+      batteryManager_(scheduler_, [this](int level) {
+          const QString id = uuid();
+          (void)tavrionManager().deliver("onNotifyBatteryLevelReceived", [&](TavrionProtocolListener& l) {
+              l.onNotifyBatteryLevelReceived(id, level < 0 ? 0 : level);
+          });
+      }) {
     if (!zebDriver_) return;
     if (zebDriver_->isTransmitter)
         zebDriver_->startSequence([this](const QByteArray& frame) { txSequencer(frame); });
@@ -154,6 +160,7 @@ void TavrionDevice::handleReceiverConnectionChange(std::uint8_t status) {
     if (!neckspeakerConnected()) getInitialInformationRequest();
     setNeckspeakerConnected((status & 0x03) != 0);
     if (neckspeakerConnected() && initialized()) getReceiverVersionRequest();
+    if (!neckspeakerConnected()) batteryManager_.init();
 }
 
 void TavrionDevice::close() {

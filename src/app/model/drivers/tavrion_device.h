@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/drivers/zeb_driver.h"
+#include "model/managers/battery_manager.h"
 #include "model/managers/request_manager.h"
 #include "model/state/custom_eq.h"
 #include "model/state/device_enums.h"
@@ -22,7 +23,7 @@ class FirmwareUpdateHandler;
 // The protocol link of one open endpoint, a transmitter or a receiver. It frames every request with
 // the rolling key and a checksum, keeps the queue of awaited replies with their 3-second waits, and
 // routes every input report to the handlers that decode it.
-class TavrionDevice {
+class TavrionDevice : public std::enable_shared_from_this<TavrionDevice> {
 public:
     static constexpr std::chrono::milliseconds kReplyTimeout{3000};
 
@@ -129,6 +130,8 @@ public:
     [[nodiscard]] int& versionRetryCount() { return versionRetryCount_; }
     [[nodiscard]] QByteArray& keptNameBytes() { return keptNameBytes_; }
     [[nodiscard]] QByteArray& receivedNameBuffer() { return receivedNameBuffer_; }
+    // The battery latch; its 30-second check reports the latched level to the listeners.
+    [[nodiscard]] BatteryManager& batteryManager() { return batteryManager_; }
 
     [[nodiscard]] const std::vector<EnmCommand>& awaitedReplies() const { return responseWaitingQueue_; }
     [[nodiscard]] std::uint64_t waitGeneration() const { return waitGeneration_; }
@@ -147,6 +150,7 @@ private:
     DeviceStateManager stateManager_;
     RequestManager _requestManager{*this};
     Scheduler& scheduler_;
+    BatteryManager batteryManager_;
 
     int versionRetryCount_ = 0;
     // Never logged: every later key follows from it.
