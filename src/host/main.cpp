@@ -21,7 +21,6 @@ int main(int argc, char** argv) {
     context.provide<HidApi>(std::make_shared<HidapiHidApi>());
     context.provide<SecureStore>(std::make_shared<QtKeychainSecureStore>(
         QStringLiteral("TavrionEngine"), QStringList{QStringLiteral("list")}, QtKeychainSecureStore::perUserFallbackPath()));
-    context.provide<HidApi>(std::make_shared<HidapiHidApi>());
     QWidget window;
     context.provide<WindowController>(std::make_shared<QtWindowController>(window));
     logger().info(QStringLiteral("TAVRION Engine starting"));

@@ -4,6 +4,8 @@
 #include "model/utils/protocol_constants.h"
 #include "model/utils/protocol_utils.h"
 
+#include <algorithm>
+
 EmulatedDevice::EmulatedDevice(Scheduler& scheduler, HidDeviceInfo info, Role role)
     : scheduler_(scheduler), info_(std::move(info)), role_(role) {}
 
@@ -21,6 +23,12 @@ std::vector<std::uint8_t> EmulatedDevice::requestedCommands() const {
     std::vector<std::uint8_t> commands;
     for (const auto& r : requests_) commands.push_back(r.command);
     return commands;
+}
+
+int EmulatedDevice::requestCount(EnmCommand command) const {
+    return static_cast<int>(std::count_if(requests_.begin(), requests_.end(), [command](const Request& r) {
+        return r.command == commandId(command);
+    }));
 }
 
 int EmulatedDevice::openEndpoints() const {
@@ -44,6 +52,10 @@ bool EmulatedDevice::receive(const QByteArray& report) {
     // The write itself succeeded; a frame the device cannot accept is dropped without an answer.
     if (report.size() < 7) {
         error(QStringLiteral("report of %1 bytes is too short").arg(report.size()));
+        return true;
+    }
+    if (report.size() > kOutputReportSize) {
+        error(QStringLiteral("report of %1 bytes exceeds the output report").arg(report.size()));
         return true;
     }
     if (static_cast<std::uint8_t>(report[0]) != kOutputReportId) {
@@ -109,6 +121,15 @@ void EmulatedDevice::handleRequest(const Request& request) {
             break;
         case EnmCommand::getReceiverVersionRequest:
             reply(EnmCommand::getReceiverVersionResponse, receiverVersionPayload());
+            break;
+        case EnmCommand::getDiagnosticInfoRequest:
+            serveDeviceLog();
+            break;
+        case EnmCommand::startFirmwareUpdateRequest:
+            startFirmwareUpdate(request.payload);
+            break;
+        case EnmCommand::sendFirmwareData:
+            receiveFirmwareData(request.payload);
             break;
         default: {
             // Settings and queries: checked against the command table, applied, then answered.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "emulated_device_settings.h"
+#include "emulated_transfers.h"
 #include "model/state/enm_command.h"
 #include "platform/hid_api.h"
 #include "platform/scheduler.h"
@@ -78,10 +79,14 @@ public:
 
     // The settings the application's requests change and its queries read back.
     EmulatedDeviceSettings settings;
+    // The bulk transfers: the device log it serves and the firmware it accepts.
+    EmulatedDeviceLog deviceLog;
+    EmulatedFirmwareUpdate firmware;
 
     // What the device saw.
     [[nodiscard]] const std::vector<Request>& requests() const { return requests_; }
     [[nodiscard]] std::vector<std::uint8_t> requestedCommands() const;
+    [[nodiscard]] int requestCount(EnmCommand command) const;
     [[nodiscard]] const std::vector<QByteArray>& rawReports() const { return rawReports_; }
     [[nodiscard]] const QStringList& frameErrors() const { return frameErrors_; }
     [[nodiscard]] bool authenticated() const { return authenticated_; }
@@ -117,6 +122,10 @@ public:
 
 private:
     void handleRequest(const Request& request);
+    void serveDeviceLog();
+    void startFirmwareUpdate(const QByteArray& payload);
+    void receiveFirmwareData(const QByteArray& payload);
+    void askForFirmwareData(std::uint8_t command);
     // The status items a transmitter sends after a request changed a setting that its own controls
     // also show.
     void reportChange(EnmCommand command, const QByteArray& payload);

@@ -29,6 +29,7 @@ public:
     QStringList transmitterVersions;  // nxp, skyworks, dsp (and hdmi, bluetooth, address)
     std::optional<Region> region;
     std::optional<std::pair<ArgbColor, ArgbColor>> primaryColors;
+    QByteArray capturedLog;
 
     void onConnected(ZebDeviceType type, const QString& uuid) override {
         record(QStringLiteral("onConnected %1 %2").arg(enumName(type), uuid));
@@ -131,9 +132,15 @@ public:
     void onNotifySelectorReceived(const QString& uuid, Selector selector) override {
         record(QStringLiteral("onNotifySelectorReceived %1 %2").arg(uuid, enumName(selector)));
     }
-    void onMemoryDiagnosticFinished(const QString& uuid, MemoryDiagnosticEndReason,
+    void onMemoryDiagnosticFinished(const QString& uuid, MemoryDiagnosticEndReason reason,
                                     const QByteArray& bytes) override {
-        record(QStringLiteral("onMemoryDiagnosticFinished %1 %2").arg(uuid).arg(bytes.size()));
+        capturedLog = bytes;
+        record(QStringLiteral("onMemoryDiagnosticFinished %1 %2 %3")
+                   .arg(uuid, enumName(reason))
+                   .arg(bytes.size()));
+    }
+    void onNotifyLogDownloading(int progress) override {
+        record(QStringLiteral("onNotifyLogDownloading %1").arg(progress));
     }
 
     [[nodiscard]] QStringList named(const QString& prefix) const {

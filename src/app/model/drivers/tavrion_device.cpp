@@ -2,6 +2,7 @@
 
 #include "app_context.h"
 #include "model/handlers/firmware_update_handler.h"
+#include "model/managers/device_log_capture.h"
 #include "model/handlers/notification_handler.h"
 #include "model/handlers/response_command_handler.h"
 #include "model/managers/tavrion_manager.h"
@@ -37,6 +38,7 @@ TavrionDevice::TavrionDevice(std::unique_ptr<ZebDriver> driver)
               l.onNotifyBatteryLevelReceived(id, level < 0 ? 0 : level);
           });
       }) {
+    deviceLog_ = std::make_unique<DeviceLogCapture>(scheduler_, uuid());
     if (!zebDriver_) return;
     if (zebDriver_->isTransmitter)
         zebDriver_->startSequence([this](const QByteArray& frame) { txSequencer(frame); });
@@ -167,6 +169,7 @@ void TavrionDevice::close() {
     zebDriver_.reset();
     setTransmitterConnected(false);
     setFirmwareUpdating(false);
+    deviceLog_->abandonFileDownload(QStringLiteral("the link closed"));
 }
 
 void TavrionDevice::txSequencer(const QByteArray& frame) {

@@ -2,6 +2,7 @@
 
 #include "app_context.h"
 #include "model/drivers/tavrion_device.h"
+#include "model/managers/device_log_capture.h"
 #include "model/managers/tavrion_list_manager.h"
 #include "model/managers/tavrion_manager.h"
 #include "model/processors/initial_information_processor.h"
@@ -290,8 +291,36 @@ void ResponseCommandHandler::handleGetPrimaryColorResponse(const QByteArray& fra
     });
 }
 
-// The device-log transfer gets its handling together with the capture of the log.
-void ResponseCommandHandler::handleGetDiagnosticInfoResponse(const QByteArray&) {}
+// The device log: into the capture while one is active, else into the download's file.
+void ResponseCommandHandler::handleGetDiagnosticInfoResponse(const QByteArray& frame) {
+    const FrameView view(frame);
+    const int length = view.payloadLength();
+    if (length < 2) {
+        logger().warning(
+            QStringLiteral("Diagnostic info response without progress: payload of %1 bytes").arg(length));
+        return;
+    }
+    const int progress = view.byteOr(5);
+    const QByteArray data = view.range(6, length + 3);
+    const auto notifyProgress = [progress] {
+        return tavrionManager().deliver("onNotifyLogDownloading", [&](TavrionProtocolListener& l) {
+            l.onNotifyLogDownloading(progress);
+        });
+    };
+    if (device_.deviceLog().captureActive()) {
+        // The end of a capture reaches the listeners before the progress of the frame that ended it.
+        const bool ended = device_.appendMemoryDiagnosticBytes(data, progress);
+        if (!notifyProgress()) return;
+        if (!ended && progress < 100) (void)device_.getDiagnosticInfoRequest();
+        return;
+    }
+    device_.appendDataToFile(data);
+    if (progress < 100)
+        (void)device_.getDiagnosticInfoRequest();
+    else
+        device_.deviceLog().completeFileDownload();
+    (void)notifyProgress();
+}
 
 void ResponseCommandHandler::handleStartFirmwareUpdateResponse(const QByteArray&) {
     device_.setFirmwareUpdating(true);
