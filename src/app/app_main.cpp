@@ -1,6 +1,7 @@
 #include "app_main.h"
 
 #include "app_context.h"
+#include "model/managers/tavrion_list_manager.h"
 #include "platform/window_controller.h"
 #include "services/firmware_download_info.h"
 #include "services/logger.h"
@@ -13,6 +14,7 @@
 StartupSteps defaultStartupSteps() {
     StartupSteps steps;
     steps.startFirmwareDownload = [] { FirmwareDownloadInfo::download(); };
+    steps.loadDeviceList = [](std::function<void()> done) { tavrionListManager().load(std::move(done)); };
     return steps;
 }
 

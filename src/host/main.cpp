@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     AppContext context;
     auto scheduler = std::make_shared<QtScheduler>();
     context.provide<Scheduler>(scheduler);
+    context.provide<HidApi>(std::make_shared<HidapiHidApi>());
     context.provide<HttpClient>(std::make_shared<QtHttpClient>(scheduler));
     context.provide<SettingsStore>(std::make_shared<QtSettingsStore>());
     context.provide<HidApi>(std::make_shared<HidapiHidApi>());

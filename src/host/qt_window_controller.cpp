@@ -35,13 +35,17 @@ void QtWindowController::setTitle(const QString& title) {
     if (window_) window_->setWindowTitle(title);
 }
 
-QString QtWindowController::title() const { return window_ ? window_->windowTitle() : QString(); }
+QString QtWindowController::title() const {
+    return window_ ? window_->windowTitle() : QString();
+}
 
 void QtWindowController::setSize(QSize outerSize) {
     if (window_) window_->resize((outerSize - kFrameExtent).expandedTo({1, 1}));
 }
 
-QSize QtWindowController::size() const { return window_ ? window_->size() + kFrameExtent : QSize(); }
+QSize QtWindowController::size() const {
+    return window_ ? window_->size() + kFrameExtent : QSize();
+}
 
 void QtWindowController::setMinimumSize(QSize outerSize) {
     if (window_) window_->setMinimumSize((outerSize - kFrameExtent).expandedTo({0, 0}));
@@ -51,7 +55,9 @@ QSize QtWindowController::minimumSize() const {
     return window_ ? window_->minimumSize() + kFrameExtent : QSize();
 }
 
-QSize QtWindowController::contentSize() const { return window_ ? window_->size() : QSize(); }
+QSize QtWindowController::contentSize() const {
+    return window_ ? window_->size() : QSize();
+}
 
 void QtWindowController::show() {
     if (window_) window_->show();
@@ -75,15 +81,21 @@ void QtWindowController::unmaximize() {
     if (window_) window_->showNormal();
 }
 
-bool QtWindowController::isMaximized() const { return window_ && window_->isMaximized(); }
+bool QtWindowController::isMaximized() const {
+    return window_ && window_->isMaximized();
+}
 
-bool QtWindowController::isMinimized() const { return window_ && window_->isMinimized(); }
+bool QtWindowController::isMinimized() const {
+    return window_ && window_->isMinimized();
+}
 
 void QtWindowController::close() {
     if (window_) window_->close();
 }
 
-void QtWindowController::setPreventClose(bool prevent) { preventClose_ = prevent; }
+void QtWindowController::setPreventClose(bool prevent) {
+    preventClose_ = prevent;
+}
 
 void QtWindowController::startDragging() {
     QWindow* handle = window_ ? window_->windowHandle() : nullptr;
@@ -104,11 +116,15 @@ void QtWindowController::setContent(QWidget* content) {
         if (QWidget* old = item->widget()) old->deleteLater();
         delete item;
     }
-    if (content != nullptr) layout->addWidget(content);
+    if (content == nullptr) return;
+    layout->addWidget(content);
+    // Shown at once, not on the next turn of the event loop, so the first frame already holds it.
+    if (window_->isVisible()) content->show();
 }
 
 void QtWindowController::addListener(WindowListener* listener) {
-    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) listeners_.push_back(listener);
+    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
+        listeners_.push_back(listener);
 }
 
 void QtWindowController::removeListener(WindowListener* listener) {

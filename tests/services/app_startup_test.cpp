@@ -1,8 +1,8 @@
+#include "services/app_startup.h"
 #include "host/qt_window_controller.h"
 #include "open_settings.h"
 #include "repositories/app_settings_repository.h"
 #include "repositories/window_settings_repository.h"
-#include "services/app_startup.h"
 #include "services/license_registry.h"
 
 #include <QWidget>

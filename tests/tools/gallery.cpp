@@ -10,6 +10,9 @@
 #include "manual_scheduler.h"
 #include "memory_secure_store.h"
 #include "memory_settings_store.h"
+#include "model/managers/tavrion_list_manager.h"
+#include "model/managers/tavrion_manager.h"
+#include "recording_listener.h"
 #include "repositories/app_settings_repository.h"
 #include "repositories/preferences_service.h"
 #include "repositories/window_settings_repository.h"
@@ -23,8 +26,11 @@
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/themed_buttons.h"
+#include "view/common/wall_paper.h"
 #include "view/common/zeb_widget.h"
 #include "view_model/color_roles.h"
+#include "view_model/theme_data_notifier.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,8 +39,10 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -61,42 +69,53 @@ bool save(QWidget& widget, const QString& path) {
 }
 
 // One sheet of the shared look: every text style, the button styles, the icons and the wallpapers.
-QWidget* lookSheet(QSize view) {
-    auto* sheet = new QWidget;
-    sheet->resize(view);
-    sheet->setAutoFillBackground(true);
-    QPalette palette = sheet->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgba(myColorMainBackgroundBase()));
-    sheet->setPalette(palette);
+// The sheet lies over the set's wallpaper, on the page background of the theme in force.
+QWidget* lookSheet(QSize view, const TavrionModel& record) {
+    auto* frame = new QWidget;
+    frame->resize(view);
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgba(0xFF191919));
+    frame->setPalette(palette);
+    auto* wallpaper = new WallPaper(record, frame);
+    wallpaper->setGeometry(frame->rect());
+    auto* sheet = new QWidget(frame);
+    sheet->setGeometry(frame->rect());
     auto* grid = new QGridLayout(sheet);
     const std::pair<const char*, TextStyle (*)()> styles[] = {
-        {"displayHint", MyTextStyles::displayHint},       {"displayUrl", MyTextStyles::displayUrl},
-        {"displaySubtitle", MyTextStyles::displaySubtitle}, {"displayMedium", MyTextStyles::displayMedium},
+        {"displayHint", MyTextStyles::displayHint},
+        {"displayUrl", MyTextStyles::displayUrl},
+        {"displaySubtitle", MyTextStyles::displaySubtitle},
+        {"displayMedium", MyTextStyles::displayMedium},
         {"displayLinkManualUrl", MyTextStyles::displayLinkManualUrl},
         {"displaySettingAddDeviceHyperLink", MyTextStyles::displaySettingAddDeviceHyperLink},
-        {"newFirmwareFound", MyTextStyles::newFirmwareFound}, {"titleMedium", MyTextStyles::titleMedium},
-        {"displayScreenTitle", MyTextStyles::displayScreenTitle}, {"displayLarge", MyTextStyles::displayLarge},
+        {"newFirmwareFound", MyTextStyles::newFirmwareFound},
+        {"titleMedium", MyTextStyles::titleMedium},
+        {"displayScreenTitle", MyTextStyles::displayScreenTitle},
+        {"displayLarge", MyTextStyles::displayLarge},
         {"titleBarTitle", MyTextStyles::titleBarTitle},
     };
     int row = 0;
     for (const auto& [name, style] : styles) {
-        auto* label = new QLabel(QString::fromLatin1(name) + QStringLiteral("  音量 Volume 123"), sheet);
+        auto* label = new QLabel(QString::fromLatin1(name) + QStringLiteral(" 音量 Aa"), sheet);
         style().applyTo(*label);
         grid->addWidget(label, row++, 0, 1, 3);
     }
     const QColor primary = QColor::fromRgba(myColorPrimary());
-    const std::pair<const char*, ButtonStyle> buttons[] = {
-        {"positive", MyElevatedButtonStyles::positive(primary)},
-        {"positiveSub", MyElevatedButtonStyles::positiveSub(primary)},
-        {"negative", MyElevatedButtonStyles::negative()},
-        {"normal", MyElevatedButtonStyles::normal()},
-        {"selectorActive", MyElevatedButtonStyles::selectorActive(primary)},
-        {"selectorInactive", MyElevatedButtonStyles::selectorInactive()},
+    // Buttons filled with the primary colour carry dark text, the others light text, as the pages do.
+    const std::tuple<const char*, ButtonStyle, TextStyle> buttons[] = {
+        {"positive", MyElevatedButtonStyles::positive(primary), MyTextStyles::displayDialogOk()},
+        {"positiveSub", MyElevatedButtonStyles::positiveSub(primary), MyTextStyles::displayMedium()},
+        {"negative", MyElevatedButtonStyles::negative(), MyTextStyles::displayMedium()},
+        {"normal", MyElevatedButtonStyles::normal(), MyTextStyles::displayMedium()},
+        {"selectorActive", MyElevatedButtonStyles::selectorActive(primary), MyTextStyles::selectorActive()},
+        {"selectorInactive", MyElevatedButtonStyles::selectorInactive(), MyTextStyles::selectorInactive()},
     };
     int column = 0;
-    for (const auto& [name, style] : buttons) {
+    for (const auto& [name, style, text] : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(name), sheet);
         style.applyTo(*button);
+        text.applyTo(*button);
         button->setFixedHeight(wMaxPx(38));
         grid->addWidget(button, row + column / 3, column % 3);
         ++column;
@@ -115,13 +134,34 @@ QWidget* lookSheet(QSize view) {
                               "images/901_001_cn_wallpaper.png", "images/902_003_cn_button003.png",
                               "images/902_004_cn_button004.png.png"}) {
         auto* label = new QLabel(walls);
-        label->setPixmap(AssetImage::pixmap(QString::fromLatin1(asset), QSize(80, 60)));
+        const int thumbWidth = std::min(80, (view.width() - 80) / 7);
+        label->setPixmap(
+            AssetImage::pixmap(QString::fromLatin1(asset), QSize(thumbWidth, thumbWidth * 3 / 4)));
         wallRow->addWidget(label);
     }
     wallRow->addStretch(1);
     grid->addWidget(walls, row++, 0, 1, 3);
+    auto* themed = new QWidget(sheet);
+    auto* themedRow = new QHBoxLayout(themed);
+    QPixmap note(24, 24);
+    note.fill(Qt::transparent);
+    {
+        QPainter painter(&note);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(ThemedButtons::getThemedIconColor(record));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(6, 6, 12, 12));
+    }
+    themedRow->addWidget(ThemedButtons::circularSoundModeButton(QIcon(note), {}, record, themed));
+    auto* label = ThemedButtons::themedButton(QStringLiteral("Movie"), {}, record, 160, themed);
+    ThemedButtons::getThemedTextStyle(record, MyTextStyles::displayMedium(),
+                                      MyTextStyles::displayMediumInverted())
+        .applyTo(*label);
+    themedRow->addWidget(label);
+    themedRow->addStretch(1);
+    grid->addWidget(themed, row++, 0, 1, 3);
     grid->setRowStretch(row, 1);
-    return sheet;
+    return frame;
 }
 
 // Renders every route for one layout and language; false when a file could not be written.
@@ -141,6 +181,10 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
     WindowSettingsRepository::instance().setWindowWidth(layout.view.width());
     WindowSettingsRepository::instance().setWindowHeight(layout.view.height());
     store->completeAll();
+
+    // Records the device events, to report whether the emulated set connected.
+    RecordingListener devices;
+    tavrionManager().addListener(&devices);
 
     QWidget host;
     QtWindowController window(host);
@@ -162,11 +206,35 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
         store->completeAll();
         ok = save(host, out.filePath(prefix + fileNameFor(route) + QStringLiteral(".png"))) && ok;
     }
-    std::unique_ptr<QWidget> sheet(lookSheet(layout.view));
-    ok = save(*sheet, out.filePath(prefix + QStringLiteral("look.png"))) && ok;
+    // The shared look under the common theme and the two edition themes, with a ready set.
+    const std::pair<const char*, TavrionModel> editions[] = {
+        {"look", TavrionModel({.uuid = QStringLiteral("LOOK"), .model = Model::xvq50})},
+        {"look_morvith_lamp2", TavrionModel({.uuid = QStringLiteral("LOOK"),
+                                             .model = Model::xvq20s,
+                                             .region = Region::morvith,
+                                             .neckspeakerConnected = true,
+                                             .transmitterConnectionState = ZebConnectionState::ready,
+                                             .ledIndex = 2})},
+        {"look_cindral", TavrionModel({.uuid = QStringLiteral("LOOK"),
+                                       .model = Model::xvq20s,
+                                       .region = Region::cindral,
+                                       .neckspeakerConnected = true,
+                                       .transmitterConnectionState = ZebConnectionState::ready})},
+    };
+    for (const auto& [name, record] : editions) {
+        tavrionListManager().registerModel(record, true);
+        tavrionListManager().setSelectedIndex(static_cast<int>(tavrionListManager().list().size()) - 1);
+        themeDataProvider().updateTheme();
+        std::unique_ptr<QWidget> sheet(lookSheet(layout.view, record));
+        ok = save(*sheet, out.filePath(prefix + QString::fromLatin1(name) + QStringLiteral(".png"))) && ok;
+    }
+    const bool connected = devices.events.filter(QStringLiteral("onConnected transmitter")).size() > 0;
+    std::printf("gallery: %s: emulated set %s\n", qPrintable(prefix),
+                connected ? "connected" : "NOT connected");
+    tavrionManager().removeListener(&devices);
     window.setContent(nullptr);
     delete app;
-    return ok;
+    return ok && connected;
 }
 
 }  // namespace

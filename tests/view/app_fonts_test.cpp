@@ -19,8 +19,8 @@ TEST(AppFonts, TheThemeFamiliesResolveAfterRegistration) {
     }
     // The typewriter face is fetched into the build tree by the set-up script; without it the
     // application still starts and the theme falls back to Noto.
-    const bool fetched =
-        QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath("../fonts/SpecialElite_400Regular.ttf"));
+    const bool fetched = QFileInfo::exists(
+        QDir(QCoreApplication::applicationDirPath()).filePath("../fonts/SpecialElite_400Regular.ttf"));
     EXPECT_EQ(added.contains("Special Elite"), fetched);
     EXPECT_EQ(isAppFontAvailable("Special Elite"), fetched);
 }

@@ -45,14 +45,16 @@ TEST(EditionTheme, ASetChoosesItsThemeColoursWallpaperAndFont) {
          "images/802_002_wallpapaer_green.png", FontMode::notoSans},
         {"Morvith, lamp 3", set(Model::xvq20s, Region::morvith, 3), AppTheme::mv_3, 0xFFEE8481,
          "images/802_003_wallpaper_red.png", FontMode::notoSans},
-        {"Morvith, lamp out of range", set(Model::xvq20s, Region::morvith, 7), AppTheme::mv_0, 0xFF2AD2C9,
-         "images/802_004_wallpaper_teal.png", FontMode::notoSans},
-        {"Cindral", set(Model::xvq20s, Region::cindral), AppTheme::cn, 0xFFF0F0F0, "images/901_001_cn_wallpaper.png",
-         FontMode::mixed},
+        {"Morvith, lamp out of range", set(Model::xvq20s, Region::morvith, 7), AppTheme::normal, 0xFF2AD2C9,
+         nullptr, FontMode::notoSans},
+        {"Morvith, negative lamp", set(Model::xvq20s, Region::morvith, -1), AppTheme::normal, 0xFF2AD2C9,
+         nullptr, FontMode::notoSans},
+        {"Cindral", set(Model::xvq20s, Region::cindral), AppTheme::cn, 0xFFF0F0F0,
+         "images/901_001_cn_wallpaper.png", FontMode::mixed},
         {"common second model", set(Model::xvq50, Region::common), AppTheme::normal, 0xFF2AD2C9, nullptr,
          FontMode::notoSans},
-        {"first model, Morvith region", set(Model::xvq20, Region::morvith, 2), AppTheme::normal, 0xFF2AD2C9, nullptr,
-         FontMode::notoSans},
+        {"first model, Morvith region", set(Model::xvq20, Region::morvith, 2), AppTheme::normal, 0xFF2AD2C9,
+         nullptr, FontMode::notoSans},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,10 +75,12 @@ TEST(EditionTheme, ASetChoosesItsThemeColoursWallpaperAndFont) {
 TEST(EditionTheme, CindralUsesTheTypewriterFaceAndBlackIcons) {
     AppContext context;
     const TavrionModel cindral = set(Model::xvq20s, Region::cindral);
-    const AppThemeData theme = buildLightTheme(QColor::fromRgba(themeColorSetOf(AppTheme::cn).primary), fontModeFor(cindral));
+    const AppThemeData theme =
+        buildLightTheme(QColor::fromRgba(themeColorSetOf(AppTheme::cn).primary), fontModeFor(cindral));
     EXPECT_EQ(theme.fontFamilies.front(), "Special Elite");
     EXPECT_EQ(ThemedButtons::getThemedIconColor(cindral), QColor(Qt::black));
-    EXPECT_EQ(ThemedButtons::getThemedIconColor(set(Model::xvq20s, Region::morvith, 1)), QColor::fromRgba(0xE6FFFFFF));
+    EXPECT_EQ(ThemedButtons::getThemedIconColor(set(Model::xvq20s, Region::morvith, 1)),
+              QColor::fromRgba(0xE6FFFFFF));
     const TextStyle normal = MyTextStyles::displayMedium();
     const TextStyle inverted = MyTextStyles::displayMediumInverted();
     EXPECT_EQ(ThemedButtons::getThemedTextStyle(cindral, normal, inverted).color, QColor(Qt::black));
@@ -97,8 +101,8 @@ TEST(EditionTheme, ThemedButtonsCarryTheCindralPictures) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int presses = 0;
-        std::unique_ptr<ThemedButtonWidget> round(
-            ThemedButtons::circularSoundModeButton(QIcon(), [&presses] { ++presses; }, c.record));
+        std::unique_ptr<ThemedButtonWidget> round(ThemedButtons::circularSoundModeButton(
+            QIcon(), [&presses] { ++presses; }, c.record));
         std::unique_ptr<ThemedButtonWidget> wide(ThemedButtons::themedButton("Mode", {}, c.record, 120));
         EXPECT_EQ(round->size(), QSize(38, 38));
         EXPECT_EQ(wide->height(), 38);
@@ -121,7 +125,8 @@ TEST(WallPaperTest, DrawnOnlyWhileTheSetIsReadyWithItsNeckSpeaker) {
         {"neck speaker away", set(Model::xvq20s, Region::morvith, 2, false), false},
         {"transmitter connected, not ready",
          set(Model::xvq20s, Region::morvith, 2, true, ZebConnectionState::connected), false},
-        {"control taken", set(Model::xvq20s, Region::cindral, 0, true, ZebConnectionState::controlTaken), false},
+        {"control taken", set(Model::xvq20s, Region::cindral, 0, true, ZebConnectionState::controlTaken),
+         false},
         {"ready common set", set(Model::xvq50, Region::common), false},
     };
     for (const Case& c : cases) {
@@ -134,7 +139,8 @@ TEST(WallPaperTest, DrawnOnlyWhileTheSetIsReadyWithItsNeckSpeaker) {
         paper.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         bool anyPixel = false;
         for (int y = 0; y < image.height() && !anyPixel; y += 8) {
-            for (int x = 0; x < image.width() && !anyPixel; x += 8) anyPixel = image.pixelColor(x, y).alpha() > 0;
+            for (int x = 0; x < image.width() && !anyPixel; x += 8)
+                anyPixel = image.pixelColor(x, y).alpha() > 0;
         }
         EXPECT_EQ(anyPixel, c.drawn);
     }

@@ -22,14 +22,10 @@ TEST(ScreenLayout, LayoutAndDesignSizeFollowTheView) {
         QSizeF design;
     };
     const Case cases[] = {
-        {{1024, 768}, false, true, {1024, 768}},
-        {{1920, 1080}, false, true, {1024, 768}},
-        {{1023, 768}, true, true, {700, 1000}},
-        {{900, 700}, true, true, {700, 1000}},
-        {{900, 500}, true, false, {414, 896}},
-        {{700, 900}, true, true, {700, 1000}},
-        {{500, 900}, true, false, {414, 896}},
-        {{320, 480}, true, false, {414, 896}},
+        {{1024, 768}, false, true, {1024, 768}}, {{1920, 1080}, false, true, {1024, 768}},
+        {{1023, 768}, true, true, {700, 1000}},  {{900, 700}, true, true, {700, 1000}},
+        {{900, 500}, true, false, {414, 896}},   {{700, 900}, true, true, {700, 1000}},
+        {{500, 900}, true, false, {414, 896}},   {{320, 480}, true, false, {414, 896}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.view.width() << "x" << c.view.height());
@@ -48,10 +44,10 @@ TEST(ScreenLayout, WMaxNeverShrinksAndStopsAtOneAndAHalf) {
         double expected;
     };
     const Case cases[] = {
-        {1024, 16, 16},  // at the design width
-        {1280, 16, 20},  // 1.25 times
-        {2048, 16, 24},  // twice: capped at 1.5 times
-        {1536, 12, 18},  // exactly 1.5 times
+        {1024, 16, 16},               // at the design width
+        {1280, 16, 20},               // 1.25 times
+        {2048, 16, 24},               // twice: capped at 1.5 times
+        {1536, 12, 18},               // exactly 1.5 times
         {800, 16, 16 * 800.0 / 700},  // phone layout on a tablet-sized view: 700 design width
         {400, 16, 16},                // narrower than the design width: never below the design value
     };
@@ -135,9 +131,10 @@ TEST(ButtonStyles, PresetsAndFunctions) {
     };
     const Case cases[] = {
         {"positive", MyElevatedButtonStyles::positive(teal), teal, 5, std::nullopt, true},
-        {"positiveSub", MyElevatedButtonStyles::positiveSub(teal), QColor::fromRgba(0xFF202020), 5, teal, true},
-        {"newFirmware", MyElevatedButtonStyles::newFirmware(teal), QColor::fromRgba(0x802AD2C9), 19, std::nullopt,
-         false},
+        {"positiveSub", MyElevatedButtonStyles::positiveSub(teal), QColor::fromRgba(0xFF202020), 5, teal,
+         true},
+        {"newFirmware", MyElevatedButtonStyles::newFirmware(teal), QColor::fromRgba(0x802AD2C9), 19,
+         std::nullopt, false},
         {"selectorActive", MyElevatedButtonStyles::selectorActive(teal), teal, 8, std::nullopt, false},
         {"navigationSelected", MyElevatedButtonStyles::navigationSelected(teal, Qt::red),
          QColor::fromRgba(0x802AD2C9), 4, QColor(Qt::red), false},
@@ -178,6 +175,49 @@ TEST(Theme, FontFamiliesFollowTheFontMode) {
     EXPECT_TRUE(mixed.styleSheet.contains("#fff0f0f0"));
 }
 
+TEST(Theme, ContentOfTheLightTheme) {
+    AppContext context;
+    const QColor primary = QColor::fromRgba(0xFF9EF474);
+    const AppThemeData theme = buildLightTheme(primary, FontMode::notoSans);
+    const QColor text = QColor::fromRgba(0xE6FFFFFF);
+    struct Entry {
+        const char* name;
+        TextStyle style;
+        double size;
+        bool clip;
+    };
+    const Entry texts[] = {
+        {"displayLarge", theme.textTheme.displayLarge, 28, false},
+        {"displayMedium", theme.textTheme.displayMedium, 14, false},
+        {"displaySmall", theme.textTheme.displaySmall, 12, false},
+        {"titleMedium", theme.textTheme.titleMedium, 18, false},
+        {"headlineSmall", theme.textTheme.headlineSmall, 18, true},
+        {"titleLarge", theme.textTheme.titleLarge, 18, true},
+        {"titleSmall", theme.textTheme.titleSmall, 14, true},
+        {"bodyMedium", theme.textTheme.bodyMedium, 18, true},
+        {"bodySmall", theme.textTheme.bodySmall, 14, true},
+    };
+    for (const Entry& entry : texts) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_DOUBLE_EQ(entry.style.size, entry.size);
+        EXPECT_EQ(entry.style.clip, entry.clip);
+        EXPECT_EQ(entry.style.color, text);
+    }
+    EXPECT_EQ(theme.slider.activeTrackColor, primary);
+    EXPECT_EQ(theme.slider.inactiveTrackColor, QColor(255, 255, 255, 128));
+    EXPECT_EQ(theme.slider.disabledActiveTrackColor, QColor::fromRgba(0xFF3F3F3F));
+    EXPECT_EQ(theme.slider.thumbSize, QSizeF(6, 25));
+    EXPECT_EQ(theme.switches.thumbSelected, QColor::fromRgba(0xFF595959));
+    EXPECT_EQ(theme.switches.trackSelected, primary);
+    EXPECT_EQ(theme.switches.trackUnselected, QColor::fromRgba(myColorCardBackground()));
+    EXPECT_EQ(theme.switches.outlineUnselected, QColor::fromRgba(0xFFF5F5F5));
+    EXPECT_EQ(theme.segmentedButton.selectedLabel, QColor(Qt::black));
+    EXPECT_DOUBLE_EQ(theme.appBar.toolbarHeight, 64);
+    EXPECT_EQ(theme.pageCardColor, QColor::fromRgba(0xFF191919));
+    EXPECT_DOUBLE_EQ(theme.cardCornerRadius, 5);
+    EXPECT_EQ(theme.palette.color(QPalette::Window), QColor::fromRgba(0xFF191919));
+}
+
 TEST(Icons, VolumeAndBatteryLevelsPickTheirPictures) {
     const std::pair<int, const char*> volume[] = {
         {-1, "images/014_008_volume_icon_non.png"}, {0, "images/014_008_volume_icon_non.png"},
@@ -191,10 +231,14 @@ TEST(Icons, VolumeAndBatteryLevelsPickTheirPictures) {
         EXPECT_TRUE(AssetImage::exists(asset));
     }
     const std::pair<int, const char*> battery[] = {
-        {255, "images/018_012_battery_powered_100percent.png"}, {100, "images/018_012_battery_powered_100percent.png"},
-        {71, "images/018_012_battery_powered_100percent.png"},  {70, "images/019_012_battery_powered_70percent.png"},
-        {21, "images/019_012_battery_powered_70percent.png"},   {20, "images/020_012_battery_powered_20percent.png"},
-        {6, "images/020_012_battery_powered_20percent.png"},    {5, "images/021_012_battery_powered_5percent.png"},
+        {255, "images/018_012_battery_powered_100percent.png"},
+        {100, "images/018_012_battery_powered_100percent.png"},
+        {71, "images/018_012_battery_powered_100percent.png"},
+        {70, "images/019_012_battery_powered_70percent.png"},
+        {21, "images/019_012_battery_powered_70percent.png"},
+        {20, "images/020_012_battery_powered_20percent.png"},
+        {6, "images/020_012_battery_powered_20percent.png"},
+        {5, "images/021_012_battery_powered_5percent.png"},
         {0, "images/021_012_battery_powered_5percent.png"},
     };
     for (const auto& [level, asset] : battery) {

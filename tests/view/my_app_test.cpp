@@ -1,3 +1,4 @@
+#include "view/app/my_app.h"
 #include "host/qt_window_controller.h"
 #include "log_capture.h"
 #include "manual_scheduler.h"
@@ -6,7 +7,6 @@
 #include "services/app_startup.h"
 #include "services/global_state_manager.h"
 #include "view/app/app_routes.h"
-#include "view/app/my_app.h"
 #include "view/app/navigator.h"
 #include "view/app/placeholder_page.h"
 #include "view/app/title_bar.h"
@@ -16,9 +16,15 @@
 
 #include "device_emulator.h"
 #include "localization/app_localizations.h"
+#include "model/managers/tavrion_list_manager.h"
+#include "model/state/tavrion_model.h"
 #include "repositories/app_settings_repository.h"
+#include "spin_until.h"
+#include "view/common/app_theme_data.h"
+#include "view_model/color_roles.h"
 #include "view_model/locale_notifier.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
+#include "view_model/theme_data_notifier.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -63,7 +69,10 @@ struct RunningApp {
         window->setContent(app);
         clock->runDue();
     }
-    ~RunningApp() { window->setContent(nullptr); delete app; }
+    ~RunningApp() {
+        window->setContent(nullptr);
+        delete app;
+    }
 
     Navigator& navigator() const { return app->navigator(); }
 };
@@ -124,16 +133,31 @@ TEST(MyApp, RouteObserverRecordsPushPopAndReplace) {
     const Step steps[] = {
         {"push a named route", [&] { navigator.pushNamed("/home/self_diagnostic/intro"); },
          "/home/self_diagnostic/intro"},
-        {"replace it", [&] { navigator.pushReplacementNamed("/home/self_diagnostic/run"); }, "/home/self_diagnostic/run"},
-        {"push an unnamed page", [&] { navigator.push({{}, new QWidget, RouteTransition::none}); },
+        {"replace it", [&] { navigator.pushReplacementNamed("/home/self_diagnostic/run"); },
+         "/home/self_diagnostic/run"},
+        {"push an unnamed page",
+         [&] {
+             navigator.push({{}, new QWidget, RouteTransition::none});
+         },
          "/home/self_diagnostic/run"},
         {"pop the unnamed page", [&] { navigator.pop(); }, "/home/self_diagnostic/run"},
         {"pop back home", [&] { navigator.pop(); }, "/home"},
         {"push a route", [&] { navigator.pushNamed("/home/about_app"); }, "/home/about_app"},
-        {"push an unnamed page", [&] { navigator.push({{}, new QWidget, RouteTransition::none}); }, "/home/about_app"},
-        {"pop under it to an unnamed page", [&] { navigator.pushNamed("/home/product_info"); navigator.pop(); },
+        {"push an unnamed page",
+         [&] {
+             navigator.push({{}, new QWidget, RouteTransition::none});
+         },
+         "/home/about_app"},
+        {"pop under it to an unnamed page",
+         [&] {
+             navigator.pushNamed("/home/product_info");
+             navigator.pop();
+         },
          std::nullopt},
-        {"replace by an unnamed page", [&] { navigator.pushReplacement({{}, new QWidget, RouteTransition::none}); },
+        {"replace by an unnamed page",
+         [&] {
+             navigator.pushReplacement({{}, new QWidget, RouteTransition::none});
+         },
          std::nullopt},
         {"pop until home", [&] { navigator.popUntilNamed("/home"); }, "/home"},
     };
@@ -163,9 +187,9 @@ TEST(MyApp, EveryNamedRouteOpensItsPage) {
         running.navigator().pop();
     }
     const std::pair<const char*, bool> results[] = {{"/home/add_device/pairing_complete_ok", true},
-                                                   {"/home/add_device/pairing_complete_ng", false},
-                                                   {"/home/pairing_guidance/result_ok", true},
-                                                   {"/home/pairing_guidance/result_ng", false}};
+                                                    {"/home/add_device/pairing_complete_ng", false},
+                                                    {"/home/pairing_guidance/result_ok", true},
+                                                    {"/home/pairing_guidance/result_ng", false}};
     for (const auto& [name, flag] : results) {
         SCOPED_TRACE(name);
         const Route route = makeAppRoute({QString::fromLatin1(name), {}});
@@ -301,8 +325,11 @@ TEST(MyApp, ChangingTheLanguageSwitchesTheCatalogueAndThePages) {
     const auto labels = running.navigator().currentPage()->findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
                             [](QLabel* label) { return label->text().contains(QStringLiteral("準備中")); }));
+    // The standard controls speak the language too.
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
     localeProvider().update(QLocale(QStringLiteral("en_GB")));
     EXPECT_FALSE(isJapanese());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
 }
 
 TEST(MyApp, AgreeingLaterStartsTheChecksAfterTheNextFrame) {
@@ -336,4 +363,50 @@ TEST(MyApp, HomeWithoutHidAccessStillOpens) {
     running.navigator().pushReplacementNamed("/home");
     EXPECT_NE(qobject_cast<HomeTablet*>(running.navigator().currentPage()), nullptr);
     EXPECT_TRUE(log.contains("device discovery is not started"));
+}
+
+TEST(MyApp, AThemeChangeCrossFadesAndTakesEffect) {
+    RunningApp running;
+    running.host.show();
+    const auto overlays = [&] {
+        return running.app->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    };
+    ASSERT_TRUE(overlays().isEmpty());
+    running.app->applyTheme(buildLightTheme(QColor::fromRgba(0xFFF0F0F0), FontMode::mixed));
+    EXPECT_EQ(AppThemeData::active().fontFamilies.front(), "Special Elite");
+    EXPECT_EQ(overlays().size(), 1) << "the old look fades out over the new one";
+    EXPECT_TRUE(spinUntil([&] { return overlays().isEmpty(); }, std::chrono::seconds(3)));
+}
+
+TEST(MyApp, FollowsTheThemeOfTheSelectedSet) {
+    RunningApp running;
+    struct Case {
+        const char* name;
+        Region region;
+        qint64 ledIndex;
+        Argb primary;
+        QString font;
+        Argb titleBar;
+    };
+    const Case cases[] = {
+        {"Morvith set with lamp index 2", Region::morvith, 2, 0xFF9EF474, "Noto Sans JP", 0xFF191919},
+        {"Cindral set", Region::cindral, 0, 0xFFF0F0F0, "Special Elite", 0xFF242424},
+        {"common set", Region::common, 0, 0xFF2AD2C9, "Noto Sans JP", 0xFF191919},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("SET-1"),
+                                                         .model = Model::xvq20s,
+                                                         .region = c.region,
+                                                         .ledIndex = c.ledIndex}),
+                                           true);
+        tavrionListManager().setSelectedIndex(0);
+        themeDataProvider().updateTheme();
+        EXPECT_EQ(AppThemeData::active().primary, QColor::fromRgba(c.primary));
+        EXPECT_EQ(AppThemeData::active().fontFamilies.front(), c.font);
+        EXPECT_EQ(myColorTitleBarBackground(), c.titleBar);
+        const QImage bar = running.app->titleBar()->grab().toImage();
+        EXPECT_EQ(bar.pixelColor(bar.width() / 2, 2), QColor::fromRgba(c.titleBar))
+            << "the title bar is repainted";
+    }
 }

@@ -43,8 +43,8 @@ bool isJapanese(const AppLocalizations& localizations) {
 
 QString canonicalLanguageCode(const QString& languageCode) {
     // The withdrawn two-letter language codes and the codes that replaced them.
-    static constexpr std::array<std::pair<const char*, const char*>, 5> kReplaced{{
-        {"in", "id"}, {"iw", "he"}, {"ji", "yi"}, {"jw", "jv"}, {"mo", "ro"}}};
+    static constexpr std::array<std::pair<const char*, const char*>, 5> kReplaced{
+        {{"in", "id"}, {"iw", "he"}, {"ji", "yi"}, {"jw", "jv"}, {"mo", "ro"}}};
     QString code = languageCode.trimmed().toLower();
     const qsizetype cut = code.indexOf(QRegularExpression(QStringLiteral("[-_]")));
     if (cut >= 0) code.truncate(cut);

@@ -34,7 +34,9 @@ public:
 
 // The language test every page uses: the active catalogue is the Japanese one.
 [[nodiscard]] bool isJapanese(const AppLocalizations& localizations);
-[[nodiscard]] inline bool isJapanese() { return isJapanese(AppLocalizations::of()); }
+[[nodiscard]] inline bool isJapanese() {
+    return isJapanese(AppLocalizations::of());
+}
 
 // A language code with withdrawn subtags replaced by their current ones ("iw" → "he"), lower case.
 [[nodiscard]] QString canonicalLanguageCode(const QString& languageCode);

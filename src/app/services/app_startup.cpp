@@ -30,13 +30,16 @@ constexpr QSize kFrameAddition{16, 9};
 
 void setAppVersion() {
     AppContext::current().single<AppVersionText>().value =
-        QStringLiteral(TAVRION_VERSION) + QLatin1Char('(') + QStringLiteral(TAVRION_BUILD_NUMBER) + QLatin1Char(')');
+        QStringLiteral(TAVRION_VERSION) + QLatin1Char('(') + QStringLiteral(TAVRION_BUILD_NUMBER) +
+        QLatin1Char(')');
 }
 
 void checkPrivacyAndFirmware(const StartupSteps& steps) {
     if (AppSettingsRepository::instance().getPrivacyPolicyAgreement().value_or(false) != true) return;
-    if (steps.startFirmwareDownload) steps.startFirmwareDownload();
-    else logger().warning(QStringLiteral("Start-up: no firmware version download in this build"));
+    if (steps.startFirmwareDownload)
+        steps.startFirmwareDownload();
+    else
+        logger().warning(QStringLiteral("Start-up: no firmware version download in this build"));
 }
 
 // After every change of version the user goes through both consent pages again.
@@ -47,7 +50,8 @@ void checkEulaVersion(const std::function<void()>& next) {
         return;
     }
     AppSettingsRepository::instance().removePrivacyPolicyAgreement([next](const StoreResult& result) {
-        if (!result.ok) logger().warning(QStringLiteral("Could not remove the privacy agreement: ") + result.error);
+        if (!result.ok)
+            logger().warning(QStringLiteral("Could not remove the privacy agreement: ") + result.error);
         next();
     });
 }
@@ -85,8 +89,9 @@ void initWindowManager(WindowController& window, const std::function<void()>& do
             if (!(height >= kMinimumHeight) || !std::isfinite(height)) height = kDefaultHeight;
             window.setTitleBarHidden(true);
             window.setTitle(QStringLiteral("TAVRION Engine"));
-            window.setSize(QSize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))) +
-                           kFrameAddition);
+            window.setSize(
+                QSize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))) +
+                kFrameAddition);
             window.setMinimumSize(QSize(static_cast<int>(kMinimumWidth), static_cast<int>(kMinimumHeight)) +
                                   kFrameAddition);
             window.show();
@@ -101,8 +106,10 @@ void initWindowManager(WindowController& window, const std::function<void()>& do
 void registerFontLicenses() {
     QFile file(QStringLiteral(":/licenses/ofl_1_1.txt"));
     QString text;
-    if (file.open(QIODevice::ReadOnly)) text = QString::fromUtf8(file.readAll());
-    else logger().error(QStringLiteral("The font licence text is missing"));
+    if (file.open(QIODevice::ReadOnly))
+        text = QString::fromUtf8(file.readAll());
+    else
+        logger().error(QStringLiteral("The font licence text is missing"));
     LicenseRegistry::instance().addLicense(
         {{QStringLiteral("Noto Sans JP"), QStringLiteral("Noto Serif JP"), QStringLiteral("Special Elite")},
          {text}});

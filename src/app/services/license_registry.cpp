@@ -2,6 +2,10 @@
 
 #include "app_context.h"
 
-LicenseRegistry& LicenseRegistry::instance() { return AppContext::current().single<LicenseRegistry>(); }
+LicenseRegistry& LicenseRegistry::instance() {
+    return AppContext::current().single<LicenseRegistry>();
+}
 
-void LicenseRegistry::addLicense(LicenseEntry entry) { entries_.push_back(std::move(entry)); }
+void LicenseRegistry::addLicense(LicenseEntry entry) {
+    entries_.push_back(std::move(entry));
+}

@@ -5,10 +5,16 @@
 AppTheme getCurrentTheme(Model model, Region region, qint64 ledIndex) {
     if (model == Model::xvq20s && region == Region::morvith) {
         switch (ledIndex) {
-            case 1: return AppTheme::mv_1;
-            case 2: return AppTheme::mv_2;
-            case 3: return AppTheme::mv_3;
-            default: return AppTheme::mv_0;
+            case 1:
+                return AppTheme::mv_1;
+            case 2:
+                return AppTheme::mv_2;
+            case 0:
+                return AppTheme::mv_0;
+            case 3:
+                return AppTheme::mv_3;
+            default:
+                return AppTheme::normal;
         }
     }
     if (model == Model::xvq20s && region == Region::cindral) return AppTheme::cn;
@@ -23,7 +29,9 @@ FontMode fontModeFor(Model model, Region region) {
     return model == Model::xvq20s && region == Region::cindral ? FontMode::mixed : FontMode::notoSans;
 }
 
-FontMode fontModeFor(const TavrionModel& record) { return fontModeFor(record.model(), record.region()); }
+FontMode fontModeFor(const TavrionModel& record) {
+    return fontModeFor(record.model(), record.region());
+}
 
 ThemeColorSet themeColorSetOf(AppTheme theme) {
     // Edition themes leave the page background transparent so the wallpaper shows through, and their
@@ -32,12 +40,18 @@ ThemeColorSet themeColorSetOf(AppTheme theme) {
     constexpr Argb kBlackTenth = 0x1A000000;
     constexpr Argb kTransparent = 0x00000000;
     switch (theme) {
-        case AppTheme::normal: break;
-        case AppTheme::mv_0: return {0xFF2AD2C9, kEditionCard, kBlackTenth, 0xFF303030, kTransparent, 0xFF191919};
-        case AppTheme::mv_1: return {0xFF5A9CF7, kEditionCard, kBlackTenth, 0xFF303030, kTransparent, 0xFF191919};
-        case AppTheme::mv_2: return {0xFF9EF474, kEditionCard, kBlackTenth, 0xFF303030, kTransparent, 0xFF191919};
-        case AppTheme::mv_3: return {0xFFEE8481, kEditionCard, kBlackTenth, 0xFF303030, kTransparent, 0xFF191919};
-        case AppTheme::cn: return {0xFFF0F0F0, 0x1AFFFFFF, kBlackTenth, 0xFF000000, kTransparent, 0xFF242424};
+        case AppTheme::normal:
+            break;
+        case AppTheme::mv_0:
+            return {0xFF2AD2C9, kEditionCard, kBlackTenth, 0xFF303030, kTransparent, 0xFF191919};
+        case AppTheme::mv_1:
+            return {0xFF5A9CF7, kEditionCard, kBlackTenth, 0xFF303030, kTransparent, 0xFF191919};
+        case AppTheme::mv_2:
+            return {0xFF9EF474, kEditionCard, kBlackTenth, 0xFF303030, kTransparent, 0xFF191919};
+        case AppTheme::mv_3:
+            return {0xFFEE8481, kEditionCard, kBlackTenth, 0xFF303030, kTransparent, 0xFF191919};
+        case AppTheme::cn:
+            return {0xFFF0F0F0, 0x1AFFFFFF, kBlackTenth, 0xFF000000, kTransparent, 0xFF242424};
     }
     return {0xFF2AD2C9, 0xFF303030, 0xFF202020, 0xFF303030, 0xFF191919, 0xFF191919};
 }

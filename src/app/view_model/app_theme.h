@@ -14,8 +14,8 @@ enum class AppTheme { normal, mv_0, mv_1, mv_2, mv_3, cn };
 enum class FontMode { notoSans, mixed };
 
 // The theme of a set: a Morvith set takes the theme of its lamp colour (index 0–3), a Cindral set
-// the Cindral theme, any other set the common one. A Morvith lamp index outside 0–3 keeps the
-// edition's first theme.
+// the Cindral theme, any other set the common one. A Morvith lamp index outside 0–3 has no edition
+// theme and takes the common one.
 [[nodiscard]] AppTheme getCurrentTheme(Model model, Region region, qint64 ledIndex);
 [[nodiscard]] AppTheme getCurrentTheme(const TavrionModel& record);
 

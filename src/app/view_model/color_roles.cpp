@@ -2,7 +2,9 @@
 
 #include "app_context.h"
 
-ColorRoles& ColorRoles::instance() { return AppContext::current().single<ColorRoles>(); }
+ColorRoles& ColorRoles::instance() {
+    return AppContext::current().single<ColorRoles>();
+}
 
 namespace {
 
@@ -19,12 +21,28 @@ void ColorRoles::apply(const ThemeColorSet& set) {
     navigationBorder_ = withAlpha(set.primary, 51);
 }
 
-Argb myColorPrimary() { return roles().colors().primary; }
-Argb myColorCardBackground() { return roles().colors().cardBackground; }
-Argb myColorCardBottomHalfBackground() { return roles().colors().cardBottomHalfBackground; }
-Argb myColorActiveToggle() { return roles().colors().activeToggle; }
-Argb myColorMainBackgroundBase() { return roles().colors().mainBackgroundBase; }
-Argb myColorTitleBarBackground() { return roles().colors().titleBarBackground; }
-Argb myColorNavigationBorder() { return roles().navigationBorder(); }
+Argb myColorPrimary() {
+    return roles().colors().primary;
+}
+Argb myColorCardBackground() {
+    return roles().colors().cardBackground;
+}
+Argb myColorCardBottomHalfBackground() {
+    return roles().colors().cardBottomHalfBackground;
+}
+Argb myColorActiveToggle() {
+    return roles().colors().activeToggle;
+}
+Argb myColorMainBackgroundBase() {
+    return roles().colors().mainBackgroundBase;
+}
+Argb myColorTitleBarBackground() {
+    return roles().colors().titleBarBackground;
+}
+Argb myColorNavigationBorder() {
+    return roles().navigationBorder();
+}
 
-void applyThemeColors(const ThemeColorSet& set) { ColorRoles::instance().apply(set); }
+void applyThemeColors(const ThemeColorSet& set) {
+    ColorRoles::instance().apply(set);
+}

@@ -7,8 +7,8 @@
 #include "view/home/home_tablet.h"
 
 const QStringList& fixedRouteNames() {
-    static const QStringList names{QStringLiteral("/"), QStringLiteral("/eula"), QStringLiteral("/privacy_policy"),
-                                   QStringLiteral("/home")};
+    static const QStringList names{QStringLiteral("/"), QStringLiteral("/eula"),
+                                   QStringLiteral("/privacy_policy"), QStringLiteral("/home")};
     return names;
 }
 

@@ -1,6 +1,7 @@
 #include "view/app/my_app.h"
 
 #include "app_context.h"
+#include "localization/app_localizations.h"
 #include "repositories/window_settings_repository.h"
 #include "services/global_state_manager.h"
 #include "services/logger.h"
@@ -10,15 +11,19 @@
 #include "view/app/title_bar.h"
 #include "view/common/app_theme_data.h"
 #include "view/common/screen_scaling.h"
-#include "localization/app_localizations.h"
 #include "view_model/app_update_available_notifier.h"
+#include "view_model/color_roles.h"
 #include "view_model/locale_notifier.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
 #include "view_model/push_notify_cache_notifier.h"
-#include "view_model/color_roles.h"
+#include "view_model/theme_data_notifier.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPropertyAnimation>
 #include <QVBoxLayout>
 
 MyAppServices defaultMyAppServices() {
@@ -36,7 +41,8 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     : QWidget(parent), window_(window), services_(std::move(services)) {
     setObjectName(QStringLiteral("MyApp"));
     setWindowTitle(QStringLiteral("TAVRION Engine"));
-    if (AppContext::current().hasService<Scheduler>()) scheduler_ = &AppContext::current().service<Scheduler>();
+    if (AppContext::current().hasService<Scheduler>())
+        scheduler_ = &AppContext::current().service<Scheduler>();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -60,7 +66,14 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     // The scaling and the layout flag are set before the first route builds its page.
     ScreenScaling::instance().configure(QSizeF(window_.contentSize()));
     (void)isPhoneScreenMain(QSizeF(window_.contentSize()));
-    AppThemeData::apply(buildLightTheme(QColor::fromRgba(myColorPrimary()), AppThemeData::active().fontMode));
+    // The theme of the selected set; the theme holder has already put its colours into the roles.
+    const auto themeOfHolder = [] {
+        const ThemeSelection& selection = themeDataProvider().state();
+        return buildLightTheme(QColor::fromRgba(selection.primary), selection.fontMode);
+    };
+    applyTheme(themeOfHolder());
+    connect(&themeDataProvider(), &StateNotifierBase::changed, this,
+            [this, themeOfHolder] { applyTheme(themeOfHolder()); });
     navigator_->pushNamed(QStringLiteral("/"));
     rebuild();
 }
@@ -102,11 +115,41 @@ void MyApp::postFrame() {
     });
 }
 
+void MyApp::applyTheme(const AppThemeData& theme) {
+    // The old look lies on top as a picture and fades out while the new one shows through.
+    QLabel* previous = nullptr;
+    if (isVisible() && !size().isEmpty()) {
+        previous = new QLabel(this);
+        previous->setPixmap(grab());
+        previous->setGeometry(rect());
+        previous->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    AppThemeData::apply(theme);
+    titleBar_->refreshColors();
+    if (previous == nullptr) return;
+    previous->show();
+    previous->raise();
+    auto* fade = new QGraphicsOpacityEffect(previous);
+    previous->setGraphicsEffect(fade);
+    auto* animation = new QPropertyAnimation(fade, "opacity", previous);
+    animation->setDuration(200);
+    animation->setStartValue(1.0);
+    animation->setEndValue(0.0);
+    connect(animation, &QPropertyAnimation::finished, previous, &QObject::deleteLater);
+    animation->start();
+    rebuild();
+}
+
 void MyApp::applyLocale() {
     const QLocale locale = localeProvider().state();
     if (!AppLocalizations::setActiveLocale(locale)) {
         logger().error(QStringLiteral("Unsupported language: ") + locale.name());
         return;
+    }
+    QCoreApplication::removeTranslator(&toolkitTexts_);
+    if (toolkitTexts_.load(QLocale(locale.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&toolkitTexts_);
     }
     // Every page that shows text takes its texts of the new language.
     const auto widgets = QApplication::allWidgets();

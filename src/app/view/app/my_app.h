@@ -5,11 +5,13 @@
 #include "view/app/my_route_observer.h"
 
 #include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <functional>
 
 class Navigator;
+struct AppThemeData;
 class TitleBar;
 
 // What the root application asks of the state holders and the server clients after its frames.
@@ -47,6 +49,9 @@ public:
     // (window size, theme, language, privacy agreement).
     void rebuild();
 
+    // Makes `theme` the application's theme; a change after the first frame cross-fades over 200 ms.
+    void applyTheme(const AppThemeData& theme);
+
 private:
     void onWindowResize() override;
     void postFrame();
@@ -58,6 +63,8 @@ private:
     TitleBar* titleBar_ = nullptr;
     Navigator* navigator_ = nullptr;
     MyRouteObserver routeObserver_;
+    // The toolkit's own texts of its standard controls in the active language.
+    QTranslator toolkitTexts_;
     TimerId postFrame_ = kNoTimer;
     bool notificationRefreshRan_ = false;
     bool versionCheckRan_ = false;

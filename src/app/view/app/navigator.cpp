@@ -15,7 +15,9 @@ constexpr int kSlideMilliseconds = 300;
 
 }  // namespace
 
-Navigator::Navigator(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_StyledBackground, false); }
+Navigator::Navigator(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_StyledBackground, false);
+}
 
 Navigator::~Navigator() {
     if (slide_) slide_->stop();
@@ -23,7 +25,8 @@ Navigator::~Navigator() {
 }
 
 void Navigator::addObserver(NavigatorObserver* observer) {
-    if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) observers_.push_back(observer);
+    if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
+        observers_.push_back(observer);
 }
 
 void Navigator::removeObserver(NavigatorObserver* observer) {
@@ -41,7 +44,9 @@ Route Navigator::generate(const QString& name, const QVariant& arguments) const 
     return {settings, new QLabel(QStringLiteral("Invalid route: ") + name), RouteTransition::none};
 }
 
-void Navigator::pushNamed(const QString& name, const QVariant& arguments) { push(generate(name, arguments)); }
+void Navigator::pushNamed(const QString& name, const QVariant& arguments) {
+    push(generate(name, arguments));
+}
 
 void Navigator::push(Route route) {
     if (!route.page) return;

@@ -73,7 +73,9 @@ public:
 
     [[nodiscard]] int depth() const { return static_cast<int>(routes_.size()); }
     [[nodiscard]] const Route* top() const { return routes_.empty() ? nullptr : &routes_.back(); }
-    [[nodiscard]] QWidget* currentPage() const { return routes_.empty() ? nullptr : routes_.back().page.data(); }
+    [[nodiscard]] QWidget* currentPage() const {
+        return routes_.empty() ? nullptr : routes_.back().page.data();
+    }
     [[nodiscard]] const std::vector<Route>& routes() const { return routes_; }
 
 signals:

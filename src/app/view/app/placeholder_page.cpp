@@ -36,7 +36,8 @@ void PlaceholderPage::retranslate() {
     MyTextStyles::displaySubtitle().copyWith(wMax(14), QColor(0x9E, 0x9E, 0x9E)).applyTo(*note_);
     title_->setText(pageName_);
     route_->setText(routeName_);
-    note_->setText(isJapanese() ? QStringLiteral("このページは準備中です。") : QStringLiteral("This page is not available yet."));
+    note_->setText(isJapanese() ? QStringLiteral("このページは準備中です。")
+                                : QStringLiteral("This page is not available yet."));
 }
 
 void PlaceholderPage::changeEvent(QEvent* event) {
@@ -62,7 +63,9 @@ RouteErrorPage::RouteErrorPage(QString routeName, QWidget* parent)
     layout->addWidget(label);
 }
 
-QString RouteErrorPage::message() const { return QStringLiteral("Invalid route: ") + routeName_; }
+QString RouteErrorPage::message() const {
+    return QStringLiteral("Invalid route: ") + routeName_;
+}
 
 void RouteErrorPage::paintEvent(QPaintEvent*) {
     // The toolkit's error page look: a dark red field behind the message.

@@ -49,7 +49,8 @@ QToolButton* windowButton(WindowGlyph glyph, const QString& name, QWidget* paren
     button->setFixedSize(46, TitleBar::kHeight);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    const QString hover = glyph == WindowGlyph::close ? QStringLiteral("#ffc42b1c") : QStringLiteral("#26ffffff");
+    const QString hover =
+        glyph == WindowGlyph::close ? QStringLiteral("#ffc42b1c") : QStringLiteral("#26ffffff");
     button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"
                                          "QToolButton:hover { background: %1; }")
                               .arg(hover));
@@ -67,7 +68,8 @@ TitleBar::TitleBar(WindowController& window, QWidget* parent) : QWidget(parent),
 
     auto* icon = new QLabel(this);
     icon->setFixedSize(16, 16);
-    icon->setPixmap(AssetImage::pixmap(QStringLiteral("images/036_title_icon.png"), QSize(16, 16), devicePixelRatioF()));
+    icon->setPixmap(
+        AssetImage::pixmap(QStringLiteral("images/036_title_icon.png"), QSize(16, 16), devicePixelRatioF()));
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(icon);
     layout->addSpacing(8);
@@ -91,11 +93,15 @@ TitleBar::TitleBar(WindowController& window, QWidget* parent) : QWidget(parent),
 }
 
 void TitleBar::toggleMaximized() {
-    if (window_.isMaximized()) window_.unmaximize();
-    else window_.maximize();
+    if (window_.isMaximized())
+        window_.unmaximize();
+    else
+        window_.maximize();
 }
 
-void TitleBar::refreshColors() { update(); }
+void TitleBar::refreshColors() {
+    update();
+}
 
 void TitleBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);

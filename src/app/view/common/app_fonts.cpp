@@ -13,8 +13,9 @@ namespace {
 const QStringList kNotoFolders{QStringLiteral("/usr/share/fonts/opentype/noto"),
                                QStringLiteral("/usr/share/fonts/truetype/noto"),
                                QStringLiteral("/usr/local/share/fonts")};
-const QStringList kNotoFiles{QStringLiteral("NotoSansCJK-Regular.ttc"), QStringLiteral("NotoSansCJK-Bold.ttc"),
-                             QStringLiteral("NotoSerifCJK-Regular.ttc"), QStringLiteral("NotoSerifCJK-Bold.ttc")};
+const QStringList kNotoFiles{
+    QStringLiteral("NotoSansCJK-Regular.ttc"), QStringLiteral("NotoSansCJK-Bold.ttc"),
+    QStringLiteral("NotoSerifCJK-Regular.ttc"), QStringLiteral("NotoSerifCJK-Bold.ttc")};
 const QString kSpecialEliteFile = QStringLiteral("SpecialElite_400Regular.ttf");
 
 // The build tree keeps fetched fonts in fonts/ at its top; programs live a level or two below it.
@@ -62,7 +63,8 @@ QStringList registerAppFonts() {
         specialElite = true;
         break;
     }
-    if (!specialElite) logger().warning(QStringLiteral("Special Elite is not installed; texts use Noto instead"));
+    if (!specialElite)
+        logger().warning(QStringLiteral("Special Elite is not installed; texts use Noto instead"));
 
     // The theme names the Japanese faces by their short family names.
     QFont::insertSubstitution(QStringLiteral("Noto Sans JP"), QStringLiteral("Noto Sans CJK JP"));

@@ -12,11 +12,15 @@ struct ActiveTheme {
     AppThemeData theme = buildLightTheme(QColor::fromRgba(0xFF2AD2C9), FontMode::notoSans);
 };
 
-QColor argb(Argb value) { return QColor::fromRgba(value); }
+QColor argb(Argb value) {
+    return QColor::fromRgba(value);
+}
 
 }  // namespace
 
-QString cssColor(const QColor& color) { return color.name(QColor::HexArgb); }
+QString cssColor(const QColor& color) {
+    return color.name(QColor::HexArgb);
+}
 
 const AppThemeData& AppThemeData::active() {
     static const AppThemeData fallback = buildLightTheme(QColor::fromRgba(0xFF2AD2C9), FontMode::notoSans);
@@ -63,6 +67,27 @@ AppThemeData buildLightTheme(QColor primary, FontMode mode) {
     p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(255, 255, 255, 97));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(255, 255, 255, 97));
 
+    const auto textStyle = [&text](double size, bool clip) {
+        TextStyle style;
+        style.size = size;
+        style.color = text;
+        style.clip = clip;
+        return style;
+    };
+    theme.textTheme = {textStyle(28, false), textStyle(14, false), textStyle(12, false),
+                       textStyle(18, false), textStyle(18, true),  textStyle(18, true),
+                       textStyle(14, true),  textStyle(18, true),  textStyle(14, true)};
+    theme.slider = standardSliderThemeData(primary);
+    theme.switches = {argb(0xFF595959), argb(0xFFF5F5F5), primary, argb(myColorCardBackground()),
+                      primary,          argb(0xFFF5F5F5)};
+    theme.segmentedButton = {primary, Qt::black, text, 8};
+    theme.appBar = {background, text, 64};
+    theme.cardColor = argb(myColorCardBackground());
+    theme.pageCardColor = background;
+    theme.checkboxFill = primary;
+    theme.checkboxOutline = text;
+    theme.listTileText = text;
+
     const QString primaryCss = cssColor(primary);
     QColor overlay = primary;
     overlay.setAlphaF(0.18);
@@ -78,7 +103,8 @@ AppThemeData buildLightTheme(QColor primary, FontMode mode) {
             "QSlider::handle:horizontal:hover { border: 4px solid %2; margin: -16px -4px; }"
             "QSlider::handle:horizontal:disabled { background: #ff6e6e6e; }"
             // Check boxes: filled with the primary colour when checked, a thin light outline otherwise.
-            "QCheckBox::indicator { width: 16px; height: 16px; border: 1px solid #e6ffffff; border-radius: 2px;"
+            "QCheckBox::indicator { width: 16px; height: 16px; border: 1px solid #e6ffffff; border-radius: "
+            "2px;"
             " background: transparent; }"
             "QCheckBox::indicator:checked { background: %1; border-color: %1; }"
             "QToolTip { color: #e6ffffff; background: #ff303030; border: none; }"

@@ -9,13 +9,13 @@
 QString ButtonStyle::styleSheet() const {
     // An inside border keeps the button's outer size; an outside one is drawn around the same box in
     // this toolkit as well, so both come out as a plain border here.
-    QString border = borderColor ? QStringLiteral("%1px solid %2").arg(borderWidth).arg(cssColor(*borderColor))
-                                 : QStringLiteral("none");
-    QString css = QStringLiteral(
-                      "QAbstractButton { background: %1; border: %2; border-radius: %3px; padding: 0px;"
-                      " min-width: 0px; min-height: 0px; }")
-                      .arg(cssColor(background), border)
-                      .arg(cornerRadius);
+    QString border = borderColor
+                         ? QStringLiteral("%1px solid %2").arg(borderWidth).arg(cssColor(*borderColor))
+                         : QStringLiteral("none");
+    QString css =
+        QStringLiteral("QAbstractButton { background: %1; border: %2; border-radius: %3px; padding: 0px; }")
+            .arg(cssColor(background), border)
+            .arg(cornerRadius);
     if (clickFeedback) {
         QColor pressed = background.lighter(130);
         if (background.alpha() == 0) pressed = QColor(255, 255, 255, 30);
@@ -30,7 +30,9 @@ QString ButtonStyle::styleSheet() const {
     return css;
 }
 
-void ButtonStyle::applyTo(QAbstractButton& button) const { button.setStyleSheet(styleSheet()); }
+void ButtonStyle::applyTo(QAbstractButton& button) const {
+    button.setStyleSheet(styleSheet());
+}
 
 namespace {
 
@@ -82,7 +84,9 @@ ButtonStyle MyElevatedButtonStyles::newFirmware(QColor color) {
     return rounded(alpha(color, 128), 19);
 }
 
-ButtonStyle MyElevatedButtonStyles::selectorActive(QColor color) { return rounded(color, 8); }
+ButtonStyle MyElevatedButtonStyles::selectorActive(QColor color) {
+    return rounded(color, 8);
+}
 
 ButtonStyle MyElevatedButtonStyles::navigationSelected(QColor color, QColor borderColor) {
     ButtonStyle style = rounded(alpha(color, 128), 4, borderColor, 1);
@@ -108,8 +112,7 @@ const ButtonStyle& MyElevatedButtonStyles::selectorInactive() {
 }
 
 const ButtonStyle& MyElevatedButtonStyles::navigationNotSelected() {
-    return fixed(&FixedButtonStyles::navigationNotSelected,
-                 [] { return rounded(Qt::transparent, 4); });
+    return fixed(&FixedButtonStyles::navigationNotSelected, [] { return rounded(Qt::transparent, 4); });
 }
 
 const ButtonStyle& MyElevatedButtonStyles::productInfo() {

@@ -45,42 +45,102 @@ TextStyle style(double designSize, QColor color, bool clip) {
     return s;
 }
 
-QColor white() { return Qt::white; }
-QColor black() { return Qt::black; }
-QColor grey() { return QColor::fromRgba(kStandardGrey); }
-QColor primary() { return QColor::fromRgba(myColorPrimary()); }
+QColor white() {
+    return Qt::white;
+}
+QColor black() {
+    return Qt::black;
+}
+QColor grey() {
+    return QColor::fromRgba(kStandardGrey);
+}
+QColor primary() {
+    return QColor::fromRgba(myColorPrimary());
+}
 
 constexpr bool kClip = true;
 constexpr bool kEllipsis = false;
 
 }  // namespace
 
-TextStyle MyTextStyles::displayHint() { return style(12, white(), kClip); }
-TextStyle MyTextStyles::displayProgressLabelNotYet() { return style(12, grey(), kClip); }
-TextStyle MyTextStyles::displaySpeakerBalanceFrontRearTablet() { return style(12, white(), kClip); }
-TextStyle MyTextStyles::displayUrl() { return style(12, primary(), kClip); }
-TextStyle MyTextStyles::displaySubtitle() { return style(12, grey(), kEllipsis); }
-TextStyle MyTextStyles::progressInactive() { return style(11, white(), kClip); }
-TextStyle MyTextStyles::progressActive() { return style(11, black(), kClip); }
-TextStyle MyTextStyles::displayTinyClip() { return style(10, white(), kClip); }
-TextStyle MyTextStyles::displayFrontRearPhone() { return style(10, white(), kEllipsis); }
-TextStyle MyTextStyles::copyrightHalvorn() { return style(10, QColor::fromRgba(0x80FFFFFF), kEllipsis); }
-TextStyle MyTextStyles::bottomNavigationBarLabelStyle() { return style(8, white(), kEllipsis); }
-TextStyle MyTextStyles::displaySpeakerBalanceFrontRear() { return style(8, white(), kClip); }
-TextStyle MyTextStyles::displayMedium() { return style(14, white(), kEllipsis); }
-TextStyle MyTextStyles::displayMediumClip() { return style(14, white(), kClip); }
-TextStyle MyTextStyles::displayMediumInverted() { return style(14, black(), kEllipsis); }
-TextStyle MyTextStyles::displayCopyToClipboard() { return style(14, primary(), kEllipsis); }
-TextStyle MyTextStyles::displaySettingAddDeviceSubNote() { return style(14, grey(), kClip); }
-TextStyle MyTextStyles::displayPrivacyPolicyUrl() { return style(14, primary(), kClip); }
-TextStyle MyTextStyles::displayLinkManualUrl() { return style(14, primary(), kEllipsis); }
-TextStyle MyTextStyles::selectorActive() { return style(14, black(), kEllipsis); }
-TextStyle MyTextStyles::selectorInactive() { return style(14, QColor::fromRgba(0xFFA0A0A0), kEllipsis); }
-TextStyle MyTextStyles::firmwareUpdatePositive() { return style(16, black(), kClip); }
-TextStyle MyTextStyles::displaySettingAddDevice() { return style(16, white(), kClip); }
-TextStyle MyTextStyles::displayPhoneEditLabel() { return style(16, white(), kEllipsis); }
-TextStyle MyTextStyles::displayPhoneEditLabeInvertedd() { return style(16, black(), kEllipsis); }
-TextStyle MyTextStyles::displayDialogOk() { return style(16, black(), kClip); }
+TextStyle MyTextStyles::displayHint() {
+    return style(12, white(), kClip);
+}
+TextStyle MyTextStyles::displayProgressLabelNotYet() {
+    return style(12, grey(), kClip);
+}
+TextStyle MyTextStyles::displaySpeakerBalanceFrontRearTablet() {
+    return style(12, white(), kClip);
+}
+TextStyle MyTextStyles::displayUrl() {
+    return style(12, primary(), kClip);
+}
+TextStyle MyTextStyles::displaySubtitle() {
+    return style(12, grey(), kEllipsis);
+}
+TextStyle MyTextStyles::progressInactive() {
+    return style(11, white(), kClip);
+}
+TextStyle MyTextStyles::progressActive() {
+    return style(11, black(), kClip);
+}
+TextStyle MyTextStyles::displayTinyClip() {
+    return style(10, white(), kClip);
+}
+TextStyle MyTextStyles::displayFrontRearPhone() {
+    return style(10, white(), kEllipsis);
+}
+TextStyle MyTextStyles::copyrightHalvorn() {
+    return style(10, QColor::fromRgba(0x80FFFFFF), kEllipsis);
+}
+TextStyle MyTextStyles::bottomNavigationBarLabelStyle() {
+    return style(8, white(), kEllipsis);
+}
+TextStyle MyTextStyles::displaySpeakerBalanceFrontRear() {
+    return style(8, white(), kClip);
+}
+TextStyle MyTextStyles::displayMedium() {
+    return style(14, white(), kEllipsis);
+}
+TextStyle MyTextStyles::displayMediumClip() {
+    return style(14, white(), kClip);
+}
+TextStyle MyTextStyles::displayMediumInverted() {
+    return style(14, black(), kEllipsis);
+}
+TextStyle MyTextStyles::displayCopyToClipboard() {
+    return style(14, primary(), kEllipsis);
+}
+TextStyle MyTextStyles::displaySettingAddDeviceSubNote() {
+    return style(14, grey(), kClip);
+}
+TextStyle MyTextStyles::displayPrivacyPolicyUrl() {
+    return style(14, primary(), kClip);
+}
+TextStyle MyTextStyles::displayLinkManualUrl() {
+    return style(14, primary(), kEllipsis);
+}
+TextStyle MyTextStyles::selectorActive() {
+    return style(14, black(), kEllipsis);
+}
+TextStyle MyTextStyles::selectorInactive() {
+    return style(14, QColor::fromRgba(0xFFA0A0A0), kEllipsis);
+}
+TextStyle MyTextStyles::firmwareUpdatePositive() {
+    return style(16, black(), kClip);
+}
+TextStyle MyTextStyles::displaySettingAddDevice() {
+    return style(16, white(), kClip);
+}
+TextStyle MyTextStyles::displayPhoneEditLabel() {
+    return style(16, white(), kEllipsis);
+}
+TextStyle MyTextStyles::displayPhoneEditLabeInvertedd() {
+    return style(16, black(), kEllipsis);
+}
+TextStyle MyTextStyles::displayDialogOk() {
+    return style(16, black(), kClip);
+}
 
 TextStyle MyTextStyles::displaySettingAddDeviceHyperLink() {
     TextStyle s = style(16, primary(), kClip);
@@ -89,12 +149,24 @@ TextStyle MyTextStyles::displaySettingAddDeviceHyperLink() {
     return s;
 }
 
-TextStyle MyTextStyles::newFirmwareFound() { return style(16, primary(), kEllipsis); }
-TextStyle MyTextStyles::displaySelfDiagnosticGoNext() { return style(16, primary(), kClip); }
-TextStyle MyTextStyles::wirelessPairingGuidanceDone() { return style(16, QColor::fromRgba(0x64FFFFFF), kClip); }
-TextStyle MyTextStyles::titleMedium() { return style(18, white(), kEllipsis); }
-TextStyle MyTextStyles::displayScreenTitle() { return style(20, white(), kEllipsis); }
-TextStyle MyTextStyles::displayLarge() { return style(26, white(), kEllipsis); }
+TextStyle MyTextStyles::newFirmwareFound() {
+    return style(16, primary(), kEllipsis);
+}
+TextStyle MyTextStyles::displaySelfDiagnosticGoNext() {
+    return style(16, primary(), kClip);
+}
+TextStyle MyTextStyles::wirelessPairingGuidanceDone() {
+    return style(16, QColor::fromRgba(0x64FFFFFF), kClip);
+}
+TextStyle MyTextStyles::titleMedium() {
+    return style(18, white(), kEllipsis);
+}
+TextStyle MyTextStyles::displayScreenTitle() {
+    return style(20, white(), kEllipsis);
+}
+TextStyle MyTextStyles::displayLarge() {
+    return style(26, white(), kEllipsis);
+}
 
 TextStyle MyTextStyles::titleBarTitle() {
     TextStyle s = style(12, white(), kClip);

@@ -27,14 +27,18 @@ bool isTablet(QSizeF viewSize) {
     return landscape ? viewSize.height() >= kTabletSideMinimum : viewSize.width() >= kTabletSideMinimum;
 }
 
-bool isPhoneLayoutActive() { return AppContext::current().single<PhoneLayoutFlag>().active; }
+bool isPhoneLayoutActive() {
+    return AppContext::current().single<PhoneLayoutFlag>().active;
+}
 
 QSizeF designSizeFor(QSizeF viewSize) {
     if (!isPhoneScreenMain(viewSize)) return {1024, 768};
     return isTablet(viewSize) ? QSizeF(700, 1000) : QSizeF(414, 896);
 }
 
-ScreenScaling& ScreenScaling::instance() { return AppContext::current().single<ScreenScaling>(); }
+ScreenScaling& ScreenScaling::instance() {
+    return AppContext::current().single<ScreenScaling>();
+}
 
 void ScreenScaling::configure(QSizeF viewSize) {
     viewSize_ = viewSize;
@@ -45,8 +49,14 @@ double ScreenScaling::scaleWidth() const {
     return designSize_.width() > 0 ? viewSize_.width() / designSize_.width() : 1.0;
 }
 
-double ScreenScaling::wMax(double v) const { return std::max(v, std::min(v * scaleWidth(), 1.5 * v)); }
+double ScreenScaling::wMax(double v) const {
+    return std::max(v, std::min(v * scaleWidth(), 1.5 * v));
+}
 
-double wMax(double designPixels) { return ScreenScaling::instance().wMax(designPixels); }
+double wMax(double designPixels) {
+    return ScreenScaling::instance().wMax(designPixels);
+}
 
-int wMaxPx(double designPixels) { return static_cast<int>(std::lround(wMax(designPixels))); }
+int wMaxPx(double designPixels) {
+    return static_cast<int>(std::lround(wMax(designPixels)));
+}

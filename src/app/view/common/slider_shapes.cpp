@@ -55,11 +55,15 @@ QPainterPath sideRounded(const QRectF& r, double radius, bool roundLeft, bool ro
     const double rr = roundRight ? std::min(radius, r.height() / 2) : 0;
     path.moveTo(r.left() + rl, r.top());
     path.lineTo(r.right() - rr, r.top());
-    if (rr > 0) path.arcTo(QRectF(r.right() - 2 * rr, r.top(), 2 * rr, r.height()), 90, -180);
-    else path.lineTo(r.right(), r.bottom());
+    if (rr > 0)
+        path.arcTo(QRectF(r.right() - 2 * rr, r.top(), 2 * rr, r.height()), 90, -180);
+    else
+        path.lineTo(r.right(), r.bottom());
     path.lineTo(r.left() + rl, r.bottom());
-    if (rl > 0) path.arcTo(QRectF(r.left(), r.top(), 2 * rl, r.height()), 270, -180);
-    else path.lineTo(r.left(), r.top());
+    if (rl > 0)
+        path.arcTo(QRectF(r.left(), r.top(), 2 * rl, r.height()), 270, -180);
+    else
+        path.lineTo(r.left(), r.top());
     path.closeSubpath();
     return path;
 }
@@ -87,7 +91,8 @@ void CustomCenterTrackShape::paint(QPainter& painter, const QRectF& sliderBox, c
     const double thumbX = std::clamp(thumbCenter.x(), track.left(), track.right());
     const QRectF stretch(QPointF(std::min(middle, thumbX), track.top() - 1),
                          QPointF(std::max(middle, thumbX), track.bottom() + 1));
-    if (stretch.width() > 0) painter.fillPath(sideRounded(stretch, (trackHeight + 2) / 2, true, false), active);
+    if (stretch.width() > 0)
+        painter.fillPath(sideRounded(stretch, (trackHeight + 2) / 2, true, false), active);
 
     if (secondaryOffset) {
         const double secondaryX = std::clamp(secondaryOffset->x(), track.left(), track.right());

@@ -32,7 +32,8 @@ void ThemedButtonWidget::paintEvent(QPaintEvent* event) {
     painter.setClipping(false);
     if (!icon().isNull()) {
         const QSize iconBox = iconSize();
-        const QRect iconRect(QPoint((width() - iconBox.width()) / 2, (height() - iconBox.height()) / 2), iconBox);
+        const QRect iconRect(QPoint((width() - iconBox.width()) / 2, (height() - iconBox.height()) / 2),
+                             iconBox);
         icon().paint(&painter, iconRect);
     }
     if (!text().isEmpty()) {
@@ -53,7 +54,8 @@ bool hasCindralLook(const TavrionModel& record) {
 
 ThemedButtonWidget* ThemedButtons::circularSoundModeButton(const QIcon& icon, std::function<void()> onPressed,
                                                            const TavrionModel& record, QWidget* parent) {
-    const QString background = hasCindralLook(record) ? QStringLiteral("images/902_004_cn_button004.png.png") : QString();
+    const QString background =
+        hasCindralLook(record) ? QStringLiteral("images/902_004_cn_button004.png.png") : QString();
     auto* button = new ThemedButtonWidget(ThemedButtonWidget::Shape::circle, background, parent);
     const int side = wMaxPx(38);
     button->setFixedSize(side, side);
@@ -69,7 +71,8 @@ ThemedButtonWidget* ThemedButtons::circularSoundModeButton(const QIcon& icon, st
 ThemedButtonWidget* ThemedButtons::themedButton(const QString& label, std::function<void()> onPressed,
                                                 const TavrionModel& record, std::optional<double> width,
                                                 QWidget* parent) {
-    const QString background = hasCindralLook(record) ? QStringLiteral("images/902_003_cn_button003.png") : QString();
+    const QString background =
+        hasCindralLook(record) ? QStringLiteral("images/902_003_cn_button003.png") : QString();
     auto* button = new ThemedButtonWidget(ThemedButtonWidget::Shape::rounded, background, parent);
     button->setText(label);
     button->setFixedHeight(wMaxPx(38));

@@ -31,11 +31,13 @@ private:
 class ThemedButtons {
 public:
     // A round button `wMax`(38) across.
-    [[nodiscard]] static ThemedButtonWidget* circularSoundModeButton(const QIcon& icon, std::function<void()> onPressed,
+    [[nodiscard]] static ThemedButtonWidget* circularSoundModeButton(const QIcon& icon,
+                                                                     std::function<void()> onPressed,
                                                                      const TavrionModel& record,
                                                                      QWidget* parent = nullptr);
     // A button `wMax`(38) high, `wMax`(width) wide when a width is given, in the normal style.
-    [[nodiscard]] static ThemedButtonWidget* themedButton(const QString& label, std::function<void()> onPressed,
+    [[nodiscard]] static ThemedButtonWidget* themedButton(const QString& label,
+                                                          std::function<void()> onPressed,
                                                           const TavrionModel& record,
                                                           std::optional<double> width = std::nullopt,
                                                           QWidget* parent = nullptr);

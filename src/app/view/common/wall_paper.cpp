@@ -16,13 +16,19 @@ void WallPaper::setRecord(TavrionModel record) {
 std::optional<WallpaperConfig> WallPaper::wallpaperFor(AppTheme theme) {
     const Qt::Alignment topLeft = Qt::AlignTop | Qt::AlignLeft;
     switch (theme) {
-        case AppTheme::normal: return std::nullopt;
-        case AppTheme::mv_0: return WallpaperConfig{QStringLiteral("images/802_004_wallpaper_teal.png"), topLeft};
-        case AppTheme::mv_1: return WallpaperConfig{QStringLiteral("images/802_001_wallpaper_blue.png"), topLeft};
-        case AppTheme::mv_2: return WallpaperConfig{QStringLiteral("images/802_002_wallpapaer_green.png"), topLeft};
-        case AppTheme::mv_3: return WallpaperConfig{QStringLiteral("images/802_003_wallpaper_red.png"), topLeft};
+        case AppTheme::normal:
+            return std::nullopt;
+        case AppTheme::mv_0:
+            return WallpaperConfig{QStringLiteral("images/802_004_wallpaper_teal.png"), topLeft};
+        case AppTheme::mv_1:
+            return WallpaperConfig{QStringLiteral("images/802_001_wallpaper_blue.png"), topLeft};
+        case AppTheme::mv_2:
+            return WallpaperConfig{QStringLiteral("images/802_002_wallpapaer_green.png"), topLeft};
+        case AppTheme::mv_3:
+            return WallpaperConfig{QStringLiteral("images/802_003_wallpaper_red.png"), topLeft};
         case AppTheme::cn:
-            return WallpaperConfig{QStringLiteral("images/901_001_cn_wallpaper.png"), Qt::AlignBottom | Qt::AlignHCenter};
+            return WallpaperConfig{QStringLiteral("images/901_001_cn_wallpaper.png"),
+                                   Qt::AlignBottom | Qt::AlignHCenter};
     }
     return std::nullopt;
 }
@@ -63,5 +69,6 @@ void WallPaper::paintEvent(QPaintEvent*) {
     if (target.isEmpty()) return;
     QPainter painter(this);
     painter.setClipRect(rect());
-    painter.drawImage(target, AssetImage::image(wallpaper->asset, target.size().toSize(), devicePixelRatioF()));
+    painter.drawImage(target,
+                      AssetImage::image(wallpaper->asset, target.size().toSize(), devicePixelRatioF()));
 }
