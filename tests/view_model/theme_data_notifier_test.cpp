@@ -15,7 +15,8 @@ namespace {
 void selectSet(Model model, Region region, qint64 ledIndex) {
     tavrionListManager().setSelectedIndex(0);
     zebControlViewModelProvider().refreshScreen(
-        TavrionModel({.uuid = QStringLiteral("S"), .model = model, .region = region, .ledIndex = ledIndex}), {});
+        TavrionModel({.uuid = QStringLiteral("S"), .model = model, .region = region, .ledIndex = ledIndex}),
+        {});
 }
 
 }  // namespace

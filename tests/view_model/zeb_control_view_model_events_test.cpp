@@ -1,13 +1,12 @@
-#include "chain_bench.h"
 #include "model/managers/tavrion_list_manager.h"
 #include "model/state/tavrion_status.h"
 #include "model/utils/neck_speaker_led_colors.h"
-#include "recording_snack_bar_host.h"
 #include "repositories/device_settings_repository.h"
 #include "view_model/device_list_refresh_notifier.h"
 #include "view_model/loading_notifier.h"
 #include "view_model/self_diagnostic_capture_notifier.h"
 #include "view_model/zeb_control_view_model.h"
+#include "view_model_bench.h"
 
 #include <gtest/gtest.h>
 
@@ -18,30 +17,6 @@ namespace {
 const QString kNotFound = QStringLiteral("Could not find the wireless neck speaker.");
 const QString kNeckspeakerLost = QStringLiteral("The connection to the wireless neck speaker has been lost.");
 const QString kTransmitterLost = QStringLiteral("The connection with the transmitter has been lost.");
-
-// The device core on virtual time with the control view model listening and a message area up.
-struct ViewModelBench : ChainBench {
-    RecordingSnackBarHost snackBars;
-    ZebControlViewModel& vm = zebControlViewModelProvider();
-
-    ViewModelBench() { vm.setScreenContext(&snackBars); }
-
-    [[nodiscard]] TavrionModel record(const QString& uuid) const {
-        return tavrionListManager().get(uuid).value();
-    }
-    [[nodiscard]] bool shown(const QString& text) const {
-        for (const auto& bar : snackBars.shown)
-            if (bar.content.text.contains(text)) return true;
-        return false;
-    }
-    // Runs until the transmitter has answered its authentication; the connection check counts from there.
-    void runUntilAuthenticated() {
-        for (int i = 0;
-             i < 5000 && !!listener.named(QStringLiteral("onAuthenticationResponseReceived")).isEmpty(); ++i)
-            run(1ms);
-        ASSERT_TRUE(!listener.named(QStringLiteral("onAuthenticationResponseReceived")).isEmpty());
-    }
-};
 
 }  // namespace
 
@@ -74,7 +49,7 @@ TEST(ConnectionCheck, TheSelectedSetIsShownTogetherThreeSecondsAfterAuthenticati
         tx->neckspeakerStatus = c.neckspeakerStatus;
         tx->faults.replyDelay = c.replyDelay;
         bench.start();
-        bench.runUntilAuthenticated();
+        ASSERT_TRUE(bench.runUntilAuthenticated());
         const QString uuid = QStringLiteral("TX0001");
         EXPECT_EQ(bench.vm.state().uuid(), uuid) << "the first set ever is selected";
         EXPECT_EQ(DeviceSettingsRepository::instance().getSelectedDeviceUuid(), uuid);
