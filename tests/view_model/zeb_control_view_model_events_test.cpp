@@ -4,6 +4,7 @@
 #include "repositories/device_settings_repository.h"
 #include "view_model/device_list_refresh_notifier.h"
 #include "view_model/loading_notifier.h"
+#include "view_model/navigation_notifier.h"
 #include "view_model/self_diagnostic_capture_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 #include "view_model_bench.h"
@@ -282,4 +283,47 @@ TEST(DeviceEvents, ACaptureStartedThroughTheViewModelRunsToItsEnd) {
     EXPECT_FALSE(loadingProvider().state());
     EXPECT_EQ(selfDiagnosticCaptureProvider().state().endReason, MemoryDiagnosticEndReason::success);
     EXPECT_EQ(selfDiagnosticCaptureProvider().state().rawBytes, tx->deviceLog.bytes);
+}
+
+TEST(ConnectionMessages, MessagesAboutTheSelectedSetAreLeftToTheControlSection) {
+    struct Case {
+        const char* what;
+        NavigationSection section;
+        bool connectingShown;
+        bool lostShown;
+    };
+    const Case cases[] = {
+        {"control section", NavigationSection::control, false, false},
+        {"settings section", NavigationSection::settings, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ViewModelBench bench;
+        navigationProvider().setState(c.section);
+        auto tx = bench.emulator->plugTransmitter();
+        bench.start();
+        bench.run(4000ms);
+        EXPECT_EQ(bench.shown(QStringLiteral("connecting...")), c.connectingShown);
+        tx->setPresent(false);
+        bench.run(1100ms);
+        EXPECT_EQ(bench.shown(kTransmitterLost), c.lostShown);
+    }
+}
+
+TEST(ConnectionMessages, TheConnectedMessageOfAnotherSetSwitchesToIt) {
+    ViewModelBench bench;
+    bench.connect({QStringLiteral("TXA"), QStringLiteral("TXB")});
+    ASSERT_EQ(bench.vm.state().uuid(), QStringLiteral("TXA"));
+    std::optional<SnackBarAction> action;
+    for (const auto& bar : bench.snackBars.shown)
+        if (bar.content.action && bar.content.text.startsWith(bench.record(QStringLiteral("TXB")).name()))
+            action = bar.content.action;
+    ASSERT_TRUE(action) << "the other set's connection offers to switch to it";
+    navigationProvider().setState(NavigationSection::settings);
+    action->onPressed();
+    EXPECT_EQ(bench.vm.state().uuid(), QStringLiteral("TXB"));
+    EXPECT_EQ(tavrionListManager().selectedIndex(), 1);
+    EXPECT_EQ(navigationProvider().state(), NavigationSection::control);
+    bench.run(1ms);
+    EXPECT_EQ(DeviceSettingsRepository::instance().getSelectedDeviceUuid(), QStringLiteral("TXB"));
 }

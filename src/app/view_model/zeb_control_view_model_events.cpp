@@ -412,10 +412,11 @@ void ZebControlViewModel::updateCurrentAudioChannel(AudioChannel channel, const 
     updateWith(uuid, [&](const TavrionModel& r) { return r.copyWith({.currentAudioChannel = channel}); });
     if (channel == AudioChannel::unknown) return;
     guardedTrackerStep([&] {
-        const Selector selector = _findTavrionByUuid(uuid)->selector();
+        // The tracker keys its sets by the identifier the set is stored under.
+        const TavrionModel record = *_findTavrionByUuid(uuid);
         logger().info(QStringLiteral("AudioChannel notify: uuid=%1 selector=%2 channel=%3")
-                          .arg(uuid, enumName(selector), enumName(channel)));
-        audioInputTrackerProvider().updateOnAudioChannel(channel, selector, uuid);
+                          .arg(record.uuid(), enumName(record.selector()), enumName(channel)));
+        audioInputTrackerProvider().updateOnAudioChannel(channel, record.selector(), record.uuid());
     });
 }
 
