@@ -8,7 +8,6 @@
 #include <algorithm>
 
 namespace {
-constexpr std::uint8_t kStatusNotification = 0x06;
 constexpr std::uint8_t kFlashedProgressItem = 0x57;
 
 std::uint8_t byteAt(const QByteArray& bytes, int i) {
@@ -93,7 +92,7 @@ void EmulatedDevice::receiveFirmwareData(const QByteArray& payload) {
         total > 0 ? static_cast<int>(std::min<qsizetype>(100, image.data.size() * 100 / total)) : 100;
     if (role_ == Role::transmitter && (image.progress.empty() || image.progress.back() != progress)) {
         image.progress.push_back(progress);
-        sendReport(kStatusNotification, byteList({kFlashedProgressItem, progress}));
+        sendStatus(kFlashedProgressItem, byteList({progress}));
     }
     if (firmware.chunksBeforeStall >= 0 && image.chunks >= firmware.chunksBeforeStall) return;
     if (image.data.size() < total) {

@@ -256,3 +256,22 @@ TEST(DeviceLogDownload, AFileThatCannotBeCreatedSendsNothing) {
         EXPECT_TRUE(bench.log.contains(QStringLiteral("Device log: cannot create")));
     }
 }
+
+TEST(DeviceLogDownload, ALogThatCannotBeSavedAtTheEndLeavesNoFileBehind) {
+    const ChosenFile chosen;
+    const QString folder = chosen.dir.filePath(QStringLiteral("logs"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/device.log");
+    LogBench bench;
+    bench.holdLog(5000);
+    ASSERT_TRUE(bench.link->getDiagnosticInfoRequest(path, true));
+    bench.clock.advance(10ms);
+    // The folder goes away while the log is still arriving.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+
+    bench.runLoop();
+    EXPECT_FALSE(bench.link->deviceLog().fileDownloadRunning());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(bench.log.contains(QStringLiteral("Device log: cannot save")));
+    EXPECT_FALSE(bench.log.contains(QStringLiteral("Device log saved")));
+}

@@ -262,3 +262,35 @@ TEST(ResponseDecoding, LampColoursArriveEvenUnasked) {
     EXPECT_EQ(bench.listener.primaryColors->second, ArgbColor::fromRgb(0, 26, 255))
         << "200 % is full brightness";
 }
+
+TEST(ResponseDecoding, AListenerThatFailsEndsTheStepsBehindItsEvent) {
+    struct Case {
+        const char* failingEvent;
+        std::vector<int> requests;
+        bool transmitterConnected;
+        bool initialized;
+    };
+    const Case cases[] = {
+        {"onGetInitialInformationResponseReceived", {0x01, 0x20}, false, false},
+        {"onGetPresetNameResponseReceived", {0x01, 0x20, 0x36}, true, false},
+        {"onGetPresetParameterResponseReceived", {0x01, 0x20, 0x36, 0x36, 0x36, 0x48}, true, false},
+        {"onGetNeckspeakerVersionResponseReceived",
+         {0x01, 0x20, 0x36, 0x36, 0x36, 0x48, 0x48, 0x48, 0x10, 0x12},
+         true,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failingEvent);
+        ChainBench bench;
+        bench.listener.during = [&c](const QString& event) {
+            if (event.startsWith(QLatin1String(c.failingEvent))) throw std::runtime_error("listener failed");
+        };
+        auto tx = bench.emulator->plugTransmitter(QStringLiteral("Corvana XV-Q20"), QString(), 0x5A41);
+        auto device = bench.link(tx);
+        (void)device->authenticationRequest();
+        bench.run(300ms);
+        EXPECT_EQ(ChainBench::commands(*tx), c.requests);
+        EXPECT_EQ(device->transmitterConnected(), c.transmitterConnected);
+        EXPECT_EQ(device->initialized(), c.initialized);
+    }
+}

@@ -98,8 +98,8 @@ TEST(TavrionStatus, CustomSlotItemsCarryTheirSlotAndTheWholeDataOrNone) {
             EXPECT_EQ(name->no, c.no);
         }
     }
-    const auto* detail =
-        dynamic_cast<const TavrionStatusSoundModeDetail*>(TavrionStatus::build(0x53, bytes).get());
+    const auto detailItem = TavrionStatus::build(0x53, bytes);
+    const auto* detail = dynamic_cast<const TavrionStatusSoundModeDetail*>(detailItem.get());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->list, bytes);
 }

@@ -1,0 +1,163 @@
+#ifdef _WIN32
+
+#include "host/win32_window_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+Win32WindowController::Win32WindowController(QWidget& view) : view_(&view), content_(view) {}
+
+HWND Win32WindowController::topLevel() const {
+    if (!view_) return nullptr;
+    return GetAncestor(reinterpret_cast<HWND>(view_->winId()), GA_ROOT);
+}
+
+qreal Win32WindowController::scale() const {
+    const qreal ratio = view_ ? view_->devicePixelRatioF() : 1.0;
+    return ratio > 0 ? ratio : 1.0;
+}
+
+std::optional<LRESULT> Win32WindowController::handleTopLevelMessage(HWND, UINT message, WPARAM,
+                                                                    LPARAM lparam) {
+    switch (message) {
+        case WM_CLOSE:
+            // During a firmware update the window stays; the application asks the user instead.
+            if (!preventClose_) return std::nullopt;
+            tellListeners([](WindowListener& listener) { listener.onWindowClose(); });
+            return 0;
+        case WM_SIZE:
+            // The host still lays the view out; the listeners only hear of it.
+            tellListeners([](WindowListener& listener) { listener.onWindowResize(); });
+            return std::nullopt;
+        case WM_GETMINMAXINFO: {
+            if (minimumSize_.isEmpty()) return std::nullopt;
+            auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
+            limits->ptMinTrackSize.x = static_cast<LONG>(std::lround(minimumSize_.width() * scale()));
+            limits->ptMinTrackSize.y = static_cast<LONG>(std::lround(minimumSize_.height() * scale()));
+            return 0;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+void Win32WindowController::waitUntilReadyToShow(std::function<void()> ready) {
+    content_.waitUntilReadyToShow(std::move(ready));
+}
+
+void Win32WindowController::setTitleBarHidden(bool /*windowButtonsVisible*/) {
+    // The application draws the title bar and its buttons; the frame stays so the window can be resized.
+    HWND window = topLevel();
+    if (window == nullptr) return;
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    SetWindowLongPtrW(window, GWL_STYLE, (style & ~static_cast<LONG_PTR>(WS_CAPTION)) | WS_THICKFRAME);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32WindowController::setTitle(const QString& title) {
+    if (HWND window = topLevel()) SetWindowTextW(window, reinterpret_cast<const wchar_t*>(title.utf16()));
+}
+
+QString Win32WindowController::title() const {
+    HWND window = topLevel();
+    if (window == nullptr) return {};
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+    return QString::fromWCharArray(text.data(), std::max(length, 0));
+}
+
+void Win32WindowController::setSize(QSize outerSize) {
+    HWND window = topLevel();
+    if (window == nullptr) return;
+    SetWindowPos(window, nullptr, 0, 0, static_cast<int>(std::lround(outerSize.width() * scale())),
+                 static_cast<int>(std::lround(outerSize.height() * scale())),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+QSize Win32WindowController::size() const {
+    HWND window = topLevel();
+    RECT rect{};
+    if (window == nullptr || !GetWindowRect(window, &rect)) return {};
+    return QSize(static_cast<int>(std::lround((rect.right - rect.left) / scale())),
+                 static_cast<int>(std::lround((rect.bottom - rect.top) / scale())));
+}
+
+void Win32WindowController::setMinimumSize(QSize outerSize) {
+    minimumSize_ = outerSize;
+    // A window already smaller grows to the new minimum at once.
+    const QSize now = size();
+    if (now.isValid() && (now.width() < outerSize.width() || now.height() < outerSize.height()))
+        setSize(now.expandedTo(outerSize));
+}
+
+QSize Win32WindowController::contentSize() const {
+    return view_ ? view_->size() : QSize();
+}
+
+void Win32WindowController::show() {
+    if (HWND window = topLevel()) ShowWindow(window, SW_SHOW);
+}
+
+void Win32WindowController::focus() {
+    if (HWND window = topLevel()) SetForegroundWindow(window);
+}
+
+void Win32WindowController::minimize() {
+    if (HWND window = topLevel()) ShowWindow(window, SW_MINIMIZE);
+}
+
+void Win32WindowController::maximize() {
+    if (HWND window = topLevel()) ShowWindow(window, SW_MAXIMIZE);
+}
+
+void Win32WindowController::unmaximize() {
+    if (HWND window = topLevel()) ShowWindow(window, SW_RESTORE);
+}
+
+bool Win32WindowController::isMaximized() const {
+    HWND window = topLevel();
+    return window != nullptr && IsZoomed(window);
+}
+
+bool Win32WindowController::isMinimized() const {
+    HWND window = topLevel();
+    return window != nullptr && IsIconic(window);
+}
+
+void Win32WindowController::close() {
+    // Through the window's own close message, so a prevented close is handled in one place.
+    if (HWND window = topLevel()) PostMessageW(window, WM_CLOSE, 0, 0);
+}
+
+void Win32WindowController::startDragging() {
+    HWND window = topLevel();
+    if (window == nullptr) return;
+    ReleaseCapture();
+    SendMessageW(window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+}
+
+void Win32WindowController::setContent(QWidget* content) {
+    content_.setContent(content);
+}
+
+void Win32WindowController::addListener(WindowListener* listener) {
+    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
+        listeners_.push_back(listener);
+}
+
+void Win32WindowController::removeListener(WindowListener* listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
+template <class Call>
+void Win32WindowController::tellListeners(Call call) {
+    // A copy: a listener may unregister itself while it is told.
+    const auto listeners = listeners_;
+    for (WindowListener* listener : listeners) {
+        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end()) call(*listener);
+    }
+}
+
+#endif
