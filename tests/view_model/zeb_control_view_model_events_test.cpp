@@ -327,3 +327,55 @@ TEST(ConnectionMessages, TheConnectedMessageOfAnotherSetSwitchesToIt) {
     bench.run(1ms);
     EXPECT_EQ(DeviceSettingsRepository::instance().getSelectedDeviceUuid(), QStringLiteral("TXB"));
 }
+
+TEST(ConnectionCheck, ACheckBelongsToTheConnectionThatStartedIt) {
+    ViewModelBench bench;
+    auto tx = bench.emulator->plugTransmitter();
+    tx->neckspeakerStatus = 0x00;
+    bench.start();
+    ASSERT_TRUE(bench.runUntilAuthenticated());
+    const QString uuid = QStringLiteral("TX0001");
+    bench.run(500ms);
+    tx->setPresent(false);
+    bench.run(1000ms);
+    ASSERT_FALSE(bench.vm.connectionUnderChecking(uuid)) << "leaving ends the check";
+    tx->setPresent(true);
+    bench.run(1000ms);
+    ASSERT_TRUE(bench.vm.connectionUnderChecking(uuid));
+
+    bench.run(600ms);  // the first connection's check is due now
+    EXPECT_TRUE(bench.vm.connectionUnderChecking(uuid))
+        << "an earlier connection's check leaves the new one alone";
+    EXPECT_FALSE(bench.shown(kNotFound));
+    bench.run(3000ms);
+    EXPECT_FALSE(bench.vm.connectionUnderChecking(uuid));
+    EXPECT_TRUE(bench.shown(kNotFound));
+    EXPECT_EQ(bench.record(uuid).transmitterConnectionState(), ZebConnectionState::ready);
+}
+
+TEST(DeviceEvents, RepliesAndStatusItemsAskTheReportingTransmitterOnlyWhatTheyMust) {
+    ViewModelBench bench;
+    auto tx = bench.emulator->plugTransmitter();
+    bench.start();
+    bench.run(4000ms);
+    const QString uuid = QStringLiteral("TX0001");
+    const TavrionModel before = bench.record(uuid);
+
+    bench.vm.onGetNeckspeakerVersionResponseReceived(uuid, ZebDeviceType::neckspeaker, "999", "999",
+                                                     "99999999", 0);
+    EXPECT_EQ(bench.record(uuid), before) << "a neck speaker's own report changes nothing";
+
+    const int names = tx->requestCount(EnmCommand::getPresetNameRequest);
+    tx->sendStatus(0x55, QByteArray(1, '\0'));
+    bench.run(100ms);
+    EXPECT_GT(tx->requestCount(EnmCommand::getPresetNameRequest), names);
+    bool askedForSlotOne = false;
+    for (const auto& request : tx->requests())
+        if (request.command == commandId(EnmCommand::getPresetNameRequest) && request.payload.at(0) == 2)
+            askedForSlotOne = true;
+    EXPECT_TRUE(askedForSlotOne) << "the second slot's name is asked for again";
+
+    bench.vm.updateCustomEqValueFrontRearAll(QByteArray(26, '\0'), uuid);
+    EXPECT_EQ(bench.record(uuid).customEq(), bench.vm.state().customEq())
+        << "bytes naming no slot change nothing";
+}
