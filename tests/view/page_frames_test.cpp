@@ -2,12 +2,13 @@
 #include "view/frames/my_consumer_state.h"
 #include "view/frames/self_diagnostic_connectivity_guard_screen.h"
 
+#include "emulated_device.h"
 #include "holder_test_context.h"
 #include "localization/app_localizations.h"
 #include "recording_snack_bar_host.h"
 #include "view/app/navigator.h"
 #include "view/dialogs/dialog_backdrop.h"
-#include "view_model/selected_set_watch.h"
+#include "view_model_bench.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,25 +16,26 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+
+using namespace std::chrono_literals;
 
 namespace {
 
-TavrionModel setState(bool neckspeaker, ZebConnectionState transmitter, const char* name = "set") {
-    return TavrionModel({.name = QString::fromLatin1(name),
-                         .neckspeakerConnected = neckspeaker,
-                         .transmitterConnectionState = transmitter});
-}
-
-// The selected set's state holder, a window with a navigator at "/home", on virtual time.
-struct FrameBench {
-    HolderTestContext holders;
-    StateNotifier<TavrionModel> selected{setState(true, ZebConnectionState::ready)};
+// A ready set (transmitter and a neck speaker on, through the emulator and the control view model)
+// and a window with a navigator at "/home".
+struct FrameBench : ViewModelBench {
+    std::shared_ptr<EmulatedDevice> tx;
     QWidget window;
     Navigator* navigator = nullptr;
 
     FrameBench() {
-        SelectedSetWatch::instance().attach(&selected, [this] { return selected.state(); });
+        tx = emulator->plugTransmitter();
+        tx->neckspeakerStatus = 0x01;
+        start();
+        run(4000ms);
+        EXPECT_TRUE(isSetReady(vm.state()));
         window.resize(800, 600);
         navigator = new Navigator(&window);
         navigator->resize(800, 600);
@@ -56,24 +58,20 @@ struct FrameBench {
 TEST(MyConsumerState, LeavesWhenTheSetStopsBeingReady) {
     struct Case {
         const char* name;
-        bool neckspeaker;
-        ZebConnectionState transmitter;
+        std::function<void(EmulatedDevice&)> event;
         bool leaves;
     };
     const Case cases[] = {
-        {"neck speaker unplugged", false, ZebConnectionState::ready, true},
-        {"transmitter drops to connected", true, ZebConnectionState::connected, true},
-        {"control taken", true, ZebConnectionState::controlTaken, true},
-        {"transmitter gone", false, ZebConnectionState::disconnected, true},
-        {"still ready", true, ZebConnectionState::ready, false},
+        {"neck speakers switched off", [](EmulatedDevice& tx) { tx.connectNeckspeakers(0x00); }, true},
+        {"transmitter unplugged", [](EmulatedDevice& tx) { tx.setPresent(false); }, true},
+        {"battery report while ready", [](EmulatedDevice& tx) { tx.reportBattery(40); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FrameBench bench;
         bench.push("/home/product_info", true);
-        bench.selected.setState(setState(c.neckspeaker, c.transmitter, "next"));
-        EXPECT_EQ(bench.top(), "/home/product_info") << "it leaves after the current frame";
-        bench.holders.clock->runDue();
+        c.event(*bench.tx);
+        bench.run(2000ms);
         EXPECT_EQ(bench.top(), c.leaves ? "/home" : "/home/product_info");
     }
 }
@@ -92,9 +90,8 @@ TEST(MyConsumerState, ADialogOverASubPageClosesBothAndLeavesExactlyOnce) {
     dialogState->onConnectionStateUpdated();
     dialogState->onConnectionStateUpdated();  // every build calls it; it listens once
 
-    bench.selected.setState(setState(false, ZebConnectionState::ready, "a"));
-    bench.selected.setState(setState(false, ZebConnectionState::disconnected, "b"));
-    bench.holders.clock->runDue();
+    bench.tx->connectNeckspeakers(0x00);
+    bench.run(200ms);
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(bench.top(), "/home");
     EXPECT_EQ(bench.navigator->depth(), 1);
@@ -102,19 +99,21 @@ TEST(MyConsumerState, ADialogOverASubPageClosesBothAndLeavesExactlyOnce) {
 
     // A page opened afterwards is not closed by later states of the same disconnection.
     bench.push("/home/about_app");
-    bench.selected.setState(setState(false, ZebConnectionState::connected, "c"));
-    bench.holders.clock->runDue();
+    bench.tx->setPresent(false);
+    bench.run(3000ms);
+    EXPECT_FALSE(isSetReady(bench.vm.state()));
     EXPECT_EQ(bench.top(), "/home/about_app");
 }
 
 TEST(MyConsumerState, APageOpenedWhileNotReadyStaysUntilTheNextChange) {
     FrameBench bench;
-    bench.selected.setState(setState(false, ZebConnectionState::ready));
+    bench.tx->connectNeckspeakers(0x00);
+    bench.run(200ms);
     bench.push("/home/product_info", true);
-    bench.holders.clock->runDue();
+    bench.run(500ms);
     EXPECT_EQ(bench.top(), "/home/product_info");
-    bench.selected.setState(setState(false, ZebConnectionState::connected));
-    bench.holders.clock->runDue();
+    bench.tx->reportBattery(40);
+    bench.run(200ms);
     EXPECT_EQ(bench.top(), "/home");
 }
 
@@ -181,21 +180,27 @@ TEST(SelfDiagnosticConnectivityGuardScreen, ShowsWhatIsMissingAndComesBackWhenRe
     page.resize(414, 800);
     struct Step {
         const char* name;
-        TavrionModel state;
+        std::function<void(EmulatedDevice&)> event;
         bool content;
         const char* message;
     };
     const Step steps[] = {
-        {"ready", setState(true, ZebConnectionState::ready, "1"), true, nullptr},
-        {"transmitter unplugged", setState(false, ZebConnectionState::disconnected, "2"), false,
-         "Transmitter is not connected.\n\nPlease check the connection or power of the transmitter."},
-        {"neck speaker missing", setState(false, ZebConnectionState::ready, "3"), false,
+        {"ready", [](EmulatedDevice&) {}, true, nullptr},
+        {"neck speaker missing", [](EmulatedDevice& tx) { tx.connectNeckspeakers(0x00); }, false,
          "Neck speaker is not connected.\n\nPlease check the connection of the neck speaker."},
-        {"ready again", setState(true, ZebConnectionState::ready, "4"), true, nullptr},
+        {"transmitter unplugged", [](EmulatedDevice& tx) { tx.setPresent(false); }, false,
+         "Transmitter is not connected.\n\nPlease check the connection or power of the transmitter."},
+        {"plugged back with the neck speaker on",
+         [](EmulatedDevice& tx) {
+             tx.neckspeakerStatus = 0x01;
+             tx.setPresent(true);
+         },
+         true, nullptr},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        bench.selected.setState(step.state);
+        step.event(*bench.tx);
+        bench.run(5000ms);
         EXPECT_EQ(page.frame()->button() != nullptr, step.content);
         EXPECT_EQ(page.frame()->body() == body, step.content);
         if (step.message != nullptr) {
@@ -203,6 +208,7 @@ TEST(SelfDiagnosticConnectivityGuardScreen, ShowsWhatIsMissingAndComesBackWhenRe
             EXPECT_EQ(page.errorMessage()->text(), QString::fromUtf8(step.message));
         }
     }
+    ASSERT_NE(page.frame()->button(), nullptr);
     QTest::mouseClick(page.frame()->button(), Qt::LeftButton);
     EXPECT_EQ(pressed, 1);
 }

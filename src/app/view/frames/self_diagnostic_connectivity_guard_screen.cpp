@@ -6,7 +6,8 @@
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
 #include "view/frames/guidance_base_screen.h"
-#include "view_model/selected_set_watch.h"
+#include "view/frames/my_consumer_state.h"
+#include "view_model/zeb_control_view_model.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -64,9 +65,7 @@ SelfDiagnosticConnectivityGuardScreen::SelfDiagnosticConnectivityGuardScreen(Opt
     frame_ = new GuidanceBaseScreen(frame, this);
     layout->addWidget(frame_);
     refresh();
-    if (StateNotifierBase* holder = SelectedSetWatch::instance().holder()) {
-        connect(holder, &StateNotifierBase::changed, this, [this] { refresh(); });
-    }
+    connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { refresh(); });
 }
 
 QString SelfDiagnosticConnectivityGuardScreen::errorText(bool transmitterReady) {
@@ -105,7 +104,7 @@ QWidget* SelfDiagnosticConnectivityGuardScreen::errorBody(bool transmitterReady)
 }
 
 void SelfDiagnosticConnectivityGuardScreen::refresh() {
-    const TavrionModel record = SelectedSetWatch::instance().current();
+    const TavrionModel& record = zebControlViewModelProvider().state();
     const bool transmitterReady = record.transmitterConnectionState() == ZebConnectionState::ready;
     const int next = isSetReady(record) ? 0 : (transmitterReady ? 1 : 2);
     if (next == shown_) return;
