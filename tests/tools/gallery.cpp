@@ -6,6 +6,7 @@
 
 #include "app_context.h"
 #include "device_emulator.h"
+#include "emulated_device.h"
 #include "host/qt_window_controller.h"
 #include "manual_scheduler.h"
 #include "memory_secure_store.h"
@@ -73,8 +74,16 @@ QString fileNameFor(const QString& route) {
     return name.mid(1);
 }
 
+// Lets posted layout requests run; a scroll area's content grows only a round after its layout asked.
+void settle() {
+    for (int round = 0; round < 4; ++round) {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
 bool save(QWidget& widget, const QString& path) {
-    QApplication::processEvents();
+    settle();
     const QPixmap shot = widget.grab();
     if (!shot.save(path)) {
         std::fprintf(stderr, "gallery: cannot write %s\n", qPrintable(path));
@@ -257,7 +266,7 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
     context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
     auto emulator = std::make_shared<DeviceEmulator>(clock);
     context.provide<HidApi>(emulator);
-    emulator->plugTransmitter();
+    const std::shared_ptr<EmulatedDevice> transmitter = emulator->plugTransmitter();
     emulator->plugReceiver();
     if (!PreferencesService::init()) return false;
     AppSettingsRepository::instance().setLanguage(language);
@@ -301,6 +310,7 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
         ok = save(host, out.filePath(prefix + QStringLiteral("licenses_detail.png"))) && ok;
     }
     app->navigator().pop();
+    settle();
     // A simple dialog over the home page.
     showCenteredModalDialogWithBackdrop(
         app->navigator().currentPage(),
@@ -320,6 +330,14 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
         std::unique_ptr<QWidget> guide(guidanceSheet(layout.view, guard));
         guide->show();
         ok = save(*guide, out.filePath(prefix + (guard ? QStringLiteral("guard.png") : QStringLiteral("guidance.png")))) && ok;
+        if (!guard) continue;
+        // The guard page of the same set when its neck speaker goes, then when its transmitter goes.
+        transmitter->connectNeckspeakers(0x00);
+        clock.advance(std::chrono::seconds(4));
+        ok = save(*guide, out.filePath(prefix + QStringLiteral("guard_no_neckspeaker.png"))) && ok;
+        transmitter->setPresent(false);
+        clock.advance(std::chrono::seconds(3));
+        ok = save(*guide, out.filePath(prefix + QStringLiteral("guard_no_transmitter.png"))) && ok;
     }
     // The shared look under the common theme and the two edition themes, with a ready set.
     const std::pair<const char*, TavrionModel> editions[] = {

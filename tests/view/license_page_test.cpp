@@ -2,6 +2,8 @@
 
 #include "holder_test_context.h"
 #include "services/bundled_licenses.h"
+#include "view/common/app_theme_data.h"
+#include "view_model/color_roles.h"
 #include "view/app/navigator.h"
 
 #include <QCoreApplication>
@@ -185,4 +187,23 @@ TEST(LicensePage, LicenceTextsAreCutIntoParagraphs) {
         EXPECT_EQ(texts, c.paragraphs);
         EXPECT_EQ(indents, c.indents);
     }
+}
+
+TEST(LicensePage, LiesOnThePageColourWithTheThemeTextsWhateverTheEdition) {
+    HolderTestContext holders;
+    // An edition whose card role is see-through must not show through the licence page.
+    applyThemeColors({0xFF7A5CFF, 0x80303060, 0xFF202020, 0xFF303030, 0xFF191919, 0xFF191919});
+    LicensePage page(sampleLicenses);
+    page.resize(1280, 700);
+    page.show();
+    holders.clock->advance(std::chrono::milliseconds(50));
+    const QImage shot = page.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(2, 2), QColor::fromRgba(0xFF191919)) << "the page";
+    const auto sizeOf = [&page](const char* name) {
+        auto* label = page.findChild<QLabel*>(QString::fromLatin1(name));
+        return label == nullptr ? -1.0 : label->font().pixelSize();
+    };
+    const ThemeTextStyles& text = AppThemeData::active().textTheme;
+    EXPECT_EQ(sizeOf("applicationName"), text.headlineSmall.size);
+    EXPECT_EQ(sizeOf("licenseParagraph"), text.bodySmall.size);
 }

@@ -5,6 +5,7 @@
 #include "services/logger.h"
 #include "view/app/navigator.h"
 #include "view/app/placeholder_page.h"
+#include "view/common/app_theme_data.h"
 #include "view/common/frame_animation_controller.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/page_scroll_area.h"
@@ -36,8 +37,13 @@ constexpr int kBarHeight = 56;
 constexpr int kMasterWidth = 320;
 constexpr int kCardMaxWidth = 600;
 
+// The theme's card colour, which is the page colour: the licence page lies on it whatever the edition.
 QColor cardColor() {
-    return QColor::fromRgba(myColorCardBackground());
+    return AppThemeData::active().pageCardColor;
+}
+
+const ThemeTextStyles& themeText() {
+    return AppThemeData::active().textTheme;
 }
 
 QLabel* textLabel(const QString& text, const TextStyle& style, QWidget* parent) {
@@ -48,12 +54,13 @@ QLabel* textLabel(const QString& text, const TextStyle& style, QWidget* parent) 
     return label;
 }
 
-// A card: a rounded box on the card colour, set off from the page by a faint edge.
+// A card: a rounded box on the card colour, set off from the page (of the same colour) by a faint light
+// edge where a raised card would cast its shadow.
 QFrame* card(QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QStringLiteral("licenseCard"));
     frame->setStyleSheet(
-        QStringLiteral("QFrame#licenseCard { background: %1; border: 1px solid rgba(0, 0, 0, 90); "
+        QStringLiteral("QFrame#licenseCard { background: %1; border: 1px solid rgba(255, 255, 255, 28); "
                        "border-top-left-radius: 3px; border-top-right-radius: 3px; }")
             .arg(cardColor().name(QColor::HexArgb)));
     return frame;
@@ -151,7 +158,7 @@ private:
         dividerLayout->setContentsMargins(18, 18, 18, 18);
         dividerLayout->addWidget(divider);
         layout_->insertWidget(at++, dividerBox);
-        const TextStyle small = MyTextStyles::displayHint();
+        const TextStyle small = themeText().bodySmall;
         for (const LicenseParagraph& paragraph : licenseParagraphs(entry)) {
             auto* label = textLabel(paragraph.text, small, this);
             label->setObjectName(QStringLiteral("licenseParagraph"));
@@ -298,10 +305,10 @@ QWidget* LicensePage::packageList(bool lateral, QWidget* parent) {
     auto* headerLayout = new QVBoxLayout(header);
     headerLayout->setContentsMargins(gutter, 24, gutter, 24);
     headerLayout->setSpacing(18);
-    auto* name = textLabel(applicationName(), MyTextStyles::displayLarge(), header);
+    auto* name = textLabel(applicationName(), themeText().headlineSmall, header);
     name->setObjectName(QStringLiteral("applicationName"));
     name->setAlignment(Qt::AlignCenter);
-    auto* credit = textLabel(QStringLiteral("Powered by Qt"), MyTextStyles::displayMedium(), header);
+    auto* credit = textLabel(QStringLiteral("Powered by Qt"), themeText().bodyMedium, header);
     credit->setAlignment(Qt::AlignCenter);
     headerLayout->addWidget(name);
     headerLayout->addWidget(credit);
@@ -424,7 +431,8 @@ void LicensePage::rebuild(LayoutMode mode) {
         auto* body = new QHBoxLayout;
         body->setContentsMargins(0, 0, 0, 0);
         QWidget* list = packageList(true, content);
-        list->setMaximumWidth(kMasterWidth);
+        // The side-by-side layout starts at 840 pixels, so the list always gets its full width.
+        list->setFixedWidth(kMasterWidth);
         body->addWidget(list);
         body->addStretch(1);
         layout->addLayout(body, 1);
@@ -519,10 +527,7 @@ void LicensePage::keyPressEvent(QKeyEvent* event) {
 }
 
 void LicensePage::paintEvent(QPaintEvent*) {
-    // The card colour of an edition theme may be see-through; the page lies on the dark page colour.
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgba(0xFF191919));
-    painter.fillRect(rect(), cardColor());
+    QPainter(this).fillRect(rect(), cardColor());
 }
 
 void showMyLicensePage(QWidget* context) {
