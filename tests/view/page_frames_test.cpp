@@ -203,6 +203,8 @@ TEST(SelfDiagnosticConnectivityGuardScreen, ShowsWhatIsMissingAndComesBackWhenRe
         bench.run(5000ms);
         EXPECT_EQ(page.frame()->button() != nullptr, step.content);
         EXPECT_EQ(page.frame()->body() == body, step.content);
+        EXPECT_EQ(page.findChildren<QWidget*>(QStringLiteral("errorBody")).size(), step.content ? 0 : 1)
+            << "a replaced error body is gone, not kept hidden";
         if (step.message != nullptr) {
             ASSERT_NE(page.errorMessage(), nullptr);
             EXPECT_EQ(page.errorMessage()->text(), QString::fromUtf8(step.message));

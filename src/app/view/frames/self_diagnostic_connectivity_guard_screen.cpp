@@ -109,10 +109,16 @@ void SelfDiagnosticConnectivityGuardScreen::refresh() {
     const int next = isSetReady(record) ? 0 : (transmitterReady ? 1 : 2);
     if (next == shown_) return;
     shown_ = next;
+    // A set that comes and goes must not pile up hidden error bodies: the one replaced is deleted
+    // (the caller's body is only put aside, since the caller owns it).
+    const QPointer<QWidget> replaced = errorBody_;
     if (next == 0) {
         errorMessage_ = nullptr;
+        errorBody_ = nullptr;
         frame_->setContent(body_, options_.buttonLabel, options_.onPressed);
-        return;
+    } else {
+        errorBody_ = errorBody(transmitterReady);
+        frame_->setContent(errorBody_, std::nullopt, {});
     }
-    frame_->setContent(errorBody(transmitterReady), std::nullopt, {});
+    delete replaced.data();
 }

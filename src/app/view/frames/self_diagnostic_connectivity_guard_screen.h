@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
 class GuidanceBaseScreen;
-#include <QLabel>
 
 // A self-diagnosis guidance page that shows its content and button only while the selected set is
 // ready; otherwise an error picture and message that say which part is missing, and no button. It
@@ -42,5 +42,7 @@ private:
     GuidanceBaseScreen* frame_ = nullptr;
     QPointer<QWidget> body_;
     QPointer<QLabel> errorMessage_;
+    // The error body on show, if any; it goes when the next content replaces it.
+    QPointer<QWidget> errorBody_;
     int shown_ = -1;  // 0 content, 1 neck speaker missing, 2 transmitter missing
 };
