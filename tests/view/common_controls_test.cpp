@@ -91,6 +91,19 @@ TEST(MySwitch, ATapAsksForTheOppositeAndTheKnobSlidesOver200Milliseconds) {
     EXPECT_EQ(control.knobPosition(), 1.0);
 }
 
+TEST(MySwitchListTile, ATapAnywhereOnTheRowAsksForTheOppositeAsTheSwitchDoes) {
+    HolderTestContext holders;
+    std::vector<bool> asked;
+    MySwitchListTile row(new QLabel(QStringLiteral("Virtual surround")), true,
+                         [&](bool value) { asked.push_back(value); });
+    row.resize(400, 48);
+    row.show();
+    QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(40, 24));
+    QTest::mouseClick(row.switchControl(), Qt::LeftButton);
+    EXPECT_EQ(asked, (std::vector<bool>{false, false}));
+    EXPECT_EQ(row.switchControl()->parentWidget()->width(), MySwitch::switchWidth);
+}
+
 TEST(HoverableListItem, TitlesLineUpWhetherOrNotTheNeckSpeakerShows) {
     HolderTestContext holders;
     HoverableListItem with({false, false, true, true, QStringLiteral("Living room"), {}});

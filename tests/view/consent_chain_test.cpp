@@ -7,6 +7,7 @@
 #include "platform/url_launcher.h"
 #include "repositories/app_settings_repository.h"
 #include "repositories/preferences_service.h"
+#include "repositories/window_settings_repository.h"
 #include "services/app_startup.h"
 #include "services/firmware_download_info.h"
 #include "view/app/my_app.h"
@@ -144,6 +145,41 @@ TEST(ConsentChain, FirstStartLeadsThroughBothConsentsToHome) {
     EXPECT_EQ(run.app->navigator().depth(), 1) << "the chain replaced every route";
     EXPECT_EQ(AppSettingsRepository::instance().getPrivacyPolicyAgreement(), true);
     EXPECT_FALSE(run.http->requests.isEmpty()) << "agreeing starts the downloads, offline or not";
+}
+
+TEST(Splash, PlaysTheAnimationOfTheLayoutOnceThenLeads) {
+    struct Case {
+        QSize view;
+        const char* asset;
+    };
+    const Case cases[] = {
+        {{414, 896}, ":/assets/000_splash_animation_portrait.json"},
+        {{1280, 720}, ":/assets/000_splash_animation_landscape.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asset);
+        // The window opens at the size it had when it was last closed.
+        auto store = std::make_shared<MemorySettingsStore>();
+        {
+            AppContext previous;
+            previous.provide<SettingsStore>(store);
+            ASSERT_TRUE(PreferencesService::init());
+            WindowSettingsRepository::instance().setWindowWidth(c.view.width());
+            WindowSettingsRepository::instance().setWindowHeight(c.view.height());
+            store->completeAll();
+        }
+        AppRun run(store, c.view);
+        EXPECT_EQ(run.window->contentSize(), c.view);
+        auto* splash = qobject_cast<Splash*>(run.page());
+        ASSERT_NE(splash, nullptr);
+        EXPECT_EQ(Splash::animationAsset(), QString::fromLatin1(c.asset));
+        // Both files load and play for their own two seconds.
+        EXPECT_TRUE(splash->isPlaying());
+        run.clock->advance(std::chrono::milliseconds(1900));
+        EXPECT_EQ(run.route(), "/");
+        run.finishSplash();
+        EXPECT_EQ(run.route(), "/eula");
+    }
 }
 
 TEST(EulaScreen, TheTextFollowsTheStoredLanguageAndIsJapaneseWithoutOne) {

@@ -3,8 +3,10 @@
 #include "holder_test_context.h"
 #include "log_capture.h"
 #include "view/app/navigator.h"
+#include "view/common/screen_scaling.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 
@@ -121,4 +123,28 @@ TEST(DialogBackdrop, ADialogClosesWithoutAnAnswerWhenItsPageLeavesAndOpensOverTh
     ASSERT_EQ(bench.answers.size(), 1u);
     EXPECT_FALSE(bench.answers.front().has_value());
     EXPECT_FALSE(DialogOpenFlags::instance().isOpen(QStringLiteral("MySimpleDialog")));
+}
+
+TEST(MyDialog, TheWideFormOfATabletSizedWindowPadsItsCellsMoreGenerously) {
+    struct Case {
+        QSize view;
+        bool wide;
+        QMargins left, right;
+    };
+    const Case cases[] = {
+        {{1280, 720}, true, {16, 32, 8, 24}, {8, 32, 16, 24}},
+        {{599, 900}, false, {8, 24, 8, 24}, {8, 24, 8, 24}},
+        {{600, 900}, true, {16, 32, 8, 24}, {8, 32, 16, 24}},
+        {{414, 896}, false, {8, 24, 8, 24}, {8, 24, 8, 24}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.view.width() << "x" << c.view.height());
+        HolderTestContext holders;
+        ScreenScaling::instance().configure(QSizeF(c.view));
+        MySimpleDialog dialog(QStringLiteral("Title"), QStringLiteral("Message"));
+        EXPECT_EQ(dialog.isWideForm(), c.wide);
+        EXPECT_EQ(dialog.leftCell()->layout()->contentsMargins(), c.left);
+        EXPECT_EQ(dialog.rightCell()->layout()->contentsMargins(), c.right);
+        EXPECT_GE(dialog.okButton()->minimumHeight(), wMaxPx(32));
+    }
 }
