@@ -2,9 +2,9 @@
 
 #include "holder_test_context.h"
 #include "services/bundled_licenses.h"
+#include "view/app/navigator.h"
 #include "view/common/app_theme_data.h"
 #include "view_model/color_roles.h"
-#include "view/app/navigator.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -57,6 +57,19 @@ TEST(LicensePage, TheFirstPackageSeenComesFirstThenTheOthersByLowerCaseName) {
     EXPECT_EQ(data.bindingsOf("zeta"), (std::vector<int>{0, 3}));
     EXPECT_EQ(data.bindingsOf("Alpha"), (std::vector<int>{3}));
     EXPECT_EQ(data.entriesOf("zeta").back().paragraphs, QStringList{"Shared licence."});
+}
+
+TEST(LicensePage, DetailArgumentsAreEqualByNameAndHashedWithTheirEntries) {
+    const DetailArguments zeta{"zeta", {entry({"zeta"}, "Zeta licence.")}};
+    const DetailArguments sameEntries{"zeta", {entry({"zeta"}, "Zeta licence.")}};
+    const DetailArguments otherEntries{"zeta", {entry({"zeta"}, "Another licence.")}};
+    const DetailArguments otherName{"Alpha", {entry({"zeta"}, "Zeta licence.")}};
+    EXPECT_EQ(zeta, sameEntries);
+    EXPECT_EQ(zeta, otherEntries) << "equal by package name alone";
+    EXPECT_FALSE(zeta == otherName);
+    EXPECT_EQ(qHash(zeta), qHash(sameEntries));
+    EXPECT_NE(qHash(zeta), qHash(otherEntries));
+    EXPECT_NE(qHash(zeta), qHash(otherName));
 }
 
 TEST(LicensePage, LayoutAndGutterFollowTheWidth) {

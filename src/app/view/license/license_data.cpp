@@ -1,5 +1,6 @@
 #include "view/license/license_data.h"
 
+#include <QHashFunctions>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -78,4 +79,11 @@ std::vector<LicenseEntry> LicenseData::entriesOf(const QString& package) const {
     std::vector<LicenseEntry> entries;
     for (int index : bindingsOf(package)) entries.push_back(licenses_[static_cast<std::size_t>(index)]);
     return entries;
+}
+
+size_t qHash(const DetailArguments& arguments, size_t seed) {
+    seed = qHashMulti(seed, arguments.packageName);
+    for (const LicenseEntry& entry : arguments.licenseEntries)
+        seed = qHashMulti(seed, entry.packages, entry.paragraphs);
+    return seed;
 }

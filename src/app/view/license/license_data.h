@@ -52,3 +52,6 @@ struct DetailArguments {
         return a.packageName == b.packageName;
     }
 };
+
+// The name combined with every entry's packages and paragraphs.
+[[nodiscard]] size_t qHash(const DetailArguments& arguments, size_t seed = 0);
