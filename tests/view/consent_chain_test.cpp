@@ -278,6 +278,10 @@ TEST(ConsentChain, ThePlainPrivacyPageShowsTheConsentRowThatStoresAtOnce) {
     QTest::mouseClick(privacy->consentRow()->checkBox(), Qt::LeftButton);
     EXPECT_TRUE(privacy->consentRow()->checkBox()->isChecked());
     EXPECT_TRUE(privacyPolicyAgreementNotifier().state());
+    // From the keyboard the same way.
+    QTest::keyClick(privacy->consentRow()->checkBox(), Qt::Key_Space);
+    EXPECT_FALSE(privacy->consentRow()->checkBox()->isChecked());
+    EXPECT_FALSE(privacyPolicyAgreementNotifier().state());
 }
 
 TEST(TestServerBanner, ShowsOnlyInTestServerModeAndOpensTheDeveloperPage) {

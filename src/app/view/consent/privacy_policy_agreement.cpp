@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -58,6 +59,12 @@ bool PrivacyPolicyAgreement::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
-    if (watched == box_ && event->type() == QEvent::KeyPress) return true;
+    // The space bar ticks the focused box as a click does, through the same change.
+    if (watched == box_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Space && key->key() != Qt::Key_Select) return false;
+        if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) updateAgreement();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
