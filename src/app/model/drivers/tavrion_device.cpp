@@ -132,6 +132,8 @@ void TavrionDevice::waitResponse(std::uint64_t generation, EnmCommand reply) {
                        .arg(enumText(reply))
                        .arg(kReplyTimeout.count()));
     if (zebDriver_ && zebDriver_->isTransmitter && !initialized()) resumeChain_ = true;
+    // A name read under way is abandoned with the wait: its parts so far must not prefix a later name.
+    receivedNameBuffer_.clear();
     (void)authenticationRequest();
 }
 
