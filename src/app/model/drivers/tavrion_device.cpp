@@ -33,6 +33,12 @@ TavrionDevice::TavrionDevice(std::unique_ptr<ZebDriver> driver)
       _firmwareUpdateHandler(std::make_unique<FirmwareUpdateHandler>(*this)),
       scheduler_(AppContext::current().service<Scheduler>()),
       batteryManager_(scheduler_, [this](int level) {
+          // A closed link names no set: a level latched after it closed would land on no one's record.
+          if (!zebDriver_) {
+              logger().warning(
+                  QStringLiteral("onNotifyBatteryLevelReceived: the link has no driver any more"));
+              return;
+          }
           const QString id = uuid();
           (void)tavrionManager().deliver("onNotifyBatteryLevelReceived", [&](TavrionProtocolListener& l) {
               l.onNotifyBatteryLevelReceived(id, level < 0 ? 0 : level);
