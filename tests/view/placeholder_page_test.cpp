@@ -24,8 +24,8 @@ TEST(PlaceholderPageTest, EveryNameFitsTheNarrowestViewOfEachLayout) {
         AppContext context;
         ScreenScaling::instance().configure(QSizeF(view));
         for (const GeneratedRoute& route : generatedRoutes()) {
-            SCOPED_TRACE(testing::Message() << view.width() << "x" << view.height() << " "
-                                            << route.pageName.toStdString());
+            SCOPED_TRACE(testing::Message()
+                         << view.width() << "x" << view.height() << " " << route.pageName.toStdString());
             PlaceholderPage page(route.name, route.pageName);
             page.resize(view);
             const QMargins margins = page.layout()->contentsMargins();
