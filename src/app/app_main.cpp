@@ -5,6 +5,7 @@
 #include "platform/window_controller.h"
 #include "services/firmware_download_info.h"
 #include "services/logger.h"
+#include "services/wav_file_manager.h"
 #include "view/app/my_app.h"
 #include "view/common/app_fonts.h"
 #include "view/common/my_text_styles.h"
@@ -15,6 +16,10 @@ StartupSteps defaultStartupSteps() {
     StartupSteps steps;
     steps.startFirmwareDownload = [] { FirmwareDownloadInfo::download(); };
     steps.loadDeviceList = [](std::function<void()> done) { tavrionListManager().load(std::move(done)); };
+    steps.initWavFiles = [](std::function<void()> done) {
+        wavFileManager().init();
+        done();
+    };
     return steps;
 }
 

@@ -7,6 +7,7 @@
 #include "host/qt_http_client.h"
 #include "host/qt_scheduler.h"
 #include "host/qt_settings_store.h"
+#include "host/rlottie_animation_loader.h"
 #include "host/single_instance.h"
 #include "services/logger.h"
 
@@ -35,13 +36,14 @@ namespace {
 using std::chrono::milliseconds;
 
 // What every part of the application relies on from its first line: timers, the settings store,
-// the documents folder and HTTP.
+// the documents folder, HTTP and the vector animation player.
 void provideBaseServices(AppContext& context) {
     auto scheduler = std::make_shared<QtScheduler>();
     context.provide<Scheduler>(scheduler);
     context.provide<HttpClient>(std::make_shared<QtHttpClient>(scheduler));
     context.provide<SettingsStore>(std::make_shared<QtSettingsStore>());
     context.provide<DocumentsFolder>(std::make_shared<QtDocumentsFolder>());
+    context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
 }
 
 // Runs the application in the main window. The application takes no arguments today; they are

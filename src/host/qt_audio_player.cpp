@@ -6,33 +6,37 @@
 
 QtAudioPlayer::QtAudioPlayer() {
     player_.setAudioOutput(&output_);
-    QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_, [this](QMediaPlayer::MediaStatus status) {
-        switch (status) {
-            case QMediaPlayer::NoMedia:
-            case QMediaPlayer::InvalidMedia:
-                report(PlayerProcessingState::idle);
-                break;
-            case QMediaPlayer::LoadingMedia:
-                report(PlayerProcessingState::loading);
-                break;
-            case QMediaPlayer::BufferingMedia:
-            case QMediaPlayer::StalledMedia:
-                report(PlayerProcessingState::buffering);
-                break;
-            case QMediaPlayer::LoadedMedia:
-            case QMediaPlayer::BufferedMedia:
-                report(PlayerProcessingState::ready);
-                break;
-            case QMediaPlayer::EndOfMedia:
-                report(PlayerProcessingState::completed);
-                break;
-        }
-    });
-    QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_,
-                     [](QMediaPlayer::Error, const QString& text) { logger().error(QStringLiteral("Player: ") + text); });
+    QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
+                     [this](QMediaPlayer::MediaStatus status) {
+                         switch (status) {
+                             case QMediaPlayer::NoMedia:
+                             case QMediaPlayer::InvalidMedia:
+                                 report(PlayerProcessingState::idle);
+                                 break;
+                             case QMediaPlayer::LoadingMedia:
+                                 report(PlayerProcessingState::loading);
+                                 break;
+                             case QMediaPlayer::BufferingMedia:
+                             case QMediaPlayer::StalledMedia:
+                                 report(PlayerProcessingState::buffering);
+                                 break;
+                             case QMediaPlayer::LoadedMedia:
+                             case QMediaPlayer::BufferedMedia:
+                                 report(PlayerProcessingState::ready);
+                                 break;
+                             case QMediaPlayer::EndOfMedia:
+                                 report(PlayerProcessingState::completed);
+                                 break;
+                         }
+                     });
+    QObject::connect(
+        &player_, &QMediaPlayer::errorOccurred, &player_,
+        [](QMediaPlayer::Error, const QString& text) { logger().error(QStringLiteral("Player: ") + text); });
 }
 
-QtAudioPlayer::~QtAudioPlayer() { dispose(); }
+QtAudioPlayer::~QtAudioPlayer() {
+    dispose();
+}
 
 void QtAudioPlayer::setFilePath(const QString& path) {
     if (disposed_) return;

@@ -35,7 +35,9 @@ std::optional<WavFormat> wavFormatOf(const QAudioFormat& format) {
 
 QtAudioRecorder::QtAudioRecorder() = default;
 
-QtAudioRecorder::~QtAudioRecorder() { dispose(); }
+QtAudioRecorder::~QtAudioRecorder() {
+    dispose();
+}
 
 QList<AudioInputDevice> QtAudioRecorder::listInputDevices() {
     QList<AudioInputDevice> devices;
@@ -52,7 +54,8 @@ bool QtAudioRecorder::start(const RecordConfig& config, const QString& path) {
         return false;
     }
     if (config.autoGain || config.echoCancel || config.noiseSuppress) {
-        logger().warning(QStringLiteral("Recorder: voice processing is not available; recording unprocessed"));
+        logger().warning(
+            QStringLiteral("Recorder: voice processing is not available; recording unprocessed"));
     }
     QAudioDevice input = QMediaDevices::defaultAudioInput();
     if (config.device) {
@@ -79,13 +82,21 @@ bool QtAudioRecorder::start(const RecordConfig& config, const QString& path) {
     }
     const auto wav = wavFormatOf(format);
     if (!wav || !writer_.begin(path, *wav)) {
-        logger().error(QStringLiteral("Recorder: cannot write ") + path + QStringLiteral(": ") + writer_.errorText());
+        logger().error(QStringLiteral("Recorder: cannot write ") + path + QStringLiteral(": ") +
+                       writer_.errorText());
         return false;
     }
 
     // The PCM stream's rate follows from the sample format; the requested bit rate applies to
     // compressed encoders only.
     source_ = std::make_unique<QAudioSource>(input, format);
+    QAudioSource* source = source_.get();
+    QObject::connect(source, &QAudioSource::stateChanged, source, [source](QAudio::State) {
+        // An input that fails later (unplugged, taken away) ends with a short file; say why.
+        if (source->error() != QAudio::NoError) {
+            logger().error(QStringLiteral("Recorder: audio input error (%1)").arg(source->error()));
+        }
+    });
     source_->start(&writer_);
     if (source_->error() != QAudio::NoError) {
         logger().error(QStringLiteral("Recorder: audio input failed to start (%1)").arg(source_->error()));
@@ -110,4 +121,6 @@ void QtAudioRecorder::stop(std::function<void()> finished) {
     if (finished) finished();
 }
 
-void QtAudioRecorder::dispose() { finish(); }
+void QtAudioRecorder::dispose() {
+    finish();
+}

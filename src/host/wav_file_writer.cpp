@@ -27,7 +27,8 @@ qint64 WavFileWriter::writeData(const char* data, qint64 length) {
 bool WavFileWriter::finish() {
     if (!isOpen()) return false;
     close();
-    const bool ok = file_.seek(0) && file_.write(wavHeader(format_, dataBytes_)) == kWavHeaderSize && file_.flush();
+    const bool ok =
+        file_.seek(0) && file_.write(wavHeader(format_, dataBytes_)) == kWavHeaderSize && file_.flush();
     file_.close();
     return ok;
 }

@@ -27,12 +27,11 @@ protected:
     static void SetUpTestSuite() {
         server = std::make_unique<PulseAudioServer>(QStringLiteral("USB Audio (corvana xv-q50 (chat))"));
     }
-    static void TearDownTestSuite() {
-        server.reset();
-    }
+    static void TearDownTestSuite() { server.reset(); }
 
     void SetUp() override {
-        if (!server->isRunning()) GTEST_SKIP() << "No audio server could be started: " << server->failure().toStdString();
+        if (!server->isRunning())
+            GTEST_SKIP() << "No audio server could be started: " << server->failure().toStdString();
         context.provide<Scheduler>(std::make_shared<QtScheduler>());
         context.provide<DocumentsFolder>(documents);
         context.provide<AudioRecorderFactory>(std::make_shared<QtAudioRecorderFactory>());

@@ -1,5 +1,5 @@
-#include "host/wav_file_writer.h"
 #include "host/wav_header.h"
+#include "host/wav_file_writer.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -8,8 +8,12 @@
 
 namespace {
 
-quint32 u32(const QByteArray& bytes, int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
-quint16 u16(const QByteArray& bytes, int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
+quint32 u32(const QByteArray& bytes, int at) {
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+quint16 u16(const QByteArray& bytes, int at) {
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
 
 TEST(WavHeader, DescribesTheSamplesThatFollowIt) {
     struct Case {

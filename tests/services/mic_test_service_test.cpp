@@ -1,6 +1,6 @@
+#include "services/mic_test_service.h"
 #include "services/audio_play_service_builder.h"
 #include "services/audio_record_service_builder.h"
-#include "services/mic_test_service.h"
 #include "services/wav_file_manager.h"
 
 #include "app_context.h"
@@ -35,7 +35,10 @@ protected:
     FakePlayerScript& player() { return *players->script; }
     QString wavPath() const { return documents->filePath(QStringLiteral("Velmaro.wav")); }
     MicTestService& service() { return micTestServiceProvider(); }
-    [[nodiscard]] bool record() { return service().startRecording(TavrionModel({.model = Model::xvq50, .communicationType = CommunicationType::usb})); }
+    [[nodiscard]] bool record() {
+        return service().startRecording(
+            TavrionModel({.model = Model::xvq50, .communicationType = CommunicationType::usb}));
+    }
     void recordFor(std::chrono::milliseconds length) {
         ASSERT_TRUE(record());
         clock->advance(length);
@@ -144,7 +147,10 @@ TEST_F(MicTestBench, PlaybackEndsAtTheLimitAtPlayerCompletionOrByHand) {
         MicTestState expected;
     };
     const Case cases[] = {
-        {"a four-second recording completes early", 4'000ms, Case::completion, {ProcessingState::stop, 4'000}},
+        {"a four-second recording completes early",
+         4'000ms,
+         Case::completion,
+         {ProcessingState::stop, 4'000}},
         {"completion right after the start", 0ms, Case::completion, {ProcessingState::stop, 0}},
         {"stopped at the 35th tick", 3'500ms, Case::byHand, {ProcessingState::stop, 3'500}},
         {"runs out after ten seconds", 10'000ms, Case::limit, {ProcessingState::stop, 10'000}},
@@ -249,8 +255,9 @@ TEST(MicTestService, DeviceLabelFollowsModelAndLinkForEveryEdition) {
         {Model::xvq50, Region::common, CommunicationType::bluetooth, "XV-Q50"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE((enumText(c.model) + QLatin1Char(' ') + enumText(c.region) + QLatin1Char(' ') + enumText(c.link))
-                         .toStdString());
+        SCOPED_TRACE(
+            (enumText(c.model) + QLatin1Char(' ') + enumText(c.region) + QLatin1Char(' ') + enumText(c.link))
+                .toStdString());
         const TavrionModel set({.model = c.model, .communicationType = c.link, .region = c.region});
         EXPECT_EQ(MicTestService::deviceLabel(set), QString::fromLatin1(c.label));
     }
@@ -258,7 +265,8 @@ TEST(MicTestService, DeviceLabelFollowsModelAndLinkForEveryEdition) {
 
 TEST(MicTestState, TextFormEqualityAndHashCoverBothFields) {
     const MicTestState a(ProcessingState::recording, 3'500);
-    EXPECT_EQ(a.toString(), QStringLiteral("MicTestState(stage: ProcessingState.recording, progressMiliseconds: 3500)"));
+    EXPECT_EQ(a.toString(),
+              QStringLiteral("MicTestState(stage: ProcessingState.recording, progressMiliseconds: 3500)"));
     EXPECT_EQ(a, MicTestState(ProcessingState::recording, 3'500));
     EXPECT_NE(a, MicTestState(ProcessingState::playing, 3'500));
     EXPECT_NE(a, MicTestState(ProcessingState::recording, 3'600));

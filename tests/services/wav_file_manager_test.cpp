@@ -1,5 +1,7 @@
 #include "services/wav_file_manager.h"
 
+#include "app_main.h"
+
 #include "app_context.h"
 #include "log_capture.h"
 #include "temp_documents_folder.h"
@@ -98,6 +100,26 @@ TEST_F(WavFileBench, PlaybackReplacesALongerFileCompletely) {
     files.setRecording(QByteArrayLiteral("short"));
     ASSERT_EQ(files.startPlayback(), wavPath());
     EXPECT_EQ(readFile(), QByteArrayLiteral("short"));
+}
+
+TEST_F(WavFileBench, StartUpStepRemovesTheLeftoverFileBeforeGoingOn) {
+    writeFile("left by the last run");
+    bool done = false;
+    const StartupSteps steps = defaultStartupSteps();
+    ASSERT_TRUE(steps.initWavFiles);
+    steps.initWavFiles([&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(QFile::exists(wavPath()));
+    EXPECT_EQ(files.startRecord(), wavPath());
+}
+
+TEST(WavFileManager, WithoutADocumentsFolderNothingCanBeRecorded) {
+    AppContext context;
+    LogCapture log;
+    wavFileManager().init();
+    EXPECT_FALSE(wavFileManager().path().has_value());
+    EXPECT_EQ(wavFileManager().startRecord(), QString());
+    EXPECT_TRUE(log.contains(QStringLiteral("No documents folder")));
 }
 
 }  // namespace

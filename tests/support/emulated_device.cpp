@@ -4,6 +4,8 @@
 #include "model/utils/protocol_constants.h"
 #include "model/utils/protocol_utils.h"
 
+#include <algorithm>
+
 EmulatedDevice::EmulatedDevice(Scheduler& scheduler, HidDeviceInfo info, Role role)
     : scheduler_(scheduler), info_(std::move(info)), role_(role) {}
 
@@ -21,6 +23,12 @@ std::vector<std::uint8_t> EmulatedDevice::requestedCommands() const {
     std::vector<std::uint8_t> commands;
     for (const auto& r : requests_) commands.push_back(r.command);
     return commands;
+}
+
+int EmulatedDevice::requestCount(EnmCommand command) const {
+    return static_cast<int>(std::count_if(requests_.begin(), requests_.end(), [command](const Request& r) {
+        return r.command == commandId(command);
+    }));
 }
 
 int EmulatedDevice::openEndpoints() const {
@@ -44,6 +52,10 @@ bool EmulatedDevice::receive(const QByteArray& report) {
     // The write itself succeeded; a frame the device cannot accept is dropped without an answer.
     if (report.size() < 7) {
         error(QStringLiteral("report of %1 bytes is too short").arg(report.size()));
+        return true;
+    }
+    if (report.size() > kOutputReportSize) {
+        error(QStringLiteral("report of %1 bytes exceeds the output report").arg(report.size()));
         return true;
     }
     if (static_cast<std::uint8_t>(report[0]) != kOutputReportId) {
@@ -110,6 +122,15 @@ void EmulatedDevice::handleRequest(const Request& request) {
         case EnmCommand::getReceiverVersionRequest:
             reply(EnmCommand::getReceiverVersionResponse, receiverVersionPayload());
             break;
+        case EnmCommand::getDiagnosticInfoRequest:
+            serveDeviceLog();
+            break;
+        case EnmCommand::startFirmwareUpdateRequest:
+            startFirmwareUpdate(request.payload);
+            break;
+        case EnmCommand::sendFirmwareData:
+            receiveFirmwareData(request.payload);
+            break;
         default: {
             // Settings and queries: checked against the command table, applied, then answered.
             const auto command = enmCommandFromId(request.command);
@@ -117,20 +138,30 @@ void EmulatedDevice::handleRequest(const Request& request) {
                 error(QStringLiteral("unknown command 0x%1").arg(request.command, 2, 16, QLatin1Char('0')));
                 break;
             }
-            const auto outcome = settings.apply(*command, request.payload);
+            auto outcome = settings.apply(*command, request.payload);
             if (!outcome.error.isEmpty()) error(outcome.error);
+            const bool versionRequest = *command == EnmCommand::getTransmitterVersionRequest ||
+                                        *command == EnmCommand::getTransmitterVersionQ50Request;
+            if (outcome.reply && versionRequest && startingUpVersionReplies > 0) {
+                --startingUpVersionReplies;
+                outcome.reply->payload.replace(28 - 4, 3, QByteArrayLiteral("000"));
+            }
             if (outcome.reply) reply(outcome.reply->command, outcome.reply->payload);
+            if (outcome.error.isEmpty()) reportChange(*command, request.payload);
             break;
         }
     }
 }
 
 QByteArray EmulatedDevice::initialInformationPayload() const {
-    // Report bytes 4 to 41: the device's present settings, its neck speakers and battery.
+    // Report bytes 4 to 41: volume, mute, mode, balances, power-off, lighting, neck speakers, battery,
+    // mode enables and order, surround, selector, Bluetooth mode, delays, HDMI control, chat input, the
+    // newer modes' order, power-on sound, volume balance, channel with lamp set, operation sound.
     QByteArray payload(commandInfo(EnmCommand::getInitialInformationResponse).payloadSize, '\0');
     auto set = [&payload](int reportByte, int value) { payload[reportByte - 4] = static_cast<char>(value); };
-    const EmulatedDeviceSettings& s = settings;
+    const auto& s = settings;
     set(4, s.volume);
+    set(5, micMute);
     set(6, s.soundMode);
     set(7, s.rearSpeakerVolume);
     set(8, s.chatVolume);
@@ -138,23 +169,61 @@ QByteArray EmulatedDevice::initialInformationPayload() const {
     set(10, s.autoPowerOff);
     set(11, s.lighting);
     set(12, neckspeakerStatus);
-    set(13, 80);
+    set(13, batteryLevel);
     set(14, s.soundModeEnableA);
     set(15, s.soundModeEnableB);
-    for (int i = 0; i < 9 && i < s.soundModeOrder.size(); ++i) set(16 + i, s.soundModeOrder.at(i));
+    for (int i = 0; i < 9; ++i) set(16 + i, i < s.soundModeOrder.size() ? s.soundModeOrder[i] : i);
     set(25, s.virtualSurround);
     set(28, s.selector);
+    set(29, bluetoothMode);
     for (int i = 0; i < 3; ++i) set(30 + i, s.audioDelays[i]);
     set(33, s.hdmiControl);
-    // Bit 0 the chosen chat input, bit 1 the one in use.
+    // Bit 0 the chosen chat input, bit 1 the one in use: the device switches at once.
     set(34, s.chatSelector ? 0x03 : 0x00);
-    for (int i = 9; i < 12 && i < s.soundModeOrder.size(); ++i) set(35 + i - 9, s.soundModeOrder.at(i));
+    for (int i = 9; i < 12; ++i) set(35 + i - 9, i < s.soundModeOrder.size() ? s.soundModeOrder[i] : i);
     set(38, s.powerOnSpeakSelName);
     set(39, s.volumeBalance);
-    // Bits 0-1 two-channel input, bit 2 Bluetooth auto-connect, bits 3-4 the lamp index.
-    set(40, 0x01 | (s.btAutoConnect ? 0x04 : 0x00) | ((s.ledIndex & 0x03) << 3));
+    set(40, (audioChannel & 0x03) | (s.btAutoConnect ? 0x04 : 0) | ((s.ledIndex & 0x03) << 3));
     set(41, s.opSoundLevel);
-    return payload;
+    return payload.left(initialInformationLength);
+}
+
+void EmulatedDevice::connectNeckspeakers(std::uint8_t status) {
+    neckspeakerStatus = status;
+    sendReport(0x40, QByteArray(1, static_cast<char>(status)));
+}
+
+void EmulatedDevice::reportBattery(std::uint8_t level) {
+    batteryLevel = level;
+    sendReport(0x41, QByteArray(1, static_cast<char>(level)));
+}
+
+void EmulatedDevice::sendStatus(std::uint8_t id, const QByteArray& data) {
+    sendReport(0x06, QByteArray(1, static_cast<char>(id)) + data);
+}
+
+void EmulatedDevice::announceUsbBusReset() {
+    sendReport(0x03, QByteArray(1, '\0'));
+}
+
+void EmulatedDevice::reportChange(EnmCommand command, const QByteArray& payload) {
+    if (role_ != Role::transmitter || payload.isEmpty()) return;
+    const int slot = static_cast<std::uint8_t>(payload[0]) - 1;
+    switch (command) {
+        case EnmCommand::setPresetParameterRequest:
+            // Slot, the 24 bands and the base mode, as kept.
+            sendStatus(static_cast<std::uint8_t>(0x50 + slot), payload);
+            break;
+        case EnmCommand::setPresetNameRequest:
+            // Once the last part is in, the name has changed.
+            if (payload.size() > 1 && payload[1] == 2) sendStatus(static_cast<std::uint8_t>(0x54 + slot), {});
+            break;
+        case EnmCommand::setSoundModeAdvancedRequest:
+            sendStatus(0x53, payload);
+            break;
+        default:
+            break;
+    }
 }
 
 QByteArray EmulatedDevice::receiverVersionPayload() const {

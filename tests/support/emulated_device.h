@@ -1,6 +1,7 @@
 #pragma once
 
 #include "emulated_device_settings.h"
+#include "emulated_transfers.h"
 #include "model/state/enm_command.h"
 #include "platform/hid_api.h"
 #include "platform/scheduler.h"
@@ -58,6 +59,18 @@ public:
     std::array<std::uint8_t, 4> seed{0x12, 0x34, 0x56, 0x78};
     // Byte 12 of the initial information: bit 0 / bit 1 a neck speaker connected, bit 7 the second is main.
     std::uint8_t neckspeakerStatus = 0x01;
+    // What the neck speakers and the transmitter report besides the settings below.
+    std::uint8_t batteryLevel = 80;
+    std::uint8_t micMute = 0;
+    std::uint8_t bluetoothMode = 1;
+    // 1 two channels, 2 multi-channel.
+    std::uint8_t audioChannel = 1;
+    // Payload length of the initial-information reply: 38 on current firmware, less on older firmware,
+    // whose reports end earlier.
+    int initialInformationLength = 38;
+    // The next this many transmitter version replies (of either generation) carry "000" as their middle text,
+    // as a transmitter does while it is still starting up.
+    int startingUpVersionReplies = 0;
     // Version texts the receiver reports: MCU (3), Skyworks (3), Intelligo (8) characters, client id.
     QByteArray receiverVersionText = QByteArrayLiteral(
         "110220"
@@ -66,10 +79,14 @@ public:
 
     // The settings the application's requests change and its queries read back.
     EmulatedDeviceSettings settings;
+    // The bulk transfers: the device log it serves and the firmware it accepts.
+    EmulatedDeviceLog deviceLog;
+    EmulatedFirmwareUpdate firmware;
 
     // What the device saw.
     [[nodiscard]] const std::vector<Request>& requests() const { return requests_; }
     [[nodiscard]] std::vector<std::uint8_t> requestedCommands() const;
+    [[nodiscard]] int requestCount(EnmCommand command) const;
     [[nodiscard]] const std::vector<QByteArray>& rawReports() const { return rawReports_; }
     [[nodiscard]] const QStringList& frameErrors() const { return frameErrors_; }
     [[nodiscard]] bool authenticated() const { return authenticated_; }
@@ -86,6 +103,16 @@ public:
     // Ends the reading of every open endpoint with this error.
     void failRead(const QString& error);
 
+    // Notifications on demand, as the device sends them when something changes on it. Each updates the
+    // device's state first, so a later initial-information reply tells the same.
+    void connectNeckspeakers(std::uint8_t status);
+    void reportBattery(std::uint8_t level);
+    void sendStatus(std::uint8_t id, const QByteArray& data);
+    void announceUsbBusReset();
+
+    // The report bytes 4 onward of the initial-information reply, as long as the firmware sends them.
+    [[nodiscard]] QByteArray initialInformationPayload() const;
+
     // The 64-byte report of a reply or notification.
     [[nodiscard]] static QByteArray buildReport(std::uint8_t command, const QByteArray& payload);
 
@@ -95,7 +122,13 @@ public:
 
 private:
     void handleRequest(const Request& request);
-    [[nodiscard]] QByteArray initialInformationPayload() const;
+    void serveDeviceLog();
+    void startFirmwareUpdate(const QByteArray& payload);
+    void receiveFirmwareData(const QByteArray& payload);
+    void askForFirmwareData(std::uint8_t command);
+    // The status items a transmitter sends after a request changed a setting that its own controls
+    // also show.
+    void reportChange(EnmCommand command, const QByteArray& payload);
     [[nodiscard]] QByteArray receiverVersionPayload() const;
     void reply(EnmCommand command, const QByteArray& payload);
     void deliver(const QByteArray& report);

@@ -20,16 +20,16 @@ PulseAudioServer::PulseAudioServer(const QString& sourceDescription) {
     environment.remove(QStringLiteral("PULSE_SERVER"));
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(program,
-                   {QStringLiteral("--daemonize=no"), QStringLiteral("-n"), QStringLiteral("--system=false"),
-                    QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
-                    QStringLiteral("--log-level=error"), QStringLiteral("-L"),
-                    QStringLiteral("module-native-protocol-unix"), QStringLiteral("-L"),
-                    QStringLiteral("module-null-sink sink_name=%1").arg(QLatin1String(sinkName)),
-                    QStringLiteral("-L"),
-                    QStringLiteral("module-sine-source source_name=tavrion_test_tone rate=44100 frequency=440 "
-                                   "source_properties='device.description=\"%1\"'")
-                        .arg(sourceDescription)});
+    process_.start(
+        program,
+        {QStringLiteral("--daemonize=no"), QStringLiteral("-n"), QStringLiteral("--system=false"),
+         QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
+         QStringLiteral("--log-level=error"), QStringLiteral("-L"),
+         QStringLiteral("module-native-protocol-unix"), QStringLiteral("-L"),
+         QStringLiteral("module-null-sink sink_name=%1").arg(QLatin1String(sinkName)), QStringLiteral("-L"),
+         QStringLiteral("module-sine-source source_name=tavrion_test_tone rate=44100 frequency=440 "
+                        "source_properties='device.description=\"%1\"'")
+             .arg(sourceDescription)});
     if (!process_.waitForStarted(5000)) {
         failure_ = QStringLiteral("pulseaudio did not start: ") + process_.errorString();
         return;
@@ -41,7 +41,8 @@ PulseAudioServer::PulseAudioServer(const QString& sourceDescription) {
         process_.waitForFinished(50);
     }
     if (!QFileInfo::exists(socket)) {
-        failure_ = QStringLiteral("pulseaudio did not open its socket (exit code %1)").arg(process_.exitCode());
+        failure_ =
+            QStringLiteral("pulseaudio did not open its socket (exit code %1)").arg(process_.exitCode());
         return;
     }
     qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());

@@ -17,6 +17,7 @@
 #include "device_emulator.h"
 #include "localization/app_localizations.h"
 #include "model/managers/tavrion_list_manager.h"
+#include "view_model/zeb_control_view_model.h"
 #include "model/state/tavrion_model.h"
 #include "repositories/app_settings_repository.h"
 #include "spin_until.h"
@@ -415,12 +416,12 @@ TEST(MyApp, FollowsTheThemeOfTheSelectedSet) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("SET-1"),
-                                                         .model = Model::xvq20s,
-                                                         .region = c.region,
-                                                         .ledIndex = c.ledIndex}),
-                                           true);
         tavrionListManager().setSelectedIndex(0);
+        zebControlViewModelProvider().refreshScreen(TavrionModel({.uuid = QStringLiteral("SET-1"),
+                                                                  .model = Model::xvq20s,
+                                                                  .region = c.region,
+                                                                  .ledIndex = c.ledIndex}),
+                                                    {});
         themeDataProvider().updateTheme();
         EXPECT_EQ(AppThemeData::active().primary, QColor::fromRgba(c.primary));
         EXPECT_EQ(AppThemeData::active().fontFamilies.front(), c.font);

@@ -3,6 +3,7 @@
 #include "log_capture.h"
 #include "model/managers/tavrion_list_manager.h"
 #include "view_model/my_color_primary_notifier.h"
+#include "view_model/zeb_control_view_model.h"
 
 #include <QSignalSpy>
 
@@ -10,11 +11,12 @@
 
 namespace {
 
+// The theme follows the control view model's state, which an update of the selected set replaces.
 void selectSet(Model model, Region region, qint64 ledIndex) {
-    tavrionListManager().registerModel(
-        TavrionModel({.uuid = QStringLiteral("S"), .model = model, .region = region, .ledIndex = ledIndex}),
-        true);
     tavrionListManager().setSelectedIndex(0);
+    zebControlViewModelProvider().refreshScreen(
+        TavrionModel({.uuid = QStringLiteral("S"), .model = model, .region = region, .ledIndex = ledIndex}),
+        {});
 }
 
 }  // namespace

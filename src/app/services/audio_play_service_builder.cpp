@@ -3,5 +3,6 @@
 #include "app_context.h"
 
 std::unique_ptr<WindowsMacAudioPlayService> AudioPlayServiceBuilder::build() {
-    return std::make_unique<WindowsMacAudioPlayService>(AppContext::current().service<AudioPlayerFactory>().create());
+    return std::make_unique<WindowsMacAudioPlayService>(
+        AppContext::current().service<AudioPlayerFactory>().create());
 }

@@ -3,5 +3,6 @@
 #include "app_context.h"
 
 std::unique_ptr<WindowsMacAudioRecordService> AudioRecordServiceBuilder::build() {
-    return std::make_unique<WindowsMacAudioRecordService>(AppContext::current().service<AudioRecorderFactory>().create());
+    return std::make_unique<WindowsMacAudioRecordService>(
+        AppContext::current().service<AudioRecorderFactory>().create());
 }

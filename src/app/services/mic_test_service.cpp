@@ -11,7 +11,8 @@ MicTestService::MicTestService()
     : MicTestService(AppContext::current().service<Scheduler>(), AudioRecordServiceBuilder::build(),
                      AudioPlayServiceBuilder::build()) {}
 
-MicTestService::MicTestService(Scheduler& scheduler, std::unique_ptr<WindowsMacAudioRecordService> recordService,
+MicTestService::MicTestService(Scheduler& scheduler,
+                               std::unique_ptr<WindowsMacAudioRecordService> recordService,
                                std::unique_ptr<WindowsMacAudioPlayService> playService)
     : StateNotifier<MicTestState>(MicTestState(ProcessingState::initial, 0)),
       scheduler_(scheduler),
@@ -20,9 +21,13 @@ MicTestService::MicTestService(Scheduler& scheduler, std::unique_ptr<WindowsMacA
     audioPlayService_->listenPlayer([this] { onPlayerCompleted(); });
 }
 
-MicTestService::~MicTestService() { dispose(); }
+MicTestService::~MicTestService() {
+    dispose();
+}
 
-MicTestService& MicTestService::instance() { return AppContext::current().single<MicTestService>(); }
+MicTestService& MicTestService::instance() {
+    return AppContext::current().single<MicTestService>();
+}
 
 QString MicTestService::deviceLabel(Model model, CommunicationType communicationType) {
     if (communicationType == CommunicationType::bluetooth) return QStringLiteral("XV-Q50");
@@ -86,7 +91,8 @@ void MicTestService::startTick() {
 }
 
 void MicTestService::onTick() {
-    const MicTestState next = state().copyWith(std::nullopt, state().progressMiliseconds() + tickMilliseconds);
+    const MicTestState next =
+        state().copyWith(std::nullopt, state().progressMiliseconds() + tickMilliseconds);
     setState(next);
     if (next.progressMiliseconds() < limitMilliseconds) return;
     cancelTimer(scheduler_, timer_);

@@ -56,4 +56,6 @@ private:
     bool playbackWaiting_ = false;
 };
 
-inline MicTestService& micTestServiceProvider() { return MicTestService::instance(); }
+inline MicTestService& micTestServiceProvider() {
+    return MicTestService::instance();
+}

@@ -12,7 +12,8 @@ enum class ProcessingState { initial, recording, playing, stop };
 template <>
 struct EnumInfo<ProcessingState> {
     static constexpr std::string_view typeName = "ProcessingState";
-    static constexpr auto names = std::to_array<std::string_view>({"initial", "recording", "playing", "stop"});
+    static constexpr auto names =
+        std::to_array<std::string_view>({"initial", "recording", "playing", "stop"});
 };
 
 // The microphone test as the sound page shows it: the stage and how far the current recording or
@@ -31,8 +32,9 @@ public:
     }
 
     [[nodiscard]] QString toString() const {
-        return QStringLiteral("MicTestState(stage: ") + enumText(stage_) + QStringLiteral(", progressMiliseconds: ") +
-               QString::number(progressMiliseconds_) + QLatin1Char(')');
+        return QStringLiteral("MicTestState(stage: ") + enumText(stage_) +
+               QStringLiteral(", progressMiliseconds: ") + QString::number(progressMiliseconds_) +
+               QLatin1Char(')');
     }
 
     constexpr bool operator==(const MicTestState&) const = default;

@@ -7,11 +7,18 @@
 #include <QFile>
 #include <QFileInfo>
 
-WavFileManager& WavFileManager::instance() { return AppContext::current().single<WavFileManager>(); }
+WavFileManager& WavFileManager::instance() {
+    return AppContext::current().single<WavFileManager>();
+}
 
 void WavFileManager::init() {
-    path_ = AppContext::current().service<DocumentsFolder>().path() + QLatin1Char('/') +
-            QLatin1String(fileName);
+    if (!AppContext::current().hasService<DocumentsFolder>()) {
+        // Without a documents folder there is nowhere to record: the microphone test then fails to start.
+        logger().error(QStringLiteral("No documents folder for the temporary recording file"));
+        return;
+    }
+    path_ =
+        AppContext::current().service<DocumentsFolder>().path() + QLatin1Char('/') + QLatin1String(fileName);
     stopPlayback();
 }
 
@@ -51,7 +58,8 @@ QString WavFileManager::startPlayback() const {
     if (!path_ || !recording_) return {};
     if (!recording_->isEmpty()) {
         QFile file(*path_);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(*recording_) != recording_->size()) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(*recording_) != recording_->size()) {
             logger().error(QStringLiteral("Failed to write file: ") + file.errorString());
         } else {
             logger().info(QStringLiteral("Playback file written: ") + *path_);

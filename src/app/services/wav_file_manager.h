@@ -38,4 +38,6 @@ private:
     std::optional<QByteArray> recording_;
 };
 
-inline WavFileManager& wavFileManager() { return WavFileManager::instance(); }
+inline WavFileManager& wavFileManager() {
+    return WavFileManager::instance();
+}

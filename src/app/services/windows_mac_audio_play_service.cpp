@@ -5,9 +5,13 @@
 WindowsMacAudioPlayService::WindowsMacAudioPlayService(std::unique_ptr<AudioPlayer> player)
     : player_(std::move(player)) {}
 
-WindowsMacAudioPlayService::~WindowsMacAudioPlayService() { dispose(); }
+WindowsMacAudioPlayService::~WindowsMacAudioPlayService() {
+    dispose();
+}
 
-void WindowsMacAudioPlayService::setUpAudioFile() { player_->setFilePath(wavFileManager().startPlayback()); }
+void WindowsMacAudioPlayService::setUpAudioFile() {
+    player_->setFilePath(wavFileManager().startPlayback());
+}
 
 void WindowsMacAudioPlayService::startPlaying() {
     if (!player_) return;

@@ -8,9 +8,13 @@
 WindowsMacAudioRecordService::WindowsMacAudioRecordService(std::unique_ptr<AudioRecorder> recorder)
     : recorder_(std::move(recorder)) {}
 
-WindowsMacAudioRecordService::~WindowsMacAudioRecordService() { dispose(); }
+WindowsMacAudioRecordService::~WindowsMacAudioRecordService() {
+    dispose();
+}
 
-bool WindowsMacAudioRecordService::hasPermission() { return recorder_ && recorder_->hasPermission(); }
+bool WindowsMacAudioRecordService::hasPermission() {
+    return recorder_ && recorder_->hasPermission();
+}
 
 void WindowsMacAudioRecordService::checkEncoder() {
     const bool supported = recorder_->isEncoderSupported(AudioEncoder::wav);
@@ -18,8 +22,8 @@ void WindowsMacAudioRecordService::checkEncoder() {
                   (supported ? QStringLiteral("true") : QStringLiteral("false")));
 }
 
-std::optional<AudioInputDevice> WindowsMacAudioRecordService::findDevice(const QList<AudioInputDevice>& devices,
-                                                                         const QString& wanted) {
+std::optional<AudioInputDevice> WindowsMacAudioRecordService::findDevice(
+    const QList<AudioInputDevice>& devices, const QString& wanted) {
     const QString upperWanted = wanted.toUpper();
     for (const auto& device : devices) {
         if (device.label.toUpper().contains(upperWanted)) return device;
@@ -38,8 +42,8 @@ bool WindowsMacAudioRecordService::startRecording(const QString& deviceLabel) {
 
     const QList<AudioInputDevice> devices = recorder_->listInputDevices();
     for (const auto& device : devices) {
-        logger().info(QStringLiteral("      id: ") + device.id + QStringLiteral("\n      label: ") + device.label +
-                      QStringLiteral("\n      "));
+        logger().info(QStringLiteral("      id: ") + device.id + QStringLiteral("\n      label: ") +
+                      device.label + QStringLiteral("\n      "));
     }
     const auto device = findDevice(devices, deviceLabel);
     if (!device) {

@@ -25,7 +25,7 @@ public:
 
     // The device whose label contains `wanted` in any letter case; the first listed wins.
     [[nodiscard]] static std::optional<AudioInputDevice> findDevice(const QList<AudioInputDevice>& devices,
-                                                                   const QString& wanted);
+                                                                    const QString& wanted);
 
 private:
     [[nodiscard]] bool hasPermission();

@@ -1,9 +1,9 @@
 #include "view_model/theme_data_notifier.h"
 
-#include "model/managers/tavrion_list_manager.h"
 #include "model/state/tavrion_model.h"
 #include "services/logger.h"
 #include "view_model/my_color_primary_notifier.h"
+#include "view_model/zeb_control_view_model.h"
 
 namespace {
 
@@ -25,8 +25,9 @@ AppTheme ThemeDataNotifier::themeOf(const TavrionModel& record) {
 }
 
 ThemeSelection ThemeDataNotifier::build() {
-    // The selected set's record; the common theme while no set is known.
-    const TavrionModel record = tavrionListManager().get().value_or(TavrionModel());
+    // The state of the control view model: the selected set's record, or one of defaults while no set
+    // is known. Reading it first creates the view model, so it listens before discovery starts.
+    const TavrionModel& record = zebControlViewModelProvider().state();
     const AppTheme theme = themeOf(record);
     applyThemeColors(themeColorSetOf(theme));
     myColorPrimaryProvider().setState(myColorPrimary());

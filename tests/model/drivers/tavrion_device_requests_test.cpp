@@ -248,10 +248,6 @@ TEST(DeviceRequests, ANameIsWrittenInThreePartsOfTheKeptBytes) {
         EXPECT_EQ(bench.link->keptNameBytes(), kept);
         // Each reply for a part below 2 sends the next part out of the kept bytes.
         bench.settle();
-        bench.link->prepareAndSendPresetNameRequest(1, bench.link->keptNameBytes(), 1);
-        bench.settle();
-        bench.link->prepareAndSendPresetNameRequest(1, bench.link->keptNameBytes(), 2);
-        bench.settle();
         const auto sent = bench.sinceLastLook();
         std::vector<EmulatedDevice::Request> parts;
         std::copy_if(sent.begin(), sent.end(), std::back_inserter(parts),

@@ -51,6 +51,7 @@ TEST(DeviceLink, AuthenticationIsSixBytesBehindReportIdAndKeepsTheCounter) {
 TEST(DeviceLink, FirstRequestAfterAuthenticationUsesTheKeyOfTheSeededCounter) {
     LinkBench bench;
     bench.device->seed = {0x01, 0x02, 0x03, 0xF0};  // last byte plus the constant passes 255
+    bench.device->faults.unanswered = {commandId(EnmCommand::getInitialInformationRequest)};
     bench.authenticate();
     // The transmitter link went on with the initial information, under the key the device expects.
     ASSERT_EQ(bench.device->requests().size(), 2u);
@@ -121,10 +122,10 @@ TEST(DeviceLink, AReAuthenticationOfARunningLinkResumesOnlyAnUnfinishedChain) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LinkBench bench;
+        bench.device->faults.unanswered = {commandId(EnmCommand::getPresetNameRequest)};
         bench.authenticate();
         bench.link->setTransmitterConnected(true);  // the first initial information has been delivered
         if (c.initialized) bench.link->setInitialized(true);
-        bench.device->faults.unanswered = {commandId(EnmCommand::getPresetNameRequest)};
         bench.link->request(EnmCommand::getPresetNameRequest, QByteArray::fromHex("0100"));
         bench.clock.advance(3s);
         bench.settle();
@@ -156,6 +157,7 @@ TEST(DeviceLink, ReceiverConnectionChangeDrivesTheChain) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LinkBench bench;
+        bench.device->faults.unanswered = {commandId(EnmCommand::getInitialInformationRequest)};
         bench.authenticate();
         bench.link->setTransmitterConnected(true);
         bench.link->setNeckspeakerConnected(c.connectedBefore);

@@ -27,6 +27,7 @@ TEST(HidDiscovery, DiscoveryAuthenticatesAndAsksTheInitialInformationUnderTheRig
     DeviceBench bench;
     auto tx = bench.emulator->plugTransmitter(QStringLiteral("Corvana XV-Q50"), QStringLiteral("SN42"));
     tx->seed = {0xA0, 0x0B, 0xC0, 0xDE};
+    tx->faults.unanswered = {0x20};  // the chain stops here
     bench.start();
 
     EXPECT_EQ(bench.listener.events, (QStringList{QStringLiteral("onConnected transmitter SN42"),
@@ -130,6 +131,7 @@ TEST(HidDiscovery, AReceiverThatCannotBeOpenedIsReleasedAndTriedAgain) {
 TEST(HidDiscovery, AReturningTransmitterGetsANewLinkAndCounter) {
     DeviceBench bench;
     auto tx = bench.emulator->plugTransmitter(QStringLiteral("Corvana XV-Q20S"), {}, kProductIdTransmitter2);
+    tx->faults.unanswered = {0x20};  // the chain stops here
     bench.start();
     const auto oldLink = transmitters().entries().at(0).device;
 

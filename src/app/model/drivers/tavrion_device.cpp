@@ -2,6 +2,7 @@
 
 #include "app_context.h"
 #include "model/handlers/firmware_update_handler.h"
+#include "model/managers/device_log_capture.h"
 #include "model/handlers/notification_handler.h"
 #include "model/handlers/response_command_handler.h"
 #include "model/managers/tavrion_manager.h"
@@ -30,7 +31,14 @@ TavrionDevice::TavrionDevice(std::unique_ptr<ZebDriver> driver)
       _responseHandler(std::make_unique<ResponseCommandHandler>(*this)),
       _notificationHandler(std::make_unique<NotificationHandler>(*this)),
       _firmwareUpdateHandler(std::make_unique<FirmwareUpdateHandler>(*this)),
-      scheduler_(AppContext::current().service<Scheduler>()) {
+      scheduler_(AppContext::current().service<Scheduler>()),
+      batteryManager_(scheduler_, [this](int level) {
+          const QString id = uuid();
+          (void)tavrionManager().deliver("onNotifyBatteryLevelReceived", [&](TavrionProtocolListener& l) {
+              l.onNotifyBatteryLevelReceived(id, level < 0 ? 0 : level);
+          });
+      }) {
+    deviceLog_ = std::make_unique<DeviceLogCapture>(scheduler_, uuid());
     if (!zebDriver_) return;
     if (zebDriver_->isTransmitter)
         zebDriver_->startSequence([this](const QByteArray& frame) { txSequencer(frame); });
@@ -154,12 +162,14 @@ void TavrionDevice::handleReceiverConnectionChange(std::uint8_t status) {
     if (!neckspeakerConnected()) getInitialInformationRequest();
     setNeckspeakerConnected((status & 0x03) != 0);
     if (neckspeakerConnected() && initialized()) getReceiverVersionRequest();
+    if (!neckspeakerConnected()) batteryManager_.init();
 }
 
 void TavrionDevice::close() {
     zebDriver_.reset();
     setTransmitterConnected(false);
     setFirmwareUpdating(false);
+    deviceLog_->abandonFileDownload(QStringLiteral("the link closed"));
 }
 
 void TavrionDevice::txSequencer(const QByteArray& frame) {

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "model/drivers/zeb_driver.h"
+#include "model/managers/battery_manager.h"
 #include "model/managers/request_manager.h"
 #include "model/state/custom_eq.h"
 #include "model/state/device_enums.h"
 #include "model/state/device_state_manager.h"
 #include "model/state/enm_command.h"
+#include "model/state/firmware_transfer_callbacks.h"
+#include "model/state/memory_diagnostic_end_reason.h"
+#include "model/state/target_type.h"
+#include "model/utils/protocol_constants.h"
 #include "platform/scheduler.h"
 
 #include <QByteArray>
@@ -18,11 +23,12 @@
 class ResponseCommandHandler;
 class NotificationHandler;
 class FirmwareUpdateHandler;
+class DeviceLogCapture;
 
 // The protocol link of one open endpoint, a transmitter or a receiver. It frames every request with
 // the rolling key and a checksum, keeps the queue of awaited replies with their 3-second waits, and
 // routes every input report to the handlers that decode it.
-class TavrionDevice {
+class TavrionDevice : public std::enable_shared_from_this<TavrionDevice> {
 public:
     static constexpr std::chrono::milliseconds kReplyTimeout{3000};
 
@@ -97,6 +103,46 @@ public:
     void setBlinkLedRequest(qint64 value);
     void setOPSoundLevelRequest(qint64 level);
 
+    // The firmware transfer of one image. The most image bytes one data frame carries: what an output
+    // report leaves after its report id, the frame's header and checksum, the target and the length.
+    static constexpr int kMaxFirmwareChunk = kOutputReportSize - 1 - 6 - 2;
+    // Starts the update of one image: the component, the first three bytes of its version text, its
+    // padding (data length minus declared length), its declared length and its 16-byte digest field.
+    // The device answers with its first data request once the update has started. False, with a log
+    // line and no frame, when a value does not fit its field; otherwise whether the write succeeded.
+    [[nodiscard]] bool setCommandStartFirmwareUpdate(TargetType target, const QByteArray& versionBytes,
+                                                     int paddingLength, qint64 imageLength,
+                                                     const QByteArray& digestField);
+    // One chunk of the image for `target`; no reply is awaited. False, with a log line and no frame,
+    // for a chunk longer than kMaxFirmwareChunk; otherwise whether the write succeeded.
+    [[nodiscard]] bool setCommandSendFirmwareData(int target, const QByteArray& chunk);
+    // Installed by the firmware updater before each image and kept until the next.
+    void setFirmwareDataProvider(FirmwareDataProvider provider) {
+        firmwareDataProvider_ = std::move(provider);
+    }
+    [[nodiscard]] const FirmwareDataProvider& firmwareDataProvider() const { return firmwareDataProvider_; }
+    void setFirmwareStatusCallback(FirmwareStatusCallback callback) {
+        firmwareStatusCallback_ = std::move(callback);
+    }
+    [[nodiscard]] const FirmwareStatusCallback& firmwareStatusCallback() const {
+        return firmwareStatusCallback_;
+    }
+
+    // The device log. A capture into memory is refused while a capture or a file download runs; the
+    // caller then sends getDiagnosticInfoRequest.
+    [[nodiscard]] bool startMemoryDiagnostic();
+    // Asks for the next part of the device log. With `newCreate` the log goes to `filePath`, which the
+    // whole log replaces once it has arrived; when that file cannot be created nothing is sent and the
+    // result is false. Otherwise whether the write succeeded.
+    bool getDiagnosticInfoRequest(const QString& filePath = {}, bool newCreate = false);
+    // Adds one reply's log bytes to the capture; gives whether the capture ended with them.
+    [[nodiscard]] bool appendMemoryDiagnosticBytes(const QByteArray& data, int progress);
+    // Ends an active capture with `reason` and hands its bytes to the listeners.
+    void finishMemoryDiagnostic(MemoryDiagnosticEndReason reason);
+    // Appends to the file of a running download; without one the bytes are dropped.
+    void appendDataToFile(const QByteArray& data);
+    [[nodiscard]] DeviceLogCapture& deviceLog() { return *deviceLog_; }
+
     // Sets the key counter from the seed of an authentication reply (bytes 4 to 7 of the report).
     void updateKeyFromAuthentication(const QByteArray& frame);
     // True once after a reply time-out interrupted the initial chain of a transmitter link.
@@ -104,7 +150,8 @@ public:
 
     // The receiver-connect notification's status byte: bit 0 or 1 set means a neck speaker is connected.
     void handleReceiverConnectionChange(std::uint8_t status);
-    // Drops the transport; armed waits run out, the queue and the transfer state stay as they are.
+    // Drops the transport; armed waits run out, the queue and the capture stay as they are. A file
+    // download of the device log is given up: no reply can reach it any more.
     void close();
 
     // Input report handling.
@@ -129,6 +176,8 @@ public:
     [[nodiscard]] int& versionRetryCount() { return versionRetryCount_; }
     [[nodiscard]] QByteArray& keptNameBytes() { return keptNameBytes_; }
     [[nodiscard]] QByteArray& receivedNameBuffer() { return receivedNameBuffer_; }
+    // The battery latch; its 30-second check reports the latched level to the listeners.
+    [[nodiscard]] BatteryManager& batteryManager() { return batteryManager_; }
 
     [[nodiscard]] const std::vector<EnmCommand>& awaitedReplies() const { return responseWaitingQueue_; }
     [[nodiscard]] std::uint64_t waitGeneration() const { return waitGeneration_; }
@@ -147,6 +196,7 @@ private:
     DeviceStateManager stateManager_;
     RequestManager _requestManager{*this};
     Scheduler& scheduler_;
+    BatteryManager batteryManager_;
 
     int versionRetryCount_ = 0;
     // Never logged: every later key follows from it.
@@ -157,4 +207,7 @@ private:
     bool resumeChain_ = false;
     QByteArray keptNameBytes_;
     QByteArray receivedNameBuffer_;
+    FirmwareDataProvider firmwareDataProvider_;
+    FirmwareStatusCallback firmwareStatusCallback_;
+    std::unique_ptr<DeviceLogCapture> deviceLog_;
 };

@@ -25,6 +25,8 @@ inline constexpr std::uint8_t kOutputReportId = 0x81;
 inline constexpr std::uint8_t kFrameMarker = 0x02;
 // Size of every input report.
 inline constexpr int kInputReportSize = 64;
+// Size of every output report, its report id included: a longer frame cannot reach the device whole.
+inline constexpr int kOutputReportSize = 64;
 
 // Added to the last seed byte of an authentication reply before the four bytes form the key counter.
 inline constexpr std::uint32_t kHandshakeConstant = 0x5D;

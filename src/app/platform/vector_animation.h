@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+
+// One loaded vector animation: its length, its own size and any of its frames as a picture.
+class VectorComposition {
+public:
+    virtual ~VectorComposition() = default;
+    [[nodiscard]] virtual std::chrono::milliseconds duration() const = 0;
+    [[nodiscard]] virtual QSize size() const = 0;
+    // The frame at `progress` (0 = first, 1 = last) drawn to fill `size` device pixels.
+    [[nodiscard]] virtual QImage render(double progress, QSize size) = 0;
+};
+
+// Loads vector animation files (a path or a resource such as ":/assets/plimb.json").
+class VectorAnimationLoader {
+public:
+    virtual ~VectorAnimationLoader() = default;
+    // None, with a log line, when the file cannot be read or is not an animation.
+    [[nodiscard]] virtual std::shared_ptr<VectorComposition> load(const QString& path) = 0;
+};

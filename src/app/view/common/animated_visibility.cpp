@@ -1,0 +1,62 @@
+#include "view/common/animated_visibility.h"
+
+#include "view/common/frame_animation_controller.h"
+#include "view/common/ui_scheduler.h"
+
+#include <QEasingCurve>
+#include <QGraphicsOpacityEffect>
+
+#include <cmath>
+
+AnimatedVisibility::AnimatedVisibility(bool visible, QWidget* child, QWidget* parent)
+    : QWidget(parent), child_(child), shown_(visible), presence_(visible ? 1.0 : 0.0) {
+    if (child_ != nullptr) {
+        child_->setParent(this);
+        fade_ = new QGraphicsOpacityEffect(child_);
+        child_->setGraphicsEffect(fade_);
+    }
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    applyPresence(presence_);
+}
+
+AnimatedVisibility::~AnimatedVisibility() = default;
+
+void AnimatedVisibility::setShown(bool visible) {
+    if (visible == shown_) return;
+    shown_ = visible;
+    Scheduler* scheduler = uiScheduler();
+    const double target = visible ? 1.0 : 0.0;
+    if (scheduler == nullptr) {
+        applyPresence(target);
+        return;
+    }
+    const double from = presence_;
+    const QEasingCurve curve(visible ? QEasingCurve::OutCubic : QEasingCurve::InCubic);
+    animation_ = std::make_unique<FrameAnimationController>(*scheduler);
+    animation_->setDuration(std::chrono::milliseconds(500));
+    animation_->onValue = [this, from, target, curve](double t) {
+        applyPresence(from + (target - from) * curve.valueForProgress(t));
+    };
+    animation_->forward();
+}
+
+QSize AnimatedVisibility::sizeHint() const {
+    if (child_ == nullptr) return {0, 0};
+    const QSize full = child_->sizeHint();
+    return {full.width(), static_cast<int>(std::lround(full.height() * presence_))};
+}
+
+QSize AnimatedVisibility::minimumSizeHint() const { return sizeHint(); }
+
+void AnimatedVisibility::applyPresence(double presence) {
+    presence_ = presence;
+    if (fade_ != nullptr) fade_->setOpacity(presence);
+    if (child_ != nullptr) child_->setVisible(presence > 0);
+    setFixedHeight(sizeHint().height());
+    updateGeometry();
+}
+
+void AnimatedVisibility::resizeEvent(QResizeEvent*) {
+    // The child keeps its full height and is uncovered from the top.
+    if (child_ != nullptr) child_->setGeometry(0, 0, width(), child_->sizeHint().height());
+}

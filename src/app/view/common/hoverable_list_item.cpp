@@ -1,0 +1,106 @@
+#include "view/common/hoverable_list_item.h"
+
+#include "view/common/asset_image.h"
+#include "view/common/frame_animation_controller.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/painted_icon.h"
+#include "view/common/screen_scaling.h"
+#include "view/common/ui_scheduler.h"
+#include "view_model/color_roles.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+const QColor kDimWhite(255, 255, 255, 179);
+
+QLabel* iconLabel(const QPixmap& pixmap, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(pixmap);
+    label->setFixedSize(pixmap.size() / pixmap.devicePixelRatio());
+    return label;
+}
+
+QPixmap tinted(const QImage& source, const QColor& color) {
+    QImage image = source;
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), color);
+    painter.end();
+    return QPixmap::fromImage(image);
+}
+
+}  // namespace
+
+HoverableListItem::HoverableListItem(Options options, QWidget* parent) : QWidget(parent), options_(std::move(options)) {
+    setObjectName(QStringLiteral("HoverableListItem"));
+    setCursor(Qt::PointingHandCursor);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(0);
+    const double icon = wMax(24);
+    layout->addWidget(iconLabel(paintedIcon(options_.transmitterConnected ? PaintedIconShape::link
+                                                                          : PaintedIconShape::linkOff,
+                                            icon, kDimWhite),
+                                this));
+    if (options_.neckspeakerConnected) {
+        layout->addSpacing(wMaxPx(8));
+        const int side = wMaxPx(24);
+        layout->addWidget(iconLabel(
+            tinted(AssetImage::image(QStringLiteral("images/038_settings_rx.svg"), QSize(side, side)), kDimWhite),
+            this));
+        layout->addSpacing(wMaxPx(16));
+    } else {
+        // The same width as the picture and its gaps, so every title starts at one place.
+        layout->addSpacing(wMaxPx(8) + wMaxPx(24) + wMaxPx(16));
+    }
+    title_ = new QLabel(options_.title, this);
+    (options_.largeText ? MyTextStyles::displayMediumClip() : MyTextStyles::displayHint()).applyTo(*title_);
+    title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(title_, 1);
+    if (options_.selected) {
+        layout->addWidget(iconLabel(paintedIcon(PaintedIconShape::check, icon, QColor::fromRgba(myColorPrimary())),
+                                    this));
+    }
+}
+
+HoverableListItem::~HoverableListItem() = default;
+
+void HoverableListItem::enterEvent(QEnterEvent*) { setHovered(true); }
+
+void HoverableListItem::leaveEvent(QEvent*) { setHovered(false); }
+
+void HoverableListItem::setHovered(bool hovered) {
+    if (hovered == hovered_) return;
+    hovered_ = hovered;
+    const double target = hovered ? 1.0 : 0.0;
+    Scheduler* scheduler = uiScheduler();
+    if (scheduler == nullptr) {
+        highlight_ = target;
+        update();
+        return;
+    }
+    const double from = highlight_;
+    animation_ = std::make_unique<FrameAnimationController>(*scheduler);
+    animation_->setDuration(std::chrono::milliseconds(120));
+    animation_->onValue = [this, from, target](double t) {
+        highlight_ = from + (target - from) * t;
+        update();
+    };
+    animation_->forward();
+}
+
+void HoverableListItem::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+    if (options_.onTap) options_.onTap();
+}
+
+void HoverableListItem::paintEvent(QPaintEvent*) {
+    if (highlight_ <= 0) return;
+    QColor color = QColor::fromRgba(myColorPrimary());
+    color.setAlphaF(0.06 * highlight_);
+    QPainter(this).fillRect(rect(), color);
+}

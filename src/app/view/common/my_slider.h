@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+// The application's slider. A tap, or the first move of a drag, that lands farther than one step from
+// the current value moves it by exactly one step towards that point, and the rest of that gesture is
+// ignored: a stray click never throws a volume from one end to the other.
+class MySlider : public QWidget {
+    Q_OBJECT
+public:
+    using ValueCallback = std::function<void(double)>;
+
+    // Without `onChanged` the slider is disabled; without `onChangeEnd` no end is reported. `step` is
+    // taken once, here.
+    MySlider(double value, ValueCallback onChanged, ValueCallback onChangeEnd, double min, double max,
+             int step = 1, bool discrete = false, QWidget* parent = nullptr);
+
+    // The value the owner shows now (the owner passes every accepted change back in).
+    void setValue(double value);
+    [[nodiscard]] double value() const { return value_; }
+    // The value, or the rounded middle of the range when the value lies outside it.
+    [[nodiscard]] double displayedValue() const;
+    // (max − min) ÷ step for a discrete slider; none for a continuous one.
+    [[nodiscard]] std::optional<int> divisions() const;
+    [[nodiscard]] double minimum() const { return min_; }
+    [[nodiscard]] double maximum() const { return max_; }
+
+    // The value under a horizontal position of the widget (snapped to the divisions when discrete).
+    [[nodiscard]] double valueAt(double x) const;
+    // The horizontal position of a value.
+    [[nodiscard]] double positionOf(double value) const;
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void dragStart();
+    void dragChange(double value);
+    void dragEnd(double value);
+
+    double value_;
+    ValueCallback onChanged_;
+    ValueCallback onChangeEnd_;
+    double min_;
+    double max_;
+    double step_;
+    bool discrete_;
+    bool accepted_ = false;
+    bool dragJustStarted_ = false;
+    bool dragging_ = false;
+    double lastValue_ = 0;
+};

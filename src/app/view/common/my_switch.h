@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class FrameAnimationController;
+
+// The on/off switch: a rounded track with a knob that slides over 200 ms. A tap calls `onToggle` with
+// the opposite of the value; the owner passes the new value back in.
+class MySwitch : public QWidget {
+    Q_OBJECT
+public:
+    MySwitch(bool value, std::function<void(bool)> onToggle, QWidget* parent = nullptr);
+    ~MySwitch() override;
+
+    void setValue(bool value);
+    [[nodiscard]] bool value() const { return value_; }
+    // The knob's place: 0 at the left end, 1 at the right.
+    [[nodiscard]] double knobPosition() const { return knob_; }
+    // Taps as the user would: calls the callback with the opposite of the value.
+    void toggle();
+
+    // The switch width last computed (`wMax`(44)); the switch row reserves it. (QWidget::width is taken.)
+    static inline int switchWidth = 44;
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool value_;
+    std::function<void(bool)> onToggle_;
+    double knob_;
+    std::unique_ptr<FrameAnimationController> animation_;
+    double from_ = 0;
+};
+
+// A list row with a title and a switch at its end; a tap anywhere on the row toggles as the switch does.
+class MySwitchListTile : public QWidget {
+    Q_OBJECT
+public:
+    MySwitchListTile(QWidget* title, bool value, std::function<void(bool)> onChanged, QWidget* parent = nullptr);
+
+    [[nodiscard]] MySwitch* switchControl() const { return switch_; }
+    void setValue(bool value) { switch_->setValue(value); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    MySwitch* switch_ = nullptr;
+};

@@ -1,0 +1,112 @@
+#include "view/common/my_tooltip.h"
+
+#include "view/common/my_text_styles.h"
+#include "view/common/painted_icon.h"
+#include "view/common/screen_scaling.h"
+#include "view/common/ui_scheduler.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+MyTooltip::MyTooltip(QWidget* child, QString message, std::chrono::milliseconds wait)
+    : QObject(child), child_(child), message_(std::move(message)), wait_(wait) {
+    child_->setAttribute(Qt::WA_Hover);
+    child_->installEventFilter(this);
+}
+
+MyTooltip::~MyTooltip() {
+    if (Scheduler* scheduler = uiScheduler()) cancelTimer(*scheduler, timer_);
+    delete popup_;
+}
+
+bool MyTooltip::isShowing() const { return popup_ && popup_->isVisible(); }
+
+void MyTooltip::showNow() {
+    if (!popup_) {
+        popup_ = new QLabel(message_, child_->window());
+        popup_->setObjectName(QStringLiteral("MyTooltip"));
+        popup_->setWordWrap(true);
+        popup_->setMargin(3);
+        MyTextStyles::displayHint().applyTo(*popup_);
+        popup_->setStyleSheet(QStringLiteral("QLabel#MyTooltip { background: rgba(97, 97, 97, 230); "
+                                             "border-radius: 4px; }"));
+        popup_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    const int limit = static_cast<int>(ScreenScaling::instance().w(350));
+    popup_->setMaximumSize(limit, limit);
+    popup_->adjustSize();
+    QWidget* window = child_->window();
+    const QPoint topLeft = child_->mapTo(window, QPoint(0, 0));
+    const QSize size = popup_->size();
+    int x = topLeft.x() + (child_->width() - size.width()) / 2;
+    x = std::clamp(x, 0, std::max(0, window->width() - size.width()));
+    // Above the child when there is room there, below it only when there is not.
+    int y = topLeft.y() - size.height() - 4;
+    if (y < 0) y = topLeft.y() + child_->height() + 4;
+    popup_->move(x, y);
+    popup_->show();
+    popup_->raise();
+}
+
+void MyTooltip::hideNow() {
+    if (Scheduler* scheduler = uiScheduler()) cancelTimer(*scheduler, timer_);
+    if (popup_) popup_->hide();
+}
+
+bool MyTooltip::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != child_) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::HoverEnter: {
+        Scheduler* scheduler = uiScheduler();
+        if (wait_.count() <= 0 || scheduler == nullptr) {
+            showNow();
+            break;
+        }
+        cancelTimer(*scheduler, timer_);
+        QPointer<MyTooltip> self(this);
+        timer_ = scheduler->singleShot(wait_, [self] {
+            if (!self) return;
+            self->timer_ = kNoTimer;
+            self->showNow();
+        });
+        break;
+    }
+    case QEvent::Leave:
+    case QEvent::HoverLeave:
+    case QEvent::Hide:
+        hideNow();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+QWidget* iconWithTooltip(PaintedIconShape shape, double size, const QColor& color, QMargins padding,
+                         const QString& message, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(padding);
+    auto* icon = new QLabel(box);
+    icon->setPixmap(paintedIcon(shape, size, color));
+    icon->setFixedSize(static_cast<int>(std::ceil(size)), static_cast<int>(std::ceil(size)));
+    layout->addWidget(icon);
+    new MyTooltip(icon, message);
+    return box;
+}
+
+}  // namespace
+
+QWidget* myTooltipInfoIcon(const QString& message, QWidget* parent) {
+    return iconWithTooltip(PaintedIconShape::infoOutline, wMax(20), QColor::fromRgba(kStandardGrey),
+                           QMargins(0, wMaxPx(3), 0, 0), message, parent);
+}
+
+QWidget* myTooltipLedBlinkIcon(const QString& message, QWidget* parent) {
+    return iconWithTooltip(PaintedIconShape::sunLight, wMax(16), Qt::black, QMargins(4, 4, 4, 4), message, parent);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/scheduler.h"
+
+#include <QLabel>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <chrono>
+
+class QWidget;
+
+// A hover tooltip on a widget: after the wait the message shows above the widget when there is room
+// there, else below it, in the hint style inside a small padded box at most 350 scaled pixels each way.
+class MyTooltip : public QObject {
+    Q_OBJECT
+public:
+    // The tooltip belongs to `child`.
+    MyTooltip(QWidget* child, QString message, std::chrono::milliseconds wait = std::chrono::milliseconds(0));
+    ~MyTooltip() override;
+
+    [[nodiscard]] const QString& message() const { return message_; }
+    [[nodiscard]] QLabel* popup() const { return popup_; }
+    [[nodiscard]] bool isShowing() const;
+    void showNow();
+    void hideNow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* child_;
+    QString message_;
+    std::chrono::milliseconds wait_;
+    QPointer<QLabel> popup_;
+    TimerId timer_ = kNoTimer;
+};
+
+// A grey information-outline icon (`wMax`(20), `wMax`(3) of space above) carrying a tooltip.
+[[nodiscard]] QWidget* myTooltipInfoIcon(const QString& message, QWidget* parent = nullptr);
+// A black lamp icon (`wMax`(16), padding 4) carrying a tooltip.
+[[nodiscard]] QWidget* myTooltipLedBlinkIcon(const QString& message, QWidget* parent = nullptr);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+
+// The small line icons of the common controls, drawn by our own code so that they scale with the
+// window and take any colour.
+enum class PaintedIconShape {
+    infoOutline,      // a circle with an "i"
+    sunLight,         // a disc with rays: a lamp that lights
+    backArrow,        // a left chevron
+    chevronRight,     // a right chevron
+    link,             // two chain links
+    linkOff,          // two chain links, broken apart with a slash
+    check,            // a tick
+    warningTriangle,  // a filled triangle with an exclamation mark
+    openInNew,        // a box with an arrow leaving its corner
+};
+
+// The icon in a square of `size` logical pixels.
+[[nodiscard]] QPixmap paintedIcon(PaintedIconShape shape, double size, const QColor& color,
+                                  double devicePixelRatio = 1.0);

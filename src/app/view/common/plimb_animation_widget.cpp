@@ -1,0 +1,380 @@
+#include "view/common/plimb_animation_widget.h"
+
+#include "app_context.h"
+#include "localization/app_localizations.h"
+#include "services/logger.h"
+#include "view/common/asset_image.h"
+#include "view/common/screen_scaling.h"
+#include "view_model/locale_notifier.h"
+#include "view_model/navigation_notifier.h"
+#include "view_model/plimb_animation_notifier.h"
+#include "view_model/plimb_appearance_notifier.h"
+#include "view_model/plimb_menu_highlight_notifier.h"
+#include "view_model/setting_sub_display_notifier.h"
+#include "view_model/snack_bar_host.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kPlimbEn = QStringLiteral("Plimb");
+const QString kPlimbJa = QStringLiteral("プリンブ");
+const QString kSettingEn = QStringLiteral("Setting");
+const QString kSettingJa = QStringLiteral("設定");
+const QString kAboutEn = QStringLiteral("About this app");
+const QString kAboutJa = QStringLiteral("このアプリについて");
+
+// Where a picture of `source` size lands when it covers `box` completely, centred and cropped.
+QRectF coverRect(QSizeF source, const QRectF& box) {
+    if (source.isEmpty()) return box;
+    const double scale = std::max(box.width() / source.width(), box.height() / source.height());
+    const QSizeF drawn = source * scale;
+    return {box.center().x() - drawn.width() / 2, box.center().y() - drawn.height() / 2, drawn.width(),
+            drawn.height()};
+}
+
+}  // namespace
+
+PlimbAnimationWidget::PlimbAnimationWidget(QWidget* parent)
+    : QWidget(parent),
+      scheduler_(AppContext::current().service<Scheduler>()),
+      appearance_(plimbAppearanceNotifier()),
+      animation_(plimbAnimationNotifier()),
+      controller_(scheduler_),
+      fade_(scheduler_),
+      timerManager_(scheduler_) {
+    // Creation: the visibility follows the shown switch and a still picture is ready.
+    isFirstLoad_ = true;
+    appearanceChanged_ = false;
+    isVisible_ = appearance_.state();
+    currentStaticImage_ = imageSelector_.selectRandomImage();
+    controller_.onValue = [this](double value) { onAnimationProgress(value); };
+    controller_.onStatus = [this](AnimationStatus status) { onAnimationStatusChanged(status); };
+    fade_.setDuration(fadeDuration);
+    fade_.onValue = [this](double value) {
+        shownFade_ = fadeFrom_ + (fadeTarget_ - fadeFrom_) * value;
+        update();
+    };
+    fade_.onStatus = [this](AnimationStatus status) {
+        if (status == AnimationStatus::completed) onFadeEnd();
+    };
+
+    connect(&appearance_, &StateNotifierBase::changed, this,
+            [this] { handleAppearanceChange(appearance_.state()); });
+    connect(&animation_, &StateNotifierBase::changed, this,
+            [this] { handleAnimationChange(animation_.state()); });
+    // The hint names the animation state, depends on the page the home shows and follows the language.
+    for (StateNotifierBase* source : std::initializer_list<StateNotifierBase*>{
+             &animation_, &navigationProvider(), &settingSubDisplayProvider(), &localeProvider()}) {
+        connect(source, &StateNotifierBase::changed, this, [this] { scheduleHintRefresh(); });
+    }
+    refreshHint();
+
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    loadAnimation();
+}
+
+PlimbAnimationWidget::~PlimbAnimationWidget() {
+    timerManager_.cancel();
+    cancelTimer(scheduler_, loadTimer_);
+    cancelTimer(scheduler_, fadeTimer_);
+    cancelTimer(scheduler_, hintTimer_);
+    controller_.onValue = nullptr;
+    controller_.onStatus = nullptr;
+    fade_.onValue = nullptr;
+    fade_.onStatus = nullptr;
+}
+
+double PlimbAnimationWidget::animationOpacity(std::chrono::milliseconds elapsed,
+                                              std::chrono::milliseconds total) {
+    const auto e = static_cast<double>(elapsed.count());
+    const auto t = static_cast<double>(total.count());
+    double target = 0.0;
+    if (e <= 500) {
+        target = e / 500.0;
+    } else if (e < t - 1000) {
+        target = 1.0;
+    } else {
+        target = (t - e) / 1000.0;
+    }
+    return std::clamp(target, 0.0, 1.0);
+}
+
+QString PlimbAnimationWidget::buildHintMessage(bool japanese, bool animationOn, bool onAboutPage) {
+    QString message;
+    if (japanese) {
+        message = animationOn ? kSettingJa + QStringLiteral(">") + kAboutJa +
+                                    QStringLiteral("\nでアニメーションを静止画表示にしたり、") + kPlimbJa +
+                                    QStringLiteral("を非表示にできます。")
+                              : QStringLiteral("アニメーションがOFFになっています。\n  ") + kSettingJa +
+                                    QStringLiteral(">") + kAboutJa + QStringLiteral(">") + kPlimbJa +
+                                    QStringLiteral("のアニメーション") +
+                                    QStringLiteral("\nでアニメーションをONにできます。");
+        if (!onAboutPage)
+            message += QStringLiteral("\n") + kPlimbJa +
+                       QStringLiteral("をクリックすると設定画面に切り替わります。");
+    } else {
+        message = animationOn ? QStringLiteral("You can set animation to still image display or hide ") +
+                                    kPlimbEn + QStringLiteral(" with \n") + kSettingEn + QStringLiteral(">") +
+                                    kAboutEn + QStringLiteral("\n.")
+                              : QStringLiteral("Animation is OFF. You can turn animation ON with \n  ") +
+                                    kSettingEn + QStringLiteral(">") + kAboutEn + QStringLiteral(">") +
+                                    kPlimbEn + QStringLiteral(" animation") + QStringLiteral("\n.");
+        if (!onAboutPage) {
+            message += QStringLiteral("\n") + QStringLiteral("Click ") + kPlimbEn +
+                       QStringLiteral(" to switch to the settings screen.");
+        }
+    }
+    return message;
+}
+
+QString PlimbAnimationWidget::showSwitchOffMessage(bool japanese) {
+    if (japanese) {
+        return kPlimbJa + QStringLiteral("を表示するには、「") + kPlimbJa + QStringLiteral("の表示") +
+               QStringLiteral("」をONにしてください。");
+    }
+    return QStringLiteral("To display ") + kPlimbEn + QStringLiteral(", please turn on '") +
+           QStringLiteral("Show ") + kPlimbEn + QStringLiteral("'.");
+}
+
+QString PlimbAnimationWidget::hintMessage() const {
+    const bool onAboutPage = navigationProvider().state() == NavigationSection::settings &&
+                             settingSubDisplayProvider().state() == SettingSubDisplay::aboutApp;
+    return buildHintMessage(isJapanese(), animation_.state(), onAboutPage);
+}
+
+void PlimbAnimationWidget::loadAnimation() {
+    // Only a present, animated mascot holds the animation, so only then is the file loaded.
+    if (!isVisible_ || !animation_.state() || composition_ || loadTimer_ != kNoTimer) return;
+    // The file is read on the next turn of the event loop, as a loaded file would arrive.
+    loadTimer_ = scheduler_.singleShot(std::chrono::milliseconds(0), [this] {
+        loadTimer_ = kNoTimer;
+        if (!AppContext::current().hasService<VectorAnimationLoader>()) {
+            logger().error(QStringLiteral("No vector animation player"));
+            return;
+        }
+        auto composition = AppContext::current().service<VectorAnimationLoader>().load(
+            QLatin1String(PlimbImages::animation));
+        if (composition) onAnimationLoaded(composition);
+    });
+}
+
+void PlimbAnimationWidget::onAnimationLoaded(const std::shared_ptr<VectorComposition>& composition) {
+    composition_ = composition;
+    if (!isFirstLoad_) return;
+    isFirstLoad_ = false;
+    controller_.setDuration(composition->duration());
+    updateGeometry();
+    update();
+    if (!animation_.state() || appearanceChanged_) {
+        startAnimation();
+    } else {
+        timerManager_.scheduleInitialAnimation([this] { startAnimation(); });
+    }
+}
+
+bool PlimbAnimationWidget::shouldStartAnimation() const {
+    return controller_.duration().has_value() && animation_.state();
+}
+
+void PlimbAnimationWidget::startAnimation() {
+    timerManager_.cancel();
+    if (shouldStartAnimation()) {
+        animationOpacity_ = 0.0;
+        update();
+        controller_.forward();
+    } else {
+        controller_.stop();
+        controller_.setValue(0.0);
+    }
+    setIsVisible(true);
+}
+
+void PlimbAnimationWidget::onAnimationProgress(double value) {
+    if (!controller_.duration()) return;
+    const auto total = *controller_.duration();
+    const auto elapsed = std::chrono::milliseconds(std::llround(value * static_cast<double>(total.count())));
+    const double target = animationOpacity(elapsed, total);
+    if (target != animationOpacity_) {
+        animationOpacity_ = target;
+        update();
+    } else {
+        update();  // the next frame of the figure
+    }
+}
+
+void PlimbAnimationWidget::onAnimationStatusChanged(AnimationStatus status) {
+    if (status != AnimationStatus::completed) return;
+    setIsVisible(false);
+    animationOpacity_ = 1.0;
+    controller_.reset();
+    if (appearance_.state()) timerManager_.scheduleNextAnimation([this] { startAnimation(); });
+}
+
+void PlimbAnimationWidget::handleAppearanceChange(bool shown) {
+    appearanceChanged_ = true;
+    if (shown) {
+        cancelTimer(scheduler_, fadeTimer_);
+        setIsVisible(true);
+        setFadeTarget(1.0);
+        startAnimation();
+    } else {
+        stop();
+    }
+}
+
+void PlimbAnimationWidget::handleAnimationChange(bool animated) {
+    const bool shown = appearance_.state();
+    if (!animated) {
+        if (shown) {
+            currentStaticImage_ = imageSelector_.selectRandomImage();
+            startAnimation();
+        } else {
+            stop();
+        }
+    } else {
+        loadAnimation();
+        if (shown) startAnimation();
+    }
+    if (SnackBarHost* snackBars = snackBarHost(); !shown && snackBars) {
+        snackBars->hideCurrentSnackBar();
+        snackBars->showSnackBar({showSwitchOffMessage(isJapanese()), std::nullopt}, snackBarDuration);
+    }
+}
+
+SnackBarHost* PlimbAnimationWidget::snackBarHost() const {
+    // The message area of the window that holds the mascot, else the one the application registered.
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* host = dynamic_cast<SnackBarHost*>(ancestor)) return host;
+    }
+    return AppContext::current().hasService<SnackBarHost>() ? &AppContext::current().service<SnackBarHost>()
+                                                            : nullptr;
+}
+
+void PlimbAnimationWidget::stop() {
+    if (animation_.state()) {
+        stopAnimation();
+    } else {
+        currentStaticImage_ = imageSelector_.selectRandomImage();
+        setIsVisible(false);
+    }
+}
+
+void PlimbAnimationWidget::stopAnimation() {
+    setFadeTarget(1.0);
+    cancelTimer(scheduler_, fadeTimer_);
+    fadeTimer_ = scheduler_.singleShot(std::chrono::milliseconds(0), [this] {
+        fadeTimer_ = kNoTimer;
+        setFadeTarget(0.0);
+    });
+}
+
+void PlimbAnimationWidget::onFadeEnd() {
+    if (appearance_.state()) return;
+    setIsVisible(false);
+    controller_.stop();
+    controller_.setValue(0.0);
+    setFadeTarget(1.0);
+}
+
+void PlimbAnimationWidget::handleTap() {
+    navigationProvider().setState(NavigationSection::settings);
+    settingSubDisplayProvider().setState(SettingSubDisplay::aboutApp);
+    plimbMenuHighlightProvider().highlight();
+}
+
+void PlimbAnimationWidget::setIsVisible(bool visible) {
+    if (visible == isVisible_) return;
+    isVisible_ = visible;
+    // A control that comes back starts at its target opacity; it only fades while it is present.
+    fade_.stop();
+    shownFade_ = fadeTarget_;
+    if (!visible && hint_) hint_->hideNow();
+    loadAnimation();
+    updateGeometry();
+    update();
+}
+
+void PlimbAnimationWidget::setFadeTarget(double target) {
+    if (target == fadeTarget_) return;
+    fadeTarget_ = target;
+    if (!isVisible_) {
+        shownFade_ = target;
+        return;
+    }
+    fadeFrom_ = shownFade_;
+    fade_.reset();
+    fade_.forward();
+}
+
+QRect PlimbAnimationWidget::mascotRect() const {
+    const int boxWidth = std::min(width(), wMaxPx(designWidth));
+    return {width() - boxWidth, 0, boxWidth, height()};
+}
+
+int PlimbAnimationWidget::heightForWidth(int width) const {
+    if (!isVisible_) return 0;
+    const QSize natural = composition_ ? composition_->size() : AssetImage::naturalSize(currentStaticImage_);
+    const int boxWidth = std::min(width, wMaxPx(designWidth));
+    if (natural.isEmpty()) return boxWidth;
+    return static_cast<int>(std::lround(boxWidth * static_cast<double>(natural.height()) / natural.width()));
+}
+
+QSize PlimbAnimationWidget::sizeHint() const {
+    if (!isVisible_) return {0, 0};
+    const int boxWidth = wMaxPx(designWidth);
+    return {boxWidth, heightForWidth(boxWidth)};
+}
+
+void PlimbAnimationWidget::paintEvent(QPaintEvent*) {
+    if (!isVisible_) return;
+    const QRect box = mascotRect();
+    if (box.isEmpty()) return;
+    QPainter painter(this);
+    painter.setClipRect(box);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double ratio = devicePixelRatioF();
+    if (animation_.state()) {
+        if (!composition_) return;
+        const QRectF target = coverRect(composition_->size(), box);
+        QImage frame = composition_->render(controller_.value(),
+                                            (target.size() * ratio).toSize().expandedTo(QSize(1, 1)));
+        frame.setDevicePixelRatio(ratio);
+        painter.setOpacity(shownFade_ * animationOpacity_);
+        painter.drawImage(target, frame);
+    } else {
+        const QRectF target = coverRect(AssetImage::naturalSize(currentStaticImage_), box);
+        painter.setOpacity(shownFade_);
+        painter.drawImage(target, AssetImage::image(currentStaticImage_, target.size().toSize(), ratio));
+    }
+}
+
+void PlimbAnimationWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && isVisible_ &&
+        mascotRect().contains(event->position().toPoint())) {
+        handleTap();
+        event->accept();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void PlimbAnimationWidget::scheduleHintRefresh() {
+    // Coalesced to the next turn, after the language catalogue has followed a new language.
+    if (hintTimer_ != kNoTimer) return;
+    hintTimer_ = scheduler_.singleShot(std::chrono::milliseconds(0), [this] {
+        hintTimer_ = kNoTimer;
+        refreshHint();
+    });
+}
+
+void PlimbAnimationWidget::refreshHint() {
+    const QString message = hintMessage();
+    if (hint_ && hint_->message() == message) return;
+    hint_ = std::make_unique<MyTooltip>(this, message, hintDelay);
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/scheduler.h"
+#include "platform/vector_animation.h"
+#include "view/common/frame_animation_controller.h"
+#include "view/common/my_tooltip.h"
+#include "view/common/plimb_timer_manager.h"
+#include "view/common/random_image_selector.h"
+#include "view_model/state_notifier.h"
+
+#include <QWidget>
+
+class SnackBarHost;
+
+#include <chrono>
+#include <memory>
+
+// The Morvith edition's mascot on the desktop home: a small figure that plays its animation, is gone
+// for three seconds and plays it again, or shows a still picture when the user prefers. The two
+// mascot switches of the about page decide whether it is shown and whether it moves; a tap leads to
+// those switches.
+class PlimbAnimationWidget : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double designWidth = 55;
+    static constexpr std::chrono::milliseconds fadeDuration{800};
+    static constexpr std::chrono::milliseconds hintDelay{1000};
+    static constexpr std::chrono::seconds snackBarDuration{5};
+
+    // Reads the mascot switches of the about page. Its message goes to the nearest enclosing widget
+    // that is a snack-bar host, else to the host the application registered.
+    explicit PlimbAnimationWidget(QWidget* parent = nullptr);
+    ~PlimbAnimationWidget() override;
+
+    // The opacity of the animation `elapsed` into a run of `total`: it fades in over the first half
+    // second and out over the last second.
+    [[nodiscard]] static double animationOpacity(std::chrono::milliseconds elapsed,
+                                                 std::chrono::milliseconds total);
+    // The hover hint; the last line is left out when the home already shows the about page.
+    [[nodiscard]] static QString buildHintMessage(bool japanese, bool animationOn, bool onAboutPage);
+    // The message shown when the animation switch changes while the mascot is hidden.
+    [[nodiscard]] static QString showSwitchOffMessage(bool japanese);
+
+    // What the control shows now, for the home and for tests.
+    [[nodiscard]] bool isMascotVisible() const { return isVisible_; }
+    [[nodiscard]] double fadeOpacity() const { return shownFade_; }
+    [[nodiscard]] double animationLayerOpacity() const { return animationOpacity_; }
+    [[nodiscard]] const QString& currentStaticImage() const { return currentStaticImage_; }
+    [[nodiscard]] const FrameAnimationController& controller() const { return controller_; }
+    [[nodiscard]] bool isNextRunPending() const { return timerManager_.isPending(); }
+    [[nodiscard]] QString hintMessage() const;
+    // The mascot's box inside the control: `designWidth` scaled, at the right edge.
+    [[nodiscard]] QRect mascotRect() const;
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+    // The hover hint in force, shown after `hintDelay`.
+    [[nodiscard]] MyTooltip* hint() const { return hint_.get(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void loadAnimation();
+    void onAnimationLoaded(const std::shared_ptr<VectorComposition>& composition);
+    void startAnimation();
+    [[nodiscard]] bool shouldStartAnimation() const;
+    void onAnimationProgress(double value);
+    void onAnimationStatusChanged(AnimationStatus status);
+    void handleAppearanceChange(bool shown);
+    void handleAnimationChange(bool animated);
+    void stop();
+    void stopAnimation();
+    void onFadeEnd();
+    void handleTap();
+    void setIsVisible(bool visible);
+    void setFadeTarget(double target);
+    void scheduleHintRefresh();
+    void refreshHint();
+    [[nodiscard]] SnackBarHost* snackBarHost() const;
+
+    Scheduler& scheduler_;
+    StateNotifier<bool>& appearance_;
+    StateNotifier<bool>& animation_;
+
+    FrameAnimationController controller_;
+    FrameAnimationController fade_;
+    PlimbTimerManager timerManager_;
+    RandomImageSelector imageSelector_;
+    std::shared_ptr<VectorComposition> composition_;
+    TimerId loadTimer_ = kNoTimer;
+    TimerId fadeTimer_ = kNoTimer;
+    TimerId hintTimer_ = kNoTimer;
+    std::unique_ptr<MyTooltip> hint_;
+
+    QString currentStaticImage_;
+    bool isVisible_ = true;
+    bool isFirstLoad_ = true;
+    bool appearanceChanged_ = false;
+    double fadeTarget_ = 1.0;
+    double shownFade_ = 1.0;
+    double fadeFrom_ = 1.0;
+    double animationOpacity_ = 1.0;
+};

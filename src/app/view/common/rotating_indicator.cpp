@@ -1,0 +1,34 @@
+#include "view/common/rotating_indicator.h"
+
+#include "view/common/asset_image.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+RotatingIndicator::RotatingIndicator(QString asset, double size, std::chrono::milliseconds period,
+                                     QEasingCurve curve, QWidget* parent)
+    : QWidget(parent), asset_(std::move(asset)), curve_(std::move(curve)), animation_(period, false) {
+    const int side = static_cast<int>(std::ceil(size));
+    setFixedSize(side, side);
+    animation_.onValue = [this](double) { update(); };
+    animation_.start();
+}
+
+void RotatingIndicator::showEvent(QShowEvent*) { animation_.start(); }
+
+// A hidden indicator needs no frames.
+void RotatingIndicator::hideEvent(QHideEvent*) { animation_.stop(); }
+
+void RotatingIndicator::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(width() / 2.0, height() / 2.0);
+    painter.rotate(angle());
+    painter.translate(-width() / 2.0, -height() / 2.0);
+    painter.drawImage(QRectF(rect()), AssetImage::image(asset_, size(), devicePixelRatioF()));
+}
+
+NeckSpeakerRotatingIndicator::NeckSpeakerRotatingIndicator(double size, QWidget* parent)
+    : RotatingIndicator(QStringLiteral("images/038_settings_rx.svg"), size, std::chrono::seconds(2),
+                        QEasingCurve(QEasingCurve::InOutCubic), parent) {}

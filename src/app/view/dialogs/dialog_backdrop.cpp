@@ -1,0 +1,175 @@
+#include "view/dialogs/dialog_backdrop.h"
+
+#include "app_context.h"
+#include "services/logger.h"
+#include "view/app/navigator.h"
+#include "view/common/screen_scaling.h"
+
+#include <QEvent>
+#include <QGraphicsBlurEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QPainter>
+
+#include <algorithm>
+#include <exception>
+
+DialogOpenFlags& DialogOpenFlags::instance() { return AppContext::current().single<DialogOpenFlags>(); }
+
+bool DialogOpenFlags::isOpen(const QString& key) const {
+    const auto found = flags_.find(key);
+    return found != flags_.end() && found->second;
+}
+
+namespace {
+
+// The window's picture blurred with a sigma of 1 in both directions.
+QPixmap blurred(const QPixmap& source) {
+    if (source.isNull()) return source;
+    QGraphicsScene scene;
+    auto* item = new QGraphicsPixmapItem(source);
+    auto* blur = new QGraphicsBlurEffect;
+    // The effect's radius is about three sigmas.
+    blur->setBlurRadius(3);
+    blur->setBlurHints(QGraphicsBlurEffect::QualityHint);
+    item->setGraphicsEffect(blur);
+    scene.addItem(item);
+    QPixmap result(source.size());
+    result.setDevicePixelRatio(source.devicePixelRatio());
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    scene.render(&painter, QRectF(), QRectF(QPointF(0, 0), QSizeF(source.size()) / source.devicePixelRatio()));
+    return result;
+}
+
+}  // namespace
+
+DialogBackdrop::DialogBackdrop(Navigator& navigator, MyDialog* dialog)
+    : QWidget(navigator.window()), navigator_(&navigator), pageBelow_(navigator.currentPage()), dialog_(dialog) {
+    setObjectName(QStringLiteral("DialogBackdrop"));
+    QWidget* window = navigator.window();
+    behind_ = blurred(window->grab());
+    setGeometry(window->rect());
+    dialog->setParent(this);
+    window->installEventFilter(this);
+    connect(&navigator, &Navigator::routesChanged, this, [this] { onRoutesChanged(); });
+    // The dialog's answer removes the backdrop after the opener has been told.
+    connect(dialog, &MyDialog::closed, this, [this] {
+        hide();
+        deleteLater();
+    });
+    placeDialog();
+    show();
+    raise();
+    dialog->show();
+    dialog->setFocus();
+}
+
+void DialogBackdrop::placeDialog() {
+    if (!dialog_) return;
+    // At least `wMax`(16) from every edge of the window.
+    const int margin = wMaxPx(16);
+    const QRect room = rect().adjusted(margin, margin, -margin, -margin);
+    QSize size = dialog_->sizeHint().expandedTo(QSize(std::min(280, room.width()), 0));
+    size.setWidth(std::min(size.width(), room.width()));
+    if (dialog_->hasHeightForWidth()) size.setHeight(dialog_->heightForWidth(size.width()));
+    size.setHeight(std::min(size.height(), room.height()));
+    QRect place(QPoint(0, 0), size);
+    place.moveCenter(rect().center());
+    dialog_->setGeometry(place);
+}
+
+void DialogBackdrop::onRoutesChanged() {
+    if (!dialog_ || !navigator_) return;
+    const auto& routes = navigator_->routes();
+    const bool stillThere = std::any_of(routes.begin(), routes.end(),
+                                        [this](const Route& route) { return route.page == pageBelow_; });
+    if (!stillThere || !pageBelow_) dialog_->finish();
+}
+
+bool DialogBackdrop::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        placeDialog();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DialogBackdrop::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!behind_.isNull()) painter.drawPixmap(rect(), behind_);
+    painter.fillRect(rect(), QColor(0, 0, 0, 26));
+}
+
+bool showCenteredDialogWithBackdrop(Navigator& navigator, MyDialog* dialog, QString* error) {
+    try {
+        if (navigator.window() == nullptr) {
+            if (error != nullptr) *error = QStringLiteral("the navigator has no window");
+            return false;
+        }
+        (void)new DialogBackdrop(navigator, dialog);
+        dialog->playOpening();
+        return true;
+    } catch (const std::exception& failure) {
+        if (error != nullptr) *error = QString::fromUtf8(failure.what());
+        return false;
+    }
+}
+
+void showCenteredModalDialogWithBackdrop(QWidget* context, MyDialog* dialog, DialogDone done) {
+    const auto answerNone = [&] {
+        if (done) done(std::nullopt);
+    };
+    if (dialog == nullptr) {
+        answerNone();
+        return;
+    }
+    const QString key = dialog->shortDescription();
+    DialogOpenFlags& flags = DialogOpenFlags::instance();
+    if (flags.isOpen(key)) {
+        logger().info(QStringLiteral("Dialog with key \"") + key + QStringLiteral("\" is already open."));
+        dialog->deleteLater();
+        answerNone();
+        return;
+    }
+    flags.set(key, true);
+    Navigator* navigator = navigatorOf(context);
+    if (navigator == nullptr) {
+        logger().warning(QStringLiteral("No navigator to show the dialog \"") + key + QStringLiteral("\" in."));
+        flags.set(key, false);
+        dialog->deleteLater();
+        answerNone();
+        return;
+    }
+    // Whenever the dialog closes, with a result or without, its kind is free again.
+    dialog->setOnFinished([key, done](const DialogResult& result) {
+        if (AppContext::exists()) DialogOpenFlags::instance().set(key, false);
+        if (done) done(result);
+    });
+    QString error;
+    if (!showCenteredDialogWithBackdrop(*navigator, dialog, &error)) {
+        logger().error(QStringLiteral("Error showing dialog (key=\"") + key + QStringLiteral("\"): ") + error +
+                       QStringLiteral("\n"));
+        dialog->setOnFinished({});
+        flags.set(key, false);
+        dialog->deleteLater();
+        answerNone();
+    }
+}
+
+void closeDialogsOver(Navigator& navigator) {
+    QWidget* window = navigator.window();
+    if (window == nullptr) return;
+    const auto backdrops = window->findChildren<DialogBackdrop*>(Qt::FindDirectChildrenOnly);
+    for (DialogBackdrop* backdrop : backdrops) {
+        if (backdrop->navigator() == &navigator && backdrop->dialog() != nullptr) backdrop->dialog()->finish();
+    }
+}
+
+Navigator* navigatorOf(QWidget* widget) {
+    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (auto* navigator = qobject_cast<Navigator*>(w)) return navigator;
+        if (auto* backdrop = qobject_cast<DialogBackdrop*>(w)) return backdrop->navigator();
+    }
+    return nullptr;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "view/dialogs/my_dialog.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <map>
+
+class Navigator;
+
+// Which kinds of dialog are open now, by kind (`MyDialog::shortDescription`). Entries are never
+// removed, only marked closed.
+class DialogOpenFlags {
+public:
+    static DialogOpenFlags& instance();
+    [[nodiscard]] bool isOpen(const QString& key) const;
+    void set(const QString& key, bool open) { flags_[key] = open; }
+    [[nodiscard]] const std::map<QString, bool>& flags() const { return flags_; }
+
+private:
+    std::map<QString, bool> flags_;
+};
+
+// The whole window dimmed and slightly blurred, with a dialog centred on it. It takes every click, so
+// nothing behind it reacts; a click on it does not close the dialog. It closes itself with the dialog,
+// and closes the dialog (without a result) when the page it was opened over leaves its navigator.
+class DialogBackdrop : public QWidget {
+    Q_OBJECT
+public:
+    DialogBackdrop(Navigator& navigator, MyDialog* dialog);
+
+    [[nodiscard]] MyDialog* dialog() const { return dialog_; }
+    [[nodiscard]] Navigator* navigator() const { return navigator_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void placeDialog();
+    void onRoutesChanged();
+
+    QPointer<Navigator> navigator_;
+    QPointer<QWidget> pageBelow_;
+    QPointer<MyDialog> dialog_;
+    QPixmap behind_;
+};
+
+// Opens `dialog` centred over the window of `context`'s navigator on a dimmed, blurred backdrop,
+// unless a dialog of its kind is already open: then it logs so, discards `dialog` and answers none at
+// once. Without a navigator, or when the dialog cannot be shown, it also answers none and leaves the
+// kind closed. Otherwise `done` gets the dialog's result when it closes; the kind is marked closed
+// first, so `done` may open the same kind again.
+void showCenteredModalDialogWithBackdrop(QWidget* context, MyDialog* dialog, DialogDone done = {});
+
+// Opens `dialog` over `navigator`'s window; false with a reason when that cannot be done.
+[[nodiscard]] bool showCenteredDialogWithBackdrop(Navigator& navigator, MyDialog* dialog, QString* error);
+
+// The navigator a widget lives under; a dialog lives under the navigator it was opened over.
+[[nodiscard]] Navigator* navigatorOf(QWidget* widget);
+
+// Closes every dialog open over `navigator`'s window, each without a result.
+void closeDialogsOver(Navigator& navigator);

@@ -1,0 +1,164 @@
+#include "view/dialogs/my_dialog.h"
+
+#include "view/common/frame_animation_controller.h"
+#include "view/common/my_elevated_button_styles.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/screen_scaling.h"
+#include "view/common/ui_scheduler.h"
+#include "view_model/color_roles.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QRgb kDialogBackground = 0xFF262626;
+constexpr QRgb kButtonBarBackground = 0xFF202020;
+constexpr double kCornerRadius = 5;
+
+QWidget* cell(QWidget* content, QMargins padding, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(padding);
+    if (content != nullptr) {
+        content->setMinimumHeight(std::max(content->minimumHeight(), wMaxPx(32)));
+        layout->addWidget(content);
+    } else {
+        layout->addSpacing(wMaxPx(32));
+    }
+    return box;
+}
+
+}  // namespace
+
+MyDialog::MyDialog(QWidget* title, QWidget* content, QWidget* leftButton, QWidget* rightButton, QWidget* parent)
+    : QFrame(parent), wide_(isTablet(ScreenScaling::instance().viewSize())) {
+    setObjectName(QStringLiteral("MyDialog"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (title != nullptr) {
+        auto* titleBox = new QWidget(this);
+        auto* titleLayout = new QVBoxLayout(titleBox);
+        titleLayout->setContentsMargins(wide_ ? 16 : 8, 24, wide_ ? 16 : 8, 24);
+        titleLayout->addWidget(title);
+        layout->addWidget(titleBox);
+    }
+    if (content != nullptr) {
+        auto* contentBox = new QWidget(this);
+        auto* contentLayout = new QVBoxLayout(contentBox);
+        const int side = wide_ ? 20 : 8;
+        contentLayout->setContentsMargins(side, 0, side, 0);
+        contentLayout->addWidget(content);
+        layout->addWidget(contentBox, 1);
+    }
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("buttonBar"));
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    barLayout->setSpacing(0);
+    leftCell_ = cell(leftButton, wide_ ? QMargins(16, 32, 8, 24) : QMargins(8, 24, 8, 24), bar);
+    rightCell_ = cell(rightButton, wide_ ? QMargins(8, 32, 16, 24) : QMargins(8, 24, 8, 24), bar);
+    barLayout->addWidget(leftCell_, 1);
+    barLayout->addWidget(rightCell_, 1);
+    layout->addWidget(bar);
+}
+
+MyDialog::~MyDialog() {
+    // A dialog that goes with its window still frees its kind and answers its opener.
+    animation_.reset();
+    finish();
+}
+
+QString MyDialog::shortDescription() const {
+    QString description = QString::fromLatin1(metaObject()->className());
+    if (!key_.isEmpty()) description += QStringLiteral("-[") + key_ + QLatin1Char(']');
+    return description;
+}
+
+void MyDialog::finish(const DialogResult& result) {
+    if (finished_) return;
+    finished_ = true;
+    if (animation_) animation_->stop();
+    DialogDone done = std::move(onFinished_);
+    onFinished_ = {};
+    if (done) done(result);
+    emit closed();
+}
+
+void MyDialog::playOpening() {
+    if (fade_ == nullptr) {
+        fade_ = new QGraphicsOpacityEffect(this);
+        setGraphicsEffect(fade_);
+    }
+    Scheduler* scheduler = uiScheduler();
+    if (scheduler == nullptr) {
+        applyOpening(1.0);
+        return;
+    }
+    animation_ = std::make_unique<FrameAnimationController>(*scheduler);
+    animation_->setDuration(std::chrono::milliseconds(kOpeningMilliseconds));
+    animation_->onValue = [this](double t) { applyOpening(t); };
+    applyOpening(0.0);
+    animation_->forward();
+}
+
+void MyDialog::applyOpening(double t) {
+    opening_ = t;
+    if (fade_ != nullptr) fade_->setOpacity(t);
+    update();
+}
+
+void MyDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The card grows from 98 % about its centre while it opens.
+    const double scale = 0.98 + 0.02 * opening_;
+    painter.translate(rect().center());
+    painter.scale(scale, scale);
+    painter.translate(-rect().center());
+    QPainterPath card;
+    card.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
+    painter.fillPath(card, QColor::fromRgba(kDialogBackground));
+    // The button bar has its own colour, with the two lower corners rounded.
+    if (const QWidget* bar = findChild<QWidget*>(QStringLiteral("buttonBar"))) {
+        QPainterPath barPath;
+        barPath.addRect(QRectF(bar->geometry()));
+        painter.fillPath(barPath.intersected(card), QColor::fromRgba(kButtonBarBackground));
+    }
+}
+
+MySimpleDialog::MySimpleDialog(const QString& title, const QString& message, QWidget* parent)
+    : MyDialog(
+          [&] {
+              auto* label = new QLabel(title);
+              label->setWordWrap(true);
+              MyTextStyles::displayMedium().applyTo(*label);
+              return label;
+          }(),
+          [&] {
+              auto* box = new QWidget;
+              auto* layout = new QVBoxLayout(box);
+              layout->setContentsMargins(8, 0, 8, 24);
+              auto* label = new QLabel(message, box);
+              label->setWordWrap(true);
+              MyTextStyles::displayMediumClip().applyTo(*label);
+              layout->addWidget(label);
+              return box;
+          }(),
+          [&] {
+              auto* ok = new QPushButton(QStringLiteral("OK"));
+              MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())).applyTo(*ok);
+              MyTextStyles::displayDialogOk().applyTo(*ok);
+              ok->setCursor(Qt::PointingHandCursor);
+              return ok;
+          }(),
+          nullptr, parent) {
+    ok_ = leftCell()->findChild<QPushButton*>();
+    connect(ok_, &QAbstractButton::clicked, this, [this] { finish(QVariant(true)); });
+}

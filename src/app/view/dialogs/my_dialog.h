@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QFrame>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class FrameAnimationController;
+class QAbstractButton;
+class QGraphicsOpacityEffect;
+
+// What a dialog answers: its value, or none when it was closed without one.
+using DialogResult = std::optional<QVariant>;
+using DialogDone = std::function<void(const DialogResult&)>;
+
+// The standard dialog: a title, the content and a bar of two equal button cells, on a dark rounded
+// card. A caller without a second button passes none for it.
+class MyDialog : public QFrame {
+    Q_OBJECT
+public:
+    MyDialog(QWidget* title, QWidget* content, QWidget* leftButton, QWidget* rightButton, QWidget* parent = nullptr);
+    ~MyDialog() override;
+
+    // The kind of this dialog: its class name, followed by its key in brackets when it has one. At most
+    // one dialog of a kind is open at a time.
+    [[nodiscard]] QString shortDescription() const;
+    void setKey(const QString& key) { key_ = key; }
+
+    // Closes the dialog with `result`; the opener is told once.
+    void finish(const DialogResult& result = std::nullopt);
+    [[nodiscard]] bool isFinished() const { return finished_; }
+    // Set by the opener; called once when the dialog closes.
+    void setOnFinished(DialogDone done) { onFinished_ = std::move(done); }
+
+    // The wide form (a tablet-sized window) pads its parts more generously.
+    [[nodiscard]] bool isWideForm() const { return wide_; }
+    [[nodiscard]] QWidget* leftCell() const { return leftCell_; }
+    [[nodiscard]] QWidget* rightCell() const { return rightCell_; }
+
+    // Runs the opening animation: opacity and a slight growth from 98 %, over 300 ms.
+    void playOpening();
+    // 0 to 1 while the opening runs, 1 once it ran.
+    [[nodiscard]] double openingValue() const { return opening_; }
+
+    static constexpr int kOpeningMilliseconds = 300;
+
+signals:
+    // After the opener was told the result.
+    void closed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void applyOpening(double t);
+
+    QString key_;
+    DialogDone onFinished_;
+    bool finished_ = false;
+    bool wide_ = false;
+    QWidget* leftCell_ = nullptr;
+    QWidget* rightCell_ = nullptr;
+    QGraphicsOpacityEffect* fade_ = nullptr;
+    std::unique_ptr<FrameAnimationController> animation_;
+    double opening_ = 1.0;
+};
+
+// A dialog with a title, a message and an "OK" button that answers true.
+class MySimpleDialog : public MyDialog {
+    Q_OBJECT
+public:
+    MySimpleDialog(const QString& title, const QString& message, QWidget* parent = nullptr);
+
+    [[nodiscard]] QAbstractButton* okButton() const { return ok_; }
+
+private:
+    QAbstractButton* ok_ = nullptr;
+};

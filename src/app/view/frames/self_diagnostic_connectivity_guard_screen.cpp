@@ -1,0 +1,113 @@
+#include "view/frames/self_diagnostic_connectivity_guard_screen.h"
+
+#include "localization/app_localizations.h"
+#include "view/common/asset_gen_image.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/painted_icon.h"
+#include "view/common/screen_scaling.h"
+#include "view/frames/guidance_base_screen.h"
+#include "view_model/selected_set_watch.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+// The picture of transmitter and neck speaker with the warning triangle over the missing part.
+class MissingPartPicture : public QWidget {
+public:
+    MissingPartPicture(bool transmitterReady, QWidget* parent) : QWidget(parent), transmitterReady_(transmitterReady) {
+        picture_ = AssetImages::a038SettingsQ50TxRx.image(wMax(200), std::nullopt, std::nullopt, std::nullopt,
+                                                          Qt::AlignCenter, this);
+        warning_ = new QLabel(this);
+        QColor amber(0xFF, 0xAB, 0x40);
+        amber.setAlphaF(0.8);
+        warning_->setPixmap(paintedIcon(PaintedIconShape::warningTriangle, wMax(80), amber));
+        warning_->setFixedSize(wMaxPx(80), wMaxPx(80));
+        setMinimumHeight(std::max(picture_->height(), warning_->height()));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        picture_->move((width() - picture_->width()) / 2, (height() - picture_->height()) / 2);
+        // Over the neck speaker (the band that leaves `wMax`(95) free at the right) when only it is
+        // missing, else over the transmitter (the band that leaves `wMax`(100) free at the left).
+        const int top = (height() - warning_->height()) / 2;
+        if (transmitterReady_) {
+            const int band = width() - wMaxPx(95);
+            warning_->move((band - warning_->width()) / 2, top);
+        } else {
+            const int bandStart = wMaxPx(100);
+            warning_->move(bandStart + (width() - bandStart - warning_->width()) / 2, top);
+        }
+        warning_->raise();
+    }
+
+private:
+    bool transmitterReady_;
+    QLabel* picture_ = nullptr;
+    QLabel* warning_ = nullptr;
+};
+
+}  // namespace
+
+SelfDiagnosticConnectivityGuardScreen::SelfDiagnosticConnectivityGuardScreen(Options options, QWidget* parent)
+    : QWidget(parent), options_(std::move(options)), body_(options_.body) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    GuidanceBaseScreen::Options frame;
+    frame.title = options_.title;
+    frame.header = options_.header;
+    frame.emphasis = options_.emphasis;
+    frame.showBackButton = true;
+    frame_ = new GuidanceBaseScreen(frame, this);
+    layout->addWidget(frame_);
+    refresh();
+    if (StateNotifierBase* holder = SelectedSetWatch::instance().holder()) {
+        connect(holder, &StateNotifierBase::changed, this, [this] { refresh(); });
+    }
+}
+
+QString SelfDiagnosticConnectivityGuardScreen::errorText(bool transmitterReady) {
+    const bool ja = isJapanese();
+    if (transmitterReady) {
+        return ja ? QStringLiteral("ネックスピーカーが接続されていません。\n\nネックスピーカーの接続を確認してください。")
+                  : QStringLiteral("Neck speaker is not connected.\n\nPlease check the connection of the neck speaker.");
+    }
+    return ja ? QStringLiteral("送信機が接続されていません。\n\n送信機の接続または電源を確認してください。")
+              : QStringLiteral(
+                    "Transmitter is not connected.\n\nPlease check the connection or power of the transmitter.");
+}
+
+QWidget* SelfDiagnosticConnectivityGuardScreen::errorBody(bool transmitterReady) {
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("errorBody"));
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addStretch(1);
+    layout->addSpacing(60);
+    layout->addWidget(new MissingPartPicture(transmitterReady, box));
+    layout->addSpacing(40);
+    errorMessage_ = new QLabel(errorText(transmitterReady), box);
+    errorMessage_->setWordWrap(true);
+    errorMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    MyTextStyles::displaySettingAddDevice().applyTo(*errorMessage_);
+    layout->addWidget(errorMessage_);
+    layout->addStretch(1);
+    return box;
+}
+
+void SelfDiagnosticConnectivityGuardScreen::refresh() {
+    const TavrionModel record = SelectedSetWatch::instance().current();
+    const bool transmitterReady = record.transmitterConnectionState() == ZebConnectionState::ready;
+    const int next = isSetReady(record) ? 0 : (transmitterReady ? 1 : 2);
+    if (next == shown_) return;
+    shown_ = next;
+    if (next == 0) {
+        errorMessage_ = nullptr;
+        frame_->setContent(body_, options_.buttonLabel, options_.onPressed);
+        return;
+    }
+    frame_->setContent(errorBody(transmitterReady), std::nullopt, {});
+}

@@ -1,0 +1,65 @@
+#include "host/rlottie_animation_loader.h"
+
+#include "services/logger.h"
+
+#include <QFile>
+
+#include <rlottie.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+class RlottieComposition final : public VectorComposition {
+public:
+    explicit RlottieComposition(std::unique_ptr<rlottie::Animation> animation)
+        : animation_(std::move(animation)) {}
+
+    std::chrono::milliseconds duration() const override {
+        return std::chrono::milliseconds(std::llround(animation_->duration() * 1000.0));
+    }
+
+    QSize size() const override {
+        size_t width = 0, height = 0;
+        animation_->size(width, height);
+        return {static_cast<int>(width), static_cast<int>(height)};
+    }
+
+    QImage render(double progress, QSize size) override {
+        if (size.isEmpty()) return {};
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        const size_t frames = animation_->totalFrame();
+        const auto last = frames > 0 ? frames - 1 : 0;
+        const auto frame =
+            static_cast<size_t>(std::lround(std::clamp(progress, 0.0, 1.0) * static_cast<double>(last)));
+        rlottie::Surface surface(reinterpret_cast<uint32_t*>(image.bits()), static_cast<size_t>(size.width()),
+                                 static_cast<size_t>(size.height()),
+                                 static_cast<size_t>(image.bytesPerLine()));
+        animation_->renderSync(frame, surface);
+        return image;
+    }
+
+private:
+    std::unique_ptr<rlottie::Animation> animation_;
+};
+
+}  // namespace
+
+std::shared_ptr<VectorComposition> RlottieAnimationLoader::load(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        logger().error(QStringLiteral("Cannot read animation ") + path + QStringLiteral(": ") +
+                       file.errorString());
+        return nullptr;
+    }
+    // The cache is keyed by path; keep it off so a changed file is read anew.
+    auto animation =
+        rlottie::Animation::loadFromData(file.readAll().toStdString(), path.toStdString(), "", false);
+    if (!animation || animation->totalFrame() == 0) {
+        logger().error(QStringLiteral("Not a vector animation: ") + path);
+        return nullptr;
+    }
+    return std::make_shared<RlottieComposition>(std::move(animation));
+}

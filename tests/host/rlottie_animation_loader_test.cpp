@@ -1,0 +1,47 @@
+#include "host/rlottie_animation_loader.h"
+
+#include "log_capture.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+TEST(RlottieAnimationLoader, PlaysTheMascotAnimationFrameByFrame) {
+    RlottieAnimationLoader loader;
+    const auto composition = loader.load(QStringLiteral(":/assets/plimb.json"));
+    ASSERT_TRUE(composition);
+    EXPECT_EQ(composition->duration(), 2967ms);
+    EXPECT_EQ(composition->size(), QSize(110, 160));
+
+    // Frame 0 looks ahead with open eyes; frame 42 of 89 is the middle of a blink.
+    const QImage open = composition->render(0.0, QSize(110, 160));
+    const QImage blink = composition->render(42.0 / 89.0, QSize(110, 160));
+    ASSERT_EQ(open.size(), QSize(110, 160));
+    const QColor eyeOpen = open.pixelColor(41, 77);
+    const QColor eyeShut = blink.pixelColor(41, 77);
+    EXPECT_GT(eyeOpen.lightness(), 200) << "white of the eye";
+    EXPECT_LT(eyeShut.lightness(), 200) << "the lid covers the white";
+    EXPECT_GT(eyeShut.blue(), eyeShut.green()) << "in the body colour";
+    EXPECT_EQ(open.pixelColor(2, 2).alpha(), 0) << "the corners stay transparent";
+}
+
+TEST(RlottieAnimationLoader, UnreadableOrInvalidFilesGiveNothing) {
+    QTemporaryDir dir;
+    QFile broken(dir.filePath("broken.json"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{\"v\":\"5.7.4\",\"layers\":");
+    broken.close();
+    for (const QString& path : {dir.filePath("missing.json"), broken.fileName()}) {
+        SCOPED_TRACE(path.toStdString());
+        LogCapture log;
+        RlottieAnimationLoader loader;
+        EXPECT_FALSE(loader.load(path));
+        EXPECT_FALSE(log.lines().isEmpty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The bulk transfers of the emulated device: it serves its log part by part and accepts firmware
+// images in the chunks it asks for, reporting the flashing progress and the result like a device.
+#include "emulated_device.h"
+#include "model/handlers/firmware_update_handler.h"
+
+#include <QCryptographicHash>
+
+#include <algorithm>
+
+namespace {
+constexpr std::uint8_t kFlashedProgressItem = 0x57;
+
+std::uint8_t byteAt(const QByteArray& bytes, int i) {
+    return static_cast<std::uint8_t>(bytes.at(i));
+}
+}  // namespace
+
+void EmulatedDevice::serveDeviceLog() {
+    EmulatedDeviceLog& log = deviceLog;
+    if (log.repliesBeforeStall >= 0 && log.replies >= log.repliesBeforeStall) return;
+    const QByteArray data = log.bytes.mid(log.position, log.chunkSize);
+    log.position += static_cast<int>(data.size());
+    const bool last = log.position >= log.bytes.size();
+    const int progress =
+        last ? log.finalProgress : std::min<qsizetype>(99, qsizetype(log.position) * 100 / log.bytes.size());
+    if (last) log.position = 0;
+    ++log.replies;
+    QByteArray payload;
+    payload.append('\0');
+    payload.append(static_cast<char>(progress));
+    payload.append(data);
+    reply(EnmCommand::getDiagnosticInfoResponse, payload);
+}
+
+void EmulatedDevice::startFirmwareUpdate(const QByteArray& payload) {
+    // Component, three version bytes, padding, the declared length big-endian, the 16-byte digest.
+    if (payload.size() != 25) {
+        error(QStringLiteral("firmware start of %1 bytes").arg(payload.size()));
+        return;
+    }
+    EmulatedFirmwareUpdate::Image image;
+    image.target = byteAt(payload, 0);
+    image.versionBytes = payload.mid(1, 3);
+    image.paddingLength = byteAt(payload, 4);
+    for (int i = 5; i < 9; ++i) image.declaredLength = (image.declaredLength << 8) | byteAt(payload, i);
+    image.digestField = payload.mid(9, 16);
+    firmware.images.push_back(image);
+    firmware.active = true;
+    // A device that does not answer the start never asks for data either.
+    if (faults.unanswered.count(commandId(EnmCommand::startFirmwareUpdateRequest))) return;
+    reply(EnmCommand::startFirmwareUpdateResponse, QByteArray(1, '\0'));
+    askForFirmwareData(firmware.streaming ? FirmwareUpdateHandler::kStreamingDataRequest
+                                          : FirmwareUpdateHandler::kDataRequest);
+}
+
+void EmulatedDevice::askForFirmwareData(std::uint8_t command) {
+    const std::uint8_t target = firmware.wrongTarget.value_or(firmware.images.back().target);
+    QByteArray request;
+    request.append(static_cast<char>(target));
+    request.append(static_cast<char>(firmware.requestLength));
+    sendReport(command, request);
+}
+
+void EmulatedDevice::receiveFirmwareData(const QByteArray& payload) {
+    if (!firmware.active) {
+        error(QStringLiteral("firmware data without a running update"));
+        return;
+    }
+    EmulatedFirmwareUpdate::Image& image = firmware.images.back();
+    if (payload.size() < 2) {
+        error(QStringLiteral("firmware data of %1 bytes").arg(payload.size()));
+        return;
+    }
+    const std::uint8_t target = byteAt(payload, 0);
+    const QByteArray chunk = payload.mid(2);
+    if (byteAt(payload, 1) != (chunk.size() & 0xFF))
+        error(QStringLiteral("firmware chunk of %1 bytes announced as %2")
+                  .arg(chunk.size())
+                  .arg(byteAt(payload, 1)));
+    if (chunk.size() > firmware.requestLength)
+        error(QStringLiteral("firmware chunk of %1 bytes, %2 asked")
+                  .arg(chunk.size())
+                  .arg(firmware.requestLength));
+    const std::uint8_t asked = firmware.wrongTarget.value_or(image.target);
+    if (target != asked)
+        error(QStringLiteral("firmware data for component %1, %2 asked").arg(target).arg(asked));
+
+    image.data.append(chunk);
+    ++image.chunks;
+    const qsizetype total = qsizetype(image.declaredLength) + image.paddingLength;
+    const int progress =
+        total > 0 ? static_cast<int>(std::min<qsizetype>(100, image.data.size() * 100 / total)) : 100;
+    if (role_ == Role::transmitter && (image.progress.empty() || image.progress.back() != progress)) {
+        image.progress.push_back(progress);
+        sendStatus(kFlashedProgressItem, byteList({progress}));
+    }
+    if (firmware.chunksBeforeStall >= 0 && image.chunks >= firmware.chunksBeforeStall) return;
+    if (image.data.size() < total) {
+        if (!firmware.streaming) askForFirmwareData(FirmwareUpdateHandler::kDataRequest);
+        return;
+    }
+    // The whole image is in: it is flashed when its digest matches the declared bytes.
+    const QByteArray digest =
+        QCryptographicHash::hash(image.data.left(image.declaredLength), QCryptographicHash::Md5);
+    const bool accepted = !firmware.refuseImage && image.data.size() == total && digest == image.digestField;
+    image.result = accepted ? firmware.successResult : firmware.failureResult;
+    firmware.active = false;
+    sendReport(FirmwareUpdateHandler::kStatus, byteList({asked, *image.result}));
+}

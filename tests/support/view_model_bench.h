@@ -1,0 +1,39 @@
+#pragma once
+
+#include "chain_bench.h"
+#include "model/managers/tavrion_list_manager.h"
+#include "recording_snack_bar_host.h"
+#include "view_model/zeb_control_view_model.h"
+
+#include <chrono>
+
+// The device core on virtual time with the control view model listening and a message area up.
+struct ViewModelBench : ChainBench {
+    RecordingSnackBarHost snackBars;
+    ZebControlViewModel& vm = zebControlViewModelProvider();
+
+    ViewModelBench() { vm.setScreenContext(&snackBars); }
+
+    [[nodiscard]] static TavrionModel record(const QString& uuid) {
+        return tavrionListManager().get(uuid).value();
+    }
+    [[nodiscard]] bool shown(const QString& text) const {
+        for (const auto& bar : snackBars.shown)
+            if (bar.content.text.contains(text)) return true;
+        return false;
+    }
+    // Runs until a transmitter has answered its authentication; the connection check counts from there.
+    [[nodiscard]] bool runUntilAuthenticated() {
+        const QString event = QStringLiteral("onAuthenticationResponseReceived");
+        for (int i = 0; i < 5000 && listener.named(event).isEmpty(); ++i) run(std::chrono::milliseconds(1));
+        return !listener.named(event).isEmpty();
+    }
+    // Plugs in transmitters with these serial numbers, lets discovery find them and their start-up
+    // exchanges and connection checks run to the end.
+    void connect(const QStringList& serials) {
+        for (const QString& serial : serials)
+            emulator->plugTransmitter(QStringLiteral("Corvana XV-Q50"), serial);
+        start();
+        run(std::chrono::milliseconds(4000));
+    }
+};

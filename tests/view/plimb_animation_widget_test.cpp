@@ -1,0 +1,310 @@
+#include "view/common/plimb_animation_widget.h"
+
+#include "app_context.h"
+#include "host/rlottie_animation_loader.h"
+#include "manual_scheduler.h"
+#include "open_settings.h"
+#include "view_model/locale_notifier.h"
+#include "view_model/navigation_notifier.h"
+#include "view_model/plimb_animation_notifier.h"
+#include "view_model/plimb_appearance_notifier.h"
+#include "view_model/plimb_menu_highlight_notifier.h"
+#include "view_model/setting_sub_display_notifier.h"
+#include "view_model/snack_bar_host.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+TEST(PlimbAnimationOpacity, FadesInOverHalfASecondAndOutOverTheLastSecond) {
+    struct Case {
+        int elapsed;
+        int total;
+        double opacity;
+    };
+    const Case cases[] = {
+        {0, 2967, 0.0},
+        {250, 2967, 0.5},
+        {500, 2967, 1.0},
+        {501, 2967, 1.0},
+        {1966, 2967, 1.0},
+        {1967, 2967, 1.0},
+        {2467, 2967, 0.5},
+        {2967, 2967, 0.0},
+        {3100, 2967, 0.0},
+        {-20, 2967, 0.0},
+        // A run shorter than 1.5 s: the fade-in rule wins up to 500 ms, then it fades out at once.
+        {500, 1200, 1.0},
+        {600, 1200, 0.6},
+        {1200, 1200, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.elapsed) + " of " + std::to_string(c.total));
+        EXPECT_DOUBLE_EQ(PlimbAnimationWidget::animationOpacity(std::chrono::milliseconds(c.elapsed),
+                                                                std::chrono::milliseconds(c.total)),
+                         c.opacity);
+    }
+}
+
+TEST(PlimbTexts, HintAndSnackBarInBothLanguages) {
+    struct Case {
+        bool japanese;
+        bool animationOn;
+        bool onAboutPage;
+        const char* text;
+    };
+    const Case cases[] = {
+        {false, true, true,
+         "You can set animation to still image display or hide Plimb with \nSetting>About this app\n."},
+        {false, false, true,
+         "Animation is OFF. You can turn animation ON with \n  Setting>About this app>Plimb animation\n."},
+        {false, true, false,
+         "You can set animation to still image display or hide Plimb with \nSetting>About this app\n.\n"
+         "Click Plimb to switch to the settings screen."},
+        {true, true, true,
+         "設定>このアプリについて\nでアニメーションを静止画表示にしたり、プリンブを非表示にできます。"},
+        {true, false, false,
+         "アニメーションがOFFになっています。\n  設定>このアプリについて>プリンブのアニメーション\n"
+         "でアニメーションをONにできます。\nプリンブをクリックすると設定画面に切り替わります。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(PlimbAnimationWidget::buildHintMessage(c.japanese, c.animationOn, c.onAboutPage),
+                  QString::fromUtf8(c.text));
+    }
+    EXPECT_EQ(PlimbAnimationWidget::showSwitchOffMessage(false),
+              QStringLiteral("To display Plimb, please turn on 'Show Plimb'."));
+    EXPECT_EQ(PlimbAnimationWidget::showSwitchOffMessage(true),
+              QStringLiteral("プリンブを表示するには、「プリンブの表示」をONにしてください。"));
+}
+
+// A window with a message area that records what it was asked to show.
+class RecordingSnackBars final : public QWidget, public SnackBarHost {
+public:
+    void showSnackBar(const SnackBarContent& content, std::chrono::seconds duration) override {
+        shown.append(content.text);
+        lastDuration = duration;
+    }
+    void hideCurrentSnackBar() override { ++hides; }
+
+    QStringList shown;
+    std::chrono::seconds lastDuration{0};
+    int hides = 0;
+};
+
+class NoAnimationLoader final : public VectorAnimationLoader {
+public:
+    std::shared_ptr<VectorComposition> load(const QString&) override { return nullptr; }
+};
+
+// The mascot on virtual time with its stored switches and its real animation file played by rlottie.
+class MascotBench : public ::testing::Test {
+protected:
+    MascotBench() {
+        settings.context.provide<Scheduler>(clock);
+        settings.context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
+        // The language holder stores the language it chose on its first turn; let that pass first.
+        (void)localeProvider();
+        clock->runDue();
+    }
+
+    PlimbAnimationWidget& make(bool shown, bool animated) {
+        appearance.update(shown);
+        animation.update(animated);
+        widget = std::make_unique<PlimbAnimationWidget>();
+        widget->setParent(&window);
+        widget->resize(widget->sizeHint().expandedTo(QSize(55, 80)));
+        return *widget;
+    }
+    // Lets the animation file load and the first run start.
+    void settle() {
+        clock->runDue();
+        clock->runDue();
+    }
+    std::chrono::milliseconds runLength() const { return *widget->controller().duration(); }
+    // The colour in the middle of the figure's body, as drawn now.
+    QColor bodyPixel() {
+        const QImage image = widget->grab().toImage();
+        const QRect box = widget->mascotRect();
+        return image.pixelColor(box.center().x(), box.top() + box.height() * 3 / 4);
+    }
+
+    OpenSettings settings;
+    std::shared_ptr<ManualScheduler> clock = std::make_shared<ManualScheduler>();
+    RecordingSnackBars window;
+    PlimbAppearanceNotifier& appearance = plimbAppearanceNotifier();
+    PlimbAnimationNotifier& animation = plimbAnimationNotifier();
+    std::unique_ptr<PlimbAnimationWidget> widget;
+};
+
+TEST_F(MascotBench, AnimatedMascotRunsThenIsGoneForThreeSecondsThenRunsAgain) {
+    auto& mascot = make(true, true);
+    EXPECT_TRUE(mascot.isMascotVisible());
+    settle();
+    ASSERT_EQ(runLength(), 2967ms) << "90 frames at 30 per second";
+    EXPECT_TRUE(mascot.controller().isAnimating());
+    EXPECT_DOUBLE_EQ(mascot.animationLayerOpacity(), 0.0);
+
+    clock->advance(256ms);
+    EXPECT_NEAR(mascot.animationLayerOpacity(), 0.5, 0.04);
+    clock->advance(1000ms);
+    EXPECT_DOUBLE_EQ(mascot.animationLayerOpacity(), 1.0);
+    EXPECT_GT(bodyPixel().alpha(), 200) << "the figure is drawn";
+    EXPECT_GT(bodyPixel().blue(), bodyPixel().green()) << "in its plum colour";
+
+    // The run ends on the first frame at or after its length.
+    clock->advance(runLength() - 1256ms + FrameAnimationController::frameInterval);
+    EXPECT_FALSE(mascot.isMascotVisible());
+    EXPECT_TRUE(mascot.isNextRunPending());
+    EXPECT_EQ(mascot.sizeHint(), QSize(0, 0)) << "an absent mascot takes no room";
+    EXPECT_EQ(bodyPixel(), mascot.palette().color(QPalette::Window)) << "nothing drawn";
+
+    clock->advance(2'990ms);
+    EXPECT_FALSE(mascot.isMascotVisible());
+    clock->advance(20ms);
+    EXPECT_TRUE(mascot.isMascotVisible());
+    EXPECT_TRUE(mascot.controller().isAnimating());
+}
+
+TEST_F(MascotBench, StillPictureShowsAtOnceWithoutAnyTimer) {
+    auto& mascot = make(true, false);
+    EXPECT_TRUE(mascot.isMascotVisible());
+    EXPECT_EQ(mascot.currentStaticImage(), QStringLiteral("images/804_001_plimb.png"));
+    EXPECT_EQ(clock->pendingCount(), 0u);
+    EXPECT_GT(bodyPixel().alpha(), 200);
+}
+
+TEST_F(MascotBench, HiddenAtCreationThenShownStartsTheCycle) {
+    auto& mascot = make(false, true);
+    settle();
+    EXPECT_FALSE(mascot.isMascotVisible());
+    EXPECT_FALSE(mascot.controller().isAnimating()) << "a hidden mascot does not run";
+    appearance.update(true);
+    EXPECT_TRUE(mascot.isMascotVisible());
+    clock->runDue();
+    EXPECT_TRUE(mascot.controller().isAnimating()) << "runs as soon as its file has loaded";
+    clock->advance(runLength() + 3'000ms + FrameAnimationController::frameInterval);
+    EXPECT_TRUE(mascot.controller().isAnimating()) << "the second run has started";
+}
+
+TEST_F(MascotBench, HidingAnAnimatedMascotFadesItOutOverEightHundredMilliseconds) {
+    auto& mascot = make(true, true);
+    settle();
+    clock->advance(600ms);
+    appearance.update(false);
+    clock->runDue();
+    clock->advance(400ms);
+    EXPECT_TRUE(mascot.isMascotVisible());
+    EXPECT_NEAR(mascot.fadeOpacity(), 0.5, 0.03);
+    clock->advance(400ms);
+    EXPECT_FALSE(mascot.isMascotVisible());
+    EXPECT_DOUBLE_EQ(mascot.fadeOpacity(), 1.0);
+    EXPECT_DOUBLE_EQ(mascot.controller().value(), 0.0);
+    clock->advance(10'000ms);
+    EXPECT_FALSE(mascot.isMascotVisible()) << "no further run while hidden";
+}
+
+TEST_F(MascotBench, HidingAStillMascotIsImmediate) {
+    auto& mascot = make(true, false);
+    appearance.update(false);
+    EXPECT_FALSE(mascot.isMascotVisible());
+    EXPECT_EQ(clock->pendingCount(), 0u);
+}
+
+TEST_F(MascotBench, AnimationSwitchWhileHiddenKeepsItHiddenAndExplainsWhy) {
+    struct Case {
+        bool from;
+        bool to;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(c.to ? "switched on" : "switched off");
+        window.shown.clear();
+        window.hides = 0;
+        auto& mascot = make(false, c.from);
+        settle();
+        animation.update(c.to);
+        settle();
+        clock->advance(1'000ms);
+        EXPECT_FALSE(mascot.isMascotVisible());
+        EXPECT_EQ(window.hides, 1);
+        EXPECT_EQ(window.shown,
+                  QStringList{QStringLiteral("To display Plimb, please turn on 'Show Plimb'.")});
+        EXPECT_EQ(window.lastDuration, 5s);
+    }
+}
+
+TEST_F(MascotBench, AnimationSwitchedOffWhileShownStopsOnTheStillPicture) {
+    auto& mascot = make(true, true);
+    settle();
+    clock->advance(1'000ms);
+    animation.update(false);
+    EXPECT_TRUE(mascot.isMascotVisible());
+    EXPECT_FALSE(mascot.controller().isAnimating());
+    EXPECT_DOUBLE_EQ(mascot.controller().value(), 0.0);
+    EXPECT_TRUE(window.shown.isEmpty());
+    clock->advance(10'000ms);
+    EXPECT_TRUE(mascot.isMascotVisible());
+    animation.update(true);
+    EXPECT_TRUE(mascot.controller().isAnimating()) << "switched back on, it runs at once";
+}
+
+TEST_F(MascotBench, AnimationThatNeverLoadsStartsNoRunAndArmsNoTimer) {
+    settings.context.provide<VectorAnimationLoader>(std::make_shared<NoAnimationLoader>());
+    auto& mascot = make(true, true);
+    settle();
+    clock->advance(10'000ms);
+    EXPECT_TRUE(mascot.isMascotVisible());
+    EXPECT_FALSE(mascot.controller().duration().has_value());
+    EXPECT_FALSE(mascot.controller().isAnimating());
+    EXPECT_EQ(clock->pendingCount(), 0u);
+}
+
+TEST_F(MascotBench, TapOpensTheAboutPageAndHighlightsItsSwitchesForThreeSeconds) {
+    auto& mascot = make(true, false);
+    const QPoint centre = mascot.mascotRect().center();
+    QTest::mouseClick(&mascot, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(navigationProvider().state(), NavigationSection::settings);
+    EXPECT_EQ(settingSubDisplayProvider().state(), SettingSubDisplay::aboutApp);
+    EXPECT_TRUE(plimbMenuHighlightProvider().state());
+    clock->advance(2'000ms);
+    QTest::mouseClick(&mascot, Qt::LeftButton, {}, centre);
+    clock->advance(1'000ms);
+    EXPECT_FALSE(plimbMenuHighlightProvider().state()) << "a second tap does not lengthen the highlight";
+}
+
+TEST_F(MascotBench, HintLosesItsLastLineOnTheAboutPage) {
+    auto& mascot = make(true, true);
+    EXPECT_TRUE(
+        mascot.hintMessage().endsWith(QStringLiteral("Click Plimb to switch to the settings screen.")));
+    navigationProvider().setState(NavigationSection::settings);
+    settingSubDisplayProvider().setState(SettingSubDisplay::aboutApp);
+    EXPECT_EQ(mascot.hintMessage().count(QLatin1Char('\n')), 2);
+    EXPECT_FALSE(mascot.hintMessage().contains(QStringLiteral("Click")));
+}
+
+TEST_F(MascotBench, HintAppearsAfterOneSecondOfHoveringAndFollowsTheAnimationSwitch) {
+    auto& mascot = make(true, false);
+    window.show();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&mascot, &enter);
+    clock->advance(999ms);
+    ASSERT_TRUE(mascot.hint());
+    EXPECT_FALSE(mascot.hint()->isShowing());
+    clock->advance(1ms);
+    EXPECT_TRUE(mascot.hint()->isShowing());
+    EXPECT_TRUE(mascot.hint()->message().startsWith(QStringLiteral("Animation is OFF.")));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&mascot, &leave);
+    EXPECT_FALSE(mascot.hint()->isShowing());
+
+    animation.update(true);
+    clock->runDue();
+    EXPECT_EQ(mascot.hint()->message(), mascot.hintMessage());
+    EXPECT_TRUE(mascot.hint()->message().startsWith(QStringLiteral("You can set animation")));
+}
+
+}  // namespace

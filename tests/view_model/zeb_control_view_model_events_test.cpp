@@ -1,0 +1,381 @@
+#include "model/managers/tavrion_list_manager.h"
+#include "model/state/tavrion_status.h"
+#include "model/utils/neck_speaker_led_colors.h"
+#include "repositories/device_settings_repository.h"
+#include "view_model/device_list_refresh_notifier.h"
+#include "view_model/loading_notifier.h"
+#include "view_model/navigation_notifier.h"
+#include "view_model/self_diagnostic_capture_notifier.h"
+#include "view_model/zeb_control_view_model.h"
+#include "view_model_bench.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kNotFound = QStringLiteral("Could not find the wireless neck speaker.");
+const QString kNeckspeakerLost = QStringLiteral("The connection to the wireless neck speaker has been lost.");
+const QString kTransmitterLost = QStringLiteral("The connection with the transmitter has been lost.");
+
+}  // namespace
+
+TEST(ConnectionCheck, TheSelectedSetIsShownTogetherThreeSecondsAfterAuthentication) {
+    struct Case {
+        const char* what;
+        std::uint8_t neckspeakerStatus;        // what the initial information reports
+        std::chrono::milliseconds replyDelay;  // slow replies keep the start-up chain from finishing in time
+        std::optional<std::uint8_t> reportAfterOneSecond;
+        ZebConnectionState atCheck;
+        bool firstAtCheck;
+        bool secondAtCheck;
+        bool notFoundShown;
+        ZebConnectionState later;
+    };
+    const Case cases[] = {
+        {"neck speakers on, chain finished", 0x01, 1ms, 0x03, ZebConnectionState::ready, true, true, false,
+         ZebConnectionState::ready},
+        {"no neck speaker, chain finished", 0x00, 1ms, std::nullopt, ZebConnectionState::ready, false, false,
+         true, ZebConnectionState::ready},
+        {"no neck speaker, chain not finished", 0x00, 600ms, std::nullopt, ZebConnectionState::disconnected,
+         false, false, true, ZebConnectionState::ready},
+        {"neck speaker reported, chain not finished", 0x01, 600ms, 0x01, ZebConnectionState::connected, true,
+         false, false, ZebConnectionState::ready},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ViewModelBench bench;
+        auto tx = bench.emulator->plugTransmitter();
+        tx->neckspeakerStatus = c.neckspeakerStatus;
+        tx->faults.replyDelay = c.replyDelay;
+        bench.start();
+        ASSERT_TRUE(bench.runUntilAuthenticated());
+        const QString uuid = QStringLiteral("TX0001");
+        EXPECT_EQ(bench.vm.state().uuid(), uuid) << "the first set ever is selected";
+        EXPECT_EQ(DeviceSettingsRepository::instance().getSelectedDeviceUuid(), uuid);
+        ASSERT_TRUE(bench.vm.connectionUnderChecking(uuid));
+
+        bench.run(1000ms);
+        if (c.reportAfterOneSecond) tx->connectNeckspeakers(*c.reportAfterOneSecond);
+        bench.run(1890ms);
+        EXPECT_EQ(bench.record(uuid).transmitterConnectionState(), ZebConnectionState::connected)
+            << "nothing is applied before the check";
+        EXPECT_FALSE(bench.record(uuid).secondNeckspeakerConnected()) << "reports are held back";
+        EXPECT_FALSE(bench.shown(kNotFound));
+
+        bench.run(200ms);
+        const TavrionModel atCheck = bench.record(uuid);
+        EXPECT_EQ(atCheck.transmitterConnectionState(), c.atCheck);
+        EXPECT_EQ(atCheck.firstNeckspeakerConnected(), c.firstAtCheck);
+        EXPECT_EQ(atCheck.secondNeckspeakerConnected(), c.secondAtCheck);
+        EXPECT_EQ(atCheck.neckspeakerConnected(), c.firstAtCheck || c.secondAtCheck);
+        EXPECT_EQ(bench.vm.state().transmitterConnectionState(), c.atCheck)
+            << "the state is the selected set";
+        EXPECT_EQ(bench.shown(kNotFound), c.notFoundShown);
+        EXPECT_EQ(bench.vm.notConnectedSnackBarShown(), c.notFoundShown);
+        EXPECT_FALSE(bench.vm.connectionUnderChecking(uuid));
+
+        bench.run(6000ms);
+        EXPECT_EQ(bench.record(uuid).transmitterConnectionState(), c.later);
+        EXPECT_EQ(bench.record(uuid).customEq().size(), 3);
+        EXPECT_FALSE(bench.secure->isEmpty()) << "the list of sets was saved";
+    }
+}
+
+TEST(ConnectionCheck, ASetThatIsNotSelectedIsReadyAtOnceAndReportsALostNeckSpeaker) {
+    ViewModelBench bench;
+    bench.emulator->plugTransmitter();
+    bench.start();
+    bench.run(3500ms);
+    const QString first = QStringLiteral("TX0001");
+    ASSERT_EQ(bench.record(first).transmitterConnectionState(), ZebConnectionState::ready);
+
+    auto second = bench.emulator->plugTransmitter(QStringLiteral("Corvana XV-Q50"), QStringLiteral("TX0002"));
+    bench.run(1000ms);
+    const QString other = QStringLiteral("tx0002");
+    EXPECT_FALSE(bench.vm.connectionUnderChecking(other)) << "only the selected set is checked";
+    EXPECT_EQ(bench.record(other).transmitterConnectionState(), ZebConnectionState::ready)
+        << "the answer for the last custom slot makes it ready without waiting";
+    EXPECT_EQ(bench.vm.state().uuid(), first);
+    EXPECT_TRUE(bench.shown(QStringLiteral("connected"))) << "a set elsewhere says it is there";
+
+    second->connectNeckspeakers(0x00);
+    bench.run(100ms);
+    EXPECT_FALSE(bench.record(other).neckspeakerConnected());
+    ASSERT_FALSE(bench.snackBars.shown.empty());
+    EXPECT_TRUE(bench.snackBars.shown.back().content.text.contains(kNeckspeakerLost));
+    EXPECT_FALSE(bench.vm.notConnectedSnackBarShown());
+}
+
+TEST(ConnectionCheck, ATransmitterThatComesBackFromABusResetIsReadyWithoutACheck) {
+    ViewModelBench bench;
+    auto tx = bench.emulator->plugTransmitter();
+    bench.start();
+    bench.run(3500ms);
+    const QString uuid = QStringLiteral("TX0001");
+    ASSERT_EQ(bench.record(uuid).transmitterConnectionState(), ZebConnectionState::ready);
+    bench.snackBars.shown.clear();
+
+    tx->announceUsbBusReset();
+    bench.run(50ms);
+    EXPECT_TRUE(bench.record(uuid).underUsbBusReset());
+    tx->setPresent(false);
+    bench.run(1100ms);
+    EXPECT_EQ(bench.record(uuid).transmitterConnectionState(), ZebConnectionState::ready)
+        << "leaving during a bus reset is not a disconnection";
+    EXPECT_FALSE(bench.shown(kTransmitterLost));
+
+    tx->setPresent(true);
+    bench.run(1100ms);
+    EXPECT_FALSE(bench.vm.connectionUnderChecking(uuid));
+    EXPECT_EQ(bench.record(uuid).transmitterConnectionState(), ZebConnectionState::ready);
+    bench.run(4000ms);
+    EXPECT_EQ(bench.record(uuid).transmitterConnectionState(), ZebConnectionState::ready);
+    EXPECT_FALSE(bench.record(uuid).underUsbBusReset()) << "the answering transmitter ends the reset";
+    EXPECT_FALSE(bench.shown(kNotFound));
+    EXPECT_FALSE(bench.shown(kTransmitterLost));
+}
+
+TEST(ConnectionCheck, ALostTransmitterDisconnectsItsSetAndSaysSoOffTheControlSection) {
+    ViewModelBench bench;
+    auto tx = bench.emulator->plugTransmitter();
+    bench.start();
+    bench.run(3500ms);
+    const QString uuid = QStringLiteral("TX0001");
+    tx->setPresent(false);
+    bench.run(1100ms);
+    const TavrionModel record = bench.record(uuid);
+    EXPECT_EQ(record.transmitterConnectionState(), ZebConnectionState::disconnected);
+    EXPECT_FALSE(record.neckspeakerConnected());
+    EXPECT_FALSE(bench.shown(kTransmitterLost)) << "the control section shows it already";
+}
+
+TEST(DeviceEvents, EventsOfAnUnknownSetChangeNothing) {
+    ViewModelBench bench;
+    tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("A")}), true);
+    const int before = deviceListRefreshProvider().state();
+    bench.vm.onNotifyVolumeReceived(QStringLiteral("B"), 9);
+    bench.vm.onNotifyReceiverConnectReceived(QStringLiteral("B"), true, false, true);
+    bench.vm.onDisconnected(ZebDeviceType::transmitter, QStringLiteral("B"));
+    EXPECT_EQ(tavrionListManager().list().size(), 1);
+    EXPECT_EQ(deviceListRefreshProvider().state(), before);
+}
+
+TEST(DeviceEvents, StatusItemsReachTheReportingSet) {
+    ViewModelBench bench;
+    tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("A")}), true);
+    tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("B"), .virtualSurround = false}),
+                                       true);
+    bench.vm.selectTavrion(QStringLiteral("A"));
+    struct Case {
+        const char* what;
+        std::shared_ptr<const TavrionStatus> item;
+        std::function<bool(const TavrionModel&)> applied;
+    };
+    const Case cases[] = {
+        {"surround", std::make_shared<TavrionStatusVirtualSurround>(1),
+         [](auto& r) { return r.virtualSurround(); }},
+        {"auto off", std::make_shared<TavrionStatusAutoOff>(12),
+         [](auto& r) { return r.autoOffDuration() == 12; }},
+        {"usb delay", std::make_shared<TavrionStatusAudioDelayUsb>(30),
+         [](auto& r) { return r.usbAudioDelay() == 30; }},
+        {"bluetooth mode", std::make_shared<TavrionStatusBluetoothMode>(BluetoothMode::communicationQuality),
+         [](auto& r) { return r.bluetoothMode() == BluetoothMode::communicationQuality; }},
+        {"hdmi control", std::make_shared<TavrionStatusHdmiControl>(0),
+         [](auto& r) { return !r.cecOnOff(); }},
+        {"audio channel", std::make_shared<TavrionStatusAudioChannel>(AudioChannel::multi),
+         [](auto& r) { return r.currentAudioChannel() == AudioChannel::multi; }},
+        {"lamp index", std::make_shared<TavrionStatusPrimaryColorIndex>(2),
+         [](auto& r) { return r.ledIndex() == 2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bench.vm.onNotifyStatus(QStringLiteral("b"), c.item);
+        EXPECT_TRUE(c.applied(bench.record(QStringLiteral("B"))));
+        EXPECT_EQ(bench.vm.state().uuid(), QStringLiteral("A")) << "the selected set stays as it was";
+    }
+}
+
+TEST(DeviceEvents, TheNearestLampLevelWinsAndTheLowerOnATie) {
+    const Model model = Model::xvq20s;
+    const Region region = Region::morvith;
+    for (int level = 0; level < NeckSpeakerLedColors::levelCount; ++level) {
+        SCOPED_TRACE(level);
+        for (Side side : {Side::left, Side::right})
+            EXPECT_EQ(
+                ZebControlViewModel::_findNearestLevel(
+                    NeckSpeakerLedColors::getColor(1, level, side, model, region), 1, side, model, region),
+                level);
+    }
+    // Halfway between levels 1 and 2, channel by channel, is as far from either.
+    const ArgbColor one = NeckSpeakerLedColors::getColor(0, 1, Side::left, Model::xvq50, Region::common);
+    const ArgbColor two = NeckSpeakerLedColors::getColor(0, 2, Side::left, Model::xvq50, Region::common);
+    if (((one.red() + two.red()) % 2 == 0) && ((one.green() + two.green()) % 2 == 0) &&
+        ((one.blue() + two.blue()) % 2 == 0)) {
+        const ArgbColor middle = ArgbColor::fromRgb(
+            (one.red() + two.red()) / 2, (one.green() + two.green()) / 2, (one.blue() + two.blue()) / 2);
+        EXPECT_EQ(ZebControlViewModel::_findNearestLevel(middle, 0, Side::left, Model::xvq50, Region::common),
+                  1);
+    }
+}
+
+TEST(DeviceEvents, ALampColourAnswerStoresTheLevelsOfTheAnsweringSetsTable) {
+    ViewModelBench bench;
+    // The selected set has the common table; the answering one the Morvith edition's.
+    tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("A"), .model = Model::xvq50}),
+                                       true);
+    tavrionListManager().registerModel(
+        TavrionModel(
+            {.uuid = QStringLiteral("MV"), .model = Model::xvq20s, .region = Region::morvith, .ledIndex = 1}),
+        true);
+    tavrionListManager().setSelectedIndex(0);
+    const ArgbColor left = NeckSpeakerLedColors::getColor(1, 3, Side::left, Model::xvq20s, Region::morvith);
+    const ArgbColor right = NeckSpeakerLedColors::getColor(1, 1, Side::right, Model::xvq20s, Region::morvith);
+    bench.vm.onGetPrimaryColorResponseReceived(QStringLiteral("MV"), left, right);
+    const TavrionModel record = bench.record(QStringLiteral("MV"));
+    EXPECT_EQ(record.leftPrimaryColor(), left);
+    EXPECT_EQ(record.rightPrimaryColor(), right);
+    EXPECT_EQ(record.primaryColorSettings()[1][0], 3);
+    EXPECT_EQ(record.primaryColorSettings()[1][1], 1);
+}
+
+TEST(DeviceEvents, TheEndOfADeviceLogCaptureReachesTheCaptureHolderAndTheLog) {
+    struct Case {
+        MemoryDiagnosticEndReason reason;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {MemoryDiagnosticEndReason::success, nullptr},
+        {MemoryDiagnosticEndReason::canceled, "Memory diagnostic finished: cancelled (uuid=TX9, size=3)"},
+        {MemoryDiagnosticEndReason::memoryLimit,
+         "Memory diagnostic finished: memoryLimit (uuid=TX9, size=3)"},
+        {MemoryDiagnosticEndReason::deviceError,
+         "Memory diagnostic finished: deviceError (uuid=TX9, size=3)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(enumName(c.reason).toStdString());
+        ViewModelBench bench;
+        loadingProvider().update(true);
+        bench.vm.onMemoryDiagnosticFinished(QStringLiteral("TX9"), c.reason, QByteArrayLiteral("abc"));
+        EXPECT_FALSE(loadingProvider().state());
+        EXPECT_EQ(selfDiagnosticCaptureProvider().state().endReason, c.reason);
+        EXPECT_EQ(bench.log.contains("Memory diagnostic finished"), c.logged != nullptr);
+        if (c.logged) {
+            EXPECT_TRUE(bench.log.contains(c.logged));
+        }
+    }
+}
+
+TEST(DeviceEvents, ACaptureStartedThroughTheViewModelRunsToItsEnd) {
+    ViewModelBench bench;
+    auto tx = bench.emulator->plugTransmitter();
+    tx->deviceLog.bytes = QByteArray(300, 'L');
+    bench.start();
+    bench.run(3500ms);
+    bench.vm.startMemoryDiagnostic();
+    EXPECT_TRUE(loadingProvider().state());
+    bench.vm.startMemoryDiagnostic();
+    ASSERT_FALSE(bench.snackBars.shown.empty());
+    EXPECT_EQ(bench.snackBars.shown.back().content.text,
+              QStringLiteral("Cannot start diagnostic (another diagnostic is in progress)"));
+    bench.run(3000ms);
+    EXPECT_FALSE(loadingProvider().state());
+    EXPECT_EQ(selfDiagnosticCaptureProvider().state().endReason, MemoryDiagnosticEndReason::success);
+    EXPECT_EQ(selfDiagnosticCaptureProvider().state().rawBytes, tx->deviceLog.bytes);
+}
+
+TEST(ConnectionMessages, MessagesAboutTheSelectedSetAreLeftToTheControlSection) {
+    struct Case {
+        const char* what;
+        NavigationSection section;
+        bool connectingShown;
+        bool lostShown;
+    };
+    const Case cases[] = {
+        {"control section", NavigationSection::control, false, false},
+        {"settings section", NavigationSection::settings, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ViewModelBench bench;
+        navigationProvider().setState(c.section);
+        auto tx = bench.emulator->plugTransmitter();
+        bench.start();
+        bench.run(4000ms);
+        EXPECT_EQ(bench.shown(QStringLiteral("connecting...")), c.connectingShown);
+        tx->setPresent(false);
+        bench.run(1100ms);
+        EXPECT_EQ(bench.shown(kTransmitterLost), c.lostShown);
+    }
+}
+
+TEST(ConnectionMessages, TheConnectedMessageOfAnotherSetSwitchesToIt) {
+    ViewModelBench bench;
+    bench.connect({QStringLiteral("TXA"), QStringLiteral("TXB")});
+    ASSERT_EQ(bench.vm.state().uuid(), QStringLiteral("TXA"));
+    std::optional<SnackBarAction> action;
+    for (const auto& bar : bench.snackBars.shown)
+        if (bar.content.action && bar.content.text.startsWith(bench.record(QStringLiteral("TXB")).name()))
+            action = bar.content.action;
+    ASSERT_TRUE(action) << "the other set's connection offers to switch to it";
+    navigationProvider().setState(NavigationSection::settings);
+    action->onPressed();
+    EXPECT_EQ(bench.vm.state().uuid(), QStringLiteral("TXB"));
+    EXPECT_EQ(tavrionListManager().selectedIndex(), 1);
+    EXPECT_EQ(navigationProvider().state(), NavigationSection::control);
+    bench.run(1ms);
+    EXPECT_EQ(DeviceSettingsRepository::instance().getSelectedDeviceUuid(), QStringLiteral("TXB"));
+}
+
+TEST(ConnectionCheck, ACheckBelongsToTheConnectionThatStartedIt) {
+    ViewModelBench bench;
+    auto tx = bench.emulator->plugTransmitter();
+    tx->neckspeakerStatus = 0x00;
+    bench.start();
+    ASSERT_TRUE(bench.runUntilAuthenticated());
+    const QString uuid = QStringLiteral("TX0001");
+    bench.run(500ms);
+    tx->setPresent(false);
+    bench.run(1000ms);
+    ASSERT_FALSE(bench.vm.connectionUnderChecking(uuid)) << "leaving ends the check";
+    tx->setPresent(true);
+    bench.run(1000ms);
+    ASSERT_TRUE(bench.vm.connectionUnderChecking(uuid));
+
+    bench.run(600ms);  // the first connection's check is due now
+    EXPECT_TRUE(bench.vm.connectionUnderChecking(uuid))
+        << "an earlier connection's check leaves the new one alone";
+    EXPECT_FALSE(bench.shown(kNotFound));
+    bench.run(3000ms);
+    EXPECT_FALSE(bench.vm.connectionUnderChecking(uuid));
+    EXPECT_TRUE(bench.shown(kNotFound));
+    EXPECT_EQ(bench.record(uuid).transmitterConnectionState(), ZebConnectionState::ready);
+}
+
+TEST(DeviceEvents, RepliesAndStatusItemsAskTheReportingTransmitterOnlyWhatTheyMust) {
+    ViewModelBench bench;
+    auto tx = bench.emulator->plugTransmitter();
+    bench.start();
+    bench.run(4000ms);
+    const QString uuid = QStringLiteral("TX0001");
+    const TavrionModel before = bench.record(uuid);
+
+    bench.vm.onGetNeckspeakerVersionResponseReceived(uuid, ZebDeviceType::neckspeaker, "999", "999",
+                                                     "99999999", 0);
+    EXPECT_EQ(bench.record(uuid), before) << "a neck speaker's own report changes nothing";
+
+    const int names = tx->requestCount(EnmCommand::getPresetNameRequest);
+    tx->sendStatus(0x55, QByteArray(1, '\0'));
+    bench.run(100ms);
+    EXPECT_GT(tx->requestCount(EnmCommand::getPresetNameRequest), names);
+    bool askedForSlotOne = false;
+    for (const auto& request : tx->requests())
+        if (request.command == commandId(EnmCommand::getPresetNameRequest) && request.payload.at(0) == 2)
+            askedForSlotOne = true;
+    EXPECT_TRUE(askedForSlotOne) << "the second slot's name is asked for again";
+
+    bench.vm.updateCustomEqValueFrontRearAll(QByteArray(26, '\0'), uuid);
+    EXPECT_EQ(bench.record(uuid).customEq(), bench.vm.state().customEq())
+        << "bytes naming no slot change nothing";
+}
