@@ -163,6 +163,44 @@ TEST_F(TavrionListManagerTest, LoadingDoesNotRewriteTheStoredDocument) {
     EXPECT_EQ(secure_->entry(QStringLiteral("list")), QString::fromStdString(stored));
 }
 
+TEST_F(TavrionListManagerTest, AfterAFailedLoadASaveKeepsTheStoredSetsOrWritesNothing) {
+    const std::string stored =
+        document({set("TX-1", "Desk").toJson(), set("TX-2", "Couch").toJson(), set("TX-3", "Den").toJson()});
+    secure_->failReadsWith(QStringLiteral("keyring locked"));
+    loadFrom(stored);
+    ASSERT_TRUE(manager().isEmpty());
+    manager().registerModel(set("TX-NEW", "Kitchen"), true);
+    manager().registerModel(set("tx-2", "Renamed"), true);
+
+    // While the store still cannot be read, nothing overwrites what it holds.
+    LogCapture log;
+    const auto refused = saved();
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_FALSE(refused->ok);
+    EXPECT_TRUE(refused->error.contains(QStringLiteral("keyring locked")));
+    EXPECT_TRUE(log.contains(QStringLiteral("The list of sets is not saved")));
+    EXPECT_EQ(secure_->writeCount(), 0);
+    EXPECT_EQ(secure_->entry(QStringLiteral("list")), QString::fromStdString(stored));
+
+    // Once it answers, the sets of this run come first, the stored ones it did not know are kept,
+    // and a set removed meanwhile stays removed.
+    secure_->failReadsWith(std::nullopt);
+    std::optional<StoreResult> outcome;
+    manager().unregisterByUuid(QStringLiteral("tx-3"), [&outcome](const StoreResult& r) { outcome = r; });
+    secure_->completeAll();
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_TRUE(outcome->ok);
+    EXPECT_EQ(storedUuids(), (std::vector<std::string>{"TX-NEW", "tx-2", "TX-1"}));
+    EXPECT_EQ(storedDocument()[1]["name"], "Renamed");
+    EXPECT_EQ(storedDocument()[2]["name"], "Desk");
+
+    // From then on a save writes at once, without reading again.
+    ASSERT_TRUE(saved()->ok);
+    EXPECT_EQ(storedUuids(), (std::vector<std::string>{"TX-NEW", "tx-2", "TX-1"}));
+    loadFrom(std::nullopt);
+    EXPECT_EQ(uuids(), (QStringList{"TX-NEW", "tx-2", "TX-1"}));
+}
+
 TEST_F(TavrionListManagerTest, RegisteringFindsAKnownSetWhateverTheCaseOfItsUuid) {
     struct Case {
         const char* what;

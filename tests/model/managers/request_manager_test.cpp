@@ -163,7 +163,14 @@ TEST(RequestPayload, NamePortionsStopAtTheEnd) {
         qint64 part;
         qsizetype size;
     };
-    const Case cases[] = {{0, 48}, {1, 48}, {2, 32}, {3, 0}, {-1, 0}, {1000, 0}};
+    const Case cases[] = {{0, 48},
+                          {1, 48},
+                          {2, 32},
+                          {3, 0},
+                          {-1, 0},
+                          {1000, 0},
+                          {std::numeric_limits<qint64>::max(), 0},
+                          {std::numeric_limits<qint64>::min(), 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.part);
         EXPECT_EQ(RequestManager::_getTruncatedNamePortion(name, c.part).size(), c.size);
@@ -188,6 +195,9 @@ TEST(RequestPayload, SmallPayloadsAreLowBytesOfTheirValues) {
         {"value -1", RequestManager::valueByte(-1), bytes({0xFF})},
         {"slot 2", RequestManager::slotBytes(2), bytes({3})},
         {"slot 0 position 1", RequestManager::slotBytes(0, 1), bytes({1, 1})},
+        {"slot 255 wraps", RequestManager::slotBytes(255), bytes({0})},
+        {"slot -1", RequestManager::slotBytes(-1), bytes({0})},
+        {"largest slot", RequestManager::slotBytes(std::numeric_limits<qint64>::max()), bytes({0})},
         {"delays", RequestManager::audioDelayPayload(110, 0, 250), bytes({110, 0, 250})},
         {"colours", RequestManager::primaryColorPayload(0, 61, 11, 0, 100, 35, 2, true),
          bytes({0, 61, 11, 0, 100, 35, 2, 1})},

@@ -2,8 +2,6 @@
 #include "log_capture.h"
 #include "model/utils/protocol_constants.h"
 
-#include <QCryptographicHash>
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -58,17 +56,25 @@ TEST(ProtocolKey, SeedBytesFormTheCounterWithTheHandshakeConstantOrIn) {
 }
 
 TEST(ProtocolKey, KeyIsAFixedDigestOfTheCounter) {
-    // Pinned values: the device computes the same mapping, so it must never drift.
-    EXPECT_EQ(ProtocolUtils::calculateKey(0), ProtocolUtils::calculateKey(0));
+    // Pinned values: the device computes the same mapping, so it must never drift. Worked out once
+    // outside the application: the first two bytes of the MD5 of "TAVRION-KEY" and the counter's
+    // four bytes, high byte first.
+    struct Case {
+        std::uint32_t counter;
+        std::uint16_t key;
+    };
+    const Case cases[] = {
+        {0x00000000u, 0xBFD0}, {0x00000001u, 0x97AA}, {0x00000002u, 0x0750},
+        {0x0000005Du, 0xFCB9}, {0x12345678u, 0x4645}, {0xFFFFFFFFu, 0xDE8A},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        EXPECT_EQ(ProtocolUtils::calculateKey(c.counter), c.key);
+    }
     std::set<std::uint16_t> keys;
     for (std::uint32_t counter = 0; counter < 64; ++counter)
         keys.insert(ProtocolUtils::calculateKey(counter));
     EXPECT_GT(keys.size(), 60u) << "successive counters give distinct keys";
-    QByteArray input("TAVRION-KEY");
-    input.append(QByteArray::fromHex("00000001"));
-    const QByteArray digest = QCryptographicHash::hash(input, QCryptographicHash::Md5);
-    EXPECT_EQ(ProtocolUtils::calculateKey(1),
-              (static_cast<std::uint8_t>(digest[0]) << 8) | static_cast<std::uint8_t>(digest[1]));
 }
 
 TEST(ProtocolReplyQueue, FirstMatchingEntryIsRemoved) {

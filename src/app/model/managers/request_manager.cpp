@@ -32,7 +32,8 @@ QByteArray RequestManager::chatSelectorByte(ChatSelector selector) {
 }
 
 QByteArray RequestManager::slotBytes(qint64 slot, std::optional<qint64> position) {
-    QByteArray payload = valueByte(slot + 1);
+    // Only the low byte goes out, so it is taken before the slot becomes 1-based: no slot overflows.
+    QByteArray payload(1, static_cast<char>(static_cast<quint8>((slot & 0xFF) + 1)));
     if (position) payload.append(low8(*position));
     return payload;
 }
@@ -90,9 +91,9 @@ std::optional<QByteArray> RequestManager::presetParameterPayload(qint64 slot, co
 }
 
 QByteArray RequestManager::_getTruncatedNamePortion(const QByteArray& nameBytes, qint64 part) {
-    const qint64 start = part * namePortionBytes;
-    if (part < 0 || start >= nameBytes.size()) return {};
-    return nameBytes.mid(static_cast<qsizetype>(start), namePortionBytes);
+    // The part is checked before it is scaled, so no part number, however large, overflows.
+    if (part < 0 || part >= (nameBytes.size() + namePortionBytes - 1) / namePortionBytes) return {};
+    return nameBytes.mid(static_cast<qsizetype>(part * namePortionBytes), namePortionBytes);
 }
 
 QByteArray RequestManager::presetNamePayload(qint64 slot, const QByteArray& nameBytes, qint64 part) {

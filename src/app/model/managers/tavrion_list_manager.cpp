@@ -60,6 +60,8 @@ void TavrionListManager::load(std::function<void()> done) {
         return;
     }
     store->read(kListKey, [this, done = std::move(done)](const SecureStore::ReadResult& result) {
+        storedUnknown_ = !result.ok;
+        removedWhileUnknown_.clear();
         if (!result.ok) {
             logger().info(QStringLiteral("Failed to load the list of sets: ") + result.error);
         } else {
@@ -102,11 +104,57 @@ void TavrionListManager::save(StoreCallback done) {
         finishWith(done, StoreResult::failure(QStringLiteral("No secure store is available")));
         return;
     }
+    if (!storedUnknown_) {
+        write(*store, std::move(done));
+        return;
+    }
+    // The list could not be read at start-up, so the store may hold sets this run has never seen:
+    // they are read now and kept, and nothing is written while they cannot be read.
+    store->read(kListKey, [this, done = std::move(done)](const SecureStore::ReadResult& result) {
+        SecureStore* current = secureStore();
+        if (!result.ok || current == nullptr) {
+            const QString why = result.ok ? QStringLiteral("no secure store is available") : result.error;
+            logger().warning(
+                QStringLiteral("The list of sets is not saved: the stored list cannot be read (%1)")
+                    .arg(why));
+            finishWith(done, StoreResult::failure(QStringLiteral("The stored list cannot be read: ") + why));
+            return;
+        }
+        keepStoredSetsNotInMemory(result.value.value_or(QString()));
+        storedUnknown_ = false;
+        removedWhileUnknown_.clear();
+        write(*current, done);
+    });
+}
+
+void TavrionListManager::keepStoredSetsNotInMemory(const QString& document) {
+    if (document.isEmpty()) return;
+    ordered_json entries;
+    try {
+        entries = ordered_json::parse(document.toStdString());
+    } catch (const ordered_json::exception& error) {
+        logger().info(QStringLiteral("The stored list of sets cannot be read: ") +
+                      QString::fromUtf8(error.what()));
+        return;
+    }
+    if (!entries.is_array()) return;
+    for (const ordered_json& entry : entries) {
+        const QString uuid = storedUuid(entry);
+        const bool removed = std::any_of(removedWhileUnknown_.cbegin(), removedWhileUnknown_.cend(),
+                                         [&uuid](const QString& gone) { return sameUuid(gone, uuid); });
+        const bool kept =
+            std::any_of(unreadable_.cbegin(), unreadable_.cend(),
+                        [&uuid](const ordered_json& e) { return sameUuid(storedUuid(e), uuid); });
+        if (!removed && !kept && !has(uuid)) unreadable_.push_back(entry);
+    }
+}
+
+void TavrionListManager::write(SecureStore& store, StoreCallback done) {
     ordered_json entries = ordered_json::array();
     for (const TavrionModel& record : std::as_const(stored_)) entries.push_back(record.toJson());
     for (const ordered_json& entry : unreadable_) entries.push_back(entry);
     const std::string text = entries.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
-    store->write(kListKey, QString::fromStdString(text), std::move(done));
+    store.write(kListKey, QString::fromStdString(text), std::move(done));
 }
 
 int TavrionListManager::indexOf(const QString& uuid) const {
@@ -146,12 +194,15 @@ void TavrionListManager::unregisterByUuid(const QString& uuid, StoreCallback don
     }
     selectedIndex_ -= removedBeforeSelected;
     dropUnreadable(uuid);
+    if (storedUnknown_) removedWhileUnknown_.append(uuid);
     save(std::move(done));
 }
 
 void TavrionListManager::clear(StoreCallback done) {
     stored_.clear();
     unreadable_.clear();
+    storedUnknown_ = false;
+    removedWhileUnknown_.clear();
     selectedIndex_ = 0;
     SecureStore* store = secureStore();
     if (store == nullptr) {

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -14,6 +15,8 @@
 // The sets the application knows, one record per set keyed by its uuid (compared without regard to
 // case), and the index of the selected set. The list is kept in the secure store as one JSON array
 // under the key "list" and restored at start-up with every set counted as disconnected.
+class SecureStore;
+
 class TavrionListManager {
 public:
     TavrionListManager() = default;
@@ -26,7 +29,9 @@ public:
     // gives an empty list; a stored set that cannot be read is skipped with a log line and kept
     // aside, so saving never drops it (see registerModel and unregisterByUuid).
     void load(std::function<void()> done = {});
-    // Writes the list under "list"; `done` learns whether the store kept it.
+    // Writes the list under "list"; `done` learns whether the store kept it. When the list could not
+    // be read at start-up, the stored list is read first and its sets that are not in memory are
+    // kept; while it still cannot be read nothing is written and `done` learns the failure.
     void save(StoreCallback done = {});
 
     // The registered sets, in registration order.
@@ -55,12 +60,19 @@ public:
 private:
     [[nodiscard]] int indexOf(const QString& uuid) const;
     void decode(const QString& document);
+    void keepStoredSetsNotInMemory(const QString& document);
+    void write(SecureStore& store, StoreCallback done);
     void dropUnreadable(const QString& uuid);
 
     QList<TavrionModel> stored_;
     int selectedIndex_ = 0;
-    // Stored entries that could not be read, written back after the readable sets.
+    // Stored entries that could not be read (or, after a failed load, were read back only to be kept),
+    // written back after the sets in memory.
     std::vector<nlohmann::ordered_json> unreadable_;
+    // Set while what the store holds is unknown because the last load could not read it.
+    bool storedUnknown_ = false;
+    // Sets unregistered meanwhile: not brought back from the store once it can be read.
+    QStringList removedWhileUnknown_;
 };
 
 inline TavrionListManager& tavrionListManager() {

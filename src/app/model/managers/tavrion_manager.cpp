@@ -55,3 +55,10 @@ void TavrionManager::logFailure(const char* event, const QString& errorPrefix, c
     else
         logger().error(QStringLiteral("%1: a listener failed: %2").arg(QLatin1String(event), what));
 }
+
+bool TavrionManager::listChangedSince(unsigned long long version, const char* event) const {
+    if (version == version_) return false;
+    logger().error(
+        QStringLiteral("%1: the listener list changed during the delivery").arg(QLatin1String(event)));
+    return true;
+}

@@ -34,19 +34,10 @@ public:
         const std::vector<TavrionProtocolListener*> snapshot = listeners_;
         const auto version = version_;
         for (TavrionProtocolListener* listener : snapshot) {
-            if (version != version_) {
-                logger().error(QStringLiteral("%1: the listener list changed during the delivery")
-                                   .arg(QLatin1String(event)));
-                return false;
-            }
+            if (listChangedSince(version, event)) return false;
             if (!callGuarded(event, listener, call, QString())) return false;
         }
-        if (version != version_) {
-            logger().error(QStringLiteral("%1: the listener list changed during the delivery")
-                               .arg(QLatin1String(event)));
-            return false;
-        }
-        return true;
+        return !listChangedSince(version, event);
     }
 
     // Like deliver(), but each listener's exception is logged with `errorPrefix` and the next listener
@@ -56,11 +47,7 @@ public:
         const std::vector<TavrionProtocolListener*> snapshot = listeners_;
         const auto version = version_;
         for (TavrionProtocolListener* listener : snapshot) {
-            if (version != version_) {
-                logger().error(QStringLiteral("%1: the listener list changed during the delivery")
-                                   .arg(QLatin1String(event)));
-                return;
-            }
+            if (listChangedSince(version, event)) return;
             callGuarded(event, listener, call, errorPrefix);
         }
     }
@@ -88,6 +75,8 @@ private:
         return false;
     }
     static void logFailure(const char* event, const QString& errorPrefix, const QString& what);
+    // Whether the list changed since `version` was taken; a change ends the delivery with a log line.
+    [[nodiscard]] bool listChangedSince(unsigned long long version, const char* event) const;
 
     std::vector<TavrionProtocolListener*> listeners_;
     unsigned long long version_ = 0;
