@@ -22,8 +22,8 @@ PrivacyPolicyAgreement::PrivacyPolicyAgreement(bool firstRun, QWidget* parent)
     box_->setChecked(value_);
     box_->setCursor(Qt::PointingHandCursor);
     box_->setStyleSheet(
-        QStringLiteral("QCheckBox::indicator:checked { background: %1; border: 2px solid %1; }"
-                       "QCheckBox::indicator { width: 16px; height: 16px; border: 2px solid #e6ffffff;"
+        QStringLiteral("QCheckBox::indicator:checked { background: %1; border: 1px solid %1; }"
+                       "QCheckBox::indicator { width: 16px; height: 16px; border: 1px solid #e6ffffff;"
                        " border-radius: 2px; }")
             .arg(QColor::fromRgba(myColorPrimary()).name()));
     // The box does not toggle itself: the row decides, so the box and the stored value never disagree.
