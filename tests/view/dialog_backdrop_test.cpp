@@ -4,6 +4,7 @@
 #include "log_capture.h"
 #include "view/app/navigator.h"
 #include "view/common/screen_scaling.h"
+#include "view_model/color_roles.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -113,12 +114,21 @@ TEST(DialogBackdrop, ADialogClosesWithoutAnAnswerWhenItsPageLeavesAndOpensOverTh
     showCenteredModalDialogWithBackdrop(bench.navigator->currentPage(), new MySimpleDialog("T", "m"),
                                         bench.record());
     MyDialog* dialog = bench.shown().front();
+    // The whole dialog fades in, its buttons too: a point of the "OK" button, off its label.
+    auto* ok = qobject_cast<MySimpleDialog*>(dialog)->okButton();
+    const auto okColour = [&] {
+        const QPoint point = ok->mapTo(&bench.window, QPoint(6, ok->height() / 2));
+        return bench.window.grab().toImage().pixelColor(point);
+    };
+    const QColor primary = QColor::fromRgba(myColorPrimary());
     EXPECT_EQ(dialog->openingValue(), 0.0);
+    EXPECT_NE(okColour(), primary) << "nothing of the dialog shows yet";
     bench.holders.clock->advance(std::chrono::milliseconds(150));
     EXPECT_GT(dialog->openingValue(), 0.3);
     EXPECT_LT(dialog->openingValue(), 0.7);
     bench.holders.clock->advance(std::chrono::milliseconds(200));
     EXPECT_EQ(dialog->openingValue(), 1.0);
+    EXPECT_EQ(okColour(), primary);
     bench.navigator->pop();
     ASSERT_EQ(bench.answers.size(), 1u);
     EXPECT_FALSE(bench.answers.front().has_value());

@@ -7,7 +7,7 @@
 #include "view/common/ui_scheduler.h"
 #include "view_model/color_roles.h"
 
-#include <QGraphicsOpacityEffect>
+#include <QGraphicsEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -35,6 +35,42 @@ QWidget* cell(QWidget* content, QMargins padding, QWidget* parent) {
 }
 
 }  // namespace
+
+// The whole dialog, its texts and buttons included, fading in while it grows from 98 % about its centre.
+class MyDialog::OpeningEffect : public QGraphicsEffect {
+public:
+    using QGraphicsEffect::QGraphicsEffect;
+
+    void setValue(double t) {
+        if (t == t_) return;
+        t_ = t;
+        update();
+    }
+
+protected:
+    void draw(QPainter* painter) override {
+        if (t_ >= 1.0) {
+            drawSource(painter);
+            return;
+        }
+        QPoint offset;
+        const QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+        if (picture.isNull()) return;
+        const QRectF place(offset, QSizeF(picture.size()) / picture.devicePixelRatio());
+        const double scale = 0.98 + 0.02 * t_;
+        painter->save();
+        painter->setOpacity(t_);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->translate(place.center());
+        painter->scale(scale, scale);
+        painter->translate(-place.center());
+        painter->drawPixmap(offset, picture);
+        painter->restore();
+    }
+
+private:
+    double t_ = 1.0;
+};
 
 MyDialog::MyDialog(QWidget* title, QWidget* content, QWidget* leftButton, QWidget* rightButton,
                    QWidget* parent)
@@ -90,7 +126,7 @@ void MyDialog::finish(const DialogResult& result) {
 
 void MyDialog::playOpening() {
     if (fade_ == nullptr) {
-        fade_ = new QGraphicsOpacityEffect(this);
+        fade_ = new OpeningEffect(this);
         setGraphicsEffect(fade_);
     }
     Scheduler* scheduler = uiScheduler();
@@ -107,18 +143,13 @@ void MyDialog::playOpening() {
 
 void MyDialog::applyOpening(double t) {
     opening_ = t;
-    if (fade_ != nullptr) fade_->setOpacity(t);
+    if (fade_ != nullptr) fade_->setValue(t);
     update();
 }
 
 void MyDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // The card grows from 98 % about its centre while it opens.
-    const double scale = 0.98 + 0.02 * opening_;
-    painter.translate(rect().center());
-    painter.scale(scale, scale);
-    painter.translate(-rect().center());
     QPainterPath card;
     card.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
     painter.fillPath(card, QColor::fromRgba(kDialogBackground));

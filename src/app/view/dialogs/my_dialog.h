@@ -9,7 +9,6 @@
 
 class FrameAnimationController;
 class QAbstractButton;
-class QGraphicsOpacityEffect;
 
 // What a dialog answers: its value, or none when it was closed without one.
 using DialogResult = std::optional<QVariant>;
@@ -63,7 +62,8 @@ private:
     bool wide_ = false;
     QWidget* leftCell_ = nullptr;
     QWidget* rightCell_ = nullptr;
-    QGraphicsOpacityEffect* fade_ = nullptr;
+    class OpeningEffect;
+    OpeningEffect* fade_ = nullptr;
     std::unique_ptr<FrameAnimationController> animation_;
     double opening_ = 1.0;
 };
