@@ -76,6 +76,16 @@ TEST(AppCustomEqs, LoadingFillsTenSlotsFromWhatCanBeRead) {
         for (const auto& s : eqs) names << s->name();
         EXPECT_EQ(names, c.names);
         EXPECT_EQ(bench.settings->writeCount(), writes) << "loading writes nothing";
+
+        std::optional<bool> saved;
+        zebControlViewModelProvider().restoreAppCustomEq(9, eq(QStringLiteral("Last"), 1),
+                                                         [&](bool ok) { saved = ok; });
+        bench.settings->completeAll();
+        EXPECT_EQ(saved, true);
+        const QStringList stored = AppSettingsRepository::instance().getAppCustomEqsRaw();
+        ASSERT_EQ(stored.size(), 10) << "every save writes the ten slots";
+        EXPECT_EQ(CustomEq::fromJson(nlohmann::ordered_json::parse(stored[0].toStdString()))->name(),
+                  c.names[0]);
     }
 }
 
@@ -98,7 +108,9 @@ TEST(AppCustomEqs, SwappingExchangesTheSlotsAndTellsTheDeviceTheNewParametersAnd
     const int names = bench.nameRequests();
     std::optional<bool> done;
 
+    testing::internal::CaptureStdout();
     bench.vm.swapCustomEqs(1, 4, [&](bool ok) { done = ok; });
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "leftIndex: 1, rightIndex: 4 swapped.\n");
     bench.run(50ms);
 
     EXPECT_EQ(done, true);

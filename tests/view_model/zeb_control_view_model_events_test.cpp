@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -208,16 +211,47 @@ TEST(DeviceEvents, TheNearestLampLevelWinsAndTheLowerOnATie) {
                     NeckSpeakerLedColors::getColor(1, level, side, model, region), 1, side, model, region),
                 level);
     }
-    // Halfway between levels 1 and 2, channel by channel, is as far from either.
-    const ArgbColor one = NeckSpeakerLedColors::getColor(0, 1, Side::left, Model::xvq50, Region::common);
-    const ArgbColor two = NeckSpeakerLedColors::getColor(0, 2, Side::left, Model::xvq50, Region::common);
-    if (((one.red() + two.red()) % 2 == 0) && ((one.green() + two.green()) % 2 == 0) &&
-        ((one.blue() + two.blue()) % 2 == 0)) {
-        const ArgbColor middle = ArgbColor::fromRgb(
-            (one.red() + two.red()) / 2, (one.green() + two.green()) / 2, (one.blue() + two.blue()) / 2);
-        EXPECT_EQ(ZebControlViewModel::_findNearestLevel(middle, 0, Side::left, Model::xvq50, Region::common),
-                  1);
+    // A colour halfway between levels 1 and 2 (walking channel by channel from 1 towards 2) is as far
+    // from either; it is built for every table where such a point exists and no other level is nearer.
+    const auto distance = [](const ArgbColor& x, const ArgbColor& y) {
+        return std::abs(x.red() - y.red()) + std::abs(x.green() - y.green()) + std::abs(x.blue() - y.blue());
+    };
+    const std::pair<Model, Region> tables[] = {{Model::xvq20, Region::common},
+                                               {Model::xvq50, Region::common},
+                                               {Model::xvq20s, Region::morvith},
+                                               {Model::xvq20s, Region::cindral}};
+    int ties = 0;
+    for (const auto& [tableModel, tableRegion] : tables) {
+        for (int lamp = 0; lamp < NeckSpeakerLedColors::lampIndexCount; ++lamp) {
+            for (Side side : {Side::left, Side::right}) {
+                const auto color = [&](int level) {
+                    return NeckSpeakerLedColors::getColor(lamp, level, side, tableModel, tableRegion);
+                };
+                const ArgbColor one = color(1);
+                const ArgbColor two = color(2);
+                const int apart = distance(one, two);
+                if (apart == 0 || apart % 2 != 0) continue;
+                int channels[3] = {one.red(), one.green(), one.blue()};
+                const int targets[3] = {two.red(), two.green(), two.blue()};
+                int walk = apart / 2;
+                for (int i = 0; i < 3 && walk > 0; ++i) {
+                    const int step = std::min(walk, std::abs(targets[i] - channels[i]));
+                    channels[i] += targets[i] > channels[i] ? step : -step;
+                    walk -= step;
+                }
+                const ArgbColor middle = ArgbColor::fromRgb(channels[0], channels[1], channels[2]);
+                if (distance(middle, color(0)) <= apart / 2 || distance(middle, color(3)) <= apart / 2 ||
+                    distance(middle, color(4)) <= apart / 2)
+                    continue;
+                ASSERT_EQ(distance(middle, one), distance(middle, two));
+                SCOPED_TRACE(lamp);
+                EXPECT_EQ(ZebControlViewModel::_findNearestLevel(middle, lamp, side, tableModel, tableRegion),
+                          1);
+                ++ties;
+            }
+        }
     }
+    EXPECT_GT(ties, 0) << "some table has an exact tie to try";
 }
 
 TEST(DeviceEvents, ALampColourAnswerStoresTheLevelsOfTheAnsweringSetsTable) {

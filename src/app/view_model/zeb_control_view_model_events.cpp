@@ -311,6 +311,7 @@ void ZebControlViewModel::onGetPresetParameterResponseReceived(const QString& uu
         return;
     }
     const auto current = _findTavrionByUuid(uuid);
+    if (!current) return;
     entry->second.facts.connectionState = ZebConnectionState::ready;
     entry->second.facts.firstConnected = current->firstNeckspeakerConnected();
     entry->second.facts.secondConnected = current->secondNeckspeakerConnected();
@@ -350,6 +351,7 @@ void ZebControlViewModel::onGetPrimaryColorResponseReceived(const QString& uuid,
         // The lamp table of the answering set: another edition has other colours.
         const int level = _findNearestLevel(color, ledIndex, side, record->model(), record->region());
         const auto current = _findTavrionByUuid(uuid);
+        if (!current) return;
         const auto& settings = current->primaryColorSettings();
         const auto sideIndex = static_cast<qsizetype>(side);
         if (ledIndex < 0 || ledIndex >= settings.size() || sideIndex >= settings[ledIndex].size()) continue;
