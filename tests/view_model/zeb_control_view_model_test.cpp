@@ -7,6 +7,7 @@
 #include "view_model_bench.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -401,5 +402,46 @@ TEST(ControlViewModel, EditsOfTheSelectedSetOnlyReachItsTransmitter) {
         EXPECT_TRUE(c.applied(bench.vm.state()));
         EXPECT_GT(a->requestCount(c.command), sentToA);
         EXPECT_EQ(b->requestCount(c.command), sentToB);
+    }
+}
+
+TEST(ControlViewModel, ScreenOperationsAskTheSelectedSetsTransmitter) {
+    const QTemporaryDir folder;
+    const QString logFile = folder.filePath(QStringLiteral("device.log"));
+    struct Case {
+        const char* what;
+        std::function<void(ZebControlViewModel&)> apply;
+        EnmCommand command;
+        std::optional<std::uint8_t> firstByte;
+    };
+    const Case cases[] = {
+        {"lamp colours", [](auto& vm) { vm.getPrimaryColor(); }, EnmCommand::getPrimaryColorRequest, {}},
+        {"blink", [](auto& vm) { vm.blinkLed(3); }, EnmCommand::blinkLedRequest, 3},
+        {"transmitter reboot", [](auto& vm) { vm.rebootTransmitter(); }, EnmCommand::rebootRequest, 0},
+        {"pairing", [](auto& vm) { vm.skyworksPairing(); }, EnmCommand::skyworksPairingRequest, 1},
+        {"device log to a file",
+         [&](auto& vm) { EXPECT_TRUE(vm.getDiagnosticInfoRequest(logFile)); },
+         EnmCommand::getDiagnosticInfoRequest,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ViewModelBench bench;
+        const auto transmitters = bench.connect({kA, kB});
+        const auto& a = transmitters[0];
+        const auto& b = transmitters[1];
+        const int sentToA = a->requestCount(c.command);
+        const int sentToB = b->requestCount(c.command);
+        c.apply(bench.vm);
+        bench.run(50ms);
+        ASSERT_EQ(a->requestCount(c.command), sentToA + 1);
+        EXPECT_EQ(b->requestCount(c.command), sentToB);
+        if (c.firstByte) {
+            const auto request =
+                std::find_if(a->requests().rbegin(), a->requests().rend(),
+                             [&](const auto& r) { return r.command == commandId(c.command); });
+            ASSERT_FALSE(request->payload.isEmpty());
+            EXPECT_EQ(static_cast<std::uint8_t>(request->payload.at(0)), *c.firstByte);
+        }
     }
 }
