@@ -20,6 +20,13 @@ namespace {
 const QString kA = QStringLiteral("TXA");
 const QString kB = QStringLiteral("TXB");
 
+// Two emulated sets connected; the first is the selected one.
+struct TwoSets : ViewModelBench {
+    std::vector<std::shared_ptr<EmulatedDevice>> transmitters = connect({kA, kB});
+    const std::shared_ptr<EmulatedDevice>& a = transmitters[0];
+    const std::shared_ptr<EmulatedDevice>& b = transmitters[1];
+};
+
 }  // namespace
 
 TEST(ControlViewModel, AnUpdateReachesTheNamedSetAndOnlyTheSelectedOneIsTheState) {
@@ -35,10 +42,9 @@ TEST(ControlViewModel, AnUpdateReachesTheNamedSetAndOnlyTheSelectedOneIsTheState
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ViewModelBench bench;
-        const auto transmitters = bench.connect({kA, kB});
-        const auto& a = transmitters[0];
-        const auto& b = transmitters[1];
+        TwoSets bench;
+        const auto& a = bench.a;
+        const auto& b = bench.b;
         ASSERT_EQ(bench.vm.state().uuid(), kA);
         QSignalSpy stateSpy(&bench.vm, &StateNotifierBase::changed);
         const int refreshes = deviceListRefreshProvider().state();
@@ -318,10 +324,9 @@ TEST(ControlViewModel, EveryEditReachesTheNamedSetsRecordAndOnlyItsTransmitter) 
         {"input", [](auto& vm, bool s, auto& u) { vm.updateSelector(Selector::tv, s, u); },
          [](auto& r) { return r.selector() == Selector::tv; }, EnmCommand::setSelectorRequest},
     };
-    ViewModelBench bench;
-    const auto transmitters = bench.connect({kA, kB});
-    const auto& a = transmitters[0];
-    const auto& b = transmitters[1];
+    TwoSets bench;
+    const auto& a = bench.a;
+    const auto& b = bench.b;
     ASSERT_EQ(bench.vm.state().uuid(), kA);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -389,10 +394,9 @@ TEST(ControlViewModel, EditsOfTheSelectedSetOnlyReachItsTransmitter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ViewModelBench bench;
-        const auto transmitters = bench.connect({kA, kB});
-        const auto& a = transmitters[0];
-        const auto& b = transmitters[1];
+        TwoSets bench;
+        const auto& a = bench.a;
+        const auto& b = bench.b;
         ASSERT_EQ(bench.vm.state().uuid(), kA);
         const int sentToA = a->requestCount(c.command);
         const int sentToB = b->requestCount(c.command);
@@ -426,10 +430,9 @@ TEST(ControlViewModel, ScreenOperationsAskTheSelectedSetsTransmitter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ViewModelBench bench;
-        const auto transmitters = bench.connect({kA, kB});
-        const auto& a = transmitters[0];
-        const auto& b = transmitters[1];
+        TwoSets bench;
+        const auto& a = bench.a;
+        const auto& b = bench.b;
         const int sentToA = a->requestCount(c.command);
         const int sentToB = b->requestCount(c.command);
         c.apply(bench.vm);
