@@ -102,6 +102,9 @@ TEST(ConnectionCheck, ASetThatIsNotSelectedIsReadyAtOnceAndReportsALostNeckSpeak
         << "the answer for the last custom slot makes it ready without waiting";
     EXPECT_EQ(bench.vm.state().uuid(), first);
     EXPECT_TRUE(bench.shown(QStringLiteral("connected"))) << "a set elsewhere says it is there";
+    ASSERT_TRUE(bench.secure->entry(QStringLiteral("list")));
+    EXPECT_TRUE(bench.secure->entry(QStringLiteral("list"))->contains(QStringLiteral("TX0002")))
+        << "a newly registered set is kept for the next run";
 
     second->connectNeckspeakers(0x00);
     bench.run(100ms);
