@@ -171,8 +171,23 @@ TEST(DeviceEvents, EventsOfAnUnknownSetChangeNothing) {
 TEST(DeviceEvents, StatusItemsReachTheReportingSet) {
     ViewModelBench bench;
     tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("A")}), true);
-    tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("B"), .virtualSurround = false}),
+    const SoundModePtr flat = SoundMode::preset(QStringLiteral("Movie"), QList<int>(24, 12), 1);
+    const QList<CustomEqPtr> customSlots{
+        std::make_shared<const CustomEq>(QStringLiteral("C1"), QList<double>(24, 12.0), flat),
+        std::make_shared<const CustomEq>(QStringLiteral("C2"), QList<double>(24, 12.0), flat),
+        std::make_shared<const CustomEq>(QStringLiteral("C3"), QList<double>(24, 12.0), flat)};
+    tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("B"),
+                                                     .model = Model::xvq50,
+                                                     .virtualSurround = false,
+                                                     .customEq = customSlots}),
                                        true);
+    // Slot 2 with its first band at 7; enable bits all clear and mode 8 first in the order.
+    QByteArray slotTwo(26, char(12));
+    slotTwo[0] = 2;
+    slotTwo[1] = 7;
+    slotTwo[25] = 1;
+    QByteArray detail(14, '\0');
+    detail[2] = 8;
     bench.vm.selectTavrion(QStringLiteral("A"));
     struct Case {
         const char* what;
@@ -194,6 +209,26 @@ TEST(DeviceEvents, StatusItemsReachTheReportingSet) {
          [](auto& r) { return r.currentAudioChannel() == AudioChannel::multi; }},
         {"lamp index", std::make_shared<TavrionStatusPrimaryColorIndex>(2),
          [](auto& r) { return r.ledIndex() == 2; }},
+        {"lighting", std::make_shared<TavrionStatusLighting>(0), [](auto& r) { return !r.lighting(); }},
+        {"power-on sound", std::make_shared<TavrionStatusPoweronSpeakSelname>(1),
+         [](auto& r) { return r.powerOnSound(); }},
+        {"hdmi delay", std::make_shared<TavrionStatusAudioDelayHdmi>(70),
+         [](auto& r) { return r.hdmiAudioDelay() == 70; }},
+        {"tv delay", std::make_shared<TavrionStatusAudioDelayTv>(90),
+         [](auto& r) { return r.tvAudioDelay() == 90; }},
+        {"chat input", std::make_shared<TavrionStatusChatSelector>(ChatSelector::bluetooth),
+         [](auto& r) { return r.chatSelectorSetting() == ChatSelector::bluetooth; }},
+        {"bluetooth reconnection", std::make_shared<TavrionStatusBtAutoConnect>(0),
+         [](auto& r) { return !r.btAutoConnect(); }},
+        {"custom slot 2", std::make_shared<TavrionStatusSoundCustom>(slotTwo, 2),
+         [](auto& r) { return r.customEq().size() == 3 && r.customEq()[1]->eqValues()[0] == 7; }},
+        {"modes and order", std::make_shared<TavrionStatusSoundModeDetail>(detail),
+         [](auto& r) {
+             return !r.soundModeEnable().isEmpty() && !r.soundModeEnable()[0] &&
+                    r.soundModeOrder().value(0) == 8;
+         }},
+        {"operation sound is not applied here", std::make_shared<TavrionStatusOPSoundLevel>(1),
+         [](auto& r) { return r.opSoundLevel() == TavrionModel().opSoundLevel(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
