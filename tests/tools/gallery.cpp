@@ -31,6 +31,20 @@
 #include "view/common/zeb_widget.h"
 #include "view_model/color_roles.h"
 #include "view_model/theme_data_notifier.h"
+#include "host/rlottie_animation_loader.h"
+#include "view/common/animated_blink.h"
+#include "view/common/hoverable_list_item.h"
+#include "view/common/my_app_bar.h"
+#include "view/common/my_slider.h"
+#include "view/common/my_switch.h"
+#include "view/common/my_tooltip.h"
+#include "view/common/painted_icon.h"
+#include "view/common/rotating_indicator.h"
+#include "view/consent/test_server_banner.h"
+#include "view/dialogs/dialog_backdrop.h"
+#include "view/frames/guidance_base_screen.h"
+#include "view/frames/self_diagnostic_connectivity_guard_screen.h"
+#include "view/license/license_page.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,6 +52,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
@@ -164,6 +179,73 @@ QWidget* lookSheet(QSize view, const TavrionModel& record) {
     return frame;
 }
 
+// An empty sheet of the view's size on the main background.
+QWidget* blankSheet(QSize view) {
+    auto* sheet = new QWidget;
+    sheet->resize(view);
+    sheet->setAutoFillBackground(true);
+    QPalette palette = sheet->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgba(myColorMainBackgroundBase()));
+    sheet->setPalette(palette);
+    return sheet;
+}
+
+// One sheet of the common controls: title bar, test-server banner, sliders, switches, tooltip icons,
+// the blinking background, the busy indicator and rows of the list of sets.
+QWidget* controlsSheet(QSize view) {
+    QWidget* sheet = blankSheet(view);
+    auto* column = new QVBoxLayout(sheet);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new MyAppBar(QStringLiteral("Sub-page title that is rather long for one line"), [] {}, true, sheet));
+    column->addWidget(new TestServerBanner(sheet));
+    column->addWidget(new MySlider(0, [](double) {}, {}, -24, 24, 1, true, sheet));
+    column->addWidget(new MySlider(20, {}, {}, 0, 16, 1, false, sheet));
+    auto* switches = new QHBoxLayout;
+    switches->addWidget(new MySwitch(true, {}, sheet));
+    switches->addWidget(new MySwitch(false, {}, sheet));
+    switches->addWidget(myTooltipInfoIcon(QStringLiteral("Information"), sheet));
+    switches->addWidget(myTooltipLedBlinkIcon(QStringLiteral("Lamp"), sheet));
+    auto* chevron = new QLabel(sheet);
+    chevron->setPixmap(paintedIcon(PaintedIconShape::chevronRight, wMax(24), QColor::fromRgba(0xE6FFFFFF)));
+    switches->addWidget(chevron);
+    switches->addWidget(new NeckSpeakerRotatingIndicator(wMax(40), sheet));
+    switches->addStretch(1);
+    column->addLayout(switches);
+    auto* tileTitle = new QLabel(QStringLiteral("Virtual surround"), sheet);
+    MyTextStyles::displayMedium().applyTo(*tileTitle);
+    column->addWidget(new MySwitchListTile(tileTitle, true, {}, sheet));
+    auto* blinkLabel = new QLabel(QStringLiteral("Blinking row"), sheet);
+    MyTextStyles::displayMedium().applyTo(*blinkLabel);
+    column->addWidget(new AnimatedBlink(blinkLabel, true, sheet));
+    column->addWidget(new HoverableListItem({false, true, true, true, QStringLiteral("XV-Q50 living room"), {}}, sheet));
+    column->addWidget(new HoverableListItem({true, false, false, false, QStringLiteral("XV-Q20S desk"), {}}, sheet));
+    column->addStretch(1);
+    return sheet;
+}
+
+// A guidance page without an action (its button greyed) and the guard page of a set whose neck
+// speaker is missing.
+QWidget* guidanceSheet(QSize view, bool guard) {
+    auto* body = new QLabel(QStringLiteral("Press the power key of the neck speaker for three seconds until its lamp "
+                                           "blinks blue. 電源キーを3秒間押してください。"));
+    body->setWordWrap(true);
+    MyTextStyles::displaySettingAddDevice().applyTo(*body);
+    QWidget* page = nullptr;
+    if (guard) {
+        page = new SelfDiagnosticConnectivityGuardScreen(
+            {QStringLiteral("HDMI self-diagnosis"), body, QStringLiteral("Start"), [] {}, true, nullptr});
+    } else {
+        GuidanceBaseScreen::Options options;
+        options.title = QStringLiteral("Pairing guidance");
+        options.body = body;
+        options.buttonLabel = QStringLiteral("Next");
+        options.disabledHint = QStringLiteral("Finish the step first.");
+        page = new GuidanceBaseScreen(options);
+    }
+    page->resize(view);
+    return page;
+}
+
 // Renders every route for one layout and language; false when a file could not be written.
 bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
     ManualScheduler clock;
@@ -172,6 +254,7 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
     auto store = std::make_shared<MemorySettingsStore>();
     context.provide<SettingsStore>(store);
     context.provide<SecureStore>(std::make_shared<MemorySecureStore>());
+    context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
     auto emulator = std::make_shared<DeviceEmulator>(clock);
     context.provide<HidApi>(emulator);
     emulator->plugTransmitter();
@@ -205,6 +288,38 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
         clock.advance(std::chrono::milliseconds(1500));
         store->completeAll();
         ok = save(host, out.filePath(prefix + fileNameFor(route) + QStringLiteral(".png"))) && ok;
+    }
+    // The licence page over home, then one package opened.
+    app->navigator().pushReplacementNamed(QStringLiteral("/home"));
+    clock.advance(std::chrono::milliseconds(200));
+    showMyLicensePage(app->navigator().currentPage());
+    clock.advance(std::chrono::milliseconds(200));
+    ok = save(host, out.filePath(prefix + QStringLiteral("licenses.png"))) && ok;
+    if (auto* licenses = qobject_cast<LicensePage*>(app->navigator().currentPage())) {
+        licenses->openPackage(1);
+        clock.advance(std::chrono::milliseconds(600));
+        ok = save(host, out.filePath(prefix + QStringLiteral("licenses_detail.png"))) && ok;
+    }
+    app->navigator().pop();
+    // A simple dialog over the home page.
+    showCenteredModalDialogWithBackdrop(
+        app->navigator().currentPage(),
+        new MySimpleDialog(language == QLatin1String("ja") ? QStringLiteral("確認") : QStringLiteral("Confirmation"),
+                           language == QLatin1String("ja") ? QStringLiteral("ネックスピーカーの電源を切りますか？")
+                                                           : QStringLiteral("Turn the neck speaker off?")));
+    clock.advance(std::chrono::milliseconds(400));
+    ok = save(host, out.filePath(prefix + QStringLiteral("dialog.png"))) && ok;
+    for (auto* backdrop : host.findChildren<DialogBackdrop*>()) backdrop->dialog()->finish();
+
+    AppSettingsRepository::instance().setTestServerMode(true);
+    store->completeAll();
+    std::unique_ptr<QWidget> controls(controlsSheet(layout.view));
+    clock.advance(std::chrono::milliseconds(300));
+    ok = save(*controls, out.filePath(prefix + QStringLiteral("controls.png"))) && ok;
+    for (const bool guard : {false, true}) {
+        std::unique_ptr<QWidget> guide(guidanceSheet(layout.view, guard));
+        guide->show();
+        ok = save(*guide, out.filePath(prefix + (guard ? QStringLiteral("guard.png") : QStringLiteral("guidance.png")))) && ok;
     }
     // The shared look under the common theme and the two edition themes, with a ready set.
     const std::pair<const char*, TavrionModel> editions[] = {

@@ -13,6 +13,7 @@
 #include "view/common/screen_scaling.h"
 #include "view/home/home.h"
 #include "view/home/home_tablet.h"
+#include "view/consent/splash.h"
 
 #include "device_emulator.h"
 #include "localization/app_localizations.h"
@@ -85,9 +86,7 @@ TEST(MyApp, StartsAtTheSplashRouteWithItsTitleBar) {
     ASSERT_EQ(running.navigator().depth(), 1);
     EXPECT_EQ(running.navigator().top()->settings.name, "/");
     EXPECT_EQ(globalState().currentRouteName, "/");
-    auto* page = qobject_cast<PlaceholderPage*>(running.navigator().currentPage());
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->pageName(), "Splash");
+    EXPECT_NE(qobject_cast<Splash*>(running.navigator().currentPage()), nullptr);
     EXPECT_EQ(running.app->titleBar()->height(), 32);
 }
 
@@ -177,6 +176,14 @@ TEST(MyApp, EveryNamedRouteOpensItsPage) {
     for (const GeneratedRoute& route : generatedRoutes()) {
         SCOPED_TRACE(route.name.toStdString());
         running.navigator().pushNamed(route.name);
+        EXPECT_EQ(running.navigator().top()->transition, RouteTransition::slideRight);
+        // The consent pages open in their plain form; the pages of later parts are placeholders.
+        if (route.pageName == QLatin1String("EulaScreen") || route.pageName == QLatin1String("PrivacyPolicyScreen")) {
+            QWidget* consent = running.navigator().currentPage();
+            EXPECT_EQ(consent->objectName(), route.pageName);
+            running.navigator().pop();
+            continue;
+        }
         auto* page = qobject_cast<PlaceholderPage*>(running.navigator().currentPage());
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->routeName(), route.name);
@@ -307,6 +314,7 @@ TEST(MyApp, LanguageComesFromTheStoredChoiceElseTheSystem) {
         QLocale::setDefault(QLocale(QString::fromLatin1(c.system)));
         RunningApp running({1024, 768}, c.stored);
         EXPECT_EQ(isJapanese(), c.japanese);
+        running.navigator().pushNamed(QStringLiteral("/home/about_app"));
         auto* splash = qobject_cast<PlaceholderPage*>(running.navigator().currentPage());
         ASSERT_NE(splash, nullptr);
         const auto labels = splash->findChildren<QLabel*>();
@@ -321,6 +329,7 @@ TEST(MyApp, LanguageComesFromTheStoredChoiceElseTheSystem) {
 TEST(MyApp, ChangingTheLanguageSwitchesTheCatalogueAndThePages) {
     RunningApp running({1024, 768}, QStringLiteral("en"));
     ASSERT_FALSE(isJapanese());
+    running.navigator().pushNamed(QStringLiteral("/home/about_app"));
     localeProvider().update(QLocale(QStringLiteral("ja")));
     EXPECT_TRUE(isJapanese());
     const auto labels = running.navigator().currentPage()->findChildren<QLabel*>();

@@ -3,6 +3,9 @@
 #include "services/logger.h"
 #include "view/app/placeholder_page.h"
 #include "view/common/screen_scaling.h"
+#include "view/consent/eula_screen.h"
+#include "view/consent/privacy_policy_screen.h"
+#include "view/consent/splash.h"
 #include "view/home/home.h"
 #include "view/home/home_tablet.h"
 
@@ -66,11 +69,9 @@ bool isKnownRoute(const QString& name) {
 namespace {
 
 QWidget* fixedPage(const QString& name) {
-    if (name == QLatin1String("/")) return new PlaceholderPage(name, QStringLiteral("Splash"));
-    if (name == QLatin1String("/eula")) return new PlaceholderPage(name, QStringLiteral("EulaScreen"));
-    if (name == QLatin1String("/privacy_policy")) {
-        return new PlaceholderPage(name, QStringLiteral("PrivacyPolicyScreen"));
-    }
+    if (name == QLatin1String("/")) return new Splash();
+    if (name == QLatin1String("/eula")) return new EulaScreen(name);
+    if (name == QLatin1String("/privacy_policy")) return new PrivacyPolicyScreen(name);
     // The layout chosen when the route is built stays while the page is shown.
     if (isPhoneLayoutActive()) return new Home();
     return new HomeTablet();
@@ -78,6 +79,9 @@ QWidget* fixedPage(const QString& name) {
 
 // The pages of later parts of the application take the place of these placeholders one by one.
 QWidget* generatedPage(const GeneratedRoute& route) {
+    // The plain forms of the two consent pages, opened from the settings.
+    if (route.pageName == QLatin1String("EulaScreen")) return new EulaScreen(route.name);
+    if (route.pageName == QLatin1String("PrivacyPolicyScreen")) return new PrivacyPolicyScreen(route.name);
     auto* page = new PlaceholderPage(route.name, route.pageName);
     if (route.resultFlag) page->setProperty("result", *route.resultFlag);
     return page;

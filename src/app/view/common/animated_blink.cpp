@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-AnimatedBlink::AnimatedBlink(QWidget* child, bool blinking, QWidget* parent) : QWidget(parent), blinking_(blinking) {
+AnimatedBlink::AnimatedBlink(QWidget* child, bool blinking, QWidget* parent)
+    : QWidget(parent), blinking_(blinking) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (child != nullptr) layout->addWidget(child);
@@ -17,8 +18,10 @@ AnimatedBlink::AnimatedBlink(QWidget* child, bool blinking, QWidget* parent) : Q
 void AnimatedBlink::setBlinking(bool blinking) {
     if (blinking == blinking_) return;
     blinking_ = blinking;
-    if (blinking_) animation_.start();
-    else animation_.stop();
+    if (blinking_)
+        animation_.start();
+    else
+        animation_.stop();
     update();
 }
 

@@ -46,7 +46,9 @@ QSize AnimatedVisibility::sizeHint() const {
     return {full.width(), static_cast<int>(std::lround(full.height() * presence_))};
 }
 
-QSize AnimatedVisibility::minimumSizeHint() const { return sizeHint(); }
+QSize AnimatedVisibility::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void AnimatedVisibility::applyPresence(double presence) {
     presence_ = presence;

@@ -7,21 +7,26 @@
 
 #include <cmath>
 
-QLabel* AssetGenImage::image(std::optional<double> width, std::optional<double> height, std::optional<QColor> color,
-                             std::optional<Qt::AspectRatioMode> mode, Qt::Alignment alignment, QWidget* parent) const {
+QLabel* AssetGenImage::image(std::optional<double> width, std::optional<double> height,
+                             std::optional<QColor> color, std::optional<Qt::AspectRatioMode> mode,
+                             Qt::Alignment alignment, QWidget* parent) const {
     auto* label = new QLabel(parent);
     label->setObjectName(path());
     label->setAlignment(alignment);
     const QSize natural = AssetImage::naturalSize(path());
     if (natural.isEmpty()) return label;
     QSizeF box(width.value_or(0), height.value_or(0));
-    if (!width && !height) box = natural;
-    else if (!width) box.setWidth(*height * natural.width() / natural.height());
-    else if (!height) box.setHeight(*width * natural.height() / natural.width());
+    if (!width && !height)
+        box = natural;
+    else if (!width)
+        box.setWidth(*height * natural.width() / natural.height());
+    else if (!height)
+        box.setHeight(*width * natural.height() / natural.width());
     // The picture inside the box: stretched, fitted or cropped as asked; fitted by default.
     QSizeF drawn = QSizeF(natural).scaled(box, mode.value_or(Qt::KeepAspectRatio));
     if (mode == Qt::IgnoreAspectRatio) drawn = box;
-    const QSize pixels(static_cast<int>(std::ceil(drawn.width())), static_cast<int>(std::ceil(drawn.height())));
+    const QSize pixels(static_cast<int>(std::ceil(drawn.width())),
+                       static_cast<int>(std::ceil(drawn.height())));
     QImage picture = AssetImage::image(path(), pixels, label->devicePixelRatioF());
     if (color && !picture.isNull()) {
         QPainter painter(&picture);
@@ -31,9 +36,12 @@ QLabel* AssetGenImage::image(std::optional<double> width, std::optional<double> 
     QPixmap pixmap = QPixmap::fromImage(picture);
     if (mode == Qt::KeepAspectRatioByExpanding) {
         // Cropped to the box about the alignment point.
-        const QSize boxPixels(static_cast<int>(std::ceil(box.width())), static_cast<int>(std::ceil(box.height())));
-        const QPoint offset((pixels.width() - boxPixels.width()) / 2, (pixels.height() - boxPixels.height()) / 2);
-        pixmap = pixmap.copy(QRect(offset * pixmap.devicePixelRatio(), boxPixels * pixmap.devicePixelRatio()));
+        const QSize boxPixels(static_cast<int>(std::ceil(box.width())),
+                              static_cast<int>(std::ceil(box.height())));
+        const QPoint offset((pixels.width() - boxPixels.width()) / 2,
+                            (pixels.height() - boxPixels.height()) / 2);
+        pixmap =
+            pixmap.copy(QRect(offset * pixmap.devicePixelRatio(), boxPixels * pixmap.devicePixelRatio()));
         pixmap.setDevicePixelRatio(picture.devicePixelRatio());
     }
     label->setPixmap(pixmap);

@@ -20,7 +20,8 @@ public:
     // A label showing the picture. Without a width or height the picture keeps its own size (or its
     // own proportions when one is given); `color` tints it; `mode` says how it fills the box;
     // `alignment` places it in the box (centre by default).
-    [[nodiscard]] QLabel* image(std::optional<double> width = std::nullopt, std::optional<double> height = std::nullopt,
+    [[nodiscard]] QLabel* image(std::optional<double> width = std::nullopt,
+                                std::optional<double> height = std::nullopt,
                                 std::optional<QColor> color = std::nullopt,
                                 std::optional<Qt::AspectRatioMode> mode = std::nullopt,
                                 Qt::Alignment alignment = Qt::AlignCenter, QWidget* parent = nullptr) const;
@@ -38,20 +39,29 @@ struct AssetImages {
     static constexpr AssetGenImage a014008VolumeIcon2{"images/014_008_volume_icon_2.png"};
     static constexpr AssetGenImage a014008VolumeIcon3{"images/014_008_volume_icon_3.png"};
     static constexpr AssetGenImage a014008VolumeIconNon{"images/014_008_volume_icon_non.png"};
-    static constexpr AssetGenImage a015010BalanceFrontSurroundIcon{"images/015_010_balance_front_surround_icon.png"};
+    static constexpr AssetGenImage a015010BalanceFrontSurroundIcon{
+        "images/015_010_balance_front_surround_icon.png"};
     static constexpr AssetGenImage a016010BalanceFrontIcon{"images/016_010_balance_front_icon.png"};
     static constexpr AssetGenImage a017011BalanceSurroundIcon{"images/017_011_balance_surround_icon.png"};
-    static constexpr AssetGenImage a018012BatteryPowered100percent{"images/018_012_battery_powered_100percent.png"};
-    static constexpr AssetGenImage a019012BatteryPowered70percent{"images/019_012_battery_powered_70percent.png"};
-    static constexpr AssetGenImage a020012BatteryPowered20percent{"images/020_012_battery_powered_20percent.png"};
-    static constexpr AssetGenImage a021012BatteryPowered5percent{"images/021_012_battery_powered_5percent.png"};
+    static constexpr AssetGenImage a018012BatteryPowered100percent{
+        "images/018_012_battery_powered_100percent.png"};
+    static constexpr AssetGenImage a019012BatteryPowered70percent{
+        "images/019_012_battery_powered_70percent.png"};
+    static constexpr AssetGenImage a020012BatteryPowered20percent{
+        "images/020_012_battery_powered_20percent.png"};
+    static constexpr AssetGenImage a021012BatteryPowered5percent{
+        "images/021_012_battery_powered_5percent.png"};
     static constexpr AssetGenImage a023013Microphone{"images/023_013_microphone.png"};
-    static constexpr AssetGenImage a024013MicrophoneRecordingRunning{"images/024_013_microphone_recording_running.png"};
+    static constexpr AssetGenImage a024013MicrophoneRecordingRunning{
+        "images/024_013_microphone_recording_running.png"};
     static constexpr AssetGenImage a025014PlaybackRecordingData{"images/025_014_playback_recording_data.png"};
-    static constexpr AssetGenImage a028100NeckspeakerAndUsbCable{"images/028_100_neckspeaker_and_usb_cable.png"};
+    static constexpr AssetGenImage a028100NeckspeakerAndUsbCable{
+        "images/028_100_neckspeaker_and_usb_cable.png"};
     static constexpr AssetGenImage a030102Detected{"images/030_102_detected.png"};
-    static constexpr AssetGenImage a031103TransmitterAndUsbCable{"images/031_103_transmitter_and_usb_cable.png"};
-    static constexpr AssetGenImage a032104TransmitterAndUsbCableQ50{"images/032_104_transmitter_and_usb_cable_q50.png"};
+    static constexpr AssetGenImage a031103TransmitterAndUsbCable{
+        "images/031_103_transmitter_and_usb_cable.png"};
+    static constexpr AssetGenImage a032104TransmitterAndUsbCableQ50{
+        "images/032_104_transmitter_and_usb_cable_q50.png"};
     static constexpr AssetGenImage a034017OrderValid{"images/034_017_order_valid.png"};
     static constexpr AssetGenImage a035102NotDetected{"images/035_102_not_detected.png"};
     static constexpr AssetGenImage a036TitleIcon{"images/036_title_icon.png"};
@@ -76,9 +86,12 @@ struct AssetImages {
     static constexpr AssetGenImage a701NeckspeakerLedBlue{"images/701_neckspeaker_led_blue.png"};
     static constexpr AssetGenImage a703NeckspeakerMuteKey{"images/703_neckspeaker_mute_key.png"};
     static constexpr AssetGenImage a704NeckspeakerTop{"images/704_neckspeaker_top.png"};
-    static constexpr AssetGenImage a705NeckspeakerTransmitterPress3sec{"images/705_neckspeaker_transmitter_press_3sec.png"};
-    static constexpr AssetGenImage a706NeckspeakerTransmitterLedOn{"images/706_neckspeaker_transmitter_led_on.png"};
-    static constexpr AssetGenImage a707NeckspeakerTransmitterLedOff{"images/707_neckspeaker_transmitter_led_off.png"};
+    static constexpr AssetGenImage a705NeckspeakerTransmitterPress3sec{
+        "images/705_neckspeaker_transmitter_press_3sec.png"};
+    static constexpr AssetGenImage a706NeckspeakerTransmitterLedOn{
+        "images/706_neckspeaker_transmitter_led_on.png"};
+    static constexpr AssetGenImage a707NeckspeakerTransmitterLedOff{
+        "images/707_neckspeaker_transmitter_led_off.png"};
     static constexpr AssetGenImage a708NeckspeakerLedBlue{"images/708_neckspeaker_led_blue.png"};
     static constexpr AssetGenImage a802001WallpaperBlue{"images/802_001_wallpaper_blue.png"};
     static constexpr AssetGenImage a802002WallpapaerGreen{"images/802_002_wallpapaer_green.png"};

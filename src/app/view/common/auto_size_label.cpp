@@ -9,7 +9,10 @@
 #include <cmath>
 
 AutoSizeLabel::AutoSizeLabel(QString text, TextStyle style, int maxLines, double minFontSize, QWidget* parent)
-    : QWidget(parent), text_(std::move(text)), style_(std::move(style)), maxLines_(std::max(1, maxLines)),
+    : QWidget(parent),
+      text_(std::move(text)),
+      style_(std::move(style)),
+      maxLines_(std::max(1, maxLines)),
       minFontSize_(minFontSize) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
@@ -106,11 +109,14 @@ void AutoSizeLabel::paintEvent(QPaintEvent*) {
     const double lineHeight = metrics.lineSpacing();
     const double total = lineHeight * static_cast<double>(lines.size());
     double y = 0;
-    if (alignment_ & Qt::AlignVCenter) y = (height() - total) / 2;
-    else if (alignment_ & Qt::AlignBottom) y = height() - total;
+    if (alignment_ & Qt::AlignVCenter)
+        y = (height() - total) / 2;
+    else if (alignment_ & Qt::AlignBottom)
+        y = height() - total;
     const Qt::Alignment horizontal = alignment_ & Qt::AlignHorizontal_Mask;
     for (const QString& line : lines) {
-        painter.drawText(QRectF(0, y, width(), lineHeight), static_cast<int>(horizontal | Qt::AlignVCenter), line);
+        painter.drawText(QRectF(0, y, width(), lineHeight), static_cast<int>(horizontal | Qt::AlignVCenter),
+                         line);
         y += lineHeight;
     }
 }

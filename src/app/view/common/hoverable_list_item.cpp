@@ -35,22 +35,24 @@ QPixmap tinted(const QImage& source, const QColor& color) {
 
 }  // namespace
 
-HoverableListItem::HoverableListItem(Options options, QWidget* parent) : QWidget(parent), options_(std::move(options)) {
+HoverableListItem::HoverableListItem(Options options, QWidget* parent)
+    : QWidget(parent), options_(std::move(options)) {
     setObjectName(QStringLiteral("HoverableListItem"));
     setCursor(Qt::PointingHandCursor);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(0);
     const double icon = wMax(24);
-    layout->addWidget(iconLabel(paintedIcon(options_.transmitterConnected ? PaintedIconShape::link
-                                                                          : PaintedIconShape::linkOff,
-                                            icon, kDimWhite),
-                                this));
+    layout->addWidget(iconLabel(
+        paintedIcon(options_.transmitterConnected ? PaintedIconShape::link : PaintedIconShape::linkOff, icon,
+                    kDimWhite),
+        this));
     if (options_.neckspeakerConnected) {
         layout->addSpacing(wMaxPx(8));
         const int side = wMaxPx(24);
         layout->addWidget(iconLabel(
-            tinted(AssetImage::image(QStringLiteral("images/038_settings_rx.svg"), QSize(side, side)), kDimWhite),
+            tinted(AssetImage::image(QStringLiteral("images/038_settings_rx.svg"), QSize(side, side)),
+                   kDimWhite),
             this));
         layout->addSpacing(wMaxPx(16));
     } else {
@@ -62,16 +64,20 @@ HoverableListItem::HoverableListItem(Options options, QWidget* parent) : QWidget
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(title_, 1);
     if (options_.selected) {
-        layout->addWidget(iconLabel(paintedIcon(PaintedIconShape::check, icon, QColor::fromRgba(myColorPrimary())),
-                                    this));
+        layout->addWidget(
+            iconLabel(paintedIcon(PaintedIconShape::check, icon, QColor::fromRgba(myColorPrimary())), this));
     }
 }
 
 HoverableListItem::~HoverableListItem() = default;
 
-void HoverableListItem::enterEvent(QEnterEvent*) { setHovered(true); }
+void HoverableListItem::enterEvent(QEnterEvent*) {
+    setHovered(true);
+}
 
-void HoverableListItem::leaveEvent(QEvent*) { setHovered(false); }
+void HoverableListItem::leaveEvent(QEvent*) {
+    setHovered(false);
+}
 
 void HoverableListItem::setHovered(bool hovered) {
     if (hovered == hovered_) return;

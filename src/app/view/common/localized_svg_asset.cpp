@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cmath>
 
-SvgCache& SvgCache::instance() { return AppContext::current().single<SvgCache>(); }
+SvgCache& SvgCache::instance() {
+    return AppContext::current().single<SvgCache>();
+}
 
 std::optional<QByteArray> SvgCache::find(const QString& key) const {
     const auto found = entries_.find(key);
@@ -56,7 +58,8 @@ void LocalizedSvgAsset::setAsset(const QString& asset, const SvgReplacements& re
 
 QString LocalizedSvgAsset::makeCacheKey(const QString& asset, const SvgReplacements& replacements) {
     auto sorted = replacements;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     QStringList parts;
     for (const auto& [placeholder, text] : sorted) parts << placeholder + QLatin1Char('=') + text;
     return asset + QStringLiteral("::") + parts.join(QLatin1Char('|'));
@@ -73,7 +76,8 @@ QString LocalizedSvgAsset::escapeXml(const QString& text) {
     return escaped;
 }
 
-std::optional<QByteArray> LocalizedSvgAsset::loadAndReplace(const QString& asset, const SvgReplacements& replacements) {
+std::optional<QByteArray> LocalizedSvgAsset::loadAndReplace(const QString& asset,
+                                                            const SvgReplacements& replacements) {
     QFile file(sourceOf(asset));
     if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
         logger().warning(QStringLiteral("Cannot read the SVG asset ") + asset);
@@ -101,7 +105,8 @@ QSize LocalizedSvgAsset::sizeHint() const {
     const QSizeF natural = renderer.defaultSize();
     if (natural.isEmpty()) return {0, 0};
     const double w = width_.value_or(natural.width());
-    return {static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(w * natural.height() / natural.width()))};
+    return {static_cast<int>(std::ceil(w)),
+            static_cast<int>(std::ceil(w * natural.height() / natural.width()))};
 }
 
 void LocalizedSvgAsset::paintEvent(QPaintEvent*) {

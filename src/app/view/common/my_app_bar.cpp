@@ -30,7 +30,9 @@ MyAppBar::MyAppBar(const QString& title, std::function<void()> onBack, bool show
     layoutChildren();
 }
 
-void MyAppBar::setTitle(const QString& title) { title_->setText(title); }
+void MyAppBar::setTitle(const QString& title) {
+    title_->setText(title);
+}
 
 void MyAppBar::setTitleMaxLines(int maxLines) {
     const QString text = title_->text();
@@ -58,4 +60,6 @@ void MyAppBar::layoutChildren() {
     }
 }
 
-void MyAppBar::resizeEvent(QResizeEvent*) { layoutChildren(); }
+void MyAppBar::resizeEvent(QResizeEvent*) {
+    layoutChildren();
+}

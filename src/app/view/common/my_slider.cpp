@@ -12,8 +12,14 @@
 
 MySlider::MySlider(double value, ValueCallback onChanged, ValueCallback onChangeEnd, double min, double max,
                    int step, bool discrete, QWidget* parent)
-    : QWidget(parent), value_(value), onChanged_(std::move(onChanged)), onChangeEnd_(std::move(onChangeEnd)),
-      min_(min), max_(max), step_(static_cast<double>(step)), discrete_(discrete) {
+    : QWidget(parent),
+      value_(value),
+      onChanged_(std::move(onChanged)),
+      onChangeEnd_(std::move(onChangeEnd)),
+      min_(min),
+      max_(max),
+      step_(static_cast<double>(step)),
+      discrete_(discrete) {
     setEnabled(static_cast<bool>(onChanged_));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
@@ -49,9 +55,13 @@ double MySlider::positionOf(double value) const {
     return (std::clamp(value, min_, max_) - min_) / span * width();
 }
 
-QSize MySlider::sizeHint() const { return {wMaxPx(200), wMaxPx(32)}; }
+QSize MySlider::sizeHint() const {
+    return {wMaxPx(200), wMaxPx(32)};
+}
 
-void MySlider::dragStart() { dragJustStarted_ = true; }
+void MySlider::dragStart() {
+    dragJustStarted_ = true;
+}
 
 void MySlider::dragChange(double value) {
     lastValue_ = value;

@@ -24,7 +24,9 @@ MySwitch::MySwitch(bool value, std::function<void(bool)> onToggle, QWidget* pare
 
 MySwitch::~MySwitch() = default;
 
-QSize MySwitch::sizeHint() const { return {wMaxPx(44), wMaxPx(24)}; }
+QSize MySwitch::sizeHint() const {
+    return {wMaxPx(44), wMaxPx(24)};
+}
 
 void MySwitch::setValue(bool value) {
     if (value == value_) return;
@@ -78,7 +80,8 @@ void MySwitch::paintEvent(QPaintEvent*) {
     painter.drawEllipse(QRectF(x, (height() - knob) / 2, knob, knob));
 }
 
-MySwitchListTile::MySwitchListTile(QWidget* title, bool value, std::function<void(bool)> onChanged, QWidget* parent)
+MySwitchListTile::MySwitchListTile(QWidget* title, bool value, std::function<void(bool)> onChanged,
+                                   QWidget* parent)
     : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 0, 16, 0);

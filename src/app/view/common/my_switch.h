@@ -43,7 +43,8 @@ private:
 class MySwitchListTile : public QWidget {
     Q_OBJECT
 public:
-    MySwitchListTile(QWidget* title, bool value, std::function<void(bool)> onChanged, QWidget* parent = nullptr);
+    MySwitchListTile(QWidget* title, bool value, std::function<void(bool)> onChanged,
+                     QWidget* parent = nullptr);
 
     [[nodiscard]] MySwitch* switchControl() const { return switch_; }
     void setValue(bool value) { switch_->setValue(value); }

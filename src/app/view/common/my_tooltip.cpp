@@ -21,7 +21,9 @@ MyTooltip::~MyTooltip() {
     delete popup_;
 }
 
-bool MyTooltip::isShowing() const { return popup_ && popup_->isVisible(); }
+bool MyTooltip::isShowing() const {
+    return popup_ && popup_->isVisible();
+}
 
 void MyTooltip::showNow() {
     if (!popup_) {
@@ -30,8 +32,9 @@ void MyTooltip::showNow() {
         popup_->setWordWrap(true);
         popup_->setMargin(3);
         MyTextStyles::displayHint().applyTo(*popup_);
-        popup_->setStyleSheet(QStringLiteral("QLabel#MyTooltip { background: rgba(97, 97, 97, 230); "
-                                             "border-radius: 4px; }"));
+        popup_->setStyleSheet(
+            QStringLiteral("QLabel#MyTooltip { background: rgba(97, 97, 97, 230); "
+                           "border-radius: 4px; }"));
         popup_->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     const int limit = static_cast<int>(ScreenScaling::instance().w(350));
@@ -58,29 +61,29 @@ void MyTooltip::hideNow() {
 bool MyTooltip::eventFilter(QObject* watched, QEvent* event) {
     if (watched != child_) return QObject::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::HoverEnter: {
-        Scheduler* scheduler = uiScheduler();
-        if (wait_.count() <= 0 || scheduler == nullptr) {
-            showNow();
+        case QEvent::Enter:
+        case QEvent::HoverEnter: {
+            Scheduler* scheduler = uiScheduler();
+            if (wait_.count() <= 0 || scheduler == nullptr) {
+                showNow();
+                break;
+            }
+            cancelTimer(*scheduler, timer_);
+            QPointer<MyTooltip> self(this);
+            timer_ = scheduler->singleShot(wait_, [self] {
+                if (!self) return;
+                self->timer_ = kNoTimer;
+                self->showNow();
+            });
             break;
         }
-        cancelTimer(*scheduler, timer_);
-        QPointer<MyTooltip> self(this);
-        timer_ = scheduler->singleShot(wait_, [self] {
-            if (!self) return;
-            self->timer_ = kNoTimer;
-            self->showNow();
-        });
-        break;
-    }
-    case QEvent::Leave:
-    case QEvent::HoverLeave:
-    case QEvent::Hide:
-        hideNow();
-        break;
-    default:
-        break;
+        case QEvent::Leave:
+        case QEvent::HoverLeave:
+        case QEvent::Hide:
+            hideNow();
+            break;
+        default:
+            break;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -108,5 +111,6 @@ QWidget* myTooltipInfoIcon(const QString& message, QWidget* parent) {
 }
 
 QWidget* myTooltipLedBlinkIcon(const QString& message, QWidget* parent) {
-    return iconWithTooltip(PaintedIconShape::sunLight, wMax(16), Qt::black, QMargins(4, 4, 4, 4), message, parent);
+    return iconWithTooltip(PaintedIconShape::sunLight, wMax(16), Qt::black, QMargins(4, 4, 4, 4), message,
+                           parent);
 }

@@ -14,68 +14,69 @@ void drawShape(QPainter& p, PaintedIconShape shape, const QColor& color) {
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     switch (shape) {
-    case PaintedIconShape::infoOutline:
-        p.drawEllipse(QPointF(12, 12), 9, 9);
-        p.drawLine(QPointF(12, 11), QPointF(12, 17));
-        p.setPen(Qt::NoPen);
-        p.setBrush(color);
-        p.drawEllipse(QPointF(12, 7.5), 1.3, 1.3);
-        break;
-    case PaintedIconShape::sunLight:
-        p.setBrush(color);
-        p.drawEllipse(QPointF(12, 12), 4, 4);
-        for (int i = 0; i < 8; ++i) {
-            const double a = i * std::numbers::pi / 4;
-            p.drawLine(QPointF(12 + 7 * std::cos(a), 12 + 7 * std::sin(a)),
-                       QPointF(12 + 10 * std::cos(a), 12 + 10 * std::sin(a)));
-        }
-        break;
-    case PaintedIconShape::backArrow:
-        p.drawPolyline(QPolygonF({QPointF(15, 5), QPointF(8, 12), QPointF(15, 19)}));
-        break;
-    case PaintedIconShape::chevronRight:
-        p.drawPolyline(QPolygonF({QPointF(9, 5), QPointF(16, 12), QPointF(9, 19)}));
-        break;
-    case PaintedIconShape::link:
-    case PaintedIconShape::linkOff:
-        p.drawRoundedRect(QRectF(2, 8, 10, 8), 4, 4);
-        p.drawRoundedRect(QRectF(12, 8, 10, 8), 4, 4);
-        if (shape == PaintedIconShape::link) {
-            p.drawLine(QPointF(8, 12), QPointF(16, 12));
-        } else {
+        case PaintedIconShape::infoOutline:
+            p.drawEllipse(QPointF(12, 12), 9, 9);
+            p.drawLine(QPointF(12, 11), QPointF(12, 17));
+            p.setPen(Qt::NoPen);
+            p.setBrush(color);
+            p.drawEllipse(QPointF(12, 7.5), 1.3, 1.3);
+            break;
+        case PaintedIconShape::sunLight:
+            p.setBrush(color);
+            p.drawEllipse(QPointF(12, 12), 4, 4);
+            for (int i = 0; i < 8; ++i) {
+                const double a = i * std::numbers::pi / 4;
+                p.drawLine(QPointF(12 + 7 * std::cos(a), 12 + 7 * std::sin(a)),
+                           QPointF(12 + 10 * std::cos(a), 12 + 10 * std::sin(a)));
+            }
+            break;
+        case PaintedIconShape::backArrow:
+            p.drawPolyline(QPolygonF({QPointF(15, 5), QPointF(8, 12), QPointF(15, 19)}));
+            break;
+        case PaintedIconShape::chevronRight:
+            p.drawPolyline(QPolygonF({QPointF(9, 5), QPointF(16, 12), QPointF(9, 19)}));
+            break;
+        case PaintedIconShape::link:
+        case PaintedIconShape::linkOff:
+            p.drawRoundedRect(QRectF(2, 8, 10, 8), 4, 4);
+            p.drawRoundedRect(QRectF(12, 8, 10, 8), 4, 4);
+            if (shape == PaintedIconShape::link) {
+                p.drawLine(QPointF(8, 12), QPointF(16, 12));
+            } else {
+                p.setCompositionMode(QPainter::CompositionMode_Clear);
+                p.setPen(QPen(Qt::black, 4));
+                p.drawLine(QPointF(4, 3), QPointF(20, 21));
+                p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                p.setPen(pen);
+                p.drawLine(QPointF(4, 3), QPointF(20, 21));
+            }
+            break;
+        case PaintedIconShape::check:
+            p.setPen(QPen(color, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygonF({QPointF(4, 12.5), QPointF(9.5, 18), QPointF(20, 6.5)}));
+            break;
+        case PaintedIconShape::warningTriangle: {
+            QPainterPath triangle;
+            triangle.moveTo(12, 2);
+            triangle.lineTo(23, 21.5);
+            triangle.lineTo(1, 21.5);
+            triangle.closeSubpath();
+            p.setPen(Qt::NoPen);
+            p.setBrush(color);
+            p.drawPath(triangle);
             p.setCompositionMode(QPainter::CompositionMode_Clear);
-            p.setPen(QPen(Qt::black, 4));
-            p.drawLine(QPointF(4, 3), QPointF(20, 21));
+            p.setBrush(Qt::black);
+            p.drawRoundedRect(QRectF(11, 8.5, 2, 7), 1, 1);
+            p.drawEllipse(QPointF(12, 18.2), 1.2, 1.2);
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            p.setPen(pen);
-            p.drawLine(QPointF(4, 3), QPointF(20, 21));
+            break;
         }
-        break;
-    case PaintedIconShape::check:
-        p.setPen(QPen(color, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF({QPointF(4, 12.5), QPointF(9.5, 18), QPointF(20, 6.5)}));
-        break;
-    case PaintedIconShape::warningTriangle: {
-        QPainterPath triangle;
-        triangle.moveTo(12, 2);
-        triangle.lineTo(23, 21.5);
-        triangle.lineTo(1, 21.5);
-        triangle.closeSubpath();
-        p.setPen(Qt::NoPen);
-        p.setBrush(color);
-        p.drawPath(triangle);
-        p.setCompositionMode(QPainter::CompositionMode_Clear);
-        p.setBrush(Qt::black);
-        p.drawRoundedRect(QRectF(11, 8.5, 2, 7), 1, 1);
-        p.drawEllipse(QPointF(12, 18.2), 1.2, 1.2);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        break;
-    }
-    case PaintedIconShape::openInNew:
-        p.drawPolyline(QPolygonF({QPointF(11, 4), QPointF(4, 4), QPointF(4, 20), QPointF(20, 20), QPointF(20, 13)}));
-        p.drawLine(QPointF(11, 13), QPointF(20, 4));
-        p.drawPolyline(QPolygonF({QPointF(14, 4), QPointF(20, 4), QPointF(20, 10)}));
-        break;
+        case PaintedIconShape::openInNew:
+            p.drawPolyline(
+                QPolygonF({QPointF(11, 4), QPointF(4, 4), QPointF(4, 20), QPointF(20, 20), QPointF(20, 13)}));
+            p.drawLine(QPointF(11, 13), QPointF(20, 4));
+            p.drawPolyline(QPolygonF({QPointF(14, 4), QPointF(20, 4), QPointF(20, 10)}));
+            break;
     }
 }
 

@@ -15,10 +15,14 @@ RotatingIndicator::RotatingIndicator(QString asset, double size, std::chrono::mi
     animation_.start();
 }
 
-void RotatingIndicator::showEvent(QShowEvent*) { animation_.start(); }
+void RotatingIndicator::showEvent(QShowEvent*) {
+    animation_.start();
+}
 
 // A hidden indicator needs no frames.
-void RotatingIndicator::hideEvent(QHideEvent*) { animation_.stop(); }
+void RotatingIndicator::hideEvent(QHideEvent*) {
+    animation_.stop();
+}
 
 void RotatingIndicator::paintEvent(QPaintEvent*) {
     QPainter painter(this);

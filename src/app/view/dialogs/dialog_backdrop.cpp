@@ -13,8 +13,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
-DialogOpenFlags& DialogOpenFlags::instance() { return AppContext::current().single<DialogOpenFlags>(); }
+DialogOpenFlags& DialogOpenFlags::instance() {
+    return AppContext::current().single<DialogOpenFlags>();
+}
 
 bool DialogOpenFlags::isOpen(const QString& key) const {
     const auto found = flags_.find(key);
@@ -38,14 +41,18 @@ QPixmap blurred(const QPixmap& source) {
     result.setDevicePixelRatio(source.devicePixelRatio());
     result.fill(Qt::transparent);
     QPainter painter(&result);
-    scene.render(&painter, QRectF(), QRectF(QPointF(0, 0), QSizeF(source.size()) / source.devicePixelRatio()));
+    scene.render(&painter, QRectF(),
+                 QRectF(QPointF(0, 0), QSizeF(source.size()) / source.devicePixelRatio()));
     return result;
 }
 
 }  // namespace
 
 DialogBackdrop::DialogBackdrop(Navigator& navigator, MyDialog* dialog)
-    : QWidget(navigator.window()), navigator_(&navigator), pageBelow_(navigator.currentPage()), dialog_(dialog) {
+    : QWidget(navigator.window()),
+      navigator_(&navigator),
+      pageBelow_(navigator.currentPage()),
+      dialog_(dialog) {
     setObjectName(QStringLiteral("DialogBackdrop"));
     QWidget* window = navigator.window();
     behind_ = blurred(window->grab());
@@ -135,22 +142,31 @@ void showCenteredModalDialogWithBackdrop(QWidget* context, MyDialog* dialog, Dia
     flags.set(key, true);
     Navigator* navigator = navigatorOf(context);
     if (navigator == nullptr) {
-        logger().warning(QStringLiteral("No navigator to show the dialog \"") + key + QStringLiteral("\" in."));
+        logger().warning(QStringLiteral("No navigator to show the dialog \"") + key +
+                         QStringLiteral("\" in."));
         flags.set(key, false);
         dialog->deleteLater();
         answerNone();
         return;
     }
-    // Whenever the dialog closes, with a result or without, its kind is free again.
-    dialog->setOnFinished([key, done](const DialogResult& result) {
+    // Whenever the dialog closes, with a result or without, its kind is free again; a dialog that goes
+    // with its window without an answer frees its kind too, but tells nobody.
+    auto open = std::make_shared<bool>(true);
+    dialog->setOnFinished([key, done, open](const DialogResult& result) {
+        *open = false;
         if (AppContext::exists()) DialogOpenFlags::instance().set(key, false);
         if (done) done(result);
     });
+    QObject::connect(dialog, &QObject::destroyed, [key, open] {
+        if (*open && AppContext::exists()) DialogOpenFlags::instance().set(key, false);
+        *open = false;
+    });
     QString error;
     if (!showCenteredDialogWithBackdrop(*navigator, dialog, &error)) {
-        logger().error(QStringLiteral("Error showing dialog (key=\"") + key + QStringLiteral("\"): ") + error +
-                       QStringLiteral("\n"));
+        logger().error(QStringLiteral("Error showing dialog (key=\"") + key + QStringLiteral("\"): ") +
+                       error + QStringLiteral("\n"));
         dialog->setOnFinished({});
+        *open = false;
         flags.set(key, false);
         dialog->deleteLater();
         answerNone();
@@ -162,7 +178,8 @@ void closeDialogsOver(Navigator& navigator) {
     if (window == nullptr) return;
     const auto backdrops = window->findChildren<DialogBackdrop*>(Qt::FindDirectChildrenOnly);
     for (DialogBackdrop* backdrop : backdrops) {
-        if (backdrop->navigator() == &navigator && backdrop->dialog() != nullptr) backdrop->dialog()->finish();
+        if (backdrop->navigator() == &navigator && backdrop->dialog() != nullptr)
+            backdrop->dialog()->finish();
     }
 }
 

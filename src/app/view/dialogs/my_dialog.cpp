@@ -36,7 +36,8 @@ QWidget* cell(QWidget* content, QMargins padding, QWidget* parent) {
 
 }  // namespace
 
-MyDialog::MyDialog(QWidget* title, QWidget* content, QWidget* leftButton, QWidget* rightButton, QWidget* parent)
+MyDialog::MyDialog(QWidget* title, QWidget* content, QWidget* leftButton, QWidget* rightButton,
+                   QWidget* parent)
     : QFrame(parent), wide_(isTablet(ScreenScaling::instance().viewSize())) {
     setObjectName(QStringLiteral("MyDialog"));
     auto* layout = new QVBoxLayout(this);
@@ -69,11 +70,7 @@ MyDialog::MyDialog(QWidget* title, QWidget* content, QWidget* leftButton, QWidge
     layout->addWidget(bar);
 }
 
-MyDialog::~MyDialog() {
-    // A dialog that goes with its window still frees its kind and answers its opener.
-    animation_.reset();
-    finish();
-}
+MyDialog::~MyDialog() = default;
 
 QString MyDialog::shortDescription() const {
     QString description = QString::fromLatin1(metaObject()->className());

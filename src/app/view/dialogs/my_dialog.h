@@ -20,7 +20,8 @@ using DialogDone = std::function<void(const DialogResult&)>;
 class MyDialog : public QFrame {
     Q_OBJECT
 public:
-    MyDialog(QWidget* title, QWidget* content, QWidget* leftButton, QWidget* rightButton, QWidget* parent = nullptr);
+    MyDialog(QWidget* title, QWidget* content, QWidget* leftButton, QWidget* rightButton,
+             QWidget* parent = nullptr);
     ~MyDialog() override;
 
     // The kind of this dialog: its class name, followed by its key in brackets when it has one. At most

@@ -4,6 +4,7 @@
 #include "view/common/my_app_bar.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/page_scroll_area.h"
 #include "view/common/screen_scaling.h"
 #include "view_model/color_roles.h"
 #include "view_model/snack_bar_host.h"
@@ -48,9 +49,13 @@ protected:
 
 }  // namespace
 
-int GuidanceBaseScreen::columnMaxWidth() { return static_cast<int>(ScreenScaling::instance().w(414)); }
+int GuidanceBaseScreen::columnMaxWidth() {
+    return static_cast<int>(ScreenScaling::instance().w(414));
+}
 
-int GuidanceBaseScreen::buttonAreaHeight() { return wMaxPx(52) + wMaxPx(38) + wMaxPx(50); }
+int GuidanceBaseScreen::buttonAreaHeight() {
+    return wMaxPx(52) + wMaxPx(38) + wMaxPx(50);
+}
 
 GuidanceBaseScreen::GuidanceBaseScreen(Options options, QWidget* parent)
     : QWidget(parent), options_(std::move(options)) {
@@ -62,11 +67,7 @@ GuidanceBaseScreen::GuidanceBaseScreen(Options options, QWidget* parent)
     appBar_->setTitleMaxLines(2);
     layout->addWidget(appBar_);
     if (options_.header != nullptr) layout->addWidget(options_.header);
-    scroll_ = new QScrollArea(this);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll_ = pageScrollArea(this);
     layout->addWidget(scroll_, 1);
     body_ = options_.body;
     buildColumn();
@@ -82,13 +83,15 @@ void GuidanceBaseScreen::buildColumn() {
     auto* columnLayout = new QVBoxLayout(column_);
     columnLayout->setContentsMargins(20, 0, 20, 0);
     columnLayout->setSpacing(0);
+    // A body that asks for height (the error body centres itself) takes the free height of the page.
+    const bool fills = body_ && body_->sizePolicy().verticalPolicy() == QSizePolicy::Expanding;
     if (body_) {
-        columnLayout->addWidget(body_);
+        columnLayout->addWidget(body_, fills ? 1 : 0);
         body_->show();
     }
     // Room for the button area, so the end of the body can scroll out from under it.
     columnLayout->addSpacing(buttonAreaHeight());
-    columnLayout->addStretch(1);
+    if (!fills) columnLayout->addStretch(1);
     row->addStretch(1);
     row->addWidget(column_, 1000);
     row->addStretch(1);
@@ -106,9 +109,11 @@ void GuidanceBaseScreen::buildButton() {
     button_->setObjectName(QStringLiteral("guidanceButton"));
     const QColor primary = QColor::fromRgba(myColorPrimary());
     const bool strong = options_.emphasis || !options_.onPressed;
-    ButtonStyle style = strong ? MyElevatedButtonStyles::positive(primary) : MyElevatedButtonStyles::positiveSub(primary);
+    ButtonStyle style =
+        strong ? MyElevatedButtonStyles::positive(primary) : MyElevatedButtonStyles::positiveSub(primary);
     style.applyTo(*button_);
-    (strong ? MyTextStyles::firmwareUpdatePositive() : MyTextStyles::displaySettingAddDevice()).applyTo(*button_);
+    (strong ? MyTextStyles::firmwareUpdatePositive() : MyTextStyles::displaySettingAddDevice())
+        .applyTo(*button_);
     if (!options_.onPressed) {
         // The disabled look, but still tappable so that it can say why it is disabled.
         button_->setProperty("disabledLook", true);
@@ -121,7 +126,8 @@ void GuidanceBaseScreen::buildButton() {
     placeButtonArea();
 }
 
-void GuidanceBaseScreen::setContent(QWidget* body, std::optional<QString> buttonLabel, std::function<void()> onPressed) {
+void GuidanceBaseScreen::setContent(QWidget* body, std::optional<QString> buttonLabel,
+                                    std::function<void()> onPressed) {
     // The old body is kept aside (hidden, still owned by the page): a caller may show it again.
     if (body_ && body_ != body) {
         body_->hide();
@@ -159,6 +165,10 @@ void GuidanceBaseScreen::placeButtonArea() {
     buttonArea_->raise();
 }
 
-void GuidanceBaseScreen::resizeEvent(QResizeEvent*) { placeButtonArea(); }
+void GuidanceBaseScreen::resizeEvent(QResizeEvent*) {
+    placeButtonArea();
+}
 
-void GuidanceBaseScreen::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), QColor::fromRgba(kPageBackground)); }
+void GuidanceBaseScreen::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), QColor::fromRgba(kPageBackground));
+}

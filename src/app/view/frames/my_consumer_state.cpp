@@ -4,10 +4,14 @@
 #include "view/common/ui_scheduler.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view_model/bluetooth_adapter_notifier.h"
-#include "view_model/selected_set_watch.h"
+#include "view_model/zeb_control_view_model.h"
 
 #include <QGuiApplication>
 #include <QWidget>
+
+bool isSetReady(const TavrionModel& record) {
+    return record.neckspeakerConnected() && record.transmitterConnectionState() == ZebConnectionState::ready;
+}
 
 MyConsumerState::MyConsumerState(QWidget* page) : QObject(page), page_(page) {
     // Coming back to the foreground with the Bluetooth adapter off also leaves the page.
@@ -22,10 +26,9 @@ MyConsumerState::~MyConsumerState() {
 void MyConsumerState::onConnectionStateUpdated() {
     if (listening_) return;
     listening_ = true;
-    StateNotifierBase* holder = SelectedSetWatch::instance().holder();
-    if (holder == nullptr) return;
-    connect(holder, &StateNotifierBase::changed, this,
-            [this] { handleStateChange(!isSetReady(SelectedSetWatch::instance().current())); });
+    ZebControlViewModel& selected = zebControlViewModelProvider();
+    connect(&selected, &StateNotifierBase::changed, this,
+            [this] { handleStateChange(!isSetReady(zebControlViewModelProvider().state())); });
 }
 
 void MyConsumerState::handleStateChange(bool leave) {

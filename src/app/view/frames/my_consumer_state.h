@@ -6,6 +6,10 @@
 #include <QPointer>
 
 class QWidget;
+class TavrionModel;
+
+// The set is ready when its neck speaker is connected and its transmitter reports `ready`.
+[[nodiscard]] bool isSetReady(const TavrionModel& record);
 
 // The part of a device page or dialog that closes it when the selected set stops being ready: the
 // first state after the page started listening in which the neck speaker is not connected or the

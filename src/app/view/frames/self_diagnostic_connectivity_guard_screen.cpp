@@ -6,7 +6,8 @@
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
 #include "view/frames/guidance_base_screen.h"
-#include "view_model/selected_set_watch.h"
+#include "view/frames/my_consumer_state.h"
+#include "view_model/zeb_control_view_model.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -16,7 +17,8 @@ namespace {
 // The picture of transmitter and neck speaker with the warning triangle over the missing part.
 class MissingPartPicture : public QWidget {
 public:
-    MissingPartPicture(bool transmitterReady, QWidget* parent) : QWidget(parent), transmitterReady_(transmitterReady) {
+    MissingPartPicture(bool transmitterReady, QWidget* parent)
+        : QWidget(parent), transmitterReady_(transmitterReady) {
         picture_ = AssetImages::a038SettingsQ50TxRx.image(wMax(200), std::nullopt, std::nullopt, std::nullopt,
                                                           Qt::AlignCenter, this);
         warning_ = new QLabel(this);
@@ -63,25 +65,28 @@ SelfDiagnosticConnectivityGuardScreen::SelfDiagnosticConnectivityGuardScreen(Opt
     frame_ = new GuidanceBaseScreen(frame, this);
     layout->addWidget(frame_);
     refresh();
-    if (StateNotifierBase* holder = SelectedSetWatch::instance().holder()) {
-        connect(holder, &StateNotifierBase::changed, this, [this] { refresh(); });
-    }
+    connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { refresh(); });
 }
 
 QString SelfDiagnosticConnectivityGuardScreen::errorText(bool transmitterReady) {
     const bool ja = isJapanese();
     if (transmitterReady) {
-        return ja ? QStringLiteral("ネックスピーカーが接続されていません。\n\nネックスピーカーの接続を確認してください。")
-                  : QStringLiteral("Neck speaker is not connected.\n\nPlease check the connection of the neck speaker.");
+        return ja ? QStringLiteral(
+                        "ネックスピーカーが接続されていません。\n\nネックスピーカーの接続を確認してください"
+                        "。")
+                  : QStringLiteral(
+                        "Neck speaker is not connected.\n\nPlease check the connection of the neck speaker.");
     }
     return ja ? QStringLiteral("送信機が接続されていません。\n\n送信機の接続または電源を確認してください。")
               : QStringLiteral(
-                    "Transmitter is not connected.\n\nPlease check the connection or power of the transmitter.");
+                    "Transmitter is not connected.\n\nPlease check the connection or power of the "
+                    "transmitter.");
 }
 
 QWidget* SelfDiagnosticConnectivityGuardScreen::errorBody(bool transmitterReady) {
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("errorBody"));
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -99,7 +104,7 @@ QWidget* SelfDiagnosticConnectivityGuardScreen::errorBody(bool transmitterReady)
 }
 
 void SelfDiagnosticConnectivityGuardScreen::refresh() {
-    const TavrionModel record = SelectedSetWatch::instance().current();
+    const TavrionModel& record = zebControlViewModelProvider().state();
     const bool transmitterReady = record.transmitterConnectionState() == ZebConnectionState::ready;
     const int next = isSetReady(record) ? 0 : (transmitterReady ? 1 : 2);
     if (next == shown_) return;

@@ -6,7 +6,7 @@
 #include <functional>
 
 class GuidanceBaseScreen;
-class QLabel;
+#include <QLabel>
 
 // A self-diagnosis guidance page that shows its content and button only while the selected set is
 // ready; otherwise an error picture and message that say which part is missing, and no button. It

@@ -1,0 +1,63 @@
+#include "view/consent/privacy_policy_agreement.h"
+
+#include "localization/app_localizations.h"
+#include "services/firmware_download_info.h"
+#include "view/common/my_text_styles.h"
+#include "view_model/color_roles.h"
+#include "view_model/privacy_policy_agreement_notifier.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+
+PrivacyPolicyAgreement::PrivacyPolicyAgreement(bool firstRun, QWidget* parent)
+    : QWidget(parent), firstRun_(firstRun), value_(privacyPolicyAgreementNotifier().state()) {
+    setObjectName(QStringLiteral("PrivacyPolicyAgreement"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    box_ = new QCheckBox(this);
+    box_->setChecked(value_);
+    box_->setCursor(Qt::PointingHandCursor);
+    box_->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator:checked { background: %1; border: 2px solid %1; }"
+                       "QCheckBox::indicator { width: 16px; height: 16px; border: 2px solid #e6ffffff;"
+                       " border-radius: 2px; }")
+            .arg(QColor::fromRgba(myColorPrimary()).name()));
+    // The box does not toggle itself: the row decides, so the box and the stored value never disagree.
+    box_->installEventFilter(this);
+    label_ = new QLabel(isJapanese() ? QStringLiteral("プライバシーポリシーに同意する")
+                                     : QStringLiteral("I agree to the privacy policy"),
+                        this);
+    label_->setWordWrap(true);
+    label_->setCursor(Qt::PointingHandCursor);
+    MyTextStyles::displayMediumClip().applyTo(*label_);
+    label_->installEventFilter(this);
+    layout->addWidget(box_);
+    layout->addWidget(label_, 1);
+}
+
+void PrivacyPolicyAgreement::updateAgreement() {
+    value_ = !value_;
+    box_->setChecked(value_);
+    privacyPolicyAgreementNotifier().update(value_);
+    // Does nothing when a download already finished in this run.
+    if (value_) FirmwareDownloadInfo::download();
+}
+
+bool PrivacyPolicyAgreement::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != box_ && watched != label_) return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        return true;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* widget = static_cast<QWidget*>(watched);
+        if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint())) {
+            updateAgreement();
+        }
+        return true;
+    }
+    if (watched == box_ && event->type() == QEvent::KeyPress) return true;
+    return QWidget::eventFilter(watched, event);
+}

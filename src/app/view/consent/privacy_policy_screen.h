@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class PrivacyPolicyAgreement;
+class QPushButton;
+
+// The privacy policy. At "/privacy_policy" it is the first-run form with "Disagree" and "Agree"; at
+// any other route the plain form with a title bar and the consent row.
+class PrivacyPolicyScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit PrivacyPolicyScreen(QString routeName, QWidget* parent = nullptr);
+
+    [[nodiscard]] bool isFirstRun() const { return firstRun_; }
+    // None in the plain form.
+    [[nodiscard]] QPushButton* agreeButton() const { return agree_; }
+    [[nodiscard]] QPushButton* disagreeButton() const { return disagree_; }
+    [[nodiscard]] QPushButton* policyLink() const { return link_; }
+    // None in the first-run form.
+    [[nodiscard]] PrivacyPolicyAgreement* consentRow() const { return consent_; }
+
+    // The maker's privacy-policy page in the active language.
+    [[nodiscard]] static QString policyUrl();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void decide(bool agreed);
+
+    bool firstRun_;
+    QPushButton* agree_ = nullptr;
+    QPushButton* disagree_ = nullptr;
+    QPushButton* link_ = nullptr;
+    PrivacyPolicyAgreement* consent_ = nullptr;
+};

@@ -1,0 +1,76 @@
+#include "view/consent/splash.h"
+
+#include "app_context.h"
+#include "platform/vector_animation.h"
+#include "repositories/app_settings_repository.h"
+#include "services/logger.h"
+#include "view/app/navigator.h"
+#include "view/common/frame_animation_controller.h"
+#include "view/common/screen_scaling.h"
+#include "view/common/ui_scheduler.h"
+#include "view/common/widget_tree.h"
+
+#include <QPainter>
+#include <QPointer>
+
+Splash::Splash(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Splash"));
+    Scheduler* scheduler = uiScheduler();
+    if (!AppContext::current().hasService<VectorAnimationLoader>() || scheduler == nullptr) {
+        // Nothing here can play or time the animation: the page stays until a route replaces it.
+        logger().warning(QStringLiteral("No animation player for the opening animation"));
+        return;
+    }
+    composition_ = AppContext::current().service<VectorAnimationLoader>().load(animationAsset());
+    controller_ = std::make_unique<FrameAnimationController>(*scheduler);
+    controller_->onValue = [this](double) { update(); };
+    controller_->onStatus = [this](AnimationStatus status) {
+        if (status == AnimationStatus::completed) onCompleted();
+    };
+    if (!composition_ || composition_->duration().count() <= 0) {
+        // A broken animation file must not strand the user on a black page: lead on after this frame.
+        logger().warning(QStringLiteral("The opening animation could not be loaded: ") + animationAsset());
+        QPointer<Splash> self(this);
+        scheduler->singleShot(std::chrono::milliseconds(0), [self] {
+            if (self) self->onCompleted();
+        });
+        return;
+    }
+    // The file's own length, played once.
+    controller_->setDuration(composition_->duration());
+    controller_->forward();
+}
+
+Splash::~Splash() = default;
+
+QString Splash::animationAsset() {
+    return isPhoneLayoutActive() ? QStringLiteral(":/assets/000_splash_animation_portrait.json")
+                                 : QStringLiteral(":/assets/000_splash_animation_landscape.json");
+}
+
+bool Splash::isPlaying() const {
+    return controller_ && controller_->isAnimating();
+}
+
+void Splash::onCompleted() {
+    if (done_) return;
+    done_ = true;
+    Navigator* navigator = findAncestor<Navigator>(this);
+    if (navigator == nullptr) return;
+    const bool decided = AppSettingsRepository::instance().getPrivacyPolicyAgreement().has_value();
+    navigator->pushReplacementNamed(decided ? QStringLiteral("/home") : QStringLiteral("/eula"));
+}
+
+void Splash::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    if (!composition_ || !controller_) return;
+    const QSize natural = composition_->size();
+    if (natural.isEmpty()) return;
+    // The animation fits the page, centred.
+    const QSize fitted = natural.scaled(size(), Qt::KeepAspectRatio);
+    const double ratio = devicePixelRatioF();
+    QImage frame = composition_->render(controller_->value(), fitted * ratio);
+    frame.setDevicePixelRatio(ratio);
+    painter.drawImage(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), frame);
+}

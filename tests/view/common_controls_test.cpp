@@ -1,0 +1,170 @@
+#include "view/app/navigator.h"
+#include "view/common/animated_blink.h"
+#include "view/common/animated_visibility.h"
+#include "view/common/asset_gen_image.h"
+#include "view/common/hoverable_list_item.h"
+#include "view/common/my_app_bar.h"
+#include "view/common/my_switch.h"
+#include "view/common/my_tooltip.h"
+#include "view/common/rotating_indicator.h"
+#include "view/common/screen_scaling.h"
+
+#include "holder_test_context.h"
+#include "view_model/color_roles.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QSet>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using std::chrono::milliseconds;
+
+TEST(AnimatedBlink, PulsesToThePrimaryColourAtOneFifthAndStopsAtZero) {
+    HolderTestContext holders;
+    AnimatedBlink blink(new QLabel(QStringLiteral("row")), true);
+    const struct {
+        int at;
+        double alpha;
+    } steps[] = {{250, 25.5}, {250, 51}, {250, 25.5}, {250, 0}, {500, 51}};
+    for (const auto& step : steps) {
+        holders.clock->advance(milliseconds(step.at));
+        SCOPED_TRACE(holders.clock->now().count());
+        EXPECT_NEAR(blink.backgroundColor().alphaF() * 255, step.alpha, 3.5);
+        EXPECT_EQ(blink.backgroundColor().rgb(), QColor::fromRgba(myColorPrimary()).rgb());
+    }
+    blink.setBlinking(false);
+    EXPECT_EQ(blink.backgroundColor().alpha(), 0);
+    EXPECT_FALSE(blink.animation().isRunning()) << "a still background needs no frames";
+}
+
+TEST(AnimatedVisibility, GrowsFromNothingAndShrinksBackOverHalfASecond) {
+    HolderTestContext holders;
+    auto* child = new QLabel(QStringLiteral("details"));
+    child->setFixedHeight(40);
+    AnimatedVisibility box(false, child);
+    EXPECT_EQ(box.sizeHint().height(), 0);
+    box.setShown(true);
+    holders.clock->advance(milliseconds(250));
+    EXPECT_GT(box.presence(), 0.8) << "ease-out: most of the way at half time";
+    EXPECT_LT(box.presence(), 1.0);
+    holders.clock->advance(milliseconds(300));
+    EXPECT_EQ(box.sizeHint().height(), 40);
+    box.setShown(false);
+    holders.clock->advance(milliseconds(250));
+    EXPECT_GT(box.presence(), 0.8) << "ease-in: slow to start going";
+    holders.clock->advance(milliseconds(300));
+    EXPECT_EQ(box.sizeHint().height(), 0);
+}
+
+TEST(RotatingIndicator, TurnsOnceEveryTwoSecondsEasedWithinEachTurn) {
+    HolderTestContext holders;
+    NeckSpeakerRotatingIndicator indicator(80);
+    const struct {
+        int at;
+        double angle;
+    } steps[] = {{1000, 180}, {500, 337.5}, {500, 0}, {1000, 180}};
+    for (const auto& step : steps) {
+        holders.clock->advance(milliseconds(step.at));
+        SCOPED_TRACE(holders.clock->now().count());
+        EXPECT_NEAR(indicator.angle(), step.angle, 12);
+    }
+}
+
+TEST(MySwitch, ATapAsksForTheOppositeAndTheKnobSlidesOver200Milliseconds) {
+    HolderTestContext holders;
+    std::vector<bool> asked;
+    MySwitch control(false, [&](bool value) { asked.push_back(value); });
+    EXPECT_EQ(MySwitch::switchWidth, wMaxPx(44));
+    control.show();
+    QTest::mouseClick(&control, Qt::LeftButton);
+    EXPECT_EQ(asked, std::vector<bool>{true});
+    control.setValue(true);
+    holders.clock->advance(milliseconds(100));
+    EXPECT_GT(control.knobPosition(), 0.3);
+    EXPECT_LT(control.knobPosition(), 0.7);
+    holders.clock->advance(milliseconds(120));
+    EXPECT_EQ(control.knobPosition(), 1.0);
+}
+
+TEST(HoverableListItem, TitlesLineUpWhetherOrNotTheNeckSpeakerShows) {
+    HolderTestContext holders;
+    HoverableListItem with({false, false, true, true, QStringLiteral("Living room"), {}});
+    HoverableListItem without({false, true, false, false, QStringLiteral("Desk"), {}});
+    with.resize(400, 48);
+    without.resize(400, 48);
+    with.show();
+    without.show();
+    EXPECT_EQ(with.titleLabel()->x(), without.titleLabel()->x());
+}
+
+TEST(MyTooltip, ShowsAfterItsWaitAboveTheWidgetWhenThereIsRoomElseBelow) {
+    struct Case {
+        const char* name;
+        int top;
+        bool above;
+    };
+    const Case cases[] = {{"room above", 300, true}, {"at the top edge", 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HolderTestContext holders;
+        QWidget window;
+        window.resize(400, 400);
+        auto* target = new QLabel(QStringLiteral("icon"), &window);
+        target->setGeometry(100, c.top, 40, 20);
+        auto* tip =
+            new MyTooltip(target, QStringLiteral("The lamp blinks while the set pairs."), milliseconds(1000));
+        window.show();
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(target, &enter);
+        holders.clock->advance(milliseconds(999));
+        EXPECT_FALSE(tip->isShowing());
+        holders.clock->advance(milliseconds(1));
+        ASSERT_TRUE(tip->isShowing());
+        if (c.above)
+            EXPECT_LE(tip->popup()->geometry().bottom(), c.top);
+        else
+            EXPECT_GE(tip->popup()->y(), c.top + 20);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(target, &leave);
+        EXPECT_FALSE(tip->isShowing());
+    }
+}
+
+TEST(MyAppBar, TheBackArrowRunsItsActionElseClosesTheRoute) {
+    HolderTestContext holders;
+    QWidget window;
+    auto* navigator = new Navigator(&window);
+    navigator->setTransitionsEnabled(false);
+    navigator->push(
+        Route{{QStringLiteral("/home"), {}}, new QLabel(QStringLiteral("home")), RouteTransition::none});
+    auto* page = new QWidget;
+    auto* bar = new MyAppBar(QStringLiteral("About"), {}, true, page);
+    navigator->push(Route{{QStringLiteral("/home/about_app"), {}}, page, RouteTransition::none});
+    EXPECT_EQ(bar->height(), MyAppBar::kHeight);
+    QTest::mouseClick(bar->backButton(), Qt::LeftButton);
+    EXPECT_EQ(navigator->depth(), 1);
+
+    int backs = 0;
+    MyAppBar custom(QStringLiteral("Guide"), [&] { ++backs; });
+    QTest::mouseClick(custom.backButton(), Qt::LeftButton);
+    EXPECT_EQ(backs, 1);
+    MyAppBar plain(QStringLiteral("Title"), {}, false);
+    EXPECT_EQ(plain.backButton(), nullptr);
+}
+
+TEST(AssetGenImage, EveryPictureHasOneConstantAndKeepsItsProportions) {
+    HolderTestContext holders;
+    EXPECT_EQ(AssetImages::values().size(), 62u);
+    QSet<QString> paths;
+    for (const AssetGenImage& image : AssetImages::values()) paths.insert(image.path());
+    EXPECT_EQ(paths.size(), 62);
+    std::unique_ptr<QLabel> picture(AssetImages::a038SettingsQ50TxRx.image(200));
+    EXPECT_EQ(picture->size(), QSize(200, 100));
+    std::unique_ptr<QLabel> tinted(AssetImages::a036TitleIcon.image(24, 24, QColor(Qt::red)));
+    EXPECT_EQ(tinted->size(), QSize(24, 24));
+}

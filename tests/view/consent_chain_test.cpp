@@ -1,0 +1,268 @@
+#include "host/qt_window_controller.h"
+#include "host/rlottie_animation_loader.h"
+#include "localization/app_localizations.h"
+#include "manual_scheduler.h"
+#include "memory_settings_store.h"
+#include "platform/http_client.h"
+#include "platform/url_launcher.h"
+#include "repositories/app_settings_repository.h"
+#include "repositories/preferences_service.h"
+#include "services/app_startup.h"
+#include "services/firmware_download_info.h"
+#include "view/app/my_app.h"
+#include "view/app/navigator.h"
+#include "view/consent/eula_screen.h"
+#include "view/consent/privacy_policy_agreement.h"
+#include "view/consent/privacy_policy_screen.h"
+#include "view/consent/splash.h"
+#include "view/consent/test_server_banner.h"
+#include "view_model/diagnostic_notifier.h"
+#include "view_model/navigation_notifier.h"
+#include "view_model/privacy_policy_agreement_notifier.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The network of an offline machine: it keeps every request and never answers.
+class OfflineHttp final : public HttpClient {
+public:
+    void get(const QUrl& url, std::chrono::milliseconds, Callback done) override {
+        requests << url.toString();
+        pending.push_back(std::move(done));
+    }
+    void head(const QUrl& url, std::chrono::milliseconds, Callback done) override {
+        requests << url.toString();
+        pending.push_back(std::move(done));
+    }
+    QStringList requests;
+    std::vector<Callback> pending;
+};
+
+// The browser: it keeps every address it was asked to open.
+class RecordingBrowser final : public UrlLauncher {
+public:
+    bool canLaunch(const QUrl&) const override { return true; }
+    bool launch(const QUrl& url) override {
+        opened << url.toString();
+        return true;
+    }
+    QStringList opened;
+};
+
+// One run of the application, from start-up to its routes, over a settings store that outlives it
+// (the next run reads what this one stored).
+struct AppRun {
+    std::shared_ptr<MemorySettingsStore> store;
+    std::shared_ptr<ManualScheduler> clock = std::make_shared<ManualScheduler>();
+    std::shared_ptr<OfflineHttp> http = std::make_shared<OfflineHttp>();
+    std::shared_ptr<RecordingBrowser> browser = std::make_shared<RecordingBrowser>();
+    AppContext context;
+    QWidget host;
+    std::unique_ptr<QtWindowController> window;
+    MyApp* app = nullptr;
+
+    explicit AppRun(std::shared_ptr<MemorySettingsStore> settings, QSize view = {1280, 720})
+        : store(std::move(settings)) {
+        context.provide<SettingsStore>(store);
+        context.provide<Scheduler>(clock);
+        context.provide<HttpClient>(http);
+        context.provide<UrlLauncher>(browser);
+        context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
+        window = std::make_unique<QtWindowController>(host);
+        window->setSize(view);
+        StartupSteps steps;
+        steps.startFirmwareDownload = [] { FirmwareDownloadInfo::download(); };
+        steps.loadDeviceList = [](std::function<void()> done) { done(); };
+        steps.initWavFiles = [](std::function<void()> done) { done(); };
+        bool started = false;
+        initializeApp(*window, steps, [&started](bool ok, const QString&) { started = ok; });
+        store->completeAll();
+        EXPECT_TRUE(started);
+        app = new MyApp(*window, defaultMyAppServices());
+        window->setContent(app);
+        clock->runDue();
+    }
+    ~AppRun() {
+        window->setContent(nullptr);
+        delete app;
+    }
+
+    [[nodiscard]] QString route() const { return app->navigator().top()->settings.name.value_or(QString()); }
+    [[nodiscard]] QWidget* page() const { return app->navigator().currentPage(); }
+    // Lets the opening animation run to its end.
+    void finishSplash() { clock->advance(std::chrono::milliseconds(2100)); }
+    void click(QPushButton* button) {
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        store->completeAll();
+        clock->runDue();
+    }
+};
+
+}  // namespace
+
+TEST(ConsentChain, FirstStartLeadsThroughBothConsentsToHome) {
+    auto store = std::make_shared<MemorySettingsStore>();
+    AppRun run(store);
+    ASSERT_NE(qobject_cast<Splash*>(run.page()), nullptr);
+    EXPECT_EQ(Splash::animationAsset(), ":/assets/000_splash_animation_landscape.json");
+    EXPECT_TRUE(qobject_cast<Splash*>(run.page())->isPlaying());
+    run.finishSplash();
+    ASSERT_EQ(run.route(), "/eula");
+    auto* eula = qobject_cast<EulaScreen*>(run.page());
+    ASSERT_NE(eula, nullptr);
+    EXPECT_TRUE(eula->isFirstRun());
+    // The language holder has stored the system's language by now; the text follows it.
+    const bool japanese = AppSettingsRepository::instance().getLanguage() == QStringLiteral("ja");
+    EXPECT_EQ(eula->firstPart()->text().contains(QStringLiteral("使用許諾")), japanese);
+    EXPECT_FALSE(eula->firstPart()->text().contains(EulaScreen::kMarker));
+    EXPECT_FALSE(eula->secondPart()->text().isEmpty());
+
+    run.click(eula->agreeButton());
+    EXPECT_EQ(AppSettingsRepository::instance().getEulaAgreedVersion(), appVersion());
+    ASSERT_EQ(run.route(), "/privacy_policy");
+    auto* privacy = qobject_cast<PrivacyPolicyScreen*>(run.page());
+    ASSERT_NE(privacy, nullptr);
+    EXPECT_EQ(privacy->consentRow(), nullptr);
+    EXPECT_TRUE(run.http->requests.isEmpty()) << "nothing is fetched before the consent";
+    QTest::mouseClick(privacy->policyLink(), Qt::LeftButton);
+    EXPECT_EQ(run.browser->opened, QStringList{PrivacyPolicyScreen::policyUrl()});
+    EXPECT_TRUE(PrivacyPolicyScreen::policyUrl().contains(isJapanese() ? QStringLiteral("/ja/")
+                                                                       : QStringLiteral("/en/")));
+
+    run.click(privacy->agreeButton());
+    EXPECT_EQ(run.route(), "/home");
+    EXPECT_EQ(run.app->navigator().depth(), 1) << "the chain replaced every route";
+    EXPECT_EQ(AppSettingsRepository::instance().getPrivacyPolicyAgreement(), true);
+    EXPECT_FALSE(run.http->requests.isEmpty()) << "agreeing starts the downloads, offline or not";
+}
+
+TEST(EulaScreen, TheTextFollowsTheStoredLanguageAndIsJapaneseWithoutOne) {
+    struct Case {
+        std::optional<QString> stored;
+        const char* asset;
+        const char* firstWords;
+    };
+    const Case cases[] = {
+        {std::nullopt, ":/assets/eula_windows_ja.txt", "TAVRION Engine for Windows ソフトウェア使用許諾契約"},
+        {QStringLiteral("ja"), ":/assets/eula_windows_ja.txt",
+         "TAVRION Engine for Windows ソフトウェア使用許諾契約"},
+        {QStringLiteral("en"), ":/assets/eula_windows_en.txt",
+         "TAVRION Engine for Windows — Software License"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asset);
+        AppContext context;
+        auto store = std::make_shared<MemorySettingsStore>();
+        context.provide<SettingsStore>(store);
+        context.provide<Scheduler>(std::make_shared<ManualScheduler>());
+        ASSERT_TRUE(PreferencesService::init());
+        if (c.stored) AppSettingsRepository::instance().setLanguage(*c.stored);
+        store->completeAll();
+        EXPECT_EQ(EulaScreen::assetForStoredLanguage(), QString::fromLatin1(c.asset));
+        EulaScreen page(QStringLiteral("/home/eula"));
+        EXPECT_FALSE(page.isFirstRun());
+        EXPECT_EQ(page.agreeButton(), nullptr);
+        EXPECT_TRUE(page.firstPart()->text().startsWith(QString::fromUtf8(c.firstWords)));
+        EXPECT_FALSE(page.secondPart()->text().contains(EulaScreen::kMarker));
+    }
+}
+
+TEST(EulaScreen, SplitsAtTheMarker) {
+    const QString marker = EulaScreen::kMarker;
+    EXPECT_EQ(EulaScreen::splitAtMarker("one\n" + marker + "\ntwo"),
+              std::make_pair(QString("one"), QString("two")));
+    EXPECT_EQ(EulaScreen::splitAtMarker("no marker"), std::make_pair(QString("no marker"), QString()));
+}
+
+TEST(ConsentChain, AfterAnUpdateTheAgreementIsAskedAgain) {
+    auto store = std::make_shared<MemorySettingsStore>();
+    {
+        AppContext previous;
+        previous.provide<SettingsStore>(store);
+        ASSERT_TRUE(PreferencesService::init());
+        AppSettingsRepository::instance().setPrivacyPolicyAgreement(true);
+        AppSettingsRepository::instance().setEulaAgreedVersion(QStringLiteral("0.9.0(3)"));
+        store->completeAll();
+    }
+    AppRun run(store);
+    EXPECT_EQ(AppSettingsRepository::instance().getPrivacyPolicyAgreement(), std::nullopt);
+    run.finishSplash();
+    EXPECT_EQ(run.route(), "/eula");
+}
+
+TEST(ConsentChain, ADeclinedPolicyGoesStraightHomeNextTimeWithoutServerRequests) {
+    auto store = std::make_shared<MemorySettingsStore>();
+    {
+        AppRun first(store);
+        first.finishSplash();
+        first.click(qobject_cast<EulaScreen*>(first.page())->agreeButton());
+        auto* privacy = qobject_cast<PrivacyPolicyScreen*>(first.page());
+        ASSERT_NE(privacy, nullptr);
+        first.click(privacy->disagreeButton());
+        EXPECT_EQ(first.route(), "/home");
+        EXPECT_EQ(AppSettingsRepository::instance().getPrivacyPolicyAgreement(), false);
+        first.clock->advance(std::chrono::seconds(1));
+        EXPECT_TRUE(first.http->requests.isEmpty());
+    }
+    AppRun next(store);
+    next.finishSplash();
+    EXPECT_EQ(next.route(), "/home");
+    EXPECT_EQ(next.app->navigator().depth(), 1);
+    next.clock->advance(std::chrono::seconds(1));
+    EXPECT_TRUE(next.http->requests.isEmpty()) << next.http->requests.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST(ConsentChain, ThePlainPrivacyPageShowsTheConsentRowThatStoresAtOnce) {
+    auto store = std::make_shared<MemorySettingsStore>();
+    AppRun run(store);
+    privacyPolicyAgreementNotifier().update(true);
+    store->completeAll();
+    run.app->navigator().pushNamed(QStringLiteral("/home/privacy_policy"));
+    auto* privacy = qobject_cast<PrivacyPolicyScreen*>(run.page());
+    ASSERT_NE(privacy, nullptr);
+    EXPECT_FALSE(privacy->isFirstRun());
+    EXPECT_EQ(privacy->agreeButton(), nullptr);
+    ASSERT_NE(privacy->consentRow(), nullptr);
+    EXPECT_TRUE(privacy->consentRow()->checkBox()->isChecked());
+    QTest::mouseClick(privacy->consentRow()->label(), Qt::LeftButton);
+    EXPECT_FALSE(privacy->consentRow()->checkBox()->isChecked());
+    EXPECT_FALSE(privacyPolicyAgreementNotifier().state());
+    store->completeAll();
+    EXPECT_EQ(AppSettingsRepository::instance().getPrivacyPolicyAgreement(), false);
+    QTest::mouseClick(privacy->consentRow()->checkBox(), Qt::LeftButton);
+    EXPECT_TRUE(privacy->consentRow()->checkBox()->isChecked());
+    EXPECT_TRUE(privacyPolicyAgreementNotifier().state());
+}
+
+TEST(TestServerBanner, ShowsOnlyInTestServerModeAndOpensTheDeveloperPage) {
+    for (const bool mode : {false, true}) {
+        SCOPED_TRACE(mode ? "test server" : "production");
+        auto store = std::make_shared<MemorySettingsStore>();
+        AppRun run(store);
+        AppSettingsRepository::instance().setTestServerMode(mode);
+        store->completeAll();
+        QWidget page;
+        auto* layout = new QVBoxLayout(&page);
+        auto* banner = new TestServerBanner(&page);
+        layout->addWidget(banner);
+        page.show();
+        EXPECT_EQ(banner->isVisible(), mode);
+        EXPECT_EQ(banner->label()->text(), isJapanese() ? QStringLiteral("テストサーバー接続中")
+                                                        : QStringLiteral("Connected to test server"));
+        if (!mode) continue;
+        QTest::mouseClick(banner, Qt::LeftButton);
+        run.clock->runDue();
+        EXPECT_TRUE(diagnosticProvider().state());
+        EXPECT_EQ(navigationProvider().state(), NavigationSection::diagnostic);
+    }
+}
