@@ -2,8 +2,11 @@
 #include "model/state/tavrion_status.h"
 #include "model/utils/neck_speaker_led_colors.h"
 #include "repositories/device_settings_repository.h"
+#include "view_model/cindral_model_connected_notifier.h"
 #include "view_model/device_list_refresh_notifier.h"
+#include "view_model/except_q20_connected_notifier.h"
 #include "view_model/loading_notifier.h"
+#include "view_model/morvith_model_connected_notifier.h"
 #include "view_model/navigation_notifier.h"
 #include "view_model/self_diagnostic_capture_notifier.h"
 #include "view_model/zeb_control_view_model.h"
@@ -450,4 +453,45 @@ TEST(DeviceEvents, RepliesAndStatusItemsAskTheReportingTransmitterOnlyWhatTheyMu
     bench.vm.updateCustomEqValueFrontRearAll(QByteArray(26, '\0'), uuid);
     EXPECT_EQ(bench.record(uuid).customEq(), bench.vm.state().customEq())
         << "bytes naming no slot change nothing";
+}
+
+TEST(DeviceEvents, ATransmitterVersionReportNamesTheEditionAndRaisesTheFlagsOfItsKind) {
+    struct Case {
+        const char* what;
+        Model model;
+        Region reported;
+        bool secondGenerationReply;
+        const char* name;
+        bool morvith;
+        bool cindral;
+        bool otherModel;
+    };
+    const Case cases[] = {
+        {"Morvith edition", Model::xvq20s, Region::morvith, false, "XV-Q20S-MV(USB)", true, false, true},
+        {"Cindral edition", Model::xvq20s, Region::cindral, false, "XV-Q20S-CN(USB)", false, true, true},
+        {"common edition", Model::xvq20s, Region::common, false, "XV-Q20S(USB)", false, false, true},
+        {"first model", Model::xvq20, Region::morvith, false, "Before", false, false, false},
+        {"second generation", Model::xvq50, Region::common, true, "Before", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ViewModelBench bench;
+        tavrionListManager().registerModel(
+            TavrionModel({.uuid = QStringLiteral("S"), .name = QStringLiteral("Before"), .model = c.model}),
+            true);
+        if (c.secondGenerationReply)
+            bench.vm.onGetTransmitterVersionQ50ResponseReceived(QStringLiteral("s"), "215", "120", "310",
+                                                                "20240101", "105", "aa:bb");
+        else
+            bench.vm.onGetTransmitterVersionResponseReceived(QStringLiteral("s"), "607", "100", "200",
+                                                             c.reported);
+        const TavrionModel record = bench.record(QStringLiteral("S"));
+        EXPECT_EQ(record.name(), QString::fromLatin1(c.name));
+        EXPECT_EQ(record.region(), c.reported);
+        EXPECT_EQ(record.txNxpVersion(), QString::fromLatin1(c.secondGenerationReply ? "215" : "607"));
+        EXPECT_EQ(record.txBluetoothAddress(), QString::fromLatin1(c.secondGenerationReply ? "aa:bb" : ""));
+        EXPECT_EQ(morvithModelConnectedNotifier().state(), c.morvith);
+        EXPECT_EQ(cindralModelConnectedNotifier().state(), c.cindral);
+        EXPECT_EQ(exceptQ20ConnectedNotifier().state(), c.otherModel);
+    }
 }
