@@ -2,6 +2,7 @@
 #include "model/state/tavrion_status.h"
 #include "model/utils/neck_speaker_led_colors.h"
 #include "repositories/device_settings_repository.h"
+#include "view_model/audio_input_tracker.h"
 #include "view_model/cindral_model_connected_notifier.h"
 #include "view_model/device_list_refresh_notifier.h"
 #include "view_model/except_q20_connected_notifier.h"
@@ -494,4 +495,29 @@ TEST(DeviceEvents, ATransmitterVersionReportNamesTheEditionAndRaisesTheFlagsOfIt
         EXPECT_EQ(cindralModelConnectedNotifier().state(), c.cindral);
         EXPECT_EQ(exceptQ20ConnectedNotifier().state(), c.otherModel);
     }
+}
+
+TEST(DeviceEvents, TheAudioInputTrackerLearnsChannelsAndForgetsADisconnectedSet) {
+    ViewModelBench bench;
+    tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("A")}), true);
+    tavrionListManager().registerModel(
+        TavrionModel({.uuid = QStringLiteral("B"), .selector = Selector::hdmi, .neckspeakerConnected = true}),
+        true);
+
+    bench.vm.onNotifyStatus(QStringLiteral("b"),
+                            std::make_shared<TavrionStatusAudioChannel>(AudioChannel::unknown));
+    EXPECT_FALSE(bench.log.contains("AudioChannel notify")) << "an unknown layout tells nothing";
+    EXPECT_FALSE(audioInputTrackerProvider().state().stateOf(QStringLiteral("B"), Selector::hdmi));
+
+    bench.vm.onNotifyStatus(QStringLiteral("b"),
+                            std::make_shared<TavrionStatusAudioChannel>(AudioChannel::two));
+    EXPECT_TRUE(bench.log.contains("AudioChannel notify: uuid=B selector=hdmi channel=two"));
+    EXPECT_EQ(audioInputTrackerProvider().state().stateOf(QStringLiteral("B"), Selector::hdmi),
+              AudioInputState::present);
+
+    bench.vm.updateTransmitterConnectionState(ZebConnectionState::disconnected, false, QStringLiteral("b"));
+    EXPECT_TRUE(bench.log.contains("Transmitter DISCONNECTED: reset audio tracker (uuid=B)"));
+    EXPECT_FALSE(audioInputTrackerProvider().state().stateOf(QStringLiteral("B"), Selector::hdmi));
+    EXPECT_EQ(bench.record(QStringLiteral("B")).transmitterConnectionState(),
+              ZebConnectionState::disconnected);
 }
