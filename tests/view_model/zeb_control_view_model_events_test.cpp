@@ -521,3 +521,31 @@ TEST(DeviceEvents, TheAudioInputTrackerLearnsChannelsAndForgetsADisconnectedSet)
     EXPECT_EQ(bench.record(QStringLiteral("B")).transmitterConnectionState(),
               ZebConnectionState::disconnected);
 }
+
+TEST(DeviceEvents, ACustomSlotAnswerTakesItsBaseModeFromTheAnsweringSetsCatalogue) {
+    ViewModelBench bench;
+    const SoundModePtr flat = SoundMode::preset(QStringLiteral("Movie"), QList<int>(24, 12), 1);
+    const QList<CustomEqPtr> customSlots(
+        3, std::make_shared<const CustomEq>(QStringLiteral("C"), QList<double>(24, 12.0), flat));
+    tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("A"), .model = Model::xvq50}),
+                                       true);
+    tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("B"),
+                                                     .model = Model::xvq20s,
+                                                     .region = Region::cindral,
+                                                     .customEq = customSlots}),
+                                       true);
+    bench.vm.selectTavrion(QStringLiteral("A"));
+    // A mode number the two models' catalogues name differently.
+    int modeNo = -1;
+    for (int n = 0; n < 12 && modeNo < 0; ++n)
+        if (bench.record(QStringLiteral("A")).getSoundMode(n)->name() !=
+            bench.record(QStringLiteral("B")).getSoundMode(n)->name())
+            modeNo = n;
+    ASSERT_GE(modeNo, 0);
+
+    bench.vm.onGetPresetParameterResponseReceived(QStringLiteral("b"), 0, std::vector<int>(24, 9), modeNo);
+    const TavrionModel record = bench.record(QStringLiteral("B"));
+    EXPECT_EQ(record.customEq()[0]->baseSoundMode()->name(), record.getSoundMode(modeNo)->name());
+    EXPECT_EQ(record.customEq()[0]->eqValues(), QList<double>(24, 9.0));
+    EXPECT_EQ(bench.vm.state().uuid(), QStringLiteral("A"));
+}
