@@ -549,3 +549,41 @@ TEST(DeviceEvents, ACustomSlotAnswerTakesItsBaseModeFromTheAnsweringSetsCatalogu
     EXPECT_EQ(record.customEq()[0]->eqValues(), QList<double>(24, 9.0));
     EXPECT_EQ(bench.vm.state().uuid(), QStringLiteral("A"));
 }
+
+TEST(DeviceEvents, UpdatesOfEventsNameTheirSetAndAnEmptyNameIsTheSelectedSet) {
+    struct Case {
+        const char* what;
+        std::function<void(ZebControlViewModel&, const QString&)> apply;
+        std::function<bool(const TavrionModel&)> applied;
+    };
+    const Case cases[] = {
+        {"battery", [](auto& vm, auto& u) { vm.updateBatteryLevel(40, u); },
+         [](auto& r) { return r.batteryLevel() == 40; }},
+        {"bluetooth mode",
+         [](auto& vm, auto& u) { vm.updateBluetoothMode(BluetoothMode::communicationQuality, u); },
+         [](auto& r) { return r.bluetoothMode() == BluetoothMode::communicationQuality; }},
+        {"audio channel", [](auto& vm, auto& u) { vm.updateCurrentAudioChannel(AudioChannel::multi, u); },
+         [](auto& r) { return r.currentAudioChannel() == AudioChannel::multi; }},
+        {"neck speakers", [](auto& vm, auto& u) { vm.updateNeckspeakerConnected(false, true, false, u); },
+         [](auto& r) {
+             return r.neckspeakerConnected() && r.secondNeckspeakerConnected() &&
+                    r.numConnectedNeckSpeakers() == 1;
+         }},
+        {"neck-speaker versions", [](auto& vm, auto& u) { vm.updateNeckspeakerVersion("1", "2", "3", u, 1); },
+         [](auto& r) { return r.rx2ndMcuVersion() == QStringLiteral("1") && r.rxMcuVersion().isEmpty(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& uuid : {QStringLiteral("b"), QString()}) {
+            ViewModelBench bench;
+            tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("A")}), true);
+            tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("B")}), true);
+            bench.vm.selectTavrion(QStringLiteral("A"));
+            c.apply(bench.vm, uuid);
+            const bool selected = uuid.isEmpty();
+            EXPECT_EQ(c.applied(bench.record(QStringLiteral("A"))), selected);
+            EXPECT_EQ(c.applied(bench.vm.state()), selected);
+            EXPECT_EQ(c.applied(bench.record(QStringLiteral("B"))), !selected);
+        }
+    }
+}
