@@ -6,7 +6,21 @@
 #include <cmath>
 #include <string>
 
-Win32WindowController::Win32WindowController(QWidget& view) : view_(&view), content_(view) {}
+Win32WindowController::Win32WindowController(QWidget& view) : view_(&view), content_(view) {
+    content_.addListener(this);
+}
+
+Win32WindowController::~Win32WindowController() {
+    content_.removeListener(this);
+}
+
+void Win32WindowController::onWindowResize() {
+    // The top-level window's size message comes before the view has its new size, so the listeners
+    // hear of a resize only once the view has taken it. A minimised window shrinks the view to
+    // nothing: that is no size to tell about.
+    if (isMinimized() || contentSize().isEmpty()) return;
+    tellListeners([](WindowListener& listener) { listener.onWindowResize(); });
+}
 
 HWND Win32WindowController::topLevel() const {
     if (!view_) return nullptr;
@@ -26,10 +40,6 @@ std::optional<LRESULT> Win32WindowController::handleTopLevelMessage(HWND, UINT m
             if (!preventClose_) return std::nullopt;
             tellListeners([](WindowListener& listener) { listener.onWindowClose(); });
             return 0;
-        case WM_SIZE:
-            // The host still lays the view out; the listeners only hear of it.
-            tellListeners([](WindowListener& listener) { listener.onWindowResize(); });
-            return std::nullopt;
         case WM_GETMINMAXINFO: {
             if (minimumSize_.isEmpty()) return std::nullopt;
             auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);

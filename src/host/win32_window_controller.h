@@ -16,10 +16,11 @@
 // The main window on Windows: the host's own top-level window with the application's Qt view inside
 // it. Title, size, state, dragging and closing act on the top-level window; the content goes into the
 // view. The host offers every message of the top-level window here first.
-class Win32WindowController final : public WindowController {
+class Win32WindowController final : public WindowController, private WindowListener {
 public:
     // `view` is the application's view, a child of the top-level window once the host attached it.
     explicit Win32WindowController(QWidget& view);
+    ~Win32WindowController() override;
 
     // A result when the message was handled here: closing while it is prevented, the minimum size.
     [[nodiscard]] std::optional<LRESULT> handleTopLevelMessage(HWND window, UINT message, WPARAM wparam,
@@ -57,6 +58,8 @@ private:
     [[nodiscard]] qreal scale() const;
     template <class Call>
     void tellListeners(Call call);
+    // The view has taken a new size.
+    void onWindowResize() override;
 
     QPointer<QWidget> view_;
     // Lays the application's content into the view.

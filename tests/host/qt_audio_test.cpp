@@ -11,6 +11,7 @@
 #include "temp_documents_folder.h"
 
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QTest>
 #include <QtEndian>
 
@@ -20,18 +21,26 @@
 
 namespace {
 
+// The tone source's label holds the set's chat microphone in other letter case.
+constexpr const char* kToneLabel = "corvana xv-q50 (chat)";
+
 // Real audio end to end: a private sound server with a tone source labelled like the set's chat
 // microphone inside a longer name, and a null sink to play to.
 class RealAudioBench : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        server = std::make_unique<PulseAudioServer>(QStringLiteral("USB Audio (corvana xv-q50 (chat))"));
+        server = std::make_unique<PulseAudioServer>(
+            QStringLiteral("USB Audio (%1)").arg(QLatin1String(kToneLabel)));
     }
     static void TearDownTestSuite() { server.reset(); }
 
     void SetUp() override {
         if (!server->isRunning())
             GTEST_SKIP() << "No audio server could be started: " << server->failure().toStdString();
+        if (!toneSourceVisible())
+            GTEST_SKIP()
+                << "This process's audio backend connected before the test's sound server "
+                   "started and does not see it; run the test in a process of its own, as ctest does";
         context.provide<Scheduler>(std::make_shared<QtScheduler>());
         context.provide<DocumentsFolder>(documents);
         context.provide<AudioRecorderFactory>(std::make_shared<QtAudioRecorderFactory>());
@@ -39,6 +48,11 @@ protected:
         wavFileManager().init();
     }
 
+    static bool toneSourceVisible() {
+        for (const QAudioDevice& input : QMediaDevices::audioInputs())
+            if (input.description().contains(QLatin1String(kToneLabel), Qt::CaseInsensitive)) return true;
+        return false;
+    }
     QString wavPath() const { return documents->filePath(QStringLiteral("Velmaro.wav")); }
     // Waits until the tone source has delivered at least a tenth of a second into the file.
     static bool waitForSamples(const QString& path) {

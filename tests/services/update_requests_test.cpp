@@ -164,6 +164,16 @@ TEST(UpdateRequests, DelaysGoTogetherInTenMillisecondSteps) {
              [](auto& r) { return S::updateTvAudioDelay(r, 14.9, true); },
              {"4f: 64 21 0a"}},
             {"usb 150 reported", delays, [](auto& r) { return S::updateUsbAudioDelay(r, 150, false); }, {}},
+            {"usb 105 beside an HDMI delay that is not a number",
+             {.usbAudioDelay = 100,
+              .hdmiAudioDelay = std::numeric_limits<double>::quiet_NaN(),
+              .tvAudioDelay = 20.2},
+             [](auto& r) { return S::updateUsbAudioDelay(r, 105, true); },
+             {"4f: 6e 00 14"}},
+            {"usb far beyond any step",
+             delays,
+             [](auto& r) { return S::updateUsbAudioDelay(r, 1e19, true); },
+             {"4f: 00 21 14"}},
         });
 }
 

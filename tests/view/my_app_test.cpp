@@ -29,6 +29,7 @@
 #include "view_model/theme_data_notifier.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -270,6 +271,25 @@ TEST(MyApp, ResizeStoresTheViewSizeAndTheNextStartRestoresIt) {
     initWindowManager(next);
     EXPECT_EQ(next.size(), QSize(816, 609));
     EXPECT_EQ(next.contentSize(), QSize(800, 600));
+}
+
+TEST(MyApp, AViewShrunkToNothingKeepsTheStoredSize) {
+    RunningApp running;
+    running.window->setSize(QSize(816, 609));
+    // Some systems shrink the view to nothing while the window is minimised.
+    running.host.setMinimumSize(0, 0);
+    running.host.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    const QSize empties[] = {{0, 0}, {0, 600}, {800, 0}};
+    for (const QSize empty : empties) {
+        SCOPED_TRACE(testing::Message() << empty.width() << "x" << empty.height());
+        running.host.resize(empty);
+        ASSERT_EQ(running.window->contentSize(), empty);
+        EXPECT_EQ(WindowSettingsRepository::instance().getWindowWidth(), 800.0);
+        EXPECT_EQ(WindowSettingsRepository::instance().getWindowHeight(), 600.0);
+    }
+    running.host.resize(900, 700);
+    EXPECT_EQ(WindowSettingsRepository::instance().getWindowWidth(), 900.0);
+    EXPECT_EQ(WindowSettingsRepository::instance().getWindowHeight(), 700.0);
 }
 
 TEST(MyApp, TitleBarButtonsDriveTheWindow) {

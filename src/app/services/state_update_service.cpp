@@ -5,8 +5,6 @@
 #include "services/logger.h"
 #include "services/update_rounding.h"
 
-#include <cmath>
-
 namespace {
 
 // Starts `send` on the record's link when there is one; nothing waits for it.
@@ -23,10 +21,6 @@ TavrionModel applyChoice(const TavrionModel& record, bool sendRequest, const Tav
     return record.copyWith(changes);
 }
 
-[[nodiscard]] qint64 truncated(double value) {
-    return static_cast<qint64>(std::trunc(value));
-}
-
 // A delay goes to the device in steps of 10 ms.
 [[nodiscard]] qint64 delayStep(double ms) {
     return roundHalfAway(ms / 10.0);
@@ -40,10 +34,13 @@ TavrionModel updateAudioDelay(const TavrionModel& record, DelayInput input, doub
                                                       : record.tvAudioDelay();
     if (sendRequest && delayStep(before) != delayStep(ms)) {
         onLink(record, [&](TavrionDevice& link) {
-            const qint64 sent = delayStep(ms) * 10;
-            link.setAudioDelayRequest(input == DelayInput::usb ? sent : truncated(record.usbAudioDelay()),
-                                      input == DelayInput::hdmi ? sent : truncated(record.hdmiAudioDelay()),
-                                      input == DelayInput::tv ? sent : truncated(record.tvAudioDelay()));
+            // The device keeps only the low byte; multiplying unsigned wraps where a huge step would
+            // overflow.
+            const auto sent = static_cast<qint64>(static_cast<quint64>(delayStep(ms)) * 10U);
+            link.setAudioDelayRequest(
+                input == DelayInput::usb ? sent : truncateWhole(record.usbAudioDelay()),
+                input == DelayInput::hdmi ? sent : truncateWhole(record.hdmiAudioDelay()),
+                input == DelayInput::tv ? sent : truncateWhole(record.tvAudioDelay()));
         });
     }
     TavrionModel::Changes changes;
@@ -59,7 +56,7 @@ TavrionModel updateAudioDelay(const TavrionModel& record, DelayInput input, doub
 
 // A lamp colour as the device takes it: each channel as a whole percentage, the fraction dropped.
 [[nodiscard]] qint64 percent(int channel) {
-    return truncated(channel / 255.0 * 100.0);
+    return truncateWhole(channel / 255.0 * 100.0);
 }
 
 // The first model and its successor offer modes 0-8 only; the second generation adds 9-11.
@@ -190,8 +187,8 @@ TavrionModel StateUpdateService::updateLedIndex(const TavrionModel& record, qint
         logger().warning(QStringLiteral("Lamp index %1 has no colour levels; nothing changed").arg(ledIndex));
         return record;
     }
-    const qint64 leftLevel = truncated(settings[ledIndex][0]);
-    const qint64 rightLevel = truncated(settings[ledIndex][1]);
+    const qint64 leftLevel = truncateWhole(settings[ledIndex][0]);
+    const qint64 rightLevel = truncateWhole(settings[ledIndex][1]);
     const ArgbColor left =
         NeckSpeakerLedColors::getColor(ledIndex, leftLevel, Side::left, record.model(), record.region());
     const ArgbColor right =

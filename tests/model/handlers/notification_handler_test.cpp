@@ -132,6 +132,19 @@ TEST(Notifications, BatteryReadingsReachTheListenersAsReadWhileTheLatchDecidesTh
     EXPECT_EQ(bench.device->batteryManager().level(), 90);
 }
 
+TEST(Notifications, ALevelLatchedAfterTheLinkClosedReachesNoListener) {
+    NotifyBench bench;
+    (void)bench.eventsAfter(0x41, QByteArray(1, '\x32'));
+    (void)bench.eventsAfter(0x41, QByteArray(1, '\x04'));
+    ASSERT_TRUE(bench.device->batteryManager().checkRunning());
+    bench.device->close();
+    bench.listener.events.clear();
+    bench.run(30s);
+    EXPECT_EQ(bench.device->batteryManager().level(), 5);
+    EXPECT_TRUE(bench.listener.named(QStringLiteral("onNotifyBatteryLevelReceived")).isEmpty());
+    EXPECT_TRUE(bench.log.contains(QStringLiteral("onNotifyBatteryLevelReceived: the link has no driver")));
+}
+
 TEST(Notifications, AReceiverConnectIsReportedThenChangesTheLinksNeckSpeakerFlag) {
     NotifyBench bench;
     EXPECT_EQ(bench.eventsAfter(0x40, QByteArray(1, '\x00')),

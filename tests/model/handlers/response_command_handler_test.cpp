@@ -165,8 +165,13 @@ TEST(ResponseDecoding, AnAbandonedNameReadNeverPrefixesTheNextName) {
     bench.tx->faults.dropReplies = 1;  // the answer to the second part is lost
     bench.run(20ms);
     EXPECT_EQ(bench.device->receivedNameBuffer().size(), 48);
-    bench.run(3s);  // the wait runs out and the link authenticates again
+    bench.tx->faults.unanswered = {0x01};
+    bench.run(3s);  // the wait runs out; the link authenticates again, unanswered for now
     EXPECT_EQ(bench.countOf(0x01), 2);
+    EXPECT_TRUE(bench.device->receivedNameBuffer().isEmpty()) << "the time-out alone abandons the read";
+    bench.tx->faults.unanswered.clear();
+    bench.run(3s);
+    EXPECT_EQ(bench.countOf(0x01), 3);
     bench.device->getPresetNameRequest(0, 0);
     bench.run(20ms);
     EXPECT_EQ(bench.listener.presetNames[0], QString(100, QLatin1Char('n')));

@@ -106,41 +106,22 @@ TEST(InitialInformation, EachByteDecodesIntoItsRecordField) {
         const char* expected;
     };
     auto text = [](auto f) { return std::function<QString(const TavrionModel&)>(f); };
+    const auto powerOff = text([](const TavrionModel& r) {
+        return QStringLiteral("%1 %2").arg(r.autoOff()).arg(r.autoOffDuration());
+    });
+    const auto neckSpeakers = text([](const TavrionModel& r) {
+        return QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(r.neckspeakerConnected())
+            .arg(r.firstNeckspeakerConnected())
+            .arg(r.secondNeckspeakerConnected())
+            .arg(r.isFirstNeckspeakerMain())
+            .arg(r.numConnectedNeckSpeakers());
+    });
     const Case cases[] = {
-        {"power-off 30",
-         {{10, 30}},
-         text([](const TavrionModel& r) {
-             return QStringLiteral("%1 %2").arg(r.autoOff()).arg(r.autoOffDuration());
-         }),
-         "1 20"},
-        {"power-off 0",
-         {{10, 0}},
-         text([](const TavrionModel& r) {
-             return QStringLiteral("%1 %2").arg(r.autoOff()).arg(r.autoOffDuration());
-         }),
-         "0 0"},
-        {"both neck speakers, second main",
-         {{12, 0x83}},
-         text([](const TavrionModel& r) {
-             return QStringLiteral("%1 %2 %3 %4 %5")
-                 .arg(r.neckspeakerConnected())
-                 .arg(r.firstNeckspeakerConnected())
-                 .arg(r.secondNeckspeakerConnected())
-                 .arg(r.isFirstNeckspeakerMain())
-                 .arg(r.numConnectedNeckSpeakers());
-         }),
-         "1 1 1 0 2"},
-        {"no neck speaker",
-         {{12, 0x00}},
-         text([](const TavrionModel& r) {
-             return QStringLiteral("%1 %2 %3 %4 %5")
-                 .arg(r.neckspeakerConnected())
-                 .arg(r.firstNeckspeakerConnected())
-                 .arg(r.secondNeckspeakerConnected())
-                 .arg(r.isFirstNeckspeakerMain())
-                 .arg(r.numConnectedNeckSpeakers());
-         }),
-         "0 0 0 1 0"},
+        {"power-off 30", {{10, 30}}, powerOff, "1 20"},
+        {"power-off 0", {{10, 0}}, powerOff, "0 0"},
+        {"both neck speakers, second main", {{12, 0x83}}, neckSpeakers, "1 1 1 0 2"},
+        {"no neck speaker", {{12, 0x00}}, neckSpeakers, "0 0 0 1 0"},
         {"balance 11",
          {{39, 11}},
          text([](const TavrionModel& r) { return QString::number(r.volumeBalance()); }),

@@ -33,6 +33,12 @@ TavrionDevice::TavrionDevice(std::unique_ptr<ZebDriver> driver)
       _firmwareUpdateHandler(std::make_unique<FirmwareUpdateHandler>(*this)),
       scheduler_(AppContext::current().service<Scheduler>()),
       batteryManager_(scheduler_, [this](int level) {
+          // A closed link names no set: a level latched after it closed would land on no one's record.
+          if (!zebDriver_) {
+              logger().warning(
+                  QStringLiteral("onNotifyBatteryLevelReceived: the link has no driver any more"));
+              return;
+          }
           const QString id = uuid();
           (void)tavrionManager().deliver("onNotifyBatteryLevelReceived", [&](TavrionProtocolListener& l) {
               l.onNotifyBatteryLevelReceived(id, level < 0 ? 0 : level);
@@ -132,6 +138,8 @@ void TavrionDevice::waitResponse(std::uint64_t generation, EnmCommand reply) {
                        .arg(enumText(reply))
                        .arg(kReplyTimeout.count()));
     if (zebDriver_ && zebDriver_->isTransmitter && !initialized()) resumeChain_ = true;
+    // A name read under way is abandoned with the wait: its parts so far must not prefix a later name.
+    receivedNameBuffer_.clear();
     (void)authenticationRequest();
 }
 

@@ -162,6 +162,8 @@ void MyApp::applyLocale() {
 void MyApp::onWindowResize() {
     // The stored size is the view's, without the frame, so the next start restores it exactly.
     const QSize view = window_.contentSize();
+    // A view of no size (a window minimised on some systems) is no size to come back to.
+    if (view.isEmpty()) return;
     WindowSettingsRepository::instance().setWindowWidth(view.width());
     WindowSettingsRepository::instance().setWindowHeight(view.height());
     rebuild();

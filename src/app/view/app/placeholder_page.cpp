@@ -10,6 +10,22 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+namespace {
+
+// A page name is one long word; on the phone layout it is wider than the page. A zero-width space
+// before each inner capital lets it wrap between its words instead of being cut off.
+QString wrappableName(const QString& name) {
+    QString text;
+    text.reserve(name.size() * 2);
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (i > 0 && name[i].isUpper() && name[i - 1].isLower()) text.append(QChar(0x200B));
+        text.append(name[i]);
+    }
+    return text;
+}
+
+}  // namespace
+
 PlaceholderPage::PlaceholderPage(QString routeName, QString pageName, QWidget* parent)
     : QWidget(parent), routeName_(std::move(routeName)), pageName_(std::move(pageName)) {
     setObjectName(pageName_);
@@ -34,7 +50,7 @@ void PlaceholderPage::retranslate() {
     MyTextStyles::displayLarge().applyTo(*title_);
     MyTextStyles::displayUrl().copyWith(wMax(16), QColor::fromRgba(myColorPrimary())).applyTo(*route_);
     MyTextStyles::displaySubtitle().copyWith(wMax(14), QColor(0x9E, 0x9E, 0x9E)).applyTo(*note_);
-    title_->setText(pageName_);
+    title_->setText(wrappableName(pageName_));
     route_->setText(routeName_);
     note_->setText(isJapanese() ? QStringLiteral("このページは準備中です。")
                                 : QStringLiteral("This page is not available yet."));
