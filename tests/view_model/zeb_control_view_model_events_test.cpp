@@ -6,6 +6,7 @@
 #include "view_model/cindral_model_connected_notifier.h"
 #include "view_model/device_list_refresh_notifier.h"
 #include "view_model/except_q20_connected_notifier.h"
+#include "view_model/force_display_checking_for_ready_notifier.h"
 #include "view_model/loading_notifier.h"
 #include "view_model/morvith_model_connected_notifier.h"
 #include "view_model/navigation_notifier.h"
@@ -586,4 +587,26 @@ TEST(DeviceEvents, UpdatesOfEventsNameTheirSetAndAnEmptyNameIsTheSelectedSet) {
             EXPECT_EQ(c.applied(bench.record(QStringLiteral("B"))), !selected);
         }
     }
+}
+
+TEST(ConnectionCheck, OnlyTheSelectedSetsConnectionEndsTheWaitingDisplays) {
+    ViewModelBench bench;
+    bench.emulator->plugTransmitter(QStringLiteral("Corvana XV-Q50"), QStringLiteral("TXA"));
+    bench.start();
+    bench.run(3500ms);
+    ASSERT_EQ(bench.vm.state().uuid(), QStringLiteral("TXA"));
+
+    forceDisplayCheckingForReadyProvider().update(true);
+    loadingProvider().update(true);
+    bench.emulator->plugTransmitter(QStringLiteral("Corvana XV-Q50"), QStringLiteral("TXB"));
+    bench.run(1500ms);
+    EXPECT_TRUE(forceDisplayCheckingForReadyProvider().state()) << "another set's connection is not awaited";
+    EXPECT_TRUE(loadingProvider().state());
+
+    bench.vm.onConnected(ZebDeviceType::transmitter, QStringLiteral("txa"));
+    EXPECT_FALSE(forceDisplayCheckingForReadyProvider().state());
+    EXPECT_FALSE(loadingProvider().state());
+    EXPECT_TRUE(bench.vm.connectionUnderChecking(QStringLiteral("TXA")));
+    EXPECT_EQ(bench.record(QStringLiteral("TXA")).transmitterConnectionState(),
+              ZebConnectionState::connected);
 }
