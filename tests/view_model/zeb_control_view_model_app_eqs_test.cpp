@@ -228,3 +228,15 @@ TEST(AppCustomEqs, AFailedSaveIsReportedAsAFailure) {
     EXPECT_EQ(results, (std::vector<bool>{false, false, false}));
     EXPECT_TRUE(bench.log.contains("Failed to save app custom EQs: disk full"));
 }
+
+TEST(AppCustomEqs, SavingSlotsThatWereNeverBuiltStoresNothing) {
+    ViewModelBench bench;
+    const int writes = bench.settings->writeCount();
+    std::optional<bool> saved;
+    bench.vm._saveAppCustomEqs([&](bool ok) { saved = ok; });
+    bench.run(5ms);
+    EXPECT_EQ(saved, false);
+    EXPECT_TRUE(bench.log.contains("Failed to save app custom EQs: "));
+    EXPECT_EQ(bench.settings->writeCount(), writes);
+    EXPECT_TRUE(AppSettingsRepository::instance().getAppCustomEqsRaw().isEmpty());
+}
