@@ -168,6 +168,35 @@ TEST(ControlViewModel, ChangesOfRecordsAreSavedOnceForABurst) {
     EXPECT_EQ(restored.get(QStringLiteral("A"))->volume(), 19.5) << "the last value survives a restart";
 }
 
+TEST(ControlViewModel, AFlushWritesTheWaitingSaveAtOnceAndAnswersAfterTheStore) {
+    ViewModelBench bench;
+    tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("A")}), true);
+    bench.run(ZebControlViewModel::kListSaveDelay * 2);
+    const int writes = bench.secure->writeCount();
+
+    bool flushed = false;
+    bench.vm.flushPendingListSave([&] { flushed = true; });
+    EXPECT_TRUE(flushed) << "nothing waits, so the answer comes at once";
+    EXPECT_EQ(bench.secure->writeCount(), writes);
+
+    bench.vm.updateVolume(11.0);
+    flushed = false;
+    bench.vm.flushPendingListSave([&] { flushed = true; });
+    EXPECT_FALSE(flushed) << "answers only once the store has kept the list";
+    bench.run(1ms);
+    EXPECT_TRUE(flushed);
+    EXPECT_EQ(bench.secure->writeCount(), writes + 1);
+    bench.run(ZebControlViewModel::kListSaveDelay * 2);
+    EXPECT_EQ(bench.secure->writeCount(), writes + 1) << "the coalesced save does not write a second time";
+
+    TavrionListManager restored;
+    bool loaded = false;
+    restored.load([&] { loaded = true; });
+    bench.run(1ms);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(restored.get(QStringLiteral("A"))->volume(), 11.0);
+}
+
 TEST(ControlViewModel, ALampLevelIsSentOnlyWhenItsWholeValueChangesInTheChangedSetsColours) {
     ViewModelBench bench;
     const auto a = bench.connect({kA}).front();
