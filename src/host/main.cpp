@@ -10,6 +10,7 @@
 #include "host/rlottie_animation_loader.h"
 #include "host/single_instance.h"
 #include "services/logger.h"
+#include "view_model/zeb_control_view_model.h"
 
 #include <QApplication>
 
@@ -44,6 +45,24 @@ void provideBaseServices(AppContext& context) {
     context.provide<SettingsStore>(std::make_shared<QtSettingsStore>());
     context.provide<DocumentsFolder>(std::make_shared<QtDocumentsFolder>());
     context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
+}
+
+// A change made just before the window closed may still wait for its coalesced save. The event
+// loop has ended by then and the secure store answers asynchronously, so the loop runs once more
+// until the store has answered, for a few seconds at most.
+void finishPendingWrites(AppContext& context) {
+    if (!context.hasSingle<ZebControlViewModel>()) return;
+    bool finished = false;
+    zebControlViewModelProvider().flushPendingListSave([&finished] {
+        finished = true;
+        QCoreApplication::quit();
+    });
+    if (finished) return;
+    context.service<Scheduler>().singleShot(milliseconds(3000), [] {
+        logger().warning(QStringLiteral("The list of sets was not saved before the end"));
+        QCoreApplication::quit();
+    });
+    QApplication::exec();
 }
 
 // Runs the application in the main window. The application takes no arguments today; they are
@@ -116,7 +135,10 @@ public:
         return std::make_unique<QtEngineController>(*context_, project, width, height);
     }
     // Qt's loop is the thread's message loop; the quit message that closing the window posts ends it.
-    void RunMessageLoop() override { QApplication::exec(); }
+    void RunMessageLoop() override {
+        QApplication::exec();
+        if (context_) finishPendingWrites(*context_);
+    }
 
 private:
     int& argc_;
@@ -150,7 +172,9 @@ int main(int argc, char** argv) {
         // The application's start-up sizes and shows the window once its content is built.
         startApplication(arguments);
     });
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    finishPendingWrites(context);
+    return exitCode;
 }
 
 #endif

@@ -48,7 +48,7 @@ void QtKeychainSecureStore::read(const QString& key, ReadCallback done) {
         later([this, key, done = std::move(done)] { readFallback(key, done); });
         return;
     }
-    auto* job = new QKeychain::ReadPasswordJob(service_, &owner_);
+    auto* job = new QKeychain::ReadPasswordJob(service_);
     job->setKey(key);
     QObject::connect(
         job, &QKeychain::Job::finished, &owner_,
@@ -68,7 +68,20 @@ void QtKeychainSecureStore::read(const QString& key, ReadCallback done) {
                 default:
                     if (noKeyringAnswers(reader)) {
                         switchToFallback(reader);
-                        readFallback(key, done);
+                        const OwnerOnlyFileStore::Read left = fallback_.read(key);
+                        if (reader.error() == QKeychain::OtherError && left.ok && !left.value) {
+                            // "Other" may also be a running keyring that failed (a locked one, say):
+                            // an absent entry would then let the next save replace the stored value
+                            // with a shorter one, so the read counts as failed.
+                            const QString error = QStringLiteral("the keyring did not answer: ") +
+                                                  reader.errorString();
+                            logger().warning(QStringLiteral("Secure store: reading %1 failed: %2")
+                                                 .arg(key, error));
+                            if (done) done(ReadResult{false, std::nullopt, error});
+                            return;
+                        }
+                        if (!left.ok) logger().warning(QStringLiteral("Secure store: ") + left.error);
+                        if (done) done(ReadResult{left.ok, left.value, left.error});
                         return;
                     }
                     logger().warning(
@@ -85,7 +98,7 @@ void QtKeychainSecureStore::write(const QString& key, const QString& value, Stor
         later([this, key, value, done = std::move(done)] { writeFallback(key, value, done); });
         return;
     }
-    auto* job = new QKeychain::WritePasswordJob(service_, &owner_);
+    auto* job = new QKeychain::WritePasswordJob(service_);
     job->setKey(key);
     job->setTextData(value);
     QObject::connect(
@@ -95,7 +108,7 @@ void QtKeychainSecureStore::write(const QString& key, const QString& value, Stor
                 finishWith(done, StoreResult::success());
             } else if (noKeyringAnswers(*finished)) {
                 switchToFallback(*finished);
-                writeFallback(key, value, done);
+                writeFallback(key, value, done, true);
             } else {
                 logger().warning(
                     QStringLiteral("Secure store: writing %1 failed: %2").arg(key, finished->errorString()));
@@ -123,7 +136,7 @@ void QtKeychainSecureStore::deleteAll(StoreCallback done) {
     auto pending =
         std::make_shared<Pending>(Pending{static_cast<int>(keys_.size()), fileError, std::move(done)});
     for (const QString& key : std::as_const(keys_)) {
-        auto* job = new QKeychain::DeletePasswordJob(service_, &owner_);
+        auto* job = new QKeychain::DeletePasswordJob(service_);
         job->setKey(key);
         QObject::connect(
             job, &QKeychain::Job::finished, &owner_, [this, key, pending](QKeychain::Job* finished) {
@@ -150,14 +163,16 @@ void QtKeychainSecureStore::readFallback(const QString& key, const ReadCallback&
 }
 
 void QtKeychainSecureStore::writeFallback(const QString& key, const QString& value,
-                                          const StoreCallback& done) {
+                                          const StoreCallback& done, bool keyringRefusedValue) {
     const QString error = fallback_.write(key, value);
     if (!error.isEmpty()) logger().warning(QStringLiteral("Secure store: ") + error);
-    if (error.isEmpty() && !clearedFromKeyring_.contains(key)) {
+    // Only a keyring that refused this very value is cleared: one that merely failed to answer a read
+    // may still hold the user's entry and be back at the next start.
+    if (error.isEmpty() && keyringRefusedValue && !clearedFromKeyring_.contains(key)) {
         // A keyring that refused this value may still hold an older one, which would otherwise win
         // over the file at the next start. Where no keyring answers this fails, harmlessly.
         clearedFromKeyring_.insert(key);
-        auto* job = new QKeychain::DeletePasswordJob(service_, &owner_);
+        auto* job = new QKeychain::DeletePasswordJob(service_);
         job->setKey(key);
         job->start();
     }

@@ -38,12 +38,16 @@ private:
     void later(std::function<void()> step);
 
     void readFallback(const QString& key, const ReadCallback& done);
-    void writeFallback(const QString& key, const QString& value, const StoreCallback& done);
+    void writeFallback(const QString& key, const QString& value, const StoreCallback& done,
+                       bool keyringRefusedValue = false);
 
     QString service_;
     QSet<QString> keys_;
     OwnerOnlyFileStore fallback_;
     bool useFallback_ = false;
     QSet<QString> clearedFromKeyring_;  // keys whose keyring entry was removed after a file write
-    QObject owner_;  // parent of every running job; destroyed first, so no job outlives the store
+    // Context of every job's answer. Jobs have no parent and delete themselves once finished: the
+    // keyring library still calls a job back after the store is gone, so a job must outlive it, and its
+    // answer then reaches nobody.
+    QObject owner_;
 };

@@ -68,3 +68,40 @@ TEST(QtKeychainSecureStore, WithoutAKeyringEntriesGoToAFileOnlyItsOwnerCanReadWi
     EXPECT_TRUE(deleted->ok);
     EXPECT_FALSE(QFile::exists(path));
 }
+
+TEST(QtKeychainSecureStore, AnUnansweredReadFindsAnEntryAnEarlierRunLeftInTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data/secure_store.json"));
+    {
+        NoKeyring noKeyring;
+        QtKeychainSecureStore first(QStringLiteral("tavrion-test-fallback"), {QStringLiteral("list")}, path);
+        std::optional<StoreResult> written;
+        first.write(QStringLiteral("list"), QStringLiteral("[{\"uuid\":\"B\"}]"),
+                    [&written](const StoreResult& result) { written = result; });
+        ASSERT_TRUE(spinUntil([&written] { return written.has_value(); }, 5000ms));
+        ASSERT_TRUE(written->ok);
+    }
+    NoKeyring noKeyring;
+    QtKeychainSecureStore next(QStringLiteral("tavrion-test-fallback"), {QStringLiteral("list")}, path);
+    std::optional<SecureStore::ReadResult> read;
+    next.read(QStringLiteral("list"), [&read](const SecureStore::ReadResult& result) { read = result; });
+    ASSERT_TRUE(spinUntil([&read] { return read.has_value(); }, 5000ms));
+    EXPECT_TRUE(read->ok) << read->error.toStdString();
+    EXPECT_EQ(read->value, QStringLiteral("[{\"uuid\":\"B\"}]"));
+}
+
+TEST(QtKeychainSecureStore, AnUnansweredReadWithNothingInTheFileIsNotTakenForAnEmptyStore) {
+    NoKeyring noKeyring;
+    QTemporaryDir dir;
+    QtKeychainSecureStore store(QStringLiteral("tavrion-test-fallback"), {QStringLiteral("list")},
+                                dir.filePath(QStringLiteral("secure_store.json")));
+    LogCapture log;
+    std::optional<SecureStore::ReadResult> read;
+    store.read(QStringLiteral("list"), [&read](const SecureStore::ReadResult& result) { read = result; });
+    ASSERT_TRUE(spinUntil([&read] { return read.has_value(); }, 5000ms));
+    // The keyring may be running and only have failed: saying "no entry" would let the next save
+    // replace what it holds.
+    EXPECT_FALSE(read->ok);
+    EXPECT_TRUE(log.contains(QStringLiteral("reading list failed")));
+    EXPECT_FALSE(read->value.has_value());
+}

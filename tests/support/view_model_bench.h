@@ -6,6 +6,8 @@
 #include "view_model/zeb_control_view_model.h"
 
 #include <chrono>
+#include <memory>
+#include <vector>
 
 // The device core on virtual time with the control view model listening and a message area up.
 struct ViewModelBench : ChainBench {
@@ -30,10 +32,12 @@ struct ViewModelBench : ChainBench {
     }
     // Plugs in transmitters with these serial numbers, lets discovery find them and their start-up
     // exchanges and connection checks run to the end.
-    void connect(const QStringList& serials) {
+    std::vector<std::shared_ptr<EmulatedDevice>> connect(const QStringList& serials) {
+        std::vector<std::shared_ptr<EmulatedDevice>> transmitters;
         for (const QString& serial : serials)
-            emulator->plugTransmitter(QStringLiteral("Corvana XV-Q50"), serial);
+            transmitters.push_back(emulator->plugTransmitter(QStringLiteral("Corvana XV-Q50"), serial));
         start();
         run(std::chrono::milliseconds(4000));
+        return transmitters;
     }
 };

@@ -76,6 +76,16 @@ TEST(AppCustomEqs, LoadingFillsTenSlotsFromWhatCanBeRead) {
         for (const auto& s : eqs) names << s->name();
         EXPECT_EQ(names, c.names);
         EXPECT_EQ(bench.settings->writeCount(), writes) << "loading writes nothing";
+
+        std::optional<bool> saved;
+        zebControlViewModelProvider().restoreAppCustomEq(9, eq(QStringLiteral("Last"), 1),
+                                                         [&](bool ok) { saved = ok; });
+        bench.settings->completeAll();
+        EXPECT_EQ(saved, true);
+        const QStringList stored = AppSettingsRepository::instance().getAppCustomEqsRaw();
+        ASSERT_EQ(stored.size(), 10) << "every save writes the ten slots";
+        EXPECT_EQ(CustomEq::fromJson(nlohmann::ordered_json::parse(stored[0].toStdString()))->name(),
+                  c.names[0]);
     }
 }
 
@@ -98,7 +108,9 @@ TEST(AppCustomEqs, SwappingExchangesTheSlotsAndTellsTheDeviceTheNewParametersAnd
     const int names = bench.nameRequests();
     std::optional<bool> done;
 
+    testing::internal::CaptureStdout();
     bench.vm.swapCustomEqs(1, 4, [&](bool ok) { done = ok; });
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "leftIndex: 1, rightIndex: 4 swapped.\n");
     bench.run(50ms);
 
     EXPECT_EQ(done, true);
@@ -215,4 +227,16 @@ TEST(AppCustomEqs, AFailedSaveIsReportedAsAFailure) {
     bench.run(50ms);
     EXPECT_EQ(results, (std::vector<bool>{false, false, false}));
     EXPECT_TRUE(bench.log.contains("Failed to save app custom EQs: disk full"));
+}
+
+TEST(AppCustomEqs, SavingSlotsThatWereNeverBuiltStoresNothing) {
+    ViewModelBench bench;
+    const int writes = bench.settings->writeCount();
+    std::optional<bool> saved;
+    bench.vm._saveAppCustomEqs([&](bool ok) { saved = ok; });
+    bench.run(5ms);
+    EXPECT_EQ(saved, false);
+    EXPECT_TRUE(bench.log.contains("Failed to save app custom EQs: "));
+    EXPECT_EQ(bench.settings->writeCount(), writes);
+    EXPECT_TRUE(AppSettingsRepository::instance().getAppCustomEqsRaw().isEmpty());
 }

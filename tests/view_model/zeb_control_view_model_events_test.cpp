@@ -2,14 +2,22 @@
 #include "model/state/tavrion_status.h"
 #include "model/utils/neck_speaker_led_colors.h"
 #include "repositories/device_settings_repository.h"
+#include "view_model/audio_input_tracker.h"
+#include "view_model/cindral_model_connected_notifier.h"
 #include "view_model/device_list_refresh_notifier.h"
+#include "view_model/except_q20_connected_notifier.h"
+#include "view_model/force_display_checking_for_ready_notifier.h"
 #include "view_model/loading_notifier.h"
+#include "view_model/morvith_model_connected_notifier.h"
 #include "view_model/navigation_notifier.h"
 #include "view_model/self_diagnostic_capture_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 #include "view_model_bench.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace std::chrono_literals;
 
@@ -99,6 +107,9 @@ TEST(ConnectionCheck, ASetThatIsNotSelectedIsReadyAtOnceAndReportsALostNeckSpeak
         << "the answer for the last custom slot makes it ready without waiting";
     EXPECT_EQ(bench.vm.state().uuid(), first);
     EXPECT_TRUE(bench.shown(QStringLiteral("connected"))) << "a set elsewhere says it is there";
+    ASSERT_TRUE(bench.secure->entry(QStringLiteral("list")));
+    EXPECT_TRUE(bench.secure->entry(QStringLiteral("list"))->contains(QStringLiteral("TX0002")))
+        << "a newly registered set is kept for the next run";
 
     second->connectNeckspeakers(0x00);
     bench.run(100ms);
@@ -165,8 +176,23 @@ TEST(DeviceEvents, EventsOfAnUnknownSetChangeNothing) {
 TEST(DeviceEvents, StatusItemsReachTheReportingSet) {
     ViewModelBench bench;
     tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("A")}), true);
-    tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("B"), .virtualSurround = false}),
+    const SoundModePtr flat = SoundMode::preset(QStringLiteral("Movie"), QList<int>(24, 12), 1);
+    const QList<CustomEqPtr> customSlots{
+        std::make_shared<const CustomEq>(QStringLiteral("C1"), QList<double>(24, 12.0), flat),
+        std::make_shared<const CustomEq>(QStringLiteral("C2"), QList<double>(24, 12.0), flat),
+        std::make_shared<const CustomEq>(QStringLiteral("C3"), QList<double>(24, 12.0), flat)};
+    tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("B"),
+                                                     .model = Model::xvq50,
+                                                     .virtualSurround = false,
+                                                     .customEq = customSlots}),
                                        true);
+    // Slot 2 with its first band at 7; enable bits all clear and mode 8 first in the order.
+    QByteArray slotTwo(26, char(12));
+    slotTwo[0] = 2;
+    slotTwo[1] = 7;
+    slotTwo[25] = 1;
+    QByteArray detail(14, '\0');
+    detail[2] = 8;
     bench.vm.selectTavrion(QStringLiteral("A"));
     struct Case {
         const char* what;
@@ -188,6 +214,26 @@ TEST(DeviceEvents, StatusItemsReachTheReportingSet) {
          [](auto& r) { return r.currentAudioChannel() == AudioChannel::multi; }},
         {"lamp index", std::make_shared<TavrionStatusPrimaryColorIndex>(2),
          [](auto& r) { return r.ledIndex() == 2; }},
+        {"lighting", std::make_shared<TavrionStatusLighting>(0), [](auto& r) { return !r.lighting(); }},
+        {"power-on sound", std::make_shared<TavrionStatusPoweronSpeakSelname>(1),
+         [](auto& r) { return r.powerOnSound(); }},
+        {"hdmi delay", std::make_shared<TavrionStatusAudioDelayHdmi>(70),
+         [](auto& r) { return r.hdmiAudioDelay() == 70; }},
+        {"tv delay", std::make_shared<TavrionStatusAudioDelayTv>(90),
+         [](auto& r) { return r.tvAudioDelay() == 90; }},
+        {"chat input", std::make_shared<TavrionStatusChatSelector>(ChatSelector::bluetooth),
+         [](auto& r) { return r.chatSelectorSetting() == ChatSelector::bluetooth; }},
+        {"bluetooth reconnection", std::make_shared<TavrionStatusBtAutoConnect>(0),
+         [](auto& r) { return !r.btAutoConnect(); }},
+        {"custom slot 2", std::make_shared<TavrionStatusSoundCustom>(slotTwo, 2),
+         [](auto& r) { return r.customEq().size() == 3 && r.customEq()[1]->eqValues()[0] == 7; }},
+        {"modes and order", std::make_shared<TavrionStatusSoundModeDetail>(detail),
+         [](auto& r) {
+             return !r.soundModeEnable().isEmpty() && !r.soundModeEnable()[0] &&
+                    r.soundModeOrder().value(0) == 8;
+         }},
+        {"operation sound is not applied here", std::make_shared<TavrionStatusOPSoundLevel>(1),
+         [](auto& r) { return r.opSoundLevel() == TavrionModel().opSoundLevel(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -208,16 +254,47 @@ TEST(DeviceEvents, TheNearestLampLevelWinsAndTheLowerOnATie) {
                     NeckSpeakerLedColors::getColor(1, level, side, model, region), 1, side, model, region),
                 level);
     }
-    // Halfway between levels 1 and 2, channel by channel, is as far from either.
-    const ArgbColor one = NeckSpeakerLedColors::getColor(0, 1, Side::left, Model::xvq50, Region::common);
-    const ArgbColor two = NeckSpeakerLedColors::getColor(0, 2, Side::left, Model::xvq50, Region::common);
-    if (((one.red() + two.red()) % 2 == 0) && ((one.green() + two.green()) % 2 == 0) &&
-        ((one.blue() + two.blue()) % 2 == 0)) {
-        const ArgbColor middle = ArgbColor::fromRgb(
-            (one.red() + two.red()) / 2, (one.green() + two.green()) / 2, (one.blue() + two.blue()) / 2);
-        EXPECT_EQ(ZebControlViewModel::_findNearestLevel(middle, 0, Side::left, Model::xvq50, Region::common),
-                  1);
+    // A colour halfway between levels 1 and 2 (walking channel by channel from 1 towards 2) is as far
+    // from either; it is built for every table where such a point exists and no other level is nearer.
+    const auto distance = [](const ArgbColor& x, const ArgbColor& y) {
+        return std::abs(x.red() - y.red()) + std::abs(x.green() - y.green()) + std::abs(x.blue() - y.blue());
+    };
+    const std::pair<Model, Region> tables[] = {{Model::xvq20, Region::common},
+                                               {Model::xvq50, Region::common},
+                                               {Model::xvq20s, Region::morvith},
+                                               {Model::xvq20s, Region::cindral}};
+    int ties = 0;
+    for (const auto& [tableModel, tableRegion] : tables) {
+        for (int lamp = 0; lamp < NeckSpeakerLedColors::lampIndexCount; ++lamp) {
+            for (Side side : {Side::left, Side::right}) {
+                const auto color = [&](int level) {
+                    return NeckSpeakerLedColors::getColor(lamp, level, side, tableModel, tableRegion);
+                };
+                const ArgbColor one = color(1);
+                const ArgbColor two = color(2);
+                const int apart = distance(one, two);
+                if (apart == 0 || apart % 2 != 0) continue;
+                int channels[3] = {one.red(), one.green(), one.blue()};
+                const int targets[3] = {two.red(), two.green(), two.blue()};
+                int walk = apart / 2;
+                for (int i = 0; i < 3 && walk > 0; ++i) {
+                    const int step = std::min(walk, std::abs(targets[i] - channels[i]));
+                    channels[i] += targets[i] > channels[i] ? step : -step;
+                    walk -= step;
+                }
+                const ArgbColor middle = ArgbColor::fromRgb(channels[0], channels[1], channels[2]);
+                if (distance(middle, color(0)) <= apart / 2 || distance(middle, color(3)) <= apart / 2 ||
+                    distance(middle, color(4)) <= apart / 2)
+                    continue;
+                ASSERT_EQ(distance(middle, one), distance(middle, two));
+                SCOPED_TRACE(lamp);
+                EXPECT_EQ(ZebControlViewModel::_findNearestLevel(middle, lamp, side, tableModel, tableRegion),
+                          1);
+                ++ties;
+            }
+        }
     }
+    EXPECT_GT(ties, 0) << "some table has an exact tie to try";
 }
 
 TEST(DeviceEvents, ALampColourAnswerStoresTheLevelsOfTheAnsweringSetsTable) {
@@ -378,4 +455,158 @@ TEST(DeviceEvents, RepliesAndStatusItemsAskTheReportingTransmitterOnlyWhatTheyMu
     bench.vm.updateCustomEqValueFrontRearAll(QByteArray(26, '\0'), uuid);
     EXPECT_EQ(bench.record(uuid).customEq(), bench.vm.state().customEq())
         << "bytes naming no slot change nothing";
+}
+
+TEST(DeviceEvents, ATransmitterVersionReportNamesTheEditionAndRaisesTheFlagsOfItsKind) {
+    struct Case {
+        const char* what;
+        Model model;
+        Region reported;
+        bool secondGenerationReply;
+        const char* name;
+        bool morvith;
+        bool cindral;
+        bool otherModel;
+    };
+    const Case cases[] = {
+        {"Morvith edition", Model::xvq20s, Region::morvith, false, "XV-Q20S-MV(USB)", true, false, true},
+        {"Cindral edition", Model::xvq20s, Region::cindral, false, "XV-Q20S-CN(USB)", false, true, true},
+        {"common edition", Model::xvq20s, Region::common, false, "XV-Q20S(USB)", false, false, true},
+        {"first model", Model::xvq20, Region::morvith, false, "Before", false, false, false},
+        {"second generation", Model::xvq50, Region::common, true, "Before", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ViewModelBench bench;
+        tavrionListManager().registerModel(
+            TavrionModel({.uuid = QStringLiteral("S"), .name = QStringLiteral("Before"), .model = c.model}),
+            true);
+        if (c.secondGenerationReply)
+            bench.vm.onGetTransmitterVersionQ50ResponseReceived(QStringLiteral("s"), "215", "120", "310",
+                                                                "20240101", "105", "aa:bb");
+        else
+            bench.vm.onGetTransmitterVersionResponseReceived(QStringLiteral("s"), "607", "100", "200",
+                                                             c.reported);
+        const TavrionModel record = bench.record(QStringLiteral("S"));
+        EXPECT_EQ(record.name(), QString::fromLatin1(c.name));
+        EXPECT_EQ(record.region(), c.reported);
+        EXPECT_EQ(record.txNxpVersion(), QString::fromLatin1(c.secondGenerationReply ? "215" : "607"));
+        EXPECT_EQ(record.txBluetoothAddress(), QString::fromLatin1(c.secondGenerationReply ? "aa:bb" : ""));
+        EXPECT_EQ(morvithModelConnectedNotifier().state(), c.morvith);
+        EXPECT_EQ(cindralModelConnectedNotifier().state(), c.cindral);
+        EXPECT_EQ(exceptQ20ConnectedNotifier().state(), c.otherModel);
+    }
+}
+
+TEST(DeviceEvents, TheAudioInputTrackerLearnsChannelsAndForgetsADisconnectedSet) {
+    ViewModelBench bench;
+    tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("A")}), true);
+    tavrionListManager().registerModel(
+        TavrionModel({.uuid = QStringLiteral("B"), .selector = Selector::hdmi, .neckspeakerConnected = true}),
+        true);
+
+    bench.vm.onNotifyStatus(QStringLiteral("b"),
+                            std::make_shared<TavrionStatusAudioChannel>(AudioChannel::unknown));
+    EXPECT_FALSE(bench.log.contains("AudioChannel notify")) << "an unknown layout tells nothing";
+    EXPECT_FALSE(audioInputTrackerProvider().state().stateOf(QStringLiteral("B"), Selector::hdmi));
+
+    bench.vm.onNotifyStatus(QStringLiteral("b"),
+                            std::make_shared<TavrionStatusAudioChannel>(AudioChannel::two));
+    EXPECT_TRUE(bench.log.contains("AudioChannel notify: uuid=B selector=hdmi channel=two"));
+    EXPECT_EQ(audioInputTrackerProvider().state().stateOf(QStringLiteral("B"), Selector::hdmi),
+              AudioInputState::present);
+
+    bench.vm.updateTransmitterConnectionState(ZebConnectionState::disconnected, false, QStringLiteral("b"));
+    EXPECT_TRUE(bench.log.contains("Transmitter DISCONNECTED: reset audio tracker (uuid=B)"));
+    EXPECT_FALSE(audioInputTrackerProvider().state().stateOf(QStringLiteral("B"), Selector::hdmi));
+    EXPECT_EQ(bench.record(QStringLiteral("B")).transmitterConnectionState(),
+              ZebConnectionState::disconnected);
+}
+
+TEST(DeviceEvents, ACustomSlotAnswerTakesItsBaseModeFromTheAnsweringSetsCatalogue) {
+    ViewModelBench bench;
+    const SoundModePtr flat = SoundMode::preset(QStringLiteral("Movie"), QList<int>(24, 12), 1);
+    const QList<CustomEqPtr> customSlots(
+        3, std::make_shared<const CustomEq>(QStringLiteral("C"), QList<double>(24, 12.0), flat));
+    tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("A"), .model = Model::xvq50}),
+                                       true);
+    tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("B"),
+                                                     .model = Model::xvq20s,
+                                                     .region = Region::cindral,
+                                                     .customEq = customSlots}),
+                                       true);
+    bench.vm.selectTavrion(QStringLiteral("A"));
+    // A mode number the two models' catalogues name differently.
+    int modeNo = -1;
+    for (int n = 0; n < 12 && modeNo < 0; ++n)
+        if (bench.record(QStringLiteral("A")).getSoundMode(n)->name() !=
+            bench.record(QStringLiteral("B")).getSoundMode(n)->name())
+            modeNo = n;
+    ASSERT_GE(modeNo, 0);
+
+    bench.vm.onGetPresetParameterResponseReceived(QStringLiteral("b"), 0, std::vector<int>(24, 9), modeNo);
+    const TavrionModel record = bench.record(QStringLiteral("B"));
+    EXPECT_EQ(record.customEq()[0]->baseSoundMode()->name(), record.getSoundMode(modeNo)->name());
+    EXPECT_EQ(record.customEq()[0]->eqValues(), QList<double>(24, 9.0));
+    EXPECT_EQ(bench.vm.state().uuid(), QStringLiteral("A"));
+}
+
+TEST(DeviceEvents, UpdatesOfEventsNameTheirSetAndAnEmptyNameIsTheSelectedSet) {
+    struct Case {
+        const char* what;
+        std::function<void(ZebControlViewModel&, const QString&)> apply;
+        std::function<bool(const TavrionModel&)> applied;
+    };
+    const Case cases[] = {
+        {"battery", [](auto& vm, auto& u) { vm.updateBatteryLevel(40, u); },
+         [](auto& r) { return r.batteryLevel() == 40; }},
+        {"bluetooth mode",
+         [](auto& vm, auto& u) { vm.updateBluetoothMode(BluetoothMode::communicationQuality, u); },
+         [](auto& r) { return r.bluetoothMode() == BluetoothMode::communicationQuality; }},
+        {"audio channel", [](auto& vm, auto& u) { vm.updateCurrentAudioChannel(AudioChannel::multi, u); },
+         [](auto& r) { return r.currentAudioChannel() == AudioChannel::multi; }},
+        {"neck speakers", [](auto& vm, auto& u) { vm.updateNeckspeakerConnected(false, true, false, u); },
+         [](auto& r) {
+             return r.neckspeakerConnected() && r.secondNeckspeakerConnected() &&
+                    r.numConnectedNeckSpeakers() == 1;
+         }},
+        {"neck-speaker versions", [](auto& vm, auto& u) { vm.updateNeckspeakerVersion("1", "2", "3", u, 1); },
+         [](auto& r) { return r.rx2ndMcuVersion() == QStringLiteral("1") && r.rxMcuVersion().isEmpty(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& uuid : {QStringLiteral("b"), QString()}) {
+            ViewModelBench bench;
+            tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("A")}), true);
+            tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("B")}), true);
+            bench.vm.selectTavrion(QStringLiteral("A"));
+            c.apply(bench.vm, uuid);
+            const bool selected = uuid.isEmpty();
+            EXPECT_EQ(c.applied(bench.record(QStringLiteral("A"))), selected);
+            EXPECT_EQ(c.applied(bench.vm.state()), selected);
+            EXPECT_EQ(c.applied(bench.record(QStringLiteral("B"))), !selected);
+        }
+    }
+}
+
+TEST(ConnectionCheck, OnlyTheSelectedSetsConnectionEndsTheWaitingDisplays) {
+    ViewModelBench bench;
+    bench.emulator->plugTransmitter(QStringLiteral("Corvana XV-Q50"), QStringLiteral("TXA"));
+    bench.start();
+    bench.run(3500ms);
+    ASSERT_EQ(bench.vm.state().uuid(), QStringLiteral("TXA"));
+
+    forceDisplayCheckingForReadyProvider().update(true);
+    loadingProvider().update(true);
+    bench.emulator->plugTransmitter(QStringLiteral("Corvana XV-Q50"), QStringLiteral("TXB"));
+    bench.run(1500ms);
+    EXPECT_TRUE(forceDisplayCheckingForReadyProvider().state()) << "another set's connection is not awaited";
+    EXPECT_TRUE(loadingProvider().state());
+
+    bench.vm.onConnected(ZebDeviceType::transmitter, QStringLiteral("txa"));
+    EXPECT_FALSE(forceDisplayCheckingForReadyProvider().state());
+    EXPECT_FALSE(loadingProvider().state());
+    EXPECT_TRUE(bench.vm.connectionUnderChecking(QStringLiteral("TXA")));
+    EXPECT_EQ(bench.record(QStringLiteral("TXA")).transmitterConnectionState(),
+              ZebConnectionState::connected);
 }

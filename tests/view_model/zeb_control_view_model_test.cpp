@@ -7,6 +7,9 @@
 #include "view_model_bench.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,13 @@ namespace {
 
 const QString kA = QStringLiteral("TXA");
 const QString kB = QStringLiteral("TXB");
+
+// Two emulated sets connected; the first is the selected one.
+struct TwoSets : ViewModelBench {
+    std::vector<std::shared_ptr<EmulatedDevice>> transmitters = connect({kA, kB});
+    const std::shared_ptr<EmulatedDevice>& a = transmitters[0];
+    const std::shared_ptr<EmulatedDevice>& b = transmitters[1];
+};
 
 }  // namespace
 
@@ -32,11 +42,9 @@ TEST(ControlViewModel, AnUpdateReachesTheNamedSetAndOnlyTheSelectedOneIsTheState
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ViewModelBench bench;
-        auto a = bench.emulator->plugTransmitter(QStringLiteral("Corvana XV-Q50"), kA);
-        auto b = bench.emulator->plugTransmitter(QStringLiteral("Corvana XV-Q50"), kB);
-        bench.start();
-        bench.run(4000ms);
+        TwoSets bench;
+        const auto& a = bench.a;
+        const auto& b = bench.b;
         ASSERT_EQ(bench.vm.state().uuid(), kA);
         QSignalSpy stateSpy(&bench.vm, &StateNotifierBase::changed);
         const int refreshes = deviceListRefreshProvider().state();
@@ -59,9 +67,7 @@ TEST(ControlViewModel, AnUpdateReachesTheNamedSetAndOnlyTheSelectedOneIsTheState
 
 TEST(ControlViewModel, TheInputTheSetAlreadyHasDoesNothing) {
     ViewModelBench bench;
-    auto a = bench.emulator->plugTransmitter(QStringLiteral("Corvana XV-Q50"), kA);
-    bench.start();
-    bench.run(4000ms);
+    const auto a = bench.connect({kA}).front();
     const Selector current = bench.vm.state().selector();
     const int requests = a->requestCount(EnmCommand::setSelectorRequest);
     const int refreshes = deviceListRefreshProvider().state();
@@ -162,11 +168,38 @@ TEST(ControlViewModel, ChangesOfRecordsAreSavedOnceForABurst) {
     EXPECT_EQ(restored.get(QStringLiteral("A"))->volume(), 19.5) << "the last value survives a restart";
 }
 
+TEST(ControlViewModel, AFlushWritesTheWaitingSaveAtOnceAndAnswersAfterTheStore) {
+    ViewModelBench bench;
+    tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("A")}), true);
+    bench.run(ZebControlViewModel::kListSaveDelay * 2);
+    const int writes = bench.secure->writeCount();
+
+    bool flushed = false;
+    bench.vm.flushPendingListSave([&] { flushed = true; });
+    EXPECT_TRUE(flushed) << "nothing waits, so the answer comes at once";
+    EXPECT_EQ(bench.secure->writeCount(), writes);
+
+    bench.vm.updateVolume(11.0);
+    flushed = false;
+    bench.vm.flushPendingListSave([&] { flushed = true; });
+    EXPECT_FALSE(flushed) << "answers only once the store has kept the list";
+    bench.run(1ms);
+    EXPECT_TRUE(flushed);
+    EXPECT_EQ(bench.secure->writeCount(), writes + 1);
+    bench.run(ZebControlViewModel::kListSaveDelay * 2);
+    EXPECT_EQ(bench.secure->writeCount(), writes + 1) << "the coalesced save does not write a second time";
+
+    TavrionListManager restored;
+    bool loaded = false;
+    restored.load([&] { loaded = true; });
+    bench.run(1ms);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(restored.get(QStringLiteral("A"))->volume(), 11.0);
+}
+
 TEST(ControlViewModel, ALampLevelIsSentOnlyWhenItsWholeValueChangesInTheChangedSetsColours) {
     ViewModelBench bench;
-    auto a = bench.emulator->plugTransmitter(QStringLiteral("Corvana XV-Q50"), kA);
-    bench.start();
-    bench.run(4000ms);
+    const auto a = bench.connect({kA}).front();
     // The selected set is of another model and edition than the one being changed.
     const auto link = bench.record(kA).tavrionDevice();
     bench.vm.refreshScreen(TavrionModel({.uuid = QStringLiteral("OTHER")}), QStringLiteral("OTHER"));
@@ -244,9 +277,7 @@ TEST(ControlViewModel, ACustomModesNameIsItsSlotsNameMarkedWhenItCameFromStereo)
 
 TEST(ControlViewModel, RearFollowsFrontAndTheCurrentSlotIsAlwaysSentOnce) {
     ViewModelBench bench;
-    auto a = bench.emulator->plugTransmitter(QStringLiteral("Corvana XV-Q50"), kA);
-    bench.start();
-    bench.run(4000ms);
+    const auto a = bench.connect({kA}).front();
     bench.vm.updateSoundMode(bench.vm.state().getSoundMode(7), true);
     bench.run(50ms);
     const int before = a->requestCount(EnmCommand::setPresetParameterRequest);
@@ -267,13 +298,182 @@ TEST(ControlViewModel, RearFollowsFrontAndTheCurrentSlotIsAlwaysSentOnce) {
 
 TEST(ControlViewModel, PowerOffOnlyAsksTheNeckSpeakersToSwitchOff) {
     ViewModelBench bench;
-    auto a = bench.emulator->plugTransmitter(QStringLiteral("Corvana XV-Q50"), kA);
-    bench.start();
-    bench.run(4000ms);
+    const auto a = bench.connect({kA}).front();
     const TavrionModel before = bench.record(kA);
     bench.vm.updateTransmitterConnectionState(ZebConnectionState::disconnected, true);
     bench.run(50ms);
     EXPECT_EQ(a->settings.rebootTarget, 1);
     EXPECT_EQ(bench.record(kA), before);
     EXPECT_EQ(bench.vm.state().transmitterConnectionState(), ZebConnectionState::ready);
+}
+
+TEST(ControlViewModel, EveryEditReachesTheNamedSetsRecordAndOnlyItsTransmitter) {
+    using Apply = std::function<void(ZebControlViewModel&, bool sendRequest, const QString& uuid)>;
+    struct Case {
+        const char* what;
+        Apply apply;
+        std::function<bool(const TavrionModel&)> applied;
+        EnmCommand command;
+    };
+    const Case cases[] = {
+        {"volume", [](auto& vm, bool s, auto& u) { vm.updateVolume(13, s, u); },
+         [](auto& r) { return r.volume() == 13; }, EnmCommand::setVolumeRequest},
+        {"rear speakers", [](auto& vm, bool s, auto& u) { vm.updateSpeakerBalance(8, s, u); },
+         [](auto& r) { return r.speakerBalance() == 8; }, EnmCommand::setRearSpeakerVolumeRequest},
+        {"bass", [](auto& vm, bool s, auto& u) { vm.updateBassLevel(1, s, u); },
+         [](auto& r) { return r.bassLevel() == 1; }, EnmCommand::setBassLevelRequest},
+        {"surround", [](auto& vm, bool s, auto& u) { vm.updateVirtualSurround(true, s, u); },
+         [](auto& r) { return r.virtualSurround(); }, EnmCommand::setVirtualSurroundRequest},
+        {"chat volume", [](auto& vm, bool s, auto& u) { vm.updateChatVolume(9, s, u); },
+         [](auto& r) { return r.chatVolume() == 9; }, EnmCommand::setChatVolumeRequest},
+        {"volume balance", [](auto& vm, bool s, auto& u) { vm.updateVolumeBalance(2, s, u); },
+         [](auto& r) { return r.volumeBalance() == 2; }, EnmCommand::setVolumeBalanceRequest},
+        {"sound mode",
+         [](auto& vm, bool s, auto& u) { vm.updateSoundMode(vm.state().getSoundMode(2), s, u); },
+         [](auto& r) { return r.soundMode() && r.soundMode()->modeNo() == 2; },
+         EnmCommand::setSoundModeRequest},
+        {"hdmi control", [](auto& vm, bool s, auto& u) { vm.updateCecOnOff(true, s, u); },
+         [](auto& r) { return r.cecOnOff(); }, EnmCommand::setHdmiControlRequest},
+        {"bluetooth reconnection", [](auto& vm, bool s, auto& u) { vm.updateBtAutoConnect(true, s, u); },
+         [](auto& r) { return r.btAutoConnect(); }, EnmCommand::setBtAutoConnectRequest},
+        {"tv delay", [](auto& vm, bool s, auto& u) { vm.updateTvAudioDelay(40, s, u); },
+         [](auto& r) { return r.tvAudioDelay() == 40; }, EnmCommand::setAudioDelayRequest},
+        {"hdmi delay", [](auto& vm, bool s, auto& u) { vm.updateHdmiAudioDelay(60, s, u); },
+         [](auto& r) { return r.hdmiAudioDelay() == 60; }, EnmCommand::setAudioDelayRequest},
+        {"usb delay", [](auto& vm, bool s, auto& u) { vm.updateUsbAudioDelay(80, s, u); },
+         [](auto& r) { return r.usbAudioDelay() == 80; }, EnmCommand::setAudioDelayRequest},
+        {"power-on sound", [](auto& vm, bool s, auto& u) { vm.updatePowerOnSound(false, s, u); },
+         [](auto& r) { return !r.powerOnSound(); }, EnmCommand::setPowerOnSpeakSelNameRequest},
+        {"lighting", [](auto& vm, bool s, auto& u) { vm.updateLighting(false, s, u); },
+         [](auto& r) { return !r.lighting(); }, EnmCommand::setLightingRequest},
+        {"auto-off time", [](auto& vm, bool s, auto& u) { vm.updateAutoOffDuration(15, s, u); },
+         [](auto& r) { return r.autoOffDuration() == 15; }, EnmCommand::setAutoPowerOffRequest},
+        {"lamp index", [](auto& vm, bool s, auto& u) { vm.updateLedIndex(2, s, u); },
+         [](auto& r) { return r.ledIndex() == 2; }, EnmCommand::setPrimaryColorRequest},
+        {"input", [](auto& vm, bool s, auto& u) { vm.updateSelector(Selector::tv, s, u); },
+         [](auto& r) { return r.selector() == Selector::tv; }, EnmCommand::setSelectorRequest},
+    };
+    TwoSets bench;
+    const auto& a = bench.a;
+    const auto& b = bench.b;
+    ASSERT_EQ(bench.vm.state().uuid(), kA);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.applied(bench.record(kA)));
+        ASSERT_FALSE(c.applied(bench.record(kB)));
+        const int sentToA = a->requestCount(c.command);
+        const int sentToB = b->requestCount(c.command);
+
+        // A control of a screen for the other set: its record and its transmitter only.
+        c.apply(bench.vm, true, QStringLiteral("txb"));
+        bench.run(50ms);
+        EXPECT_TRUE(c.applied(bench.record(kB)));
+        EXPECT_GT(b->requestCount(c.command), sentToB);
+        EXPECT_FALSE(c.applied(bench.record(kA)));
+        EXPECT_FALSE(c.applied(bench.vm.state()));
+        EXPECT_EQ(a->requestCount(c.command), sentToA);
+
+        // A report without a set is the selected set's, and goes to no transmitter.
+        const int sentToBAfter = b->requestCount(c.command);
+        c.apply(bench.vm, false, QString());
+        bench.run(50ms);
+        EXPECT_TRUE(c.applied(bench.record(kA)));
+        EXPECT_TRUE(c.applied(bench.vm.state()));
+        EXPECT_EQ(a->requestCount(c.command), sentToA);
+        EXPECT_EQ(b->requestCount(c.command), sentToBAfter);
+    }
+}
+
+TEST(ControlViewModel, EditsOfTheSelectedSetOnlyReachItsTransmitter) {
+    struct Case {
+        const char* what;
+        std::function<void(ZebControlViewModel&)> apply;
+        std::function<bool(const TavrionModel&)> applied;
+        EnmCommand command;
+    };
+    const Case cases[] = {
+        {"operation sound", [](auto& vm) { vm.updateOPSoundLevel(5); },
+         [](auto& r) { return r.opSoundLevel() == 5; }, EnmCommand::setOPSoundLevelRequest},
+        {"auto-off switch", [](auto& vm) { vm.updateAutoOff(!vm.state().autoOff()); },
+         [](auto& r) { return r.autoOff() != ViewModelBench::record(kB).autoOff(); },
+         EnmCommand::setAutoPowerOffRequest},
+        {"mode order",
+         [](auto& vm) {
+             QList<qint64> order = vm.state().soundModeOrder();
+             std::reverse(order.begin(), order.end());
+             vm.updateSoundModeOrder(order);
+         },
+         [](auto& r) {
+             QList<qint64> order = ViewModelBench::record(kB).soundModeOrder();
+             std::reverse(order.begin(), order.end());
+             return !order.isEmpty() && r.soundModeOrder() == order;
+         },
+         EnmCommand::setSoundModeAdvancedRequest},
+        // The transmitter's answer names no set: it is the selected set's, which screens edit.
+        {"chat input", [](auto& vm) { vm.updateChatInputSelector(ChatSelector::bluetooth, true); },
+         [](auto& r) { return r.chatSelectorSetting() == ChatSelector::bluetooth; },
+         EnmCommand::setChatSelectorRequest},
+        {"custom band",
+         [](auto& vm) {
+             vm.updateSoundMode(vm.state().getSoundMode(6), true);
+             vm.updateCustomEqValue(4, 21);
+         },
+         [](auto& r) { return !r.customEq().isEmpty() && r.customEq()[0]->eqValues()[4] == 21; },
+         EnmCommand::setPresetParameterRequest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TwoSets bench;
+        const auto& a = bench.a;
+        const auto& b = bench.b;
+        ASSERT_EQ(bench.vm.state().uuid(), kA);
+        const int sentToA = a->requestCount(c.command);
+        const int sentToB = b->requestCount(c.command);
+        c.apply(bench.vm);
+        bench.run(50ms);
+        EXPECT_TRUE(c.applied(bench.record(kA)));
+        EXPECT_TRUE(c.applied(bench.vm.state()));
+        EXPECT_GT(a->requestCount(c.command), sentToA);
+        EXPECT_EQ(b->requestCount(c.command), sentToB);
+    }
+}
+
+TEST(ControlViewModel, ScreenOperationsAskTheSelectedSetsTransmitter) {
+    const QTemporaryDir folder;
+    const QString logFile = folder.filePath(QStringLiteral("device.log"));
+    struct Case {
+        const char* what;
+        std::function<void(ZebControlViewModel&)> apply;
+        EnmCommand command;
+        std::optional<std::uint8_t> firstByte;
+    };
+    const Case cases[] = {
+        {"lamp colours", [](auto& vm) { vm.getPrimaryColor(); }, EnmCommand::getPrimaryColorRequest, {}},
+        {"blink", [](auto& vm) { vm.blinkLed(3); }, EnmCommand::blinkLedRequest, 3},
+        {"transmitter reboot", [](auto& vm) { vm.rebootTransmitter(); }, EnmCommand::rebootRequest, 0},
+        {"pairing", [](auto& vm) { vm.skyworksPairing(); }, EnmCommand::skyworksPairingRequest, 1},
+        {"device log to a file",
+         [&](auto& vm) { EXPECT_TRUE(vm.getDiagnosticInfoRequest(logFile)); },
+         EnmCommand::getDiagnosticInfoRequest,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TwoSets bench;
+        const auto& a = bench.a;
+        const auto& b = bench.b;
+        const int sentToA = a->requestCount(c.command);
+        const int sentToB = b->requestCount(c.command);
+        c.apply(bench.vm);
+        bench.run(50ms);
+        ASSERT_EQ(a->requestCount(c.command), sentToA + 1);
+        EXPECT_EQ(b->requestCount(c.command), sentToB);
+        if (c.firstByte) {
+            const auto request =
+                std::find_if(a->requests().rbegin(), a->requests().rend(),
+                             [&](const auto& r) { return r.command == commandId(c.command); });
+            ASSERT_FALSE(request->payload.isEmpty());
+            EXPECT_EQ(static_cast<std::uint8_t>(request->payload.at(0)), *c.firstByte);
+        }
+    }
 }

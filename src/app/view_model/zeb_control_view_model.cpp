@@ -162,10 +162,20 @@ void ZebControlViewModel::scheduleListSave() {
     });
 }
 
-void ZebControlViewModel::saveListNow() {
-    tavrionListManager().save([](const StoreResult& result) {
+void ZebControlViewModel::saveListNow(std::function<void()> done) {
+    tavrionListManager().save([done = std::move(done)](const StoreResult& result) {
         if (!result.ok) logger().warning(QStringLiteral("Could not save the list of sets: ") + result.error);
+        if (done) done();
     });
+}
+
+void ZebControlViewModel::flushPendingListSave(std::function<void()> done) {
+    if (listSave_ == kNoTimer) {
+        if (done) done();
+        return;
+    }
+    cancelTimer(scheduler(), listSave_);
+    saveListNow(std::move(done));
 }
 
 // ---- Setting updates ----

@@ -62,6 +62,10 @@ public:
     // ---- State and selection ----
     void refreshScreen(const TavrionModel& record, const QString& uuid);
     void forceRefreshScreen();
+    // Writes a list save that is still waiting to coalesce, then calls `done` once the store has
+    // answered (at once when nothing waits). The host calls it before the process ends, so a change
+    // made in the last half second is not lost.
+    void flushPendingListSave(std::function<void()> done);
     // Makes the set the selected one and stores the choice; `done` learns whether the store kept it.
     // A uuid that no set has changes nothing and completes with false.
     void selectTavrion(const QString& uuid, Done done = {});
@@ -218,7 +222,7 @@ private:
     [[nodiscard]] static QList<CustomEqPtr> copiedSlots(const TavrionModel& record);
     void setState(const TavrionModel& record);
     void scheduleListSave();
-    void saveListNow();
+    void saveListNow(std::function<void()> done = {});
     void runConnectionCheck(const QString& uuid, quint64 generation);
     void storeAppCustomEqs(const QList<CustomEqPtr>& eqs, Done done);
     // Writes a device slot: its parameters always, its name when it changed.

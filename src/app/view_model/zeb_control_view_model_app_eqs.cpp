@@ -7,7 +7,11 @@
 #include "services/logger.h"
 #include "view_model/zeb_control_view_model.h"
 
+#include <QTextStream>
+
 #include <nlohmann/json.hpp>
+
+#include <cstdio>
 
 namespace {
 
@@ -163,7 +167,10 @@ void ZebControlViewModel::swapCustomEqs(int deviceSlot, int appSlot, Done done) 
         const CustomEqPtr next = copyOf(*app);
         sendDeviceSlot(*record, deviceSlot, *device, *next);
         eqs[deviceSlot] = next;
-        logger().info(QStringLiteral("leftIndex: %1, rightIndex: %2 swapped.").arg(deviceSlot).arg(appSlot));
+        // A trace line on the console, in every build.
+        QTextStream(stdout)
+            << QStringLiteral("leftIndex: %1, rightIndex: %2 swapped.\n").arg(deviceSlot).arg(appSlot)
+            << Qt::flush;
         refreshScreen(record->updateCustomEq(eqs), QString());
         _saveAppCustomEqs(done);
     });

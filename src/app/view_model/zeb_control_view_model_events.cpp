@@ -311,6 +311,7 @@ void ZebControlViewModel::onGetPresetParameterResponseReceived(const QString& uu
         return;
     }
     const auto current = _findTavrionByUuid(uuid);
+    if (!current) return;
     entry->second.facts.connectionState = ZebConnectionState::ready;
     entry->second.facts.firstConnected = current->firstNeckspeakerConnected();
     entry->second.facts.secondConnected = current->secondNeckspeakerConnected();
@@ -350,6 +351,7 @@ void ZebControlViewModel::onGetPrimaryColorResponseReceived(const QString& uuid,
         // The lamp table of the answering set: another edition has other colours.
         const int level = _findNearestLevel(color, ledIndex, side, record->model(), record->region());
         const auto current = _findTavrionByUuid(uuid);
+        if (!current) return;
         const auto& settings = current->primaryColorSettings();
         const auto sideIndex = static_cast<qsizetype>(side);
         if (ledIndex < 0 || ledIndex >= settings.size() || sideIndex >= settings[ledIndex].size()) continue;
@@ -390,16 +392,14 @@ void ZebControlViewModel::onNotifySelectorReceived(const QString& uuid, Selector
 }
 
 void ZebControlViewModel::onNotifyBatteryLevelReceived(const QString& uuid, int level) {
-    updateBatteryLevel(level, uuid);
+    if (_findTavrionByUuid(uuid)) updateBatteryLevel(level, uuid);
 }
 
 void ZebControlViewModel::updateBatteryLevel(qint64 level, const QString& uuid) {
-    if (!_findTavrionByUuid(uuid)) return;
     updateWith(uuid, [&](const TavrionModel& r) { return r.copyWith({.batteryLevel = level}); });
 }
 
 void ZebControlViewModel::updateBluetoothMode(BluetoothMode mode, const QString& uuid) {
-    if (!_findTavrionByUuid(uuid)) return;
     updateWith(uuid, [&](const TavrionModel& r) { return r.copyWith({.bluetoothMode = mode}); });
 }
 
@@ -408,12 +408,12 @@ void ZebControlViewModel::updateCurrentChatSelector(ChatSelector selector) {
 }
 
 void ZebControlViewModel::updateCurrentAudioChannel(AudioChannel channel, const QString& uuid) {
-    if (!_findTavrionByUuid(uuid)) return;
+    if (!tavrionRecord(uuid)) return;
     updateWith(uuid, [&](const TavrionModel& r) { return r.copyWith({.currentAudioChannel = channel}); });
     if (channel == AudioChannel::unknown) return;
     guardedTrackerStep([&] {
         // The tracker keys its sets by the identifier the set is stored under.
-        const TavrionModel record = *_findTavrionByUuid(uuid);
+        const TavrionModel record = tavrionRecord(uuid).value();
         logger().info(QStringLiteral("AudioChannel notify: uuid=%1 selector=%2 channel=%3")
                           .arg(record.uuid(), enumName(record.selector()), enumName(channel)));
         audioInputTrackerProvider().updateOnAudioChannel(channel, record.selector(), record.uuid());
