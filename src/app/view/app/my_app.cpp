@@ -102,11 +102,9 @@ void MyApp::rebuild() {
 
 void MyApp::postFrame() {
     if (!services_.privacyAgreed || !services_.privacyAgreed()) return;
-    if (notificationRefreshRan_) return;
-    notificationRefreshRan_ = true;
+    if (serverChecksRan_) return;
+    serverChecksRan_ = true;
     if (services_.refreshNotifications) services_.refreshNotifications();
-    if (versionCheckRan_) return;
-    versionCheckRan_ = true;
     if (!services_.checkVersion) return;
     QPointer<MyApp> self(this);
     services_.checkVersion(navigator_->currentPage(), [self](bool updateAvailable) {

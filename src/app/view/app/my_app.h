@@ -41,8 +41,6 @@ public:
 
     [[nodiscard]] Navigator& navigator() const { return *navigator_; }
     [[nodiscard]] TitleBar* titleBar() const { return titleBar_; }
-    [[nodiscard]] bool notificationRefreshRan() const { return notificationRefreshRan_; }
-    [[nodiscard]] bool versionCheckRan() const { return versionCheckRan_; }
 
     // The builder around every page: configures the scaling for the present view size, decides the
     // layout and schedules the post-frame action. Runs on every change that rebuilds the application
@@ -66,6 +64,6 @@ private:
     // The toolkit's own texts of its standard controls in the active language.
     QTranslator toolkitTexts_;
     TimerId postFrame_ = kNoTimer;
-    bool notificationRefreshRan_ = false;
-    bool versionCheckRan_ = false;
+    // The notification refresh and the version check run once per run, together.
+    bool serverChecksRan_ = false;
 };
