@@ -58,14 +58,6 @@ const std::vector<GeneratedRoute>& generatedRoutes() {
     return routes;
 }
 
-bool isKnownRoute(const QString& name) {
-    if (fixedRouteNames().contains(name)) return true;
-    for (const GeneratedRoute& route : generatedRoutes()) {
-        if (route.name == name) return true;
-    }
-    return false;
-}
-
 namespace {
 
 QWidget* fixedPage(const QString& name) {

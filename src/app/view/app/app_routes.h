@@ -20,7 +20,6 @@ struct GeneratedRoute {
 [[nodiscard]] const QStringList& fixedRouteNames();
 // The 37 "/home/..." routes in table order.
 [[nodiscard]] const std::vector<GeneratedRoute>& generatedRoutes();
-[[nodiscard]] bool isKnownRoute(const QString& name);
 
 // The route of a name: a fixed route with the standard page change, a generated one sliding in from
 // the right, and for any other name an error page that says "Invalid route: " and the name (logged;
