@@ -2,7 +2,6 @@
 #include "model/state/tavrion_model.h"
 #include "view/common/app_theme_data.h"
 #include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
 #include "view/common/themed_buttons.h"
 #include "view/common/wall_paper.h"
 #include "view_model/app_theme.h"
