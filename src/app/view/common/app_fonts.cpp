@@ -31,6 +31,15 @@ QStringList bundledFontFolders() {
     return folders;
 }
 
+// The path of `file` in the first of `folders` that holds it; empty when none does.
+QString findIn(const QStringList& folders, const QString& file) {
+    for (const QString& folder : folders) {
+        const QString path = QDir(folder).filePath(file);
+        if (QFileInfo::exists(path)) return path;
+    }
+    return {};
+}
+
 QStringList addFont(const QString& path) {
     const int id = QFontDatabase::addApplicationFont(path);
     if (id < 0) {
@@ -45,26 +54,17 @@ QStringList addFont(const QString& path) {
 QStringList registerAppFonts() {
     QStringList added;
     for (const QString& file : kNotoFiles) {
-        bool found = false;
-        for (const QString& folder : kNotoFolders) {
-            const QString path = QDir(folder).filePath(file);
-            if (!QFileInfo::exists(path)) continue;
+        const QString path = findIn(kNotoFolders, file);
+        if (path.isEmpty())
+            logger().warning(QStringLiteral("Font file not found: ") + file);
+        else
             added << addFont(path);
-            found = true;
-            break;
-        }
-        if (!found) logger().warning(QStringLiteral("Font file not found: ") + file);
     }
-    bool specialElite = false;
-    for (const QString& folder : bundledFontFolders()) {
-        const QString path = QDir(folder).filePath(kSpecialEliteFile);
-        if (!QFileInfo::exists(path)) continue;
-        added << addFont(path);
-        specialElite = true;
-        break;
-    }
-    if (!specialElite)
+    const QString specialElite = findIn(bundledFontFolders(), kSpecialEliteFile);
+    if (specialElite.isEmpty())
         logger().warning(QStringLiteral("Special Elite is not installed; texts use Noto instead"));
+    else
+        added << addFont(specialElite);
 
     // The theme names the Japanese faces by their short family names.
     QFont::insertSubstitution(QStringLiteral("Noto Sans JP"), QStringLiteral("Noto Sans CJK JP"));
