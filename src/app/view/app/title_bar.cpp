@@ -1,6 +1,7 @@
 #include "view/app/title_bar.h"
 
 #include "platform/window_controller.h"
+#include "view/common/asset_gen_image.h"
 #include "view/common/asset_image.h"
 #include "view/common/my_text_styles.h"
 #include "view_model/color_roles.h"
@@ -69,7 +70,7 @@ TitleBar::TitleBar(WindowController& window, QWidget* parent) : QWidget(parent),
     auto* icon = new QLabel(this);
     icon->setFixedSize(16, 16);
     icon->setPixmap(
-        AssetImage::pixmap(QStringLiteral("images/036_title_icon.png"), QSize(16, 16), devicePixelRatioF()));
+        AssetImage::pixmap(AssetImages::a036TitleIcon.path(), QSize(16, 16), devicePixelRatioF()));
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(icon);
     layout->addSpacing(8);

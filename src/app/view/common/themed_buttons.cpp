@@ -1,6 +1,7 @@
 #include "view/common/themed_buttons.h"
 
 #include "model/state/device_feature_config.h"
+#include "view/common/asset_gen_image.h"
 #include "view/common/asset_image.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/screen_scaling.h"
@@ -54,8 +55,7 @@ bool hasCindralLook(const TavrionModel& record) {
 
 ThemedButtonWidget* ThemedButtons::circularSoundModeButton(const QIcon& icon, std::function<void()> onPressed,
                                                            const TavrionModel& record, QWidget* parent) {
-    const QString background =
-        hasCindralLook(record) ? QStringLiteral("images/902_004_cn_button004.png.png") : QString();
+    const QString background = hasCindralLook(record) ? AssetImages::a902004CnButton004.path() : QString();
     auto* button = new ThemedButtonWidget(ThemedButtonWidget::Shape::circle, background, parent);
     const int side = wMaxPx(38);
     button->setFixedSize(side, side);
@@ -71,8 +71,7 @@ ThemedButtonWidget* ThemedButtons::circularSoundModeButton(const QIcon& icon, st
 ThemedButtonWidget* ThemedButtons::themedButton(const QString& label, std::function<void()> onPressed,
                                                 const TavrionModel& record, std::optional<double> width,
                                                 QWidget* parent) {
-    const QString background =
-        hasCindralLook(record) ? QStringLiteral("images/902_003_cn_button003.png") : QString();
+    const QString background = hasCindralLook(record) ? AssetImages::a902003CnButton003.path() : QString();
     auto* button = new ThemedButtonWidget(ThemedButtonWidget::Shape::rounded, background, parent);
     button->setText(label);
     button->setFixedHeight(wMaxPx(38));

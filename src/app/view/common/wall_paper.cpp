@@ -1,5 +1,6 @@
 #include "view/common/wall_paper.h"
 
+#include "view/common/asset_gen_image.h"
 #include "view/common/asset_image.h"
 
 #include <QPainter>
@@ -19,15 +20,15 @@ std::optional<WallpaperConfig> WallPaper::wallpaperFor(AppTheme theme) {
         case AppTheme::normal:
             return std::nullopt;
         case AppTheme::mv_0:
-            return WallpaperConfig{QStringLiteral("images/802_004_wallpaper_teal.png"), topLeft};
+            return WallpaperConfig{AssetImages::a802004WallpaperTeal.path(), topLeft};
         case AppTheme::mv_1:
-            return WallpaperConfig{QStringLiteral("images/802_001_wallpaper_blue.png"), topLeft};
+            return WallpaperConfig{AssetImages::a802001WallpaperBlue.path(), topLeft};
         case AppTheme::mv_2:
-            return WallpaperConfig{QStringLiteral("images/802_002_wallpapaer_green.png"), topLeft};
+            return WallpaperConfig{AssetImages::a802002WallpapaerGreen.path(), topLeft};
         case AppTheme::mv_3:
-            return WallpaperConfig{QStringLiteral("images/802_003_wallpaper_red.png"), topLeft};
+            return WallpaperConfig{AssetImages::a802003WallpaperRed.path(), topLeft};
         case AppTheme::cn:
-            return WallpaperConfig{QStringLiteral("images/901_001_cn_wallpaper.png"),
+            return WallpaperConfig{AssetImages::a901001CnWallpaper.path(),
                                    Qt::AlignBottom | Qt::AlignHCenter};
     }
     return std::nullopt;

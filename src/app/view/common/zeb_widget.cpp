@@ -1,22 +1,23 @@
 #include "view/common/zeb_widget.h"
 
+#include "view/common/asset_gen_image.h"
 #include "view/common/asset_image.h"
 #include "view/common/screen_scaling.h"
 
 #include <QLabel>
 
 QString ZebWidget::volumeIconAsset(int level) {
-    if (level >= 11) return QStringLiteral("images/014_008_volume_icon_3.png");
-    if (level >= 6) return QStringLiteral("images/014_008_volume_icon_2.png");
-    if (level >= 1) return QStringLiteral("images/014_008_volume_icon_1.png");
-    return QStringLiteral("images/014_008_volume_icon_non.png");
+    if (level >= 11) return AssetImages::a014008VolumeIcon3.path();
+    if (level >= 6) return AssetImages::a014008VolumeIcon2.path();
+    if (level >= 1) return AssetImages::a014008VolumeIcon1.path();
+    return AssetImages::a014008VolumeIconNon.path();
 }
 
 QString ZebWidget::batteryIconAsset(int level) {
-    if (level == 255 || level > 70) return QStringLiteral("images/018_012_battery_powered_100percent.png");
-    if (level >= 21) return QStringLiteral("images/019_012_battery_powered_70percent.png");
-    if (level >= 6) return QStringLiteral("images/020_012_battery_powered_20percent.png");
-    return QStringLiteral("images/021_012_battery_powered_5percent.png");
+    if (level == 255 || level > 70) return AssetImages::a018012BatteryPowered100percent.path();
+    if (level >= 21) return AssetImages::a019012BatteryPowered70percent.path();
+    if (level >= 6) return AssetImages::a020012BatteryPowered20percent.path();
+    return AssetImages::a021012BatteryPowered5percent.path();
 }
 
 namespace {
