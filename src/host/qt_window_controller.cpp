@@ -7,8 +7,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <algorithm>
-
 QtWindowController::QtWindowController(QWidget& window) : window_(&window) {
     window.installEventFilter(this);
 }
@@ -123,30 +121,20 @@ void QtWindowController::setContent(QWidget* content) {
 }
 
 void QtWindowController::addListener(WindowListener* listener) {
-    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
-        listeners_.push_back(listener);
+    listeners_.add(listener);
 }
 
 void QtWindowController::removeListener(WindowListener* listener) {
-    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
-}
-
-template <class Call>
-void QtWindowController::tellListeners(Call call) {
-    // A copy: a listener may unregister itself while it is told.
-    const auto listeners = listeners_;
-    for (WindowListener* listener : listeners) {
-        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end()) call(*listener);
-    }
+    listeners_.remove(listener);
 }
 
 bool QtWindowController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_) {
         if (event->type() == QEvent::Resize) {
-            tellListeners([](WindowListener& listener) { listener.onWindowResize(); });
+            listeners_.tell([](WindowListener& listener) { listener.onWindowResize(); });
         } else if (event->type() == QEvent::Close && preventClose_) {
             event->ignore();
-            tellListeners([](WindowListener& listener) { listener.onWindowClose(); });
+            listeners_.tell([](WindowListener& listener) { listener.onWindowClose(); });
             return true;
         }
     }

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "host/window_listeners.h"
 #include "platform/window_controller.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-
-#include <vector>
 
 // The main window as a frameless top-level widget. The window has no frame of its own, so the frame
 // that the outer size includes is taken off again: a stored view size comes back unchanged at the next
@@ -52,10 +51,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    template <class Call>
-    void tellListeners(Call call);
-
     QPointer<QWidget> window_;
     bool preventClose_ = false;
-    std::vector<WindowListener*> listeners_;
+    WindowListeners listeners_;
 };

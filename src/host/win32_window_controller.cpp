@@ -19,7 +19,7 @@ void Win32WindowController::onWindowResize() {
     // hear of a resize only once the view has taken it. A minimised window shrinks the view to
     // nothing: that is no size to tell about.
     if (isMinimized() || contentSize().isEmpty()) return;
-    tellListeners([](WindowListener& listener) { listener.onWindowResize(); });
+    listeners_.tell([](WindowListener& listener) { listener.onWindowResize(); });
 }
 
 HWND Win32WindowController::topLevel() const {
@@ -38,7 +38,7 @@ std::optional<LRESULT> Win32WindowController::handleTopLevelMessage(HWND, UINT m
         case WM_CLOSE:
             // During a firmware update the window stays; the application asks the user instead.
             if (!preventClose_) return std::nullopt;
-            tellListeners([](WindowListener& listener) { listener.onWindowClose(); });
+            listeners_.tell([](WindowListener& listener) { listener.onWindowClose(); });
             return 0;
         case WM_GETMINMAXINFO: {
             if (minimumSize_.isEmpty()) return std::nullopt;
@@ -153,21 +153,11 @@ void Win32WindowController::setContent(QWidget* content) {
 }
 
 void Win32WindowController::addListener(WindowListener* listener) {
-    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
-        listeners_.push_back(listener);
+    listeners_.add(listener);
 }
 
 void Win32WindowController::removeListener(WindowListener* listener) {
-    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
-}
-
-template <class Call>
-void Win32WindowController::tellListeners(Call call) {
-    // A copy: a listener may unregister itself while it is told.
-    const auto listeners = listeners_;
-    for (WindowListener* listener : listeners) {
-        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end()) call(*listener);
-    }
+    listeners_.remove(listener);
 }
 
 #endif

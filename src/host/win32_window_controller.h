@@ -3,6 +3,7 @@
 #ifdef _WIN32
 
 #include "host/qt_window_controller.h"
+#include "host/window_listeners.h"
 #include "platform/window_controller.h"
 
 #include <QPointer>
@@ -11,7 +12,6 @@
 #include <windows.h>
 
 #include <optional>
-#include <vector>
 
 // The main window on Windows: the host's own top-level window with the application's Qt view inside
 // it. Title, size, state, dragging and closing act on the top-level window; the content goes into the
@@ -56,8 +56,6 @@ private:
     [[nodiscard]] HWND topLevel() const;
     // Physical pixels per logical pixel on the window's monitor.
     [[nodiscard]] qreal scale() const;
-    template <class Call>
-    void tellListeners(Call call);
     // The view has taken a new size.
     void onWindowResize() override;
 
@@ -66,7 +64,7 @@ private:
     QtWindowController content_;
     QSize minimumSize_;
     bool preventClose_ = false;
-    std::vector<WindowListener*> listeners_;
+    WindowListeners listeners_;
 };
 
 #endif
