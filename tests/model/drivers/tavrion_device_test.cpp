@@ -1,6 +1,5 @@
 #include "model/drivers/tavrion_device.h"
 #include "device_bench.h"
-#include "model/factories/create_tavrion_device_from_hid.h"
 #include "model/utils/protocol_utils.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +14,7 @@ struct LinkBench : DeviceBench {
 
     explicit LinkBench(bool transmitter = true) {
         device = transmitter ? emulator->plugTransmitter() : emulator->plugReceiver();
-        link = createTavrionDeviceFromHid(device->info(), emulator->open(device->info().path), transmitter);
+        link = openLink(device);
     }
     // Authenticates and lets the reply arrive.
     void authenticate() {
