@@ -3,8 +3,6 @@
 #include "device_bench.h"
 #include "memory_secure_store.h"
 #include "memory_settings_store.h"
-#include "model/drivers/tavrion_device.h"
-#include "model/factories/create_tavrion_device_from_hid.h"
 #include "model/managers/tavrion_list_manager.h"
 #include "repositories/preferences_service.h"
 
@@ -34,12 +32,6 @@ struct ChainBench : DeviceBench {
         }
         settings->completeAll();
         secure->completeAll();
-    }
-
-    // A transmitter link made straight on an emulated device, without discovery.
-    std::shared_ptr<TavrionDevice> link(const std::shared_ptr<EmulatedDevice>& device) {
-        return createTavrionDeviceFromHid(device->info(), emulator->open(device->info().path),
-                                          device->role() == EmulatedDevice::Role::transmitter);
     }
 
     // The command bytes the device received, in order.

@@ -4,6 +4,8 @@
 #include "device_emulator.h"
 #include "log_capture.h"
 #include "manual_scheduler.h"
+#include "model/drivers/tavrion_device.h"
+#include "model/factories/create_tavrion_device_from_hid.h"
 #include "model/managers/tavrion_manager.h"
 #include "recording_listener.h"
 
@@ -34,4 +36,9 @@ struct DeviceBench {
     void settle() { clock.advance(std::chrono::milliseconds(50)); }
     // One more poll of the device list.
     void nextPoll() { clock.advance(std::chrono::milliseconds(1000)); }
+    // A link made straight on an emulated device, without discovery.
+    std::shared_ptr<TavrionDevice> openLink(const std::shared_ptr<EmulatedDevice>& device) {
+        return createTavrionDeviceFromHid(device->info(), emulator->open(device->info().path),
+                                          device->role() == EmulatedDevice::Role::transmitter);
+    }
 };

@@ -1,5 +1,8 @@
 #include "emulated_device_settings.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int namePortion = 48;
@@ -27,6 +30,31 @@ bool isSettingOrQuery(EnmCommand command) {
             return true;
     }
 }
+
+// The settings that one byte sets: each is kept as sent and acknowledged.
+struct ByteSetting {
+    EnmCommand command;
+    std::uint8_t EmulatedDeviceSettings::*field;
+};
+using S = EmulatedDeviceSettings;
+constexpr ByteSetting byteSettings[] = {
+    {EnmCommand::setVolumeRequest, &S::volume},
+    {EnmCommand::setSoundModeRequest, &S::soundMode},
+    {EnmCommand::setRearSpeakerVolumeRequest, &S::rearSpeakerVolume},
+    {EnmCommand::setChatVolumeRequest, &S::chatVolume},
+    {EnmCommand::setBassLevelRequest, &S::bassLevel},
+    {EnmCommand::setAutoPowerOffRequest, &S::autoPowerOff},
+    {EnmCommand::setLightingRequest, &S::lighting},
+    {EnmCommand::setVirtualSurroundRequest, &S::virtualSurround},
+    {EnmCommand::setSelectorRequest, &S::selector},
+    {EnmCommand::setHdmiControlRequest, &S::hdmiControl},
+    {EnmCommand::setPowerOnSpeakSelNameRequest, &S::powerOnSpeakSelName},
+    {EnmCommand::setVolumeBalanceRequest, &S::volumeBalance},
+    {EnmCommand::setBtAutoConnectRequest, &S::btAutoConnect},
+    {EnmCommand::skyworksPairingRequest, &S::pairing},
+    {EnmCommand::blinkLedRequest, &S::blinkLed},
+    {EnmCommand::setOPSoundLevelRequest, &S::opSoundLevel},
+};
 
 }  // namespace
 
@@ -70,6 +98,12 @@ EmulatedDeviceSettings::Outcome EmulatedDeviceSettings::apply(EnmCommand command
             QStringLiteral("payload of %1 bytes, expected %2").arg(payload.size()).arg(row.payloadSize));
     }
     const std::uint8_t first = payload.isEmpty() ? 0 : at(payload, 0);
+    const auto* setting = std::find_if(std::begin(byteSettings), std::end(byteSettings),
+                                       [command](const ByteSetting& s) { return s.command == command; });
+    if (setting != std::end(byteSettings)) {
+        this->*(setting->field) = first;
+        return answer(ack());
+    }
 
     switch (command) {
         case C::getTransmitterVersionRequest: {
@@ -90,27 +124,6 @@ EmulatedDeviceSettings::Outcome EmulatedDeviceSettings::apply(EnmCommand command
             for (int i = 0; i < 6; ++i) reply[45 - 4 + i] = static_cast<char>(bluetoothAddress[i] ^ mask);
             return answer(reply);
         }
-        case C::setVolumeRequest:
-            volume = first;
-            return answer(ack());
-        case C::setSoundModeRequest:
-            soundMode = first;
-            return answer(ack());
-        case C::setRearSpeakerVolumeRequest:
-            rearSpeakerVolume = first;
-            return answer(ack());
-        case C::setChatVolumeRequest:
-            chatVolume = first;
-            return answer(ack());
-        case C::setBassLevelRequest:
-            bassLevel = first;
-            return answer(ack());
-        case C::setAutoPowerOffRequest:
-            autoPowerOff = first;
-            return answer(ack());
-        case C::setLightingRequest:
-            lighting = first;
-            return answer(ack());
         case C::setSoundModeAdvancedRequest:
             soundModeEnableA = at(payload, 0);
             soundModeEnableB = at(payload, 1);
@@ -147,34 +160,13 @@ EmulatedDeviceSettings::Outcome EmulatedDeviceSettings::apply(EnmCommand command
             reply.append(static_cast<char>(presets[*slot].baseModeNo));
             return answer(reply);
         }
-        case C::setVirtualSurroundRequest:
-            virtualSurround = first;
-            return answer(ack());
-        case C::setSelectorRequest:
-            selector = first;
-            return answer(ack());
         case C::setAudioDelayRequest:
             for (int i = 0; i < 3; ++i) audioDelays[i] = at(payload, i);
-            return answer(ack());
-        case C::setHdmiControlRequest:
-            hdmiControl = first;
             return answer(ack());
         case C::setChatSelectorRequest:
             chatSelector = first;
             // Bit 0 the chosen chat input, bit 1 the one in use: the device switches at once.
             return answer(QByteArray(1, static_cast<char>(first ? 0x03 : 0x00)));
-        case C::setPowerOnSpeakSelNameRequest:
-            powerOnSpeakSelName = first;
-            return answer(ack());
-        case C::setVolumeBalanceRequest:
-            volumeBalance = first;
-            return answer(ack());
-        case C::setBtAutoConnectRequest:
-            btAutoConnect = first;
-            return answer(ack());
-        case C::skyworksPairingRequest:
-            pairing = first;
-            return answer(ack());
         case C::setPrimaryColorRequest:
             for (int i = 0; i < 3; ++i) {
                 leftColor[i] = at(payload, i);
@@ -191,12 +183,6 @@ EmulatedDeviceSettings::Outcome EmulatedDeviceSettings::apply(EnmCommand command
         }
         case C::rebootRequest:
             rebootTarget = first;
-            return answer(ack());
-        case C::blinkLedRequest:
-            blinkLed = first;
-            return answer(ack());
-        case C::setOPSoundLevelRequest:
-            opSoundLevel = first;
             return answer(ack());
         default:
             return {};  // the link's own requests: authentication, versions, initial information

@@ -1,6 +1,5 @@
 #include "device_bench.h"
 #include "model/drivers/tavrion_device.h"
-#include "model/factories/create_tavrion_device_from_hid.h"
 #include "model/handlers/firmware_update_handler.h"
 #include "model/state/tavrion_status.h"
 
@@ -88,7 +87,7 @@ struct FirmwareBench : DeviceBench {
 
     explicit FirmwareBench(bool transmitter = true) {
         device = transmitter ? emulator->plugTransmitter() : emulator->plugReceiver();
-        link = createTavrionDeviceFromHid(device->info(), emulator->open(device->info().path), transmitter);
+        link = openLink(device);
         (void)link->authenticationRequest();
         settle();
         tavrionManager().addListener(&progress);

@@ -1,6 +1,5 @@
 #include "device_bench.h"
 #include "model/drivers/tavrion_device.h"
-#include "model/factories/create_tavrion_device_from_hid.h"
 #include "model/utils/string_utils.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +13,7 @@ namespace {
 // so that a case sees only what its own call put on the wire.
 struct RequestBench : DeviceBench {
     std::shared_ptr<EmulatedDevice> device = emulator->plugTransmitter();
-    std::shared_ptr<TavrionDevice> link =
-        createTavrionDeviceFromHid(device->info(), emulator->open(device->info().path), true);
+    std::shared_ptr<TavrionDevice> link = openLink(device);
     std::size_t seen = 0;
 
     RequestBench() {

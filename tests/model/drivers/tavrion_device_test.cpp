@@ -1,6 +1,5 @@
 #include "model/drivers/tavrion_device.h"
 #include "device_bench.h"
-#include "model/factories/create_tavrion_device_from_hid.h"
 #include "model/utils/protocol_utils.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +14,7 @@ struct LinkBench : DeviceBench {
 
     explicit LinkBench(bool transmitter = true) {
         device = transmitter ? emulator->plugTransmitter() : emulator->plugReceiver();
-        link = createTavrionDeviceFromHid(device->info(), emulator->open(device->info().path), transmitter);
+        link = openLink(device);
     }
     // Authenticates and lets the reply arrive.
     void authenticate() {
@@ -26,11 +25,6 @@ struct LinkBench : DeviceBench {
         const auto& s = device->seed;
         return ProtocolUtils::calculateKey(ProtocolUtils::keyCounterFromSeed(s[0], s[1], s[2], s[3]) +
                                            static_cast<std::uint32_t>(requestsSince));
-    }
-    [[nodiscard]] int countOf(EnmCommand command) const {
-        int n = 0;
-        for (auto c : device->requestedCommands()) n += c == commandId(command) ? 1 : 0;
-        return n;
     }
 };
 }  // namespace
@@ -75,7 +69,7 @@ TEST(DeviceLink, AReArmedWaitIsAwaitedOnce) {
     EXPECT_EQ(bench.listener.named(QStringLiteral("onGetNeckspeakerVersionResponseReceived")).size(), 1);
     EXPECT_TRUE(bench.link->awaitedReplies().empty());
     bench.clock.advance(10s);
-    EXPECT_EQ(bench.countOf(EnmCommand::authenticationRequest), 1) << "no time-out followed";
+    EXPECT_EQ(bench.device->requestCount(EnmCommand::authenticationRequest), 1) << "no time-out followed";
 }
 
 TEST(DeviceLink, AStaleTimeOutDoesNothing) {
@@ -87,11 +81,11 @@ TEST(DeviceLink, AStaleTimeOutDoesNothing) {
     bench.clock.advance(1s);
     bench.link->request(EnmCommand::setBassLevelRequest, QByteArray(1, '\x02'));
     bench.clock.advance(2s);  // the first wait runs out, but a newer one was armed since
-    EXPECT_EQ(bench.countOf(EnmCommand::authenticationRequest), 1);
+    EXPECT_EQ(bench.device->requestCount(EnmCommand::authenticationRequest), 1);
     EXPECT_EQ(bench.link->awaitedReplies(),
               (std::vector<EnmCommand>{EnmCommand::setVolumeResponse, EnmCommand::setBassLevelResponse}));
     bench.clock.advance(1s);  // the newer wait runs out: queue cleared, authentication again
-    EXPECT_EQ(bench.countOf(EnmCommand::authenticationRequest), 2);
+    EXPECT_EQ(bench.device->requestCount(EnmCommand::authenticationRequest), 2);
 }
 
 TEST(DeviceLink, ATimeOutClearsTheQueueAndAuthenticatesAgain) {
@@ -100,9 +94,9 @@ TEST(DeviceLink, ATimeOutClearsTheQueueAndAuthenticatesAgain) {
     bench.device->faults.unanswered = {commandId(EnmCommand::setVolumeRequest)};
     bench.link->request(EnmCommand::setVolumeRequest, QByteArray(1, '\x10'));
     bench.clock.advance(2999ms);
-    EXPECT_EQ(bench.countOf(EnmCommand::authenticationRequest), 1);
+    EXPECT_EQ(bench.device->requestCount(EnmCommand::authenticationRequest), 1);
     bench.clock.advance(1ms);
-    EXPECT_EQ(bench.countOf(EnmCommand::authenticationRequest), 2);
+    EXPECT_EQ(bench.device->requestCount(EnmCommand::authenticationRequest), 2);
     EXPECT_EQ(bench.link->awaitedReplies(), std::vector<EnmCommand>{EnmCommand::authenticationResponse});
     EXPECT_TRUE(bench.log.contains(QStringLiteral("No reply EnmCommand.setVolumeResponse within 3000 ms")));
     // The new seed re-synchronises both sides; the lost request is not repeated.
@@ -129,8 +123,8 @@ TEST(DeviceLink, AReAuthenticationOfARunningLinkResumesOnlyAnUnfinishedChain) {
         bench.link->request(EnmCommand::getPresetNameRequest, QByteArray::fromHex("0100"));
         bench.clock.advance(3s);
         bench.settle();
-        EXPECT_EQ(bench.countOf(EnmCommand::authenticationRequest), 2);
-        EXPECT_EQ(bench.countOf(EnmCommand::getInitialInformationRequest), c.initialInformationRequests);
+        EXPECT_EQ(bench.device->requestCount(EnmCommand::authenticationRequest), 2);
+        EXPECT_EQ(bench.device->requestCount(EnmCommand::getInitialInformationRequest), c.initialInformationRequests);
         EXPECT_EQ(bench.listener.named(QStringLiteral("onAuthenticationResponseReceived")).size(), 1);
         EXPECT_TRUE(bench.device->frameErrors().isEmpty());
     }

@@ -11,7 +11,7 @@ namespace {
 // A linked, initialized transmitter: every notification test starts from a finished initial chain.
 struct NotifyBench : ChainBench {
     std::shared_ptr<EmulatedDevice> tx = emulator->plugTransmitter();
-    std::shared_ptr<TavrionDevice> device = link(tx);
+    std::shared_ptr<TavrionDevice> device = openLink(tx);
     QString uuid = device->uuid();
 
     NotifyBench() {

@@ -16,7 +16,7 @@ struct ReplyBench : ChainBench {
 
     explicit ReplyBench(const QString& product = QStringLiteral("Corvana XV-Q20S")) {
         tx = emulator->plugTransmitter(product, QStringLiteral("SN7"), 0x5A42);
-        device = link(tx);
+        device = openLink(tx);
         (void)device->authenticationRequest();
         run(300ms);
         listener.events.clear();
@@ -98,7 +98,7 @@ TEST(ResponseDecoding, AnEmptyHistoryIsFirstSeededFromEveryRegisteredSet) {
     tavrionListManager().registerModel(
         TavrionModel({.uuid = QStringLiteral("B"), .model = Model::xvq20s, .region = Region::cindral}), true);
     auto tx = bench.emulator->plugTransmitter(QStringLiteral("Corvana XV-Q20"), QString(), 0x5A41);
-    auto device = bench.link(tx);
+    auto device = bench.openLink(tx);
     (void)device->authenticationRequest();
     bench.run(300ms);
     EXPECT_EQ(AppSettingsRepository::instance().getConnectedModelHistory(),
@@ -117,7 +117,7 @@ TEST(ResponseDecoding, AHistoryThatCannotBeStoredIsLoggedAndTheChainGoesOn) {
     ChainBench bench;
     bench.settings->completions().failWritesWith(QStringLiteral("disk full"));
     auto tx = bench.emulator->plugTransmitter(QStringLiteral("Corvana XV-Q20S"), QString(), 0x5A42);
-    auto device = bench.link(tx);
+    auto device = bench.openLink(tx);
     (void)device->authenticationRequest();
     bench.run(300ms);
     EXPECT_TRUE(
@@ -291,7 +291,7 @@ TEST(ResponseDecoding, AListenerThatFailsEndsTheStepsBehindItsEvent) {
             if (event.startsWith(QLatin1String(c.failingEvent))) throw std::runtime_error("listener failed");
         };
         auto tx = bench.emulator->plugTransmitter(QStringLiteral("Corvana XV-Q20"), QString(), 0x5A41);
-        auto device = bench.link(tx);
+        auto device = bench.openLink(tx);
         (void)device->authenticationRequest();
         bench.run(300ms);
         EXPECT_EQ(ChainBench::commands(*tx), c.requests);

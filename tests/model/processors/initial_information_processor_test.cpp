@@ -47,7 +47,7 @@ struct ProcessorBench : ChainBench {
     explicit ProcessorBench(const QString& product = QStringLiteral("Corvana XV-Q50")) {
         tx = emulator->plugTransmitter(product, QStringLiteral("SN1"),
                                        product.endsWith(QLatin1String("Q50")) ? 0x5A43 : 0x5A42);
-        device = link(tx);
+        device = openLink(tx);
     }
     TavrionModel decode(const QByteArray& frame) {
         return InitialInformationProcessor::process(*device, frame,
@@ -249,7 +249,7 @@ TEST(InitialInformation, OlderFirmwareThroughTheWholeLinkGivesAConnectedThenRead
     tx->initialInformationLength = 24;
     tx->settings.selector = 2;
     tx->settings.volume = 31;
-    auto device = bench.link(tx);
+    auto device = bench.openLink(tx);
     (void)device->authenticationRequest();
     bench.run(300ms);
     ASSERT_TRUE(bench.listener.lastRecord);

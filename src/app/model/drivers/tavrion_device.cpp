@@ -8,23 +8,11 @@
 #include "model/managers/tavrion_manager.h"
 #include "model/utils/frame_view.h"
 #include "model/utils/protocol_utils.h"
+#include "model/utils/string_utils.h"
 #include "services/logger.h"
-
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <exception>
-#include <optional>
-
-namespace {
-// Version texts are strict UTF-8: a malformed one is refused, not repaired.
-std::optional<QString> strictUtf8(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) return std::nullopt;
-    return text;
-}
-}  // namespace
 
 TavrionDevice::TavrionDevice(std::unique_ptr<ZebDriver> driver)
     : zebDriver_(std::move(driver)),
@@ -271,9 +259,9 @@ void TavrionDevice::_handleRxResponseCommands(const QByteArray& frame) {
                         .arg(n));
                 break;
             }
-            const auto mcu = strictUtf8(view.range(25, 27));
-            const auto skyworks = strictUtf8(view.range(28, 30));
-            const auto intelligo = strictUtf8(view.range(31, 38));
+            const auto mcu = StringUtils::strictUtf8(view.range(25, 27));
+            const auto skyworks = StringUtils::strictUtf8(view.range(28, 30));
+            const auto intelligo = StringUtils::strictUtf8(view.range(31, 38));
             if (!mcu || !skyworks || !intelligo) {
                 logger().warning(QStringLiteral("Receiver version response holds malformed text"));
                 break;

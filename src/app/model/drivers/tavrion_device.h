@@ -180,10 +180,8 @@ public:
     [[nodiscard]] BatteryManager& batteryManager() { return batteryManager_; }
 
     [[nodiscard]] const std::vector<EnmCommand>& awaitedReplies() const { return responseWaitingQueue_; }
-    [[nodiscard]] std::uint64_t waitGeneration() const { return waitGeneration_; }
 
     [[nodiscard]] ResponseCommandHandler& responseHandler() { return *_responseHandler; }
-    [[nodiscard]] NotificationHandler& notificationHandler() { return *_notificationHandler; }
     [[nodiscard]] FirmwareUpdateHandler& firmwareUpdateHandler() { return *_firmwareUpdateHandler; }
 
 private:

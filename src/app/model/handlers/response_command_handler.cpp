@@ -9,10 +9,9 @@
 #include "model/state/usb_bus_reset_state.h"
 #include "model/utils/data_parser.h"
 #include "model/utils/frame_view.h"
+#include "model/utils/string_utils.h"
 #include "repositories/app_settings_repository.h"
 #include "services/logger.h"
-
-#include <QStringDecoder>
 
 #include <stdexcept>
 #include <vector>
@@ -23,12 +22,11 @@ constexpr int kNamePartBytes = 48;
 
 // Version texts are strict UTF-8: a malformed text ends the handling of its reply.
 QString versionText(const FrameView& view, int first, int last) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(view.range(first, last));
-    if (decoder.hasError())
+    auto text = StringUtils::strictUtf8(view.range(first, last));
+    if (!text)
         throw std::invalid_argument(
             QStringLiteral("malformed version text in bytes %1-%2").arg(first).arg(last).toStdString());
-    return text;
+    return *text;
 }
 
 Region regionOfByte(int regionByte) {

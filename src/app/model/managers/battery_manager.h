@@ -19,8 +19,6 @@ public:
     BatteryManager(const BatteryManager&) = delete;
     BatteryManager& operator=(const BatteryManager&) = delete;
 
-    void setOnFixed(std::function<void(int level)> onFixed) { onFixed_ = std::move(onFixed); }
-
     // The last accepted reading in percent; -1 while unknown.
     [[nodiscard]] int level() const { return level_; }
     [[nodiscard]] bool fixed() const { return fixed_; }

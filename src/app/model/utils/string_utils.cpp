@@ -1,5 +1,7 @@
 #include "model/utils/string_utils.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 // UTF-8 length of the character that starts at `i`, and how many UTF-16 units it takes. A lone
@@ -33,4 +35,11 @@ QByteArray StringUtils::encodeAndTruncate(const QString& name) {
     QByteArray encoded = name.left(units).toUtf8();
     encoded.append(presetNameBytes - encoded.size(), '\0');
     return encoded;
+}
+
+std::optional<QString> StringUtils::strictUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) return std::nullopt;
+    return text;
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 class StringUtils {
 public:
     // The device keeps a custom-slot name in a fixed field of this many bytes.
@@ -12,4 +14,7 @@ public:
     // fits, then zero bytes. A character is never cut, so the device never gets half a UTF-8 sequence
     // or half a surrogate pair.
     [[nodiscard]] static QByteArray encodeAndTruncate(const QString& name);
+
+    // `bytes` read as strict UTF-8; none when they are malformed, which is refused, never repaired.
+    [[nodiscard]] static std::optional<QString> strictUtf8(const QByteArray& bytes);
 };
