@@ -25,6 +25,16 @@ public:
 
     static QString levelName(LogLevel level);
 
+    // False in the release build, which logs nothing: a caller that formats an expensive line (a hex
+    // dump of every frame on the HID read path) asks first, so no work is done for nobody.
+    static constexpr bool enabled() {
+#ifdef TAVRION_SILENT_LOG
+        return false;
+#else
+        return true;
+#endif
+    }
+
 private:
     void write(LogLevel level, const QString& message);
 

@@ -63,7 +63,7 @@ bool TavrionDevice::sendRequest(EnmCommand command, const QByteArray& payload) {
         return false;
     }
     const QByteArray frame = ProtocolUtils::buildFrame(key, commandId(command), payload);
-    logger().debug(QStringLiteral("Send: ") + ProtocolUtils::hex(frame));
+    if (Logger::enabled()) logger().debug(QStringLiteral("Send: ") + ProtocolUtils::hex(frame));
     if (!zebDriver_) {
         logger().warning(
             QStringLiteral("sendRequest: the link is closed, %1 not sent").arg(enumText(command)));

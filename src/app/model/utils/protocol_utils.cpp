@@ -47,19 +47,21 @@ bool ProtocolUtils::logReceivedData(const QByteArray& frame) {
     const int n = static_cast<int>(frame.size());
     if (n <= 2) {
         logger().warning(QStringLiteral("Received data too short: %1 bytes").arg(n));
-        logger().debug(QStringLiteral("Recv: ") + hex(frame));
+        if (Logger::enabled()) logger().debug(QStringLiteral("Recv: ") + hex(frame));
         return true;
     }
     const FrameView view(frame);
     const int expected = view.payloadLength() + 5;
-    const QByteArray shown = frame.left(std::min(n, expected));
-    // The seed of an authentication reply determines every later key: it never reaches the log.
-    if (view.command() == commandId(EnmCommand::authenticationResponse)) {
-        QStringList parts = hex(shown).split(QLatin1Char(' '));
-        for (int i = 4; i <= 7 && i < parts.size(); ++i) parts[i] = QStringLiteral("**");
-        logger().debug(QStringLiteral("Recv: ") + parts.join(QLatin1Char(' ')));
-    } else {
-        logger().debug(QStringLiteral("Recv: ") + hex(shown));
+    if (Logger::enabled()) {
+        const QString shown = hex(frame.left(std::min(n, expected)));
+        // The seed of an authentication reply determines every later key: it never reaches the log.
+        if (view.command() == commandId(EnmCommand::authenticationResponse)) {
+            QStringList parts = shown.split(QLatin1Char(' '));
+            for (int i = 4; i <= 7 && i < parts.size(); ++i) parts[i] = QStringLiteral("**");
+            logger().debug(QStringLiteral("Recv: ") + parts.join(QLatin1Char(' ')));
+        } else {
+            logger().debug(QStringLiteral("Recv: ") + shown);
+        }
     }
     logger().debug(QStringLiteral("Received: %1").arg(view.command(), 2, 16, QLatin1Char('0')));
     if (n < expected)
