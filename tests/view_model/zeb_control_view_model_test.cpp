@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,19 @@ struct TwoSets : ViewModelBench {
     std::vector<std::shared_ptr<EmulatedDevice>> transmitters = connect({kA, kB});
     const std::shared_ptr<EmulatedDevice>& a = transmitters[0];
     const std::shared_ptr<EmulatedDevice>& b = transmitters[1];
+
+    // How many requests of `command` each transmitter was sent while `edit` ran and settled.
+    struct Sent {
+        int toA;
+        int toB;
+    };
+    Sent requestsDuring(EnmCommand command, const std::function<void()>& edit) {
+        const int beforeA = a->requestCount(command);
+        const int beforeB = b->requestCount(command);
+        edit();
+        run(50ms);
+        return {a->requestCount(command) - beforeA, b->requestCount(command) - beforeB};
+    }
 };
 
 }  // namespace
@@ -354,33 +368,28 @@ TEST(ControlViewModel, EveryEditReachesTheNamedSetsRecordAndOnlyItsTransmitter) 
          [](auto& r) { return r.selector() == Selector::tv; }, EnmCommand::setSelectorRequest},
     };
     TwoSets bench;
-    const auto& a = bench.a;
-    const auto& b = bench.b;
     ASSERT_EQ(bench.vm.state().uuid(), kA);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_FALSE(c.applied(bench.record(kA)));
         ASSERT_FALSE(c.applied(bench.record(kB)));
-        const int sentToA = a->requestCount(c.command);
-        const int sentToB = b->requestCount(c.command);
 
         // A control of a screen for the other set: its record and its transmitter only.
-        c.apply(bench.vm, true, QStringLiteral("txb"));
-        bench.run(50ms);
+        const TwoSets::Sent edit =
+            bench.requestsDuring(c.command, [&] { c.apply(bench.vm, true, QStringLiteral("txb")); });
         EXPECT_TRUE(c.applied(bench.record(kB)));
-        EXPECT_GT(b->requestCount(c.command), sentToB);
+        EXPECT_GT(edit.toB, 0);
         EXPECT_FALSE(c.applied(bench.record(kA)));
         EXPECT_FALSE(c.applied(bench.vm.state()));
-        EXPECT_EQ(a->requestCount(c.command), sentToA);
+        EXPECT_EQ(edit.toA, 0);
 
         // A report without a set is the selected set's, and goes to no transmitter.
-        const int sentToBAfter = b->requestCount(c.command);
-        c.apply(bench.vm, false, QString());
-        bench.run(50ms);
+        const TwoSets::Sent report =
+            bench.requestsDuring(c.command, [&] { c.apply(bench.vm, false, QString()); });
         EXPECT_TRUE(c.applied(bench.record(kA)));
         EXPECT_TRUE(c.applied(bench.vm.state()));
-        EXPECT_EQ(a->requestCount(c.command), sentToA);
-        EXPECT_EQ(b->requestCount(c.command), sentToBAfter);
+        EXPECT_EQ(report.toA, 0);
+        EXPECT_EQ(report.toB, 0);
     }
 }
 
@@ -424,17 +433,12 @@ TEST(ControlViewModel, EditsOfTheSelectedSetOnlyReachItsTransmitter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TwoSets bench;
-        const auto& a = bench.a;
-        const auto& b = bench.b;
         ASSERT_EQ(bench.vm.state().uuid(), kA);
-        const int sentToA = a->requestCount(c.command);
-        const int sentToB = b->requestCount(c.command);
-        c.apply(bench.vm);
-        bench.run(50ms);
+        const TwoSets::Sent sent = bench.requestsDuring(c.command, [&] { c.apply(bench.vm); });
         EXPECT_TRUE(c.applied(bench.record(kA)));
         EXPECT_TRUE(c.applied(bench.vm.state()));
-        EXPECT_GT(a->requestCount(c.command), sentToA);
-        EXPECT_EQ(b->requestCount(c.command), sentToB);
+        EXPECT_GT(sent.toA, 0);
+        EXPECT_EQ(sent.toB, 0);
     }
 }
 
@@ -460,15 +464,11 @@ TEST(ControlViewModel, ScreenOperationsAskTheSelectedSetsTransmitter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TwoSets bench;
-        const auto& a = bench.a;
-        const auto& b = bench.b;
-        const int sentToA = a->requestCount(c.command);
-        const int sentToB = b->requestCount(c.command);
-        c.apply(bench.vm);
-        bench.run(50ms);
-        ASSERT_EQ(a->requestCount(c.command), sentToA + 1);
-        EXPECT_EQ(b->requestCount(c.command), sentToB);
+        const TwoSets::Sent sent = bench.requestsDuring(c.command, [&] { c.apply(bench.vm); });
+        ASSERT_EQ(sent.toA, 1);
+        EXPECT_EQ(sent.toB, 0);
         if (c.firstByte) {
+            const auto& a = bench.a;
             const auto request =
                 std::find_if(a->requests().rbegin(), a->requests().rend(),
                              [&](const auto& r) { return r.command == commandId(c.command); });

@@ -10,8 +10,6 @@
 #include <QJsonObject>
 #include <QPointer>
 
-#include <algorithm>
-
 PushNotifyCacheNotifier::PushNotifyCacheNotifier()
     : StateNotifier(decodeCache(AppSettingsRepository::instance().getPushNotifyCacheString())) {}
 
@@ -79,9 +77,6 @@ void PushNotifyCacheNotifier::pruneSeenMarks(const QList<DisplayedNotification>&
     QStringList kept;
     for (const QString& id : seen)
         if (current.contains(id)) kept.append(id);
-    QStringList sortedKept = kept;
-    QStringList sortedSeen = seen;
-    std::sort(sortedKept.begin(), sortedKept.end());
-    std::sort(sortedSeen.begin(), sortedSeen.end());
-    if (sortedKept.join(',') != sortedSeen.join(',')) settings.setSeenPushNotifyMessageIds(kept);
+    // What is kept is taken from what was seen, so it differs exactly when a mark was dropped.
+    if (kept.size() != seen.size()) settings.setSeenPushNotifyMessageIds(kept);
 }

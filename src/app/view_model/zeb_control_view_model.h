@@ -225,9 +225,9 @@ private:
     void saveListNow(std::function<void()> done = {});
     void runConnectionCheck(const QString& uuid, quint64 generation);
     void storeAppCustomEqs(const QList<CustomEqPtr>& eqs, Done done);
-    // Writes a device slot: its parameters always, its name when it changed.
-    static void sendDeviceSlot(const TavrionModel& record, int slot, const CustomEq& previous,
-                               const CustomEq& next);
+    // Writes a device slot of the set (its parameters always, its name when it changed) and keeps the
+    // new slot in the set's record.
+    void replaceDeviceSlot(const TavrionModel& record, int slot, const CustomEqPtr& next);
     void showSnackBarConnected(const QString& uuid);
 
     // Taken when first needed: reading the state needs no clock.

@@ -47,6 +47,13 @@ CustomEqPtr copyOf(const CustomEq& source, std::optional<Model> registeredFromMo
         source.baseSoundMode(), registeredFromModel);
 }
 
+// The selected set's record, when it has that device slot.
+std::optional<TavrionModel> selectedWithDeviceSlot(int slot) {
+    auto record = tavrionListManager().get();
+    if (record && slot >= 0 && slot < record->customEq().size()) return record;
+    return std::nullopt;
+}
+
 bool ensureStoreOpen() {
     return PreferencesService::isOpened() || PreferencesService::init();
 }
@@ -121,34 +128,30 @@ void ZebControlViewModel::storeAppCustomEqs(const QList<CustomEqPtr>& eqs, Done 
         });
 }
 
-void ZebControlViewModel::sendDeviceSlot(const TavrionModel& record, int slot, const CustomEq& previous,
-                                         const CustomEq& next) {
-    const auto& link = record.tavrionDevice();
-    if (!link) return;
-    link->setPresetParameterRequest(slot, next);
-    // Otherwise the device would keep showing a name the application no longer shows for the slot.
-    if (previous.name() != next.name()) link->setPresetNameRequest(slot, next.name());
+void ZebControlViewModel::replaceDeviceSlot(const TavrionModel& record, int slot, const CustomEqPtr& next) {
+    QList<CustomEqPtr> eqs = record.customEq();
+    if (const auto& link = record.tavrionDevice()) {
+        link->setPresetParameterRequest(slot, *next);
+        // Otherwise the device would keep showing a name the application no longer shows for the slot.
+        if (eqs[slot]->name() != next->name()) link->setPresetNameRequest(slot, next->name());
+    }
+    eqs[slot] = next;
+    refreshScreen(record.updateCustomEq(eqs), QString());
 }
 
 void ZebControlViewModel::copyAppToDevice(int deviceSlot, int appSlot, Done done) {
     guarded("copyAppToDevice", done, [&] {
-        const auto record = tavrionListManager().get();
-        if (!record || deviceSlot < 0 || deviceSlot >= record->customEq().size() || !validAppSlot(appSlot))
-            return finish(done, false);
-        QList<CustomEqPtr> eqs = record->customEq();
-        const CustomEqPtr next = copyOf(*appCustomEqsStatic()[appSlot]);
-        sendDeviceSlot(*record, deviceSlot, *eqs[deviceSlot], *next);
-        eqs[deviceSlot] = next;
-        refreshScreen(record->updateCustomEq(eqs), QString());
+        const auto record = selectedWithDeviceSlot(deviceSlot);
+        if (!record || !validAppSlot(appSlot)) return finish(done, false);
+        replaceDeviceSlot(*record, deviceSlot, copyOf(*appCustomEqsStatic()[appSlot]));
         finish(done, true);
     });
 }
 
 void ZebControlViewModel::copyDeviceToApp(int deviceSlot, int appSlot, Done done) {
     guarded("copyDeviceToApp", done, [&] {
-        const auto record = tavrionListManager().get();
-        if (!record || deviceSlot < 0 || deviceSlot >= record->customEq().size() || !validAppSlot(appSlot))
-            return finish(done, false);
+        const auto record = selectedWithDeviceSlot(deviceSlot);
+        if (!record || !validAppSlot(appSlot)) return finish(done, false);
         (void)appCustomEqsStatic();
         (*appCustomEqs_)[appSlot] = copyOf(*record->customEq()[deviceSlot], record->model());
         _saveAppCustomEqs(done);
@@ -157,21 +160,15 @@ void ZebControlViewModel::copyDeviceToApp(int deviceSlot, int appSlot, Done done
 
 void ZebControlViewModel::swapCustomEqs(int deviceSlot, int appSlot, Done done) {
     guarded("swapCustomEqs", done, [&] {
-        const auto record = tavrionListManager().get();
-        if (!record || deviceSlot < 0 || deviceSlot >= record->customEq().size() || !validAppSlot(appSlot))
-            return finish(done, false);
-        QList<CustomEqPtr> eqs = record->customEq();
-        const CustomEqPtr device = eqs[deviceSlot];
+        const auto record = selectedWithDeviceSlot(deviceSlot);
+        if (!record || !validAppSlot(appSlot)) return finish(done, false);
         const CustomEqPtr app = appCustomEqsStatic()[appSlot];
-        (*appCustomEqs_)[appSlot] = copyOf(*device, record->model());
-        const CustomEqPtr next = copyOf(*app);
-        sendDeviceSlot(*record, deviceSlot, *device, *next);
-        eqs[deviceSlot] = next;
+        (*appCustomEqs_)[appSlot] = copyOf(*record->customEq()[deviceSlot], record->model());
         // A trace line on the console, in every build.
         QTextStream(stdout)
             << QStringLiteral("leftIndex: %1, rightIndex: %2 swapped.\n").arg(deviceSlot).arg(appSlot)
             << Qt::flush;
-        refreshScreen(record->updateCustomEq(eqs), QString());
+        replaceDeviceSlot(*record, deviceSlot, copyOf(*app));
         _saveAppCustomEqs(done);
     });
 }
@@ -187,15 +184,10 @@ void ZebControlViewModel::restoreAppCustomEq(int appSlot, const CustomEqPtr& sav
 
 void ZebControlViewModel::restoreDeviceCustomEq(int deviceSlot, const CustomEqPtr& saved, Done done) {
     guarded("restoreDeviceCustomEq", done, [&] {
-        const auto record = tavrionListManager().get();
-        if (!record || !saved || deviceSlot < 0 || deviceSlot >= record->customEq().size())
-            return finish(done, false);
-        QList<CustomEqPtr> eqs = record->customEq();
-        const CustomEqPtr next = copyOf(*saved);
+        const auto record = selectedWithDeviceSlot(deviceSlot);
+        if (!record || !saved) return finish(done, false);
         // The undo always reaches the device, even when the slot looks unchanged here.
-        sendDeviceSlot(*record, deviceSlot, *eqs[deviceSlot], *next);
-        eqs[deviceSlot] = next;
-        refreshScreen(record->updateCustomEq(eqs), QString());
+        replaceDeviceSlot(*record, deviceSlot, copyOf(*saved));
         finish(done, true);
     });
 }
