@@ -112,10 +112,8 @@ std::optional<TavrionModel> ZebControlViewModel::_findTavrionByUuid(const QStrin
 }
 
 int ZebControlViewModel::_findTavrionIndexByUuid(const QString& uuid) const {
-    const auto& sets = tavrionListManager().list();
-    for (int i = 0; i < sets.size(); ++i)
-        if (!uuid.isEmpty() && sameUuid(sets[i].uuid(), uuid)) return i;
-    return 0;
+    const int index = uuid.isEmpty() ? -1 : tavrionListManager().indexOf(uuid);
+    return index < 0 ? 0 : index;
 }
 
 void ZebControlViewModel::refreshScreen(const TavrionModel& record, const QString& uuid) {
@@ -134,9 +132,7 @@ void ZebControlViewModel::forceRefreshScreen() {
 
 void ZebControlViewModel::selectTavrion(const QString& uuid, Done done) {
     const auto& sets = tavrionListManager().list();
-    int index = -1;
-    for (int i = 0; i < sets.size() && index < 0; ++i)
-        if (!uuid.isEmpty() && sameUuid(sets[i].uuid(), uuid)) index = i;
+    const int index = uuid.isEmpty() ? -1 : tavrionListManager().indexOf(uuid);
     if (index < 0) {
         if (done) done(false);
         return;

@@ -56,9 +56,10 @@ public:
 
     [[nodiscard]] int selectedIndex() const { return selectedIndex_; }
     void setSelectedIndex(int index) { selectedIndex_ = index; }
+    // Position of the set with this uuid, letter case ignored; -1 when it is not in the list.
+    [[nodiscard]] int indexOf(const QString& uuid) const;
 
 private:
-    [[nodiscard]] int indexOf(const QString& uuid) const;
     void decode(const QString& document);
     void keepStoredSetsNotInMemory(const QString& document);
     void write(SecureStore& store, StoreCallback done);
