@@ -4,7 +4,7 @@
 #include "model/managers/tavrion_list_manager.h"
 #include "platform/window_controller.h"
 #include "services/firmware_download_info.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "services/wav_file_manager.h"
 #include "view/app/my_app.h"
 #include "view/common/app_fonts.h"

@@ -1,7 +1,7 @@
 #include "host/host_window.h"
 
 #include "host/window_placement.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 HostWindow::HostWindow(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QString::fromUtf8(kHostWindowTitle));

@@ -9,7 +9,7 @@
 #include "host/qt_settings_store.h"
 #include "host/rlottie_animation_loader.h"
 #include "host/single_instance.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QApplication>

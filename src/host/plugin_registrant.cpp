@@ -1,6 +1,6 @@
 #include "host/plugin_registrant.h"
 
-#include "services/logger.h"
+#include "core/logger.h"
 
 void PluginRegistrant::registerAll(AppContext& context) const {
     for (const auto& entry : entries_) {

@@ -1,6 +1,6 @@
 #include "host/qt_audio_recorder.h"
 
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <QAudioSource>
 #include <QMediaDevices>

@@ -1,6 +1,6 @@
 #include "host/qt_http_client.h"
 
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

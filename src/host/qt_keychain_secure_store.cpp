@@ -1,6 +1,6 @@
 #include "host/qt_keychain_secure_store.h"
 
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <QStandardPaths>
 

@@ -1,6 +1,6 @@
 #include "host/qt_scheduler.h"
 
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <QTimer>
 

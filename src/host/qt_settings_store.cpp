@@ -1,6 +1,6 @@
 #include "host/qt_settings_store.h"
 
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <QFile>
 #include <QIODevice>

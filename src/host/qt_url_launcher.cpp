@@ -1,6 +1,6 @@
 #include "host/qt_url_launcher.h"
 
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <QDesktopServices>
 

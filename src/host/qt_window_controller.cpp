@@ -1,6 +1,6 @@
 #include "host/qt_window_controller.h"
 
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <QCloseEvent>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "host/rlottie_animation_loader.h"
 
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "host/single_instance.h"
 
 #include "host/window_placement.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <QDir>
 #include <QLocalSocket>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view_model/snack_bar_host.h"
+#include "core/snack_bar_host.h"
 
 #include <vector>
 

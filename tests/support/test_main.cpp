@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "services/logger.h"
+#include "core/logger.h"
 
 // Every test program runs with a QApplication on the offscreen platform, so widget tests and the
 // HID reader hand-over (queued signals) work without a display.

@@ -18,7 +18,7 @@
 #include "repositories/preferences_service.h"
 #include "repositories/window_settings_repository.h"
 #include "services/app_startup.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "view/app/app_routes.h"
 #include "view/app/my_app.h"
 #include "view/app/navigator.h"

@@ -10,7 +10,7 @@
 #include "view_model/plimb_appearance_notifier.h"
 #include "view_model/plimb_menu_highlight_notifier.h"
 #include "view_model/setting_sub_display_notifier.h"
-#include "view_model/snack_bar_host.h"
+#include "core/snack_bar_host.h"
 
 #include <QTest>
 

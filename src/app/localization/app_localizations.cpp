@@ -4,7 +4,7 @@
 
 #include "localization/app_localizations_en.h"
 #include "localization/app_localizations_ja.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #include "repositories/base_preferences_repository.h"
 
 #include "app_context.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 namespace {
 

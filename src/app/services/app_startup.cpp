@@ -6,7 +6,7 @@
 #include "repositories/preferences_service.h"
 #include "repositories/window_settings_repository.h"
 #include "services/license_registry.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <QFile>
 #include <QSize>

@@ -1,7 +1,7 @@
 #include "services/audio_control_service.h"
 
 #include "model/drivers/tavrion_device.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "services/update_rounding.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "app_context.h"
 #include "platform/http_client.h"
 #include "services/app_config.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "services/server_document.h"
 
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 #include "app_context.h"
 #include "services/audio_play_service_builder.h"
 #include "services/audio_record_service_builder.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <chrono>
 

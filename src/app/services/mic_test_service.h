@@ -5,7 +5,7 @@
 #include "services/mic_test_state.h"
 #include "services/windows_mac_audio_play_service.h"
 #include "services/windows_mac_audio_record_service.h"
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 #include <memory>
 

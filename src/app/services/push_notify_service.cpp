@@ -5,7 +5,7 @@
 #include "repositories/app_settings_repository.h"
 #include "services/app_config.h"
 #include "services/four_part_version.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "services/server_document.h"
 
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include "model/drivers/tavrion_device.h"
 #include "model/utils/neck_speaker_led_colors.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "services/update_rounding.h"
 
 namespace {

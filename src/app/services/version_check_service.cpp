@@ -4,7 +4,7 @@
 #include "platform/http_client.h"
 #include "services/app_config.h"
 #include "services/four_part_version.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "services/server_document.h"
 
 #include <QPointer>

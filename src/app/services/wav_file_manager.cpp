@@ -2,7 +2,7 @@
 
 #include "app_context.h"
 #include "platform/documents_folder.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <QFile>
 #include <QFileInfo>

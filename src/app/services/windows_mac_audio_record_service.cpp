@@ -1,6 +1,6 @@
 #include "services/windows_mac_audio_record_service.h"
 
-#include "services/logger.h"
+#include "core/logger.h"
 #include "services/wav_file_manager.h"
 
 #include <QFile>

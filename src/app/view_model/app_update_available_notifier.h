@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_context.h"
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 // Whether a newer application is published; the root application sets it after its version check.
 class AppUpdateAvailableNotifier : public StateNotifier<bool> {

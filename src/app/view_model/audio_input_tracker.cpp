@@ -1,6 +1,6 @@
 #include "view_model/audio_input_tracker.h"
 
-#include "services/logger.h"
+#include "core/logger.h"
 
 std::optional<AudioInputState> AudioInputTrackerState::stateOf(const QString& uuid, Selector selector) const {
     const auto device = devices.find(uuid);

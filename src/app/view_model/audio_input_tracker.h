@@ -3,7 +3,7 @@
 #include "app_context.h"
 #include "model/state/device_enums.h"
 #include "platform/scheduler.h"
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 #include <QString>
 

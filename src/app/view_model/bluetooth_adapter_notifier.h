@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_context.h"
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 // Whether the Bluetooth adapter is on. Nothing on the desktop switches it, so the home never shows
 // the activation page.

@@ -2,7 +2,7 @@
 
 #include "app_context.h"
 #include "view_model/force_display_checking_for_ready_notifier.h"
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 // Whether the home shows the Bluetooth add-a-set page.
 class BluetoothPairingGuidanceNotifier : public StateNotifier<bool> {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_context.h"
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 // A counter that every change of a set's record bumps, so the pages listing the sets rebuild.
 class DeviceListRefreshNotifier : public StateNotifier<int> {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_context.h"
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 // Whether the developer page is unlocked; it stays unlocked for the rest of the run.
 class DiagnosticNotifier : public StateNotifier<bool> {

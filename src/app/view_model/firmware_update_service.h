@@ -2,7 +2,7 @@
 
 #include "app_context.h"
 #include "view_model/firmware_update_state.h"
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 // The firmware controller's state holder; it starts on the section's top page.
 class FirmwareUpdateService : public StateNotifier<FirmwareUpdateState> {

@@ -2,7 +2,7 @@
 
 #include "app_context.h"
 #include "platform/scheduler.h"
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 // Makes the disconnected screen show its checking-for-ready view even while the set is
 // disconnected; it falls back by itself so a set that never comes does not leave the view up.

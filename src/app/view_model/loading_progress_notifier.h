@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_context.h"
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 // Progress of the busy veil in percent; a negative value means no progress bar.
 class LoadingProgressNotifier : public StateNotifier<double> {

@@ -2,7 +2,7 @@
 
 #include "app_context.h"
 #include "view_model/color_roles.h"
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 // The current primary colour, for the screens that follow it as soon as the theme changes.
 class MyColorPrimaryNotifier : public StateNotifier<Argb> {

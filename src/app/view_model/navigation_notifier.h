@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_context.h"
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 // The main sections of the home, in page order.
 enum class NavigationSection { control, settings, notifications, firmwareUpdate, diagnostic };

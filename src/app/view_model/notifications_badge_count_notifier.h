@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_context.h"
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 // How many cached notifications the user has not read. Computed from the cache and the stored read
 // marks whenever the cache changes, and again when a reader says the marks changed.

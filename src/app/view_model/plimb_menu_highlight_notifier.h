@@ -2,7 +2,7 @@
 
 #include "app_context.h"
 #include "platform/scheduler.h"
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 #include <vector>
 

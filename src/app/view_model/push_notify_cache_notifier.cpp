@@ -1,7 +1,7 @@
 #include "view_model/push_notify_cache_notifier.h"
 
 #include "repositories/app_settings_repository.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "view_model/locale_notifier.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
 

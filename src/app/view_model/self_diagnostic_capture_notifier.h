@@ -2,7 +2,7 @@
 
 #include "app_context.h"
 #include "view_model/self_diagnostic_capture_state.h"
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 // The device-log capture that the self-diagnosis watches. Once it has ended, late progress or a
 // second end report cannot overwrite what the first end delivered.

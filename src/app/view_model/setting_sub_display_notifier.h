@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_context.h"
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 // The sub-page of the desktop settings container; `init` shows none.
 enum class SettingSubDisplay { init, selectDevice, productInfo, aboutApp, helpWebsite };

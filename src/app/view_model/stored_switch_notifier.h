@@ -2,8 +2,8 @@
 
 #include "platform/store_result.h"
 #include "services/global_state_manager.h"
-#include "services/logger.h"
-#include "view_model/state_notifier.h"
+#include "core/logger.h"
+#include "core/state_notifier.h"
 
 #include <functional>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "view_model/theme_data_notifier.h"
 
 #include "model/state/tavrion_model.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "view_model/my_color_primary_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 

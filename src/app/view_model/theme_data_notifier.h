@@ -3,7 +3,7 @@
 #include "app_context.h"
 #include "view_model/app_theme.h"
 #include "view_model/color_roles.h"
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 // What the application theme is built from: the root application makes the light theme of this
 // primary colour and font mode and applies it to every screen.

@@ -8,7 +8,7 @@
 #include "repositories/device_settings_repository.h"
 #include "repositories/preferences_service.h"
 #include "services/audio_control_service.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "services/state_update_service.h"
 #include "services/ui_feedback_service.h"
 #include "view_model/audio_input_tracker.h"

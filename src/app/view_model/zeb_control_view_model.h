@@ -7,7 +7,7 @@
 #include "platform/scheduler.h"
 #include "platform/store_result.h"
 #include "view_model/connection_under_checking.h"
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "model/managers/tavrion_list_manager.h"
 #include "repositories/app_settings_repository.h"
 #include "repositories/preferences_service.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QTextStream>

@@ -7,7 +7,7 @@
 #include "model/state/tavrion_status.h"
 #include "model/utils/neck_speaker_led_colors.h"
 #include "services/device_connection_service.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "services/ui_feedback_service.h"
 #include "view_model/audio_input_tracker.h"
 #include "view_model/cindral_model_connected_notifier.h"

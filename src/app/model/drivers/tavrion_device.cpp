@@ -9,7 +9,7 @@
 #include "model/utils/frame_view.h"
 #include "model/utils/protocol_utils.h"
 #include "model/utils/string_utils.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <algorithm>
 #include <exception>

@@ -2,7 +2,7 @@
 // device log read part by part into memory or into a file.
 #include "model/drivers/tavrion_device.h"
 #include "model/managers/device_log_capture.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <limits>
 

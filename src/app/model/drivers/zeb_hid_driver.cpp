@@ -1,7 +1,7 @@
 #include "model/drivers/zeb_hid_driver.h"
 
 #include "model/utils/protocol_constants.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 namespace {
 bool isOurProductString(const QString& product) {

@@ -3,7 +3,7 @@
 #include "app_context.h"
 #include "model/drivers/tavrion_device.h"
 #include "model/utils/frame_view.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <exception>
 

@@ -8,7 +8,7 @@
 #include "model/state/tavrion_status.h"
 #include "model/state/usb_bus_reset_state.h"
 #include "model/utils/frame_view.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "model/utils/frame_view.h"
 #include "model/utils/string_utils.h"
 #include "repositories/app_settings_repository.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <stdexcept>
 #include <vector>

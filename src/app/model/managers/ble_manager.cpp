@@ -1,7 +1,7 @@
 #include "model/managers/ble_manager.h"
 
 #include "app_context.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 BleManager& BleManager::instance() {
     return AppContext::current().single<BleManager>();

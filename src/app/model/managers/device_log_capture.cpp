@@ -1,7 +1,7 @@
 #include "model/managers/device_log_capture.h"
 
 #include "model/managers/tavrion_manager.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <QSaveFile>
 

@@ -1,7 +1,7 @@
 #include "model/managers/request_manager.h"
 
 #include "model/drivers/tavrion_device.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "app_context.h"
 #include "platform/secure_store.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/managers/tavrion_protocol_listener.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <exception>
 #include <vector>

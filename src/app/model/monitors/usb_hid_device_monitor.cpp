@@ -5,7 +5,7 @@
 #include "model/factories/create_tavrion_device_from_hid.h"
 #include "model/repositories/usb_hid_receiver_repository.h"
 #include "model/utils/protocol_constants.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 UsbHidDeviceMonitor::UsbHidDeviceMonitor(HidApi& hid, Scheduler& scheduler,
                                          UsbHidReceiverRepository& receivers)

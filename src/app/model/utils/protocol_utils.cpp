@@ -2,7 +2,7 @@
 
 #include "model/utils/frame_view.h"
 #include "model/utils/protocol_constants.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <QCryptographicHash>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "model/utils/sound_mode_utils.h"
 
 #include "model/state/tavrion_model.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 QString SoundModeUtils::getCurrentSoundModeName(const TavrionModel& record) {
     const SoundModePtr& mode = record.soundMode();

@@ -1,6 +1,6 @@
 #include "view/app/app_routes.h"
 
-#include "services/logger.h"
+#include "core/logger.h"
 #include "view/app/placeholder_page.h"
 #include "view/common/screen_scaling.h"
 #include "view/consent/eula_screen.h"

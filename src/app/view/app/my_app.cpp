@@ -3,7 +3,7 @@
 #include "app_context.h"
 #include "localization/app_localizations.h"
 #include "repositories/window_settings_repository.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "services/version_check_service.h"
 #include "view/app/app_routes.h"
 #include "view/app/navigator.h"

@@ -1,6 +1,6 @@
 #include "view/app/navigator.h"
 
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <QEasingCurve>
 #include <QLabel>

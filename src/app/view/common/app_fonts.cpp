@@ -1,6 +1,6 @@
 #include "view/common/app_fonts.h"
 
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <QCoreApplication>
 #include <QDir>

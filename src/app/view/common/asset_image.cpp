@@ -1,6 +1,6 @@
 #include "view/common/asset_image.h"
 
-#include "services/logger.h"
+#include "core/logger.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "view/common/localized_svg_asset.h"
 
 #include "app_context.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "view/common/asset_image.h"
 
 #include <QFile>

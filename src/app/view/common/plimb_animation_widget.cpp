@@ -2,7 +2,7 @@
 
 #include "app_context.h"
 #include "localization/app_localizations.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "view/common/asset_image.h"
 #include "view/common/screen_scaling.h"
 #include "view_model/locale_notifier.h"
@@ -11,7 +11,7 @@
 #include "view_model/plimb_appearance_notifier.h"
 #include "view_model/plimb_menu_highlight_notifier.h"
 #include "view_model/setting_sub_display_notifier.h"
-#include "view_model/snack_bar_host.h"
+#include "core/snack_bar_host.h"
 
 #include <QMouseEvent>
 #include <QPainter>

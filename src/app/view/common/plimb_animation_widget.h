@@ -6,7 +6,7 @@
 #include "view/common/my_tooltip.h"
 #include "view/common/plimb_timer_manager.h"
 #include "view/common/random_image_selector.h"
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 #include <QWidget>
 

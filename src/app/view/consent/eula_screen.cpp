@@ -3,7 +3,7 @@
 #include "localization/app_localizations.h"
 #include "repositories/app_settings_repository.h"
 #include "services/app_startup.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "view/app/navigator.h"
 #include "view/common/my_app_bar.h"
 #include "view/common/my_elevated_button_styles.h"

@@ -4,7 +4,7 @@
 #include "localization/app_localizations.h"
 #include "platform/url_launcher.h"
 #include "services/firmware_download_info.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "view/app/navigator.h"
 #include "view/common/my_app_bar.h"
 #include "view/common/my_elevated_button_styles.h"

@@ -3,7 +3,7 @@
 #include "app_context.h"
 #include "platform/vector_animation.h"
 #include "repositories/app_settings_repository.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "view/app/navigator.h"
 #include "view/common/frame_animation_controller.h"
 #include "view/common/screen_scaling.h"

@@ -1,7 +1,7 @@
 #include "view/dialogs/dialog_backdrop.h"
 
 #include "app_context.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "view/app/navigator.h"
 #include "view/common/screen_scaling.h"
 

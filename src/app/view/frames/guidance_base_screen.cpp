@@ -7,7 +7,7 @@
 #include "view/common/page_scroll_area.h"
 #include "view/common/screen_scaling.h"
 #include "view_model/color_roles.h"
-#include "view_model/snack_bar_host.h"
+#include "core/snack_bar_host.h"
 
 #include <QHBoxLayout>
 #include <QLinearGradient>

@@ -4,7 +4,7 @@
 #include "model/managers/tavrion_manager.h"
 #include "platform/hid_api.h"
 #include "platform/scheduler.h"
-#include "services/logger.h"
+#include "core/logger.h"
 
 void startHomeDeviceDiscovery() {
     AppContext& context = AppContext::current();

@@ -2,7 +2,7 @@
 
 #include "localization/app_localizations.h"
 #include "services/bundled_licenses.h"
-#include "services/logger.h"
+#include "core/logger.h"
 #include "view/app/navigator.h"
 #include "view/app/placeholder_page.h"
 #include "view/common/app_theme_data.h"

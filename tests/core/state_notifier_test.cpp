@@ -1,4 +1,4 @@
-#include "view_model/state_notifier.h"
+#include "core/state_notifier.h"
 
 #include <QSignalSpy>
 
