@@ -26,9 +26,12 @@
 #include "view_model/color_roles.h"
 #include "view_model/locale_notifier.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
+#include "view_model/navigation_notifier.h"
 #include "view_model/theme_data_notifier.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QLayout>
 #include <QToolButton>
 
@@ -112,14 +115,34 @@ TEST(MyApp, HomeLayoutFollowsTheViewWidth) {
     }
 }
 
-TEST(MyApp, HomeKeepsItsLayoutWhenTheWidthCrossesTheLimit) {
+TEST(MyApp, HomeSwapsItsShellWhenTheWidthCrossesTheLimitAndKeepsTheSection) {
     RunningApp running({1280, 720});
     running.navigator().pushReplacementNamed("/home");
-    running.window->setSize(QSize(800, 600) + QtWindowController::kFrameExtent);
-    EXPECT_TRUE(isPhoneLayoutActive());
-    EXPECT_NE(qobject_cast<HomeTablet*>(running.navigator().currentPage()), nullptr);
-    running.navigator().pushNamed("/home");
-    EXPECT_NE(qobject_cast<Home*>(running.navigator().currentPage()), nullptr);
+    QPointer<QWidget> desktop = running.navigator().currentPage();
+    ASSERT_NE(qobject_cast<HomeTablet*>(desktop), nullptr);
+    navigationProvider().setState(NavigationSection::notifications);
+    struct Step {
+        int width;
+        bool phone;
+    };
+    for (const Step step : {Step{1023, true}, Step{1024, false}, Step{800, true}}) {
+        SCOPED_TRACE(step.width);
+        QPointer<QWidget> before = running.navigator().currentPage();
+        running.window->setSize(QSize(step.width, 700) + QtWindowController::kFrameExtent);
+        QWidget* now = running.navigator().currentPage();
+        EXPECT_EQ(isPhoneLayoutActive(), step.phone);
+        EXPECT_EQ(qobject_cast<Home*>(now) != nullptr, step.phone);
+        EXPECT_EQ(qobject_cast<HomeTablet*>(now) != nullptr, !step.phone);
+        EXPECT_NE(now, before.data()) << "the other shell is built";
+        EXPECT_EQ(running.navigator().depth(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(before.isNull()) << "the old shell is disposed";
+        EXPECT_EQ(navigationProvider().state(), NavigationSection::notifications);
+    }
+    // A resize that stays on one side of the limit keeps the shell.
+    QPointer<QWidget> phone = running.navigator().currentPage();
+    running.window->setSize(QSize(900, 650) + QtWindowController::kFrameExtent);
+    EXPECT_EQ(running.navigator().currentPage(), phone.data());
 }
 
 TEST(MyApp, RouteObserverRecordsPushPopAndReplace) {

@@ -9,7 +9,16 @@ class FirmwareUpdateService : public StateNotifier<FirmwareUpdateState> {
 public:
     static FirmwareUpdateService& instance() { return AppContext::current().single<FirmwareUpdateService>(); }
 
-    void setScreen(FirmwareUpdateScreenType screen) { setState(state().copyWith(screen)); }
+    // The updating and error pages lock the home navigation first, and nothing unlocks it: the pages
+    // that follow them end in the application's exit or in another update.
+    void setScreen(FirmwareUpdateScreenType screen) {
+        if (screen == FirmwareUpdateScreenType::updating || screen == FirmwareUpdateScreenType::error) {
+            FirmwareUpdateState locked = state();
+            locked.navigationLocked = true;
+            setState(locked);
+        }
+        setState(state().copyWith(screen));
+    }
 };
 
 inline FirmwareUpdateService& firmwareUpdateServiceProvider() {

@@ -17,6 +17,8 @@ enum class FirmwareUpdateScreenType {
 // and the audio-output monitor stay quiet while the section is off its top page.
 struct FirmwareUpdateState {
     FirmwareUpdateScreenType updateScreen = FirmwareUpdateScreenType::top;
+    // Set by the updating and error pages; the home's navigation stays locked from then on.
+    bool navigationLocked = false;
 
     [[nodiscard]] FirmwareUpdateState copyWith(FirmwareUpdateScreenType screen) const {
         FirmwareUpdateState next = *this;

@@ -55,6 +55,12 @@ struct ModelEditionInfo {
     // which is its position in the download run.
     const char* firmwareDocument;
     int firmwareSlot;
+    // The tallest the home's navigation column grows: the battery stands at its foot and the edition
+    // column fills it, so a tall window does not push them to its far bottom.
+    int homeColumnMaxHeight;
+    // The sound mode in which the virtual surround also feeds the rear speakers, as the surround
+    // card's hint names it.
+    const char* surroundFrontModeWord;
 };
 
 // clang-format off
@@ -62,24 +68,24 @@ inline constexpr auto kModelCatalogue = std::to_array<ModelEditionInfo>({
     {Model::xvq20, Region::common, 0, {kProductIdFirstModel, kProductIdFirstModel}, "Corvana XV-Q20",
      "XV-Q20", "XV-Q20(USB)", "Corvana XV-Q20 (Chat)", false, 9, PresetList::firstModel,
      EnmCommand::getTransmitterVersionRequest, false, &DeviceFeatureConfig::xvq20Config,
-     NeckSpeakerLedColorProfile::normal, EditionTheme::common, "xv-q20", "xvq20_version.json", 1},
+     NeckSpeakerLedColorProfile::normal, EditionTheme::common, "xv-q20", "xvq20_version.json", 1, 750, "Music/Stereo"},
     {Model::xvq50, Region::common, 0, {kProductIdTransmitter2, kProductIdTransmitter3}, "Corvana XV-Q50",
      "XV-Q50", "XV-Q50(USB)", "Corvana XV-Q50 (Chat)", true, 12, PresetList::secondGeneration,
      EnmCommand::getTransmitterVersionQ50Request, false, &DeviceFeatureConfig::xvq50Config,
-     NeckSpeakerLedColorProfile::normal, EditionTheme::common, "xv-q50", "xvq50_version.json", 0},
+     NeckSpeakerLedColorProfile::normal, EditionTheme::common, "xv-q50", "xvq50_version.json", 0, 900, "Music/Stereo"},
     {Model::xvq20s, Region::common, 0, {kProductIdTransmitter2, kProductIdTransmitter3}, "Corvana XV-Q20S",
      "XV-Q20S", "XV-Q20S(USB)", "Corvana XV-Q20S (Chat)", false, 9, PresetList::secondGeneration,
      EnmCommand::getTransmitterVersionRequest, false, &DeviceFeatureConfig::xvq20sCommonConfig,
-     NeckSpeakerLedColorProfile::normal, EditionTheme::common, "xv-q20s", "xvq20s_version.json", 2},
+     NeckSpeakerLedColorProfile::normal, EditionTheme::common, "xv-q20s", "xvq20s_version.json", 2, 750, "Music/Stereo"},
     {Model::xvq20s, Region::morvith, 16, {kProductIdTransmitter2, kProductIdTransmitter3}, "Corvana XV-Q20S",
      "XV-Q20S-MV", "XV-Q20S-MV(USB)", "Corvana XV-Q20S (Chat)", false, 9, PresetList::secondGeneration,
      EnmCommand::getTransmitterVersionRequest, true, &DeviceFeatureConfig::xvq20sMorvithConfig,
      NeckSpeakerLedColorProfile::q20sMorvith, EditionTheme::perLampColor, "xv-q20s-mv",
-     "xvq20smv_version.json", 3},
+     "xvq20smv_version.json", 3, 750, "Music/Stereo"},
     {Model::xvq20s, Region::cindral, 17, {kProductIdTransmitter2, kProductIdTransmitter3}, "Corvana XV-Q20S",
      "XV-Q20S-CN", "XV-Q20S-CN(USB)", "Corvana XV-Q20S (Chat)", false, 9, PresetList::cindral,
      EnmCommand::getTransmitterVersionRequest, false, &DeviceFeatureConfig::xvq20sCindralConfig,
-     NeckSpeakerLedColorProfile::q20sCindral, EditionTheme::cindral, "xv-q20s-cn", "xvq20scn_version.json", 4},
+     NeckSpeakerLedColorProfile::q20sCindral, EditionTheme::cindral, "xv-q20s-cn", "xvq20scn_version.json", 4, 750, "Music"},
 });
 // clang-format on
 

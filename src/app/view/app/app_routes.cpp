@@ -64,7 +64,7 @@ QWidget* fixedPage(const QString& name) {
     if (name == QLatin1String("/")) return new Splash();
     if (name == QLatin1String("/eula")) return new EulaScreen(name);
     if (name == QLatin1String("/privacy_policy")) return new PrivacyPolicyScreen(name);
-    // The layout chosen when the route is built stays while the page is shown.
+    // The root builds this route anew whenever the layout flag flips.
     if (isPhoneLayoutActive()) return new Home();
     return new HomeTablet();
 }

@@ -63,7 +63,7 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     connect(&privacyPolicyAgreementNotifier(), &StateNotifierBase::changed, this, [this] { rebuild(); });
     // The scaling and the layout flag are set before the first route builds its page.
     ScreenScaling::instance().configure(QSizeF(window_.contentSize()));
-    (void)isPhoneScreenMain(QSizeF(window_.contentSize()));
+    phoneLayout_ = isPhoneScreenMain(QSizeF(window_.contentSize()));
     // The theme of the selected set; the theme holder has already put its colours into the roles.
     const auto themeOfHolder = [] {
         const ThemeSelection& selection = themeDataProvider().state();
@@ -85,7 +85,13 @@ MyApp::~MyApp() {
 void MyApp::rebuild() {
     const QSizeF view(window_.contentSize());
     ScreenScaling::instance().configure(view);
-    (void)isPhoneScreenMain(view);
+    const bool phone = isPhoneScreenMain(view);
+    if (phone != phoneLayout_) {
+        phoneLayout_ = phone;
+        // The home shell follows the layout: the other shell replaces it, and the section survives in
+        // the navigation holder.
+        navigator_->rebuildNamed(QStringLiteral("/home"));
+    }
     titleBar_->refreshColors();
     if (scheduler_ == nullptr) return;
     // One pending post-frame action at a time: several rebuilds within a frame run it once.

@@ -66,4 +66,6 @@ private:
     TimerId postFrame_ = kNoTimer;
     // The notification refresh and the version check run once per run, together.
     bool serverChecksRan_ = false;
+    // The layout the home was last built for; crossing the limit builds the other shell.
+    bool phoneLayout_ = false;
 };

@@ -101,6 +101,29 @@ void Navigator::popUntilNamed(const QString& name) {
     popUntil([&name](const Route& route) { return route.settings.name == name; });
 }
 
+void Navigator::rebuildNamed(const QString& name) {
+    bool rebuilt = false;
+    for (Route& route : routes_) {
+        if (route.settings.name != name) continue;
+        Route fresh = generate(name, route.settings.arguments);
+        if (!fresh.page) continue;
+        fresh.page->setParent(this);
+        std::swap(route.page, fresh.page);
+        removePage(fresh);
+        rebuilt = true;
+    }
+    if (!rebuilt) return;
+    finishTransition();
+    for (size_t i = 0; i + 1 < routes_.size(); ++i)
+        if (routes_[i].page) routes_[i].page->hide();
+    if (!routes_.empty() && routes_.back().page) {
+        routes_.back().page->setGeometry(rect());
+        routes_.back().page->show();
+        routes_.back().page->raise();
+    }
+    emit routesChanged();
+}
+
 void Navigator::removePage(Route& route) {
     if (!route.page) return;
     route.page->hide();

@@ -70,6 +70,9 @@ public:
     void popUntil(const std::function<bool(const Route&)>& keep);
     // Pops back to the route of that name, when it is on the stack.
     void popUntilNamed(const QString& name);
+    // Makes the page of every route of that name anew, in its place on the stack; the old pages are
+    // disposed. For a route whose page depends on what the application decided since it was pushed.
+    void rebuildNamed(const QString& name);
 
     [[nodiscard]] int depth() const { return static_cast<int>(routes_.size()); }
     [[nodiscard]] const Route* top() const { return routes_.empty() ? nullptr : &routes_.back(); }

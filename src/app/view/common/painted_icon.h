@@ -15,6 +15,8 @@ enum class PaintedIconShape {
     check,            // a tick
     warningTriangle,  // a filled triangle with an exclamation mark
     openInNew,        // a box with an arrow leaving its corner
+    bell,             // a filled bell with its clapper
+    medicalCross,     // a filled plus with rounded arms
 };
 
 // The icon in a square of `size` logical pixels.

@@ -1,0 +1,69 @@
+#include "view/home/control_screen.h"
+
+#include "view/common/asset_image.h"
+#include "view/common/screen_scaling.h"
+#include "view/common/zeb_widget.h"
+#include "view/home/audio_channel_badge.h"
+#include "view_model/home/control_screen_rules.h"
+#include "view_model/home/set_connection.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTransform>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace home {
+
+namespace {
+
+constexpr double kSideMargin = 16;
+
+}  // namespace
+
+ControlScreen::ControlScreen(QWidget* parent) : ControlScreenBase(parent) {
+    header_ = new QWidget;
+    header_->setObjectName(QStringLiteral("header"));
+    header_->setFixedHeight(wMaxPx(32));
+    auto* row = new QHBoxLayout(header_);
+    row->setContentsMargins(wMaxPx(kSideMargin), 0, wMaxPx(kSideMargin), 0);
+    badge_ = new AudioChannelBadge(header_);
+    row->addWidget(badge_, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    battery_ = new QLabel(header_);
+    battery_->setObjectName(QStringLiteral("battery"));
+    row->addWidget(battery_, 0, Qt::AlignVCenter);
+    buildPage(header_);
+    refresh();
+}
+
+void ControlScreen::refreshHeader(const TavrionModel& record) {
+    const bool connected = isSetConnected(record);
+    badge_->setChannel(connected ? record.currentAudioChannel() : AudioChannel::unknown);
+    if (connected && batteryLevel_ != record.batteryLevel()) {
+        batteryLevel_ = record.batteryLevel();
+        // The upright battery lies on its side, three quarter turns round.
+        const int height = wMaxPx(35);
+        const QSize upright(static_cast<int>(std::round(height * 24.0 / 43.0)), height);
+        const QPixmap image = AssetImage::pixmap(ZebWidget::batteryIconAsset(static_cast<int>(batteryLevel_)),
+                                                 upright, devicePixelRatioF());
+        battery_->setPixmap(image.transformed(QTransform().rotate(270)));
+    }
+    battery_->setVisible(connected);
+}
+
+QWidget* ControlScreen::buildMainContent(const TavrionModel& record, QWidget* parent) {
+    auto* main = new QWidget(parent);
+    auto* layout = new QVBoxLayout(main);
+    const int side = wMaxPx(kSideMargin);
+    layout->setContentsMargins(side, 0, side, side);
+    layout->setSpacing(wMaxPx(8));
+    addNoticeButtons(layout, main, record);
+    if (shouldShowHalvornCopyright(record)) layout->addWidget(makeCopyrightRow(main));
+    return main;
+}
+
+void ControlScreen::refreshMainContent(const TavrionModel&) {}
+
+}  // namespace home

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "model/state/tavrion_model.h"
+#include "platform/scheduler.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+// What the sound page of both layouts shares: a scrolling column on the page background with the
+// test-server banner and the layout's header at its top, then the main content while the selected set
+// is connected (else the disconnected screen). The page keeps no setting of its own: it draws the
+// record and hands every change to the control view model. The main content is built again only when
+// the set or the controls it offers change; new values update the controls in place, so a drag in
+// progress is never disturbed and a value from the device never comes back as an edit.
+class ControlScreenBase : public QWidget {
+    Q_OBJECT
+public:
+    ~ControlScreenBase() override;
+
+    [[nodiscard]] QScrollArea* scrollArea() const { return scroll_; }
+    // The main content while connected; none otherwise.
+    [[nodiscard]] QWidget* mainContent() const { return main_; }
+    // The edition licensor's line; none when it does not show.
+    [[nodiscard]] QLabel* copyright() const { return copyright_; }
+
+protected:
+    explicit ControlScreenBase(QWidget* parent);
+
+    // Builds the header into the column; called once by the variant's constructor, before `refresh`.
+    void buildPage(QWidget* header);
+    // Applies the record in force to the whole page.
+    void refresh();
+
+    virtual void refreshHeader(const TavrionModel& record) = 0;
+    // A new main content for the record, with its parts in place.
+    virtual QWidget* buildMainContent(const TavrionModel& record, QWidget* parent) = 0;
+    virtual void refreshMainContent(const TavrionModel& record) = 0;
+    virtual void retranslate();
+
+    // The notice banners at the head of the main content; each decides itself whether it shows.
+    static void addNoticeButtons(QVBoxLayout* layout, QWidget* parent, const TavrionModel& record);
+    // The licensor's line at the right end, for the main content to place.
+    [[nodiscard]] QLabel* makeCopyrightRow(QWidget* parent);
+    [[nodiscard]] QVBoxLayout* column() const { return column_; }
+
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    Scheduler* scheduler_ = nullptr;
+    TimerId firstFrame_ = kNoTimer;
+    QScrollArea* scroll_ = nullptr;
+    QVBoxLayout* column_ = nullptr;
+    QPointer<QWidget> main_;
+    QPointer<QWidget> disconnected_;
+    QLabel* copyright_ = nullptr;
+    QString structure_;
+    bool hadMain_ = false;
+};

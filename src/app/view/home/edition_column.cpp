@@ -1,0 +1,190 @@
+#include "view/home/edition_column.h"
+
+#include "model/state/device_feature_config.h"
+#include "view/common/asset_image.h"
+#include "view/common/my_tooltip.h"
+#include "view/common/plimb_animation_widget.h"
+#include "view/common/screen_scaling.h"
+#include "view_model/zeb_control_view_model.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr std::chrono::milliseconds kTooltipWait{1000};
+constexpr double kDisc = 14;
+constexpr double kRing = 5;
+
+// A picture that is pressed like a button.
+class PictureButton : public QAbstractButton {
+public:
+    using QAbstractButton::QAbstractButton;
+
+    void setAsset(const QString& asset) {
+        asset_ = asset;
+        update();
+    }
+    [[nodiscard]] QSize sizeHint() const override {
+        const int w = wMaxPx(44);
+        return {w, static_cast<int>(std::round(w * 40.0 / 44.0))};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (asset_.isEmpty()) return;
+        QPainter painter(this);
+        painter.drawPixmap(rect(), AssetImage::pixmap(asset_, size(), devicePixelRatioF()));
+    }
+
+private:
+    QString asset_;
+};
+
+}  // namespace
+
+ThemeSelectIconButton::ThemeSelectIconButton(ThemeButtonSpec spec, QWidget* parent)
+    : QAbstractButton(parent), spec_(spec) {
+    setCursor(Qt::PointingHandCursor);
+    setFixedSize(sizeHint());
+    connect(this, &QAbstractButton::clicked, this,
+            [this] { zebControlViewModelProvider().updateLedIndex(spec_.ledIndex(), true); });
+}
+
+QSize ThemeSelectIconButton::sizeHint() const {
+    const int side = wMaxPx(kDisc + 2 * kRing);
+    return {side, side};
+}
+
+void ThemeSelectIconButton::setSetLedIndex(qint64 ledIndex) {
+    const bool ringed = spec_.isSelected(ledIndex);
+    if (ringed == ringed_) return;
+    ringed_ = ringed;
+    update();
+}
+
+void ThemeSelectIconButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (ringed_) {
+        painter.setPen(QPen(QColor::fromRgba(withAlpha(spec_.color, 51)), 1));
+        painter.setBrush(QColor::fromRgba(withAlpha(spec_.color, 128)));
+        painter.drawEllipse(box);
+    }
+    const double disc = wMax(kDisc);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(spec_.color));
+    painter.drawEllipse(box.center(), disc / 2, disc / 2);
+}
+
+EditionColumn::EditionColumn(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("editionColumn"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+void EditionColumn::setRecord(const TavrionModel& record) {
+    const bool mascot = DeviceFeatureConfig::isFeatureSupported(record, DeviceFeatureKind::plimbDisplay);
+    const bool morvith = DeviceFeatureConfig::isFeatureSupported(record, DeviceFeatureKind::morvithTheme);
+    const bool cindral = DeviceFeatureConfig::isFeatureSupported(record, DeviceFeatureKind::cindralTheme);
+    if (!built_ || mascot != hasMascot_ || morvith != hasMorvith_ || cindral != hasCindral_) rebuild(mascot, morvith, cindral);
+    if (ledIndex_ == record.ledIndex()) return;
+    ledIndex_ = record.ledIndex();
+    for (ThemeSelectIconButton* button : themeButtons_) button->setSetLedIndex(ledIndex_);
+    if (cindralPicture_ != nullptr) {
+        cindralAsset_ = cindralNeckSpeakerPicture(ledIndex_).value_or(QString());
+        static_cast<PictureButton*>(cindralPicture_)->setAsset(cindralAsset_);
+    }
+}
+
+QWidget* EditionColumn::themePanel(const std::vector<ThemeButtonSpec>& specs, double gap) {
+    auto* panel = new QWidget(this);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    const int width = wMaxPx(kDisc + 2 * kRing) + wMaxPx(12);
+    panel->setFixedWidth(width);
+    panel->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 150); border: 1px solid rgba(255, 255, 255, 40); "
+                                        "border-radius: %1px;")
+                             .arg(width / 2));
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, wMaxPx(8), 0, wMaxPx(8));
+    column->setSpacing(wMaxPx(gap));
+    for (const ThemeButtonSpec& spec : specs) {
+        auto* button = new ThemeSelectIconButton(spec, panel);
+        button->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
+        column->addWidget(button, 0, Qt::AlignHCenter);
+        themeButtons_.push_back(button);
+    }
+    return panel;
+}
+
+void EditionColumn::rebuild(bool mascot, bool morvith, bool cindral) {
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    mascot_ = nullptr;
+    themeButtons_.clear();
+    cindralPicture_ = nullptr;
+    cindralAsset_.clear();
+    morvithPanel_ = cindralPanel_ = nullptr;
+    morvithTooltip_ = nullptr;
+    cindralTooltips_.clear();
+    built_ = true;
+    hasMascot_ = mascot;
+    hasMorvith_ = morvith;
+    hasCindral_ = cindral;
+    ledIndex_ = -1;
+
+    layout->addSpacing(wMaxPx(160));
+    layout->addStretch(1);
+    if (mascot) {
+        mascot_ = new PlimbAnimationWidget(this);
+        layout->addWidget(mascot_);
+    }
+    layout->addSpacing(wMaxPx(48));
+    if (morvith) {
+        morvithPanel_ = themePanel(morvithThemeButtons(), 4);
+        layout->addWidget(morvithPanel_, 0, Qt::AlignHCenter);
+        morvithTooltip_ = new MyTooltip(morvithPanel_, morvithPanelTooltip().text(), kTooltipWait);
+    }
+    if (cindral) {
+        auto* picture = new PictureButton(this);
+        picture->setObjectName(QStringLiteral("cindralPicture"));
+        picture->setCursor(Qt::PointingHandCursor);
+        picture->setFixedSize(picture->sizeHint());
+        connect(picture, &QAbstractButton::clicked, this, [this] {
+            zebControlViewModelProvider().updateLedIndex(nextCindralLedIndex(ledIndex_), true);
+        });
+        cindralPicture_ = picture;
+        layout->addWidget(picture, 0, Qt::AlignHCenter);
+        layout->addSpacing(wMaxPx(8));
+        cindralPanel_ = themePanel(cindralThemeButtons(), 12);
+        layout->addWidget(cindralPanel_, 0, Qt::AlignHCenter);
+        cindralTooltips_ = {new MyTooltip(picture, cindralPanelTooltip().text(), kTooltipWait),
+                            new MyTooltip(cindralPanel_, cindralPanelTooltip().text(), kTooltipWait)};
+    }
+}
+
+void EditionColumn::retranslate() {
+    // A tooltip keeps the text it was made with; the panels get new ones in the new language.
+    if (morvithTooltip_ != nullptr) {
+        delete morvithTooltip_;
+        morvithTooltip_ = new MyTooltip(morvithPanel_, morvithPanelTooltip().text(), kTooltipWait);
+    }
+    if (!cindralTooltips_.empty()) {
+        for (MyTooltip* tooltip : cindralTooltips_) delete tooltip;
+        cindralTooltips_ = {new MyTooltip(cindralPicture_, cindralPanelTooltip().text(), kTooltipWait),
+                            new MyTooltip(cindralPanel_, cindralPanelTooltip().text(), kTooltipWait)};
+    }
+}
+
+void EditionColumn::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}

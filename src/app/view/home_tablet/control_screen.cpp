@@ -1,0 +1,58 @@
+#include "view/home_tablet/control_screen.h"
+
+#include "view/common/screen_scaling.h"
+#include "view/home/audio_channel_badge.h"
+#include "view_model/home/control_screen_rules.h"
+#include "view_model/home/set_connection.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace home_tablet {
+
+namespace {
+
+constexpr double kContentWidth = 969;
+constexpr double kEdgeGap = 24;
+
+}  // namespace
+
+ControlScreen::ControlScreen(QWidget* parent) : ControlScreenBase(parent) {
+    header_ = new QWidget;
+    header_->setObjectName(QStringLiteral("header"));
+    auto* row = new QHBoxLayout(header_);
+    row->setContentsMargins(0, wMaxPx(8), wMaxPx(kEdgeGap), wMaxPx(8));
+    row->addStretch(1);
+    // The set drop-down stands in the middle once there is a set to choose.
+    row->addStretch(1);
+    badge_ = new AudioChannelBadge(header_);
+    row->addWidget(badge_, 0, Qt::AlignVCenter);
+    buildPage(header_);
+    refresh();
+}
+
+void ControlScreen::refreshHeader(const TavrionModel& record) {
+    badge_->setChannel(isSetConnected(record) ? record.currentAudioChannel() : AudioChannel::unknown);
+}
+
+QWidget* ControlScreen::buildMainContent(const TavrionModel& record, QWidget* parent) {
+    auto* main = new QWidget(parent);
+    auto* outer = new QHBoxLayout(main);
+    outer->setContentsMargins(0, 0, wMaxPx(kEdgeGap), wMaxPx(kEdgeGap));
+    auto* content = new QWidget(main);
+    content->setFixedWidth(wMaxPx(kContentWidth));
+    outer->addStretch(1);
+    outer->addWidget(content);
+    outer->addStretch(1);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(wMaxPx(10));
+    addNoticeButtons(layout, content, record);
+    if (shouldShowHalvornCopyright(record)) layout->addWidget(makeCopyrightRow(content));
+    return main;
+}
+
+void ControlScreen::refreshMainContent(const TavrionModel&) {}
+
+}  // namespace home_tablet

@@ -1,0 +1,269 @@
+#include "view/home/home.h"
+#include "view/home/home_tablet.h"
+
+#include "view/common/screen_scaling.h"
+#include "view/diagnosis/diagnostic_screen.h"
+#include "view/firmware/firmware_update_screen.h"
+#include "view/home/control_screen.h"
+#include "view/home/edition_column.h"
+#include "view/home/settings_main_screen.h"
+#include "view/home_tablet/control_screen.h"
+#include "view/notifications/notifications_screen.h"
+#include "view_model/diagnostic_notifier.h"
+#include "view_model/firmware_update_service.h"
+#include "view_model/theme_data_notifier.h"
+#include "view_model_bench.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The device core with the control view model on virtual time and a set plugged in, for a shell made
+// at a window size.
+struct ShellBench : ViewModelBench {
+    std::shared_ptr<EmulatedDevice> transmitter;
+
+    explicit ShellBench(Model model = Model::xvq50, Region region = Region::common) {
+        transmitter = emulator->plugSet(model, region);
+        start();
+        run(4000ms);
+    }
+
+    template <class Shell>
+    std::unique_ptr<Shell> make(QSize size) {
+        ScreenScaling::instance().configure(QSizeF(size));
+        auto shell = std::make_unique<Shell>();
+        shell->resize(size);
+        shell->show();
+        clock.advance(1ms);
+        return shell;
+    }
+
+    void tap(QWidget* widget) {
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        run(20ms);
+    }
+
+    // A finger dragged across the pages from the right towards the left by `dx`.
+    static void drag(QWidget* page, int dx) {
+        ASSERT_NE(page, nullptr);
+        const QPoint from(page->width() * 3 / 4, page->height() / 2);
+        QTest::mousePress(page, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 4; ++step) QTest::mouseMove(page, from + QPoint(dx * step / 4, 0));
+        QTest::mouseRelease(page, Qt::LeftButton, {}, from + QPoint(dx, 0));
+    }
+};
+
+}  // namespace
+
+TEST(HomeShell, DesktopTapsChooseTheSectionAndBringTheFirmwarePageBackToItsTop) {
+    ShellBench bench;
+    auto shell = bench.make<HomeTablet>({1280, 800});
+    EXPECT_NE(qobject_cast<home_tablet::ControlScreen*>(shell->sectionPage()), nullptr);
+    EXPECT_TRUE(shell->isNavigationButtonSelected(NavigationSection::control));
+
+    struct Step {
+        NavigationSection section;
+        const char* page;
+    };
+    for (const Step step : {Step{NavigationSection::notifications, "NotificationsScreen"},
+                            Step{NavigationSection::firmwareUpdate, "FirmwareUpdateScreen"},
+                            Step{NavigationSection::settings, "SettingsMainScreen"}}) {
+        firmwareUpdateServiceProvider().setScreen(FirmwareUpdateScreenType::download);
+        bench.tap(shell->navigationButton(step.section));
+        EXPECT_EQ(navigationProvider().state(), step.section);
+        EXPECT_EQ(shell->sectionPage()->objectName(), step.page);
+        EXPECT_TRUE(shell->isNavigationButtonSelected(step.section));
+        EXPECT_EQ(firmwareUpdateServiceProvider().state().updateScreen, FirmwareUpdateScreenType::top);
+    }
+    // Another section switching to the firmware section: the pane follows at once.
+    navigationProvider().setState(NavigationSection::firmwareUpdate);
+    EXPECT_NE(qobject_cast<FirmwareUpdateScreen*>(shell->sectionPage()), nullptr);
+}
+
+TEST(HomeShell, PhoneTapMovesThePagesIn300MillisecondsAndSelectsAtOnce) {
+    ShellBench bench;
+    auto shell = bench.make<Home>({414, 896});
+    HomePageView* pages = shell->pageView();
+    EXPECT_EQ(pages->builtPageCount(), 1) << "only the page on screen is alive";
+    EXPECT_NE(qobject_cast<home::ControlScreen*>(pages->pageAt(0)), nullptr);
+
+    firmwareUpdateServiceProvider().setScreen(FirmwareUpdateScreenType::download);
+    QTest::mouseClick(shell->navigationItem(NavigationSection::notifications), Qt::LeftButton);
+    EXPECT_EQ(navigationProvider().state(), NavigationSection::notifications);
+    EXPECT_TRUE(shell->isNavigationItemSelected(NavigationSection::notifications));
+    EXPECT_EQ(firmwareUpdateServiceProvider().state().updateScreen, FirmwareUpdateScreenType::top);
+    EXPECT_TRUE(shell->isPageAnimating());
+    bench.clock.advance(150ms);
+    EXPECT_GT(pages->position(), 0.2);
+    EXPECT_LT(pages->position(), 1.8);
+    EXPECT_LE(pages->builtPageCount(), 2);
+    bench.clock.advance(170ms);
+    EXPECT_EQ(pages->position(), 2.0);
+    EXPECT_FALSE(shell->isPageAnimating());
+    EXPECT_EQ(pages->builtPageCount(), 1);
+    EXPECT_EQ(pages->pageAt(2)->objectName(), "NotificationsListPage");
+
+    // Another section choosing the firmware section moves the pages there as well.
+    navigationProvider().setState(NavigationSection::firmwareUpdate);
+    bench.clock.advance(320ms);
+    EXPECT_EQ(pages->position(), 3.0);
+    EXPECT_NE(qobject_cast<FirmwareUpdateScreen*>(pages->pageAt(3)), nullptr);
+}
+
+TEST(HomeShell, PhoneSwipeSelectsTheNextSectionWithoutTouchingTheFirmwarePage) {
+    ShellBench bench;
+    auto shell = bench.make<Home>({414, 896});
+    firmwareUpdateServiceProvider().setScreen(FirmwareUpdateScreenType::download);
+    ShellBench::drag(shell->pageView(), -200);
+    EXPECT_EQ(navigationProvider().state(), NavigationSection::settings);
+    bench.clock.advance(320ms);
+    EXPECT_EQ(shell->pageView()->position(), 1.0);
+    EXPECT_NE(qobject_cast<home::SettingsMainScreen*>(shell->pageView()->pageAt(1)), nullptr);
+    EXPECT_EQ(firmwareUpdateServiceProvider().state().updateScreen, FirmwareUpdateScreenType::download);
+
+    // A short drag settles back on the page it started from.
+    ShellBench::drag(shell->pageView(), -40);
+    bench.clock.advance(320ms);
+    EXPECT_EQ(navigationProvider().state(), NavigationSection::settings);
+    EXPECT_EQ(shell->pageView()->position(), 1.0);
+}
+
+TEST(HomeShell, TheUpdatingPageLocksEveryNavigationButKeepsTheBattery) {
+    ShellBench bench(Model::xvq20s, Region::morvith);
+    auto desktop = bench.make<HomeTablet>({1280, 800});
+    auto phone = bench.make<Home>({414, 896});
+    ASSERT_NE(desktop->battery(), nullptr);
+    EXPECT_TRUE(desktop->editionColumn()->isVisible());
+    navigationProvider().setState(NavigationSection::firmwareUpdate);
+    bench.clock.advance(320ms);
+    firmwareUpdateServiceProvider().setScreen(FirmwareUpdateScreenType::updating);
+
+    for (NavigationSection section : {NavigationSection::control, NavigationSection::settings,
+                                      NavigationSection::notifications, NavigationSection::firmwareUpdate}) {
+        SCOPED_TRACE(static_cast<int>(section));
+        EXPECT_FALSE(desktop->navigationButton(section)->isEnabled());
+        EXPECT_FALSE(desktop->isNavigationButtonSelected(section));
+        EXPECT_FALSE(phone->isNavigationItemSelected(section));
+    }
+    EXPECT_FALSE(desktop->editionColumn()->isVisible());
+    ASSERT_NE(desktop->battery(), nullptr);
+    EXPECT_TRUE(desktop->battery()->isVisible());
+    EXPECT_NE(qobject_cast<FirmwareUpdateScreen*>(desktop->sectionPage()), nullptr);
+
+    bench.tap(phone->navigationItem(NavigationSection::control));
+    ShellBench::drag(phone->pageView(), 200);
+    bench.clock.advance(320ms);
+    EXPECT_EQ(navigationProvider().state(), NavigationSection::firmwareUpdate);
+    EXPECT_EQ(phone->pageView()->position(), 3.0) << "the pages cannot be swiped";
+
+    // The developer flag still adds its button, which is locked like the others.
+    diagnosticProvider().update();
+    ASSERT_NE(desktop->navigationButton(NavigationSection::diagnostic), nullptr);
+    EXPECT_FALSE(desktop->navigationButton(NavigationSection::diagnostic)->isEnabled());
+}
+
+TEST(HomeShell, TheDeveloperFlagAddsItsSectionWithoutARestart) {
+    ShellBench bench;
+    auto desktop = bench.make<HomeTablet>({1280, 800});
+    auto phone = bench.make<Home>({414, 896});
+    EXPECT_EQ(desktop->navigationButton(NavigationSection::diagnostic), nullptr);
+    EXPECT_EQ(phone->navigationItem(NavigationSection::diagnostic), nullptr);
+    EXPECT_EQ(phone->pageView()->pageCount(), 4);
+
+    diagnosticProvider().update();
+    ASSERT_NE(phone->navigationItem(NavigationSection::diagnostic), nullptr);
+    EXPECT_EQ(phone->pageView()->pageCount(), 5);
+    bench.tap(desktop->navigationButton(NavigationSection::diagnostic));
+    EXPECT_EQ(desktop->sectionPage()->objectName(), "DiagnosticScreen(false)");
+    bench.clock.advance(320ms);
+    EXPECT_EQ(phone->pageView()->pageAt(4)->objectName(), "DiagnosticScreen(true)");
+}
+
+TEST(HomeShell, MorvithThemeButtonsRingTheLampIndexAndSetIt) {
+    ShellBench bench(Model::xvq20s, Region::morvith);
+    bench.vm.updateLedIndex(2);
+    auto shell = bench.make<HomeTablet>({1280, 800});
+    EditionColumn* column = shell->editionColumn();
+    ASSERT_TRUE(column->isVisible());
+    EXPECT_NE(column->mascot(), nullptr);
+    EXPECT_EQ(column->cindralPicture(), nullptr);
+    ASSERT_EQ(column->themeButtons().size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(column->themeButtons()[i]->isRinged(), i == 2) << i;
+
+    const int lampRequests = bench.transmitter->requestCount(EnmCommand::setPrimaryColorRequest);
+    bench.tap(column->themeButtons()[0]);
+    bench.run(100ms);
+    EXPECT_EQ(bench.transmitter->requestCount(EnmCommand::setPrimaryColorRequest), lampRequests + 1);
+    EXPECT_EQ(bench.transmitter->settings.ledIndex, 0);
+    EXPECT_EQ(bench.vm.state().ledIndex(), 0);
+    EXPECT_EQ(themeDataProvider().state().theme, AppTheme::mv_0);
+    EXPECT_TRUE(shell->editionColumn()->themeButtons()[0]->isRinged());
+}
+
+TEST(HomeShell, TheCindralPictureTogglesTheLampBetweenItsTwoColours) {
+    ShellBench bench(Model::xvq20s, Region::cindral);
+    bench.vm.updateLedIndex(0);
+    auto shell = bench.make<HomeTablet>({1280, 800});
+    EditionColumn* column = shell->editionColumn();
+    ASSERT_NE(column->cindralPicture(), nullptr);
+    EXPECT_EQ(column->mascot(), nullptr);
+    EXPECT_EQ(column->themeButtons().size(), 2u);
+    EXPECT_EQ(column->cindralPictureAsset(), "images/903_001_cn_neckspeaker.png");
+
+    for (int expected : {1, 0}) {
+        bench.tap(shell->editionColumn()->cindralPicture());
+        bench.run(100ms);
+        EXPECT_EQ(bench.vm.state().ledIndex(), expected);
+        EXPECT_EQ(bench.transmitter->settings.ledIndex, expected);
+        EXPECT_EQ(themeDataProvider().state().theme, AppTheme::cn);
+    }
+    EXPECT_EQ(shell->editionColumn()->cindralPictureAsset(), "images/903_001_cn_neckspeaker.png");
+
+    // A lamp index the picture has no colour for shows neither picture; a tap then sets 0.
+    bench.vm.updateLedIndex(3);
+    EXPECT_EQ(shell->editionColumn()->cindralPictureAsset(), "");
+    bench.tap(shell->editionColumn()->cindralPicture());
+    EXPECT_EQ(bench.vm.state().ledIndex(), 0);
+}
+
+TEST(HomeShell, NoBatteryAndNoEditionColumnWithoutAConnectedSet) {
+    ShellBench bench(Model::xvq20s, Region::morvith);
+    auto shell = bench.make<HomeTablet>({1280, 800});
+    ASSERT_NE(shell->battery(), nullptr);
+    bench.transmitter->connectNeckspeakers(0x00);
+    bench.run(100ms);
+    EXPECT_EQ(shell->battery(), nullptr);
+    EXPECT_FALSE(shell->editionColumn()->isVisible());
+}
+
+TEST(HomeShell, TheBatteryStandsAtTheFootOfTheModelsColumn) {
+    struct Case {
+        Model model;
+        int windowHeight;
+        int bottom;  // in design pixels: the column's height less 20
+    };
+    const Case cases[] = {
+        {Model::xvq50, 700, 680},
+        {Model::xvq50, 1000, 880},
+        {Model::xvq20, 1000, 730},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.windowHeight);
+        ShellBench bench(c.model);
+        auto shell = bench.make<HomeTablet>({1024, c.windowHeight});
+        ASSERT_NE(shell->battery(), nullptr);
+        // At 1024 wide the design lengths are the window's own.
+        EXPECT_EQ(shell->battery()->geometry().bottom() + 1, c.bottom);
+    }
+}
