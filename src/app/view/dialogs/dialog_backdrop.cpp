@@ -77,7 +77,9 @@ void DialogBackdrop::placeDialog() {
     // At least `wMax`(16) from every edge of the window.
     const int margin = wMaxPx(16);
     const QRect room = rect().adjusted(margin, margin, -margin, -margin);
-    QSize size = dialog_->sizeHint().expandedTo(QSize(std::min(280, room.width()), 0));
+    // A card is at least 280 wide; frameless content keeps its own size.
+    const int least = dialog_->isFrameless() ? 0 : std::min(280, room.width());
+    QSize size = dialog_->sizeHint().expandedTo(QSize(least, 0));
     size.setWidth(std::min(size.width(), room.width()));
     if (dialog_->hasHeightForWidth()) size.setHeight(dialog_->heightForWidth(size.width()));
     size.setHeight(std::min(size.height(), room.height()));
