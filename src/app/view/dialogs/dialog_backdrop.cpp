@@ -3,12 +3,10 @@
 #include "app_context.h"
 #include "core/logger.h"
 #include "view/app/navigator.h"
+#include "view/common/blurred_picture.h"
 #include "view/common/screen_scaling.h"
 
 #include <QEvent>
-#include <QGraphicsBlurEffect>
-#include <QGraphicsPixmapItem>
-#include <QGraphicsScene>
 #include <QPainter>
 
 #include <algorithm>
@@ -24,30 +22,6 @@ bool DialogOpenFlags::isOpen(const QString& key) const {
     return found != flags_.end() && found->second;
 }
 
-namespace {
-
-// The window's picture blurred with a sigma of 1 in both directions.
-QPixmap blurred(const QPixmap& source) {
-    if (source.isNull()) return source;
-    QGraphicsScene scene;
-    auto* item = new QGraphicsPixmapItem(source);
-    auto* blur = new QGraphicsBlurEffect;
-    // The effect's radius is about three sigmas.
-    blur->setBlurRadius(3);
-    blur->setBlurHints(QGraphicsBlurEffect::QualityHint);
-    item->setGraphicsEffect(blur);
-    scene.addItem(item);
-    QPixmap result(source.size());
-    result.setDevicePixelRatio(source.devicePixelRatio());
-    result.fill(Qt::transparent);
-    QPainter painter(&result);
-    scene.render(&painter, QRectF(),
-                 QRectF(QPointF(0, 0), QSizeF(source.size()) / source.devicePixelRatio()));
-    return result;
-}
-
-}  // namespace
-
 DialogBackdrop::DialogBackdrop(Navigator& navigator, MyDialog* dialog)
     : QWidget(navigator.window()),
       navigator_(&navigator),
@@ -55,7 +29,7 @@ DialogBackdrop::DialogBackdrop(Navigator& navigator, MyDialog* dialog)
       dialog_(dialog) {
     setObjectName(QStringLiteral("DialogBackdrop"));
     QWidget* window = navigator.window();
-    behind_ = blurred(window->grab());
+    behind_ = blurredPicture(window->grab());
     setGeometry(window->rect());
     dialog->setParent(this);
     window->installEventFilter(this);
