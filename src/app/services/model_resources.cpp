@@ -1,5 +1,7 @@
 #include "services/model_resources.h"
 
+#include "core/bilingual_text.h"
+
 #include <functional>
 #include <map>
 
@@ -12,10 +14,8 @@ bool isJapanese(const QLocale& locale) {
     return locale.language() == QLocale::Japanese;
 }
 
-Entry byLanguage(QString japanese, QString english) {
-    return [japanese = std::move(japanese), english = std::move(english)](const QLocale& locale) {
-        return isJapanese(locale) ? japanese : english;
-    };
+Entry byLanguage(BilingualText page) {
+    return [page](const QLocale& locale) { return page.text(isJapanese(locale)); };
 }
 
 Entry same(QString page) {
@@ -26,9 +26,12 @@ const QString kSite = QStringLiteral("https://www.tavrion-companion.example");
 
 const std::map<Model, Entry>& firmwareMap() {
     static const std::map<Model, Entry> map = {
-        {Model::xvq20, byLanguage(kSite + "/ja/firmware/xv-q20/", kSite + "/en/firmware/xv-q20/")},
-        {Model::xvq20s, byLanguage(kSite + "/ja/firmware/xv-q20s/", kSite + "/en/firmware/xv-q20s/")},
-        {Model::xvq50, byLanguage(kSite + "/ja/firmware/xv-q50/", kSite + "/en/firmware/xv-q50/")},
+        {Model::xvq20, byLanguage({"https://www.tavrion-companion.example/en/firmware/xv-q20/",
+                                   "https://www.tavrion-companion.example/ja/firmware/xv-q20/"})},
+        {Model::xvq20s, byLanguage({"https://www.tavrion-companion.example/en/firmware/xv-q20s/",
+                                    "https://www.tavrion-companion.example/ja/firmware/xv-q20s/"})},
+        {Model::xvq50, byLanguage({"https://www.tavrion-companion.example/en/firmware/xv-q50/",
+                                   "https://www.tavrion-companion.example/ja/firmware/xv-q50/"})},
     };
     return map;
 }
@@ -47,15 +50,25 @@ const std::map<Model, EditionRow>& faqMap() {
 
 // Japanese: the model's support page on the product site; English: the global instructions page.
 const std::map<Model, EditionRow>& instructionManualMap() {
-    const QString ja = kSite + "/ja/products/";
-    const QString en = QStringLiteral("https://manuals.tavrion-companion.example/en/");
     static const std::map<Model, EditionRow> map = {
-        {Model::xvq20, {{Region::common, byLanguage(ja + "xv-q20/support/", en + "xv-q20/")}}},
+        {Model::xvq20,
+         {{Region::common,
+           byLanguage({"https://manuals.tavrion-companion.example/en/xv-q20/",
+                       "https://www.tavrion-companion.example/ja/products/xv-q20/support/"})}}},
         {Model::xvq20s,
-         {{Region::common, byLanguage(ja + "xv-q20s/support/", en + "xv-q20s/")},
-          {Region::morvith, byLanguage(ja + "xv-q20s-mv/support/", en + "xv-q20s-mv/")},
-          {Region::cindral, byLanguage(ja + "xv-q20s-cn/support/", en + "xv-q20s-cn/")}}},
-        {Model::xvq50, {{Region::common, byLanguage(ja + "xv-q50/support/", en + "xv-q50/")}}},
+         {{Region::common,
+           byLanguage({"https://manuals.tavrion-companion.example/en/xv-q20s/",
+                       "https://www.tavrion-companion.example/ja/products/xv-q20s/support/"})},
+          {Region::morvith,
+           byLanguage({"https://manuals.tavrion-companion.example/en/xv-q20s-mv/",
+                       "https://www.tavrion-companion.example/ja/products/xv-q20s-mv/support/"})},
+          {Region::cindral,
+           byLanguage({"https://manuals.tavrion-companion.example/en/xv-q20s-cn/",
+                       "https://www.tavrion-companion.example/ja/products/xv-q20s-cn/support/"})}}},
+        {Model::xvq50,
+         {{Region::common,
+           byLanguage({"https://manuals.tavrion-companion.example/en/xv-q50/",
+                       "https://www.tavrion-companion.example/ja/products/xv-q50/support/"})}}},
     };
     return map;
 }

@@ -1,16 +1,16 @@
 // The device events of the control view model: every report of a transmitter becomes an update of
 // the record of the set that sent it, and the first seconds of a selected set's connection are held
 // back and applied together.
+#include "core/logger.h"
 #include "model/drivers/tavrion_device.h"
 #include "model/managers/device_log_capture.h"
 #include "model/managers/tavrion_list_manager.h"
 #include "model/state/tavrion_status.h"
 #include "model/utils/neck_speaker_led_colors.h"
 #include "services/device_connection_service.h"
-#include "core/logger.h"
-#include "services/ui_feedback_service.h"
 #include "view_model/audio_input_tracker.h"
 #include "view_model/cindral_model_connected_notifier.h"
+#include "view_model/connected_model_flags.h"
 #include "view_model/device_list_refresh_notifier.h"
 #include "view_model/except_q20_connected_notifier.h"
 #include "view_model/force_display_checking_for_ready_notifier.h"
@@ -19,6 +19,7 @@
 #include "view_model/morvith_model_connected_notifier.h"
 #include "view_model/self_diagnostic_capture_notifier.h"
 #include "view_model/theme_data_notifier.h"
+#include "view_model/ui_feedback_service.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <cmath>
@@ -185,7 +186,9 @@ void ZebControlViewModel::updateTransmitterConnectionState(ZebConnectionState ne
         (void)DeviceConnectionService::updateTransmitterConnectionState(*record, newState, true);
         return;
     }
-    const TavrionModel next = DeviceConnectionService::updateTransmitterConnectionState(*record, newState);
+    const auto update = DeviceConnectionService::updateTransmitterConnectionState(*record, newState);
+    raiseConnectedModelFlags(update.seen);
+    const TavrionModel& next = update.record;
     refreshScreen(next, uuid);
     forceRefreshScreen();
     const QString id = next.uuid();
