@@ -184,7 +184,8 @@ TEST_F(StateHolders, FirmwarePageKindFollowsTheController) {
     EXPECT_EQ(firmwareUpdateServiceProvider().state().updateScreen, FirmwareUpdateScreenType::updating);
     firmwareUpdateServiceProvider().setScreen(FirmwareUpdateScreenType::top);
     EXPECT_EQ(firmwareUpdateServiceProvider().state().updateScreen, FirmwareUpdateScreenType::top);
-    EXPECT_EQ(spy.count(), 2);
+    // The updating page publishes the navigation lock before itself.
+    EXPECT_EQ(spy.count(), 3);
 }
 
 TEST_F(StateHolders, HoldersWithPendingTimersLeaveNoTimerBehindWhenTheirContextEnds) {

@@ -9,10 +9,13 @@
 #include "view/home/settings_main_screen.h"
 #include "view/home_tablet/control_screen.h"
 #include "view/notifications/notifications_screen.h"
+#include "view/common/loading_overlay.h"
+#include "view/common/usb_bus_reset_overlay.h"
 #include "view_model/diagnostic_notifier.h"
+#include "view_model/loading_notifier.h"
 #include "view_model/firmware_update_service.h"
 #include "view_model/theme_data_notifier.h"
-#include "view_model_bench.h"
+#include "home_page_bench.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -27,32 +30,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The device core with the control view model on virtual time and a set plugged in, for a shell made
-// at a window size.
-struct ShellBench : ViewModelBench {
-    std::shared_ptr<EmulatedDevice> transmitter;
-
-    explicit ShellBench(Model model = Model::xvq50, Region region = Region::common) {
-        transmitter = emulator->plugSet(model, region);
-        start();
-        run(4000ms);
-    }
-
-    template <class Shell>
-    std::unique_ptr<Shell> make(QSize size) {
-        ScreenScaling::instance().configure(QSizeF(size));
-        auto shell = std::make_unique<Shell>();
-        shell->resize(size);
-        shell->show();
-        clock.advance(1ms);
-        return shell;
-    }
-
-    void tap(QWidget* widget) {
-        ASSERT_NE(widget, nullptr);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-        run(20ms);
-    }
+struct ShellBench : HomePageBench {
+    using HomePageBench::HomePageBench;
 
     // A finger dragged across the pages from the right towards the left by `dx`.
     static void drag(QWidget* page, int dx) {
@@ -265,5 +244,28 @@ TEST(HomeShell, TheBatteryStandsAtTheFootOfTheModelsColumn) {
         ASSERT_NE(shell->battery(), nullptr);
         // At 1024 wide the design lengths are the window's own.
         EXPECT_EQ(shell->battery()->geometry().bottom() + 1, c.bottom);
+    }
+}
+
+TEST(HomeShell, TheBusResetAndLoadingVeilsCoverTheWholeShell) {
+    ShellBench bench;
+    auto desktop = bench.make<HomeTablet>({1280, 800});
+    auto phone = bench.make<Home>({414, 896});
+    EXPECT_FALSE(desktop->busResetOverlay()->isVisible());
+    bench.transmitter->announceUsbBusReset();
+    bench.run(50ms);
+    ASSERT_TRUE(bench.vm.state().underUsbBusReset());
+    for (QWidget* shell : {static_cast<QWidget*>(desktop.get()), static_cast<QWidget*>(phone.get())}) {
+        auto* veil = shell == desktop.get() ? static_cast<QWidget*>(desktop->busResetOverlay())
+                                            : static_cast<QWidget*>(phone->busResetOverlay());
+        EXPECT_TRUE(veil->isVisible());
+        EXPECT_EQ(veil->geometry(), shell->rect());
+    }
+    loadingProvider().update(true);
+    for (QWidget* veil : {static_cast<QWidget*>(desktop->loadingOverlay()), static_cast<QWidget*>(phone->loadingOverlay())}) {
+        EXPECT_TRUE(veil->isVisible());
+        EXPECT_EQ(veil->geometry(), veil->parentWidget()->rect());
+        // The loading veil lies above every other child of the shell.
+        EXPECT_EQ(veil->parentWidget()->children().last(), veil);
     }
 }

@@ -1,7 +1,10 @@
 #include "view/home/control_screen.h"
 
 #include "view/common/asset_image.h"
+#include "view/common/home_cards.h"
+#include "view/common/home_switch_card.h"
 #include "view/common/screen_scaling.h"
+#include "view/home/sound_slider_card.h"
 #include "view/common/zeb_widget.h"
 #include "view/home/audio_channel_badge.h"
 #include "view_model/home/control_screen_rules.h"
@@ -60,6 +63,12 @@ QWidget* ControlScreen::buildMainContent(const TavrionModel& record, QWidget* pa
     layout->setContentsMargins(side, 0, side, side);
     layout->setSpacing(wMaxPx(8));
     addNoticeButtons(layout, main, record);
+    // A tablet-sized window shows the volume card in its desktop form.
+    const bool tablet = isTablet(ScreenScaling::instance().viewSize());
+    makeCards(record, tablet, false, main);
+    layout->addWidget(cards().volume);
+    addCardRow(layout, {cards().speakerBalance, cards().bassLevel}, 8);
+    addCardRow(layout, {cards().virtualSurround, cards().chatVolume, cards().volumeBalance}, 8);
     if (shouldShowHalvornCopyright(record)) layout->addWidget(makeCopyrightRow(main));
     return main;
 }

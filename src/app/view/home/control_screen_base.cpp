@@ -1,8 +1,14 @@
 #include "view/home/control_screen_base.h"
 
+#include "core/bilingual_text.h"
 #include "model/state/device_feature_config.h"
+#include "view/common/home_cards.h"
+#include "view/common/home_switch_card.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/zeb_widget.h"
+#include "view/home/sound_slider_card.h"
 #include "view/common/page_scroll_area.h"
+#include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
 #include "view/consent/test_server_banner.h"
 #include "view/diagnosis/general_diagnostic_prompt_button.h"
@@ -15,12 +21,23 @@
 #include "view_model/zeb_control_view_model.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
+
+constexpr BilingualText kVolume{"Volume", "音量"};
+constexpr BilingualText kVirtualSurround{"Virtual Surround", "擬似サラウンド"};
+
+// The end of a drag stores the whole value the device already has.
+double rounded(double value) {
+    return std::round(value);
+}
 
 // The set and the controls its main content offers; empty while it is not connected.
 QString structureOf(const TavrionModel& record) {
@@ -64,7 +81,9 @@ ControlScreenBase::ControlScreenBase(QWidget* parent) : QWidget(parent), schedul
 }
 
 ControlScreenBase::~ControlScreenBase() {
-    if (scheduler_ != nullptr) cancelTimer(*scheduler_, firstFrame_);
+    if (scheduler_ == nullptr) return;
+    cancelTimer(*scheduler_, firstFrame_);
+    cancelTimer(*scheduler_, languageRebuild_);
 }
 
 void ControlScreenBase::buildPage(QWidget* header) {
@@ -80,9 +99,17 @@ void ControlScreenBase::refresh() {
     if (!hadMain_ || structure != structure_) {
         hadMain_ = true;
         structure_ = structure;
-        delete main_.data();
-        delete disconnected_.data();
+        // The old content may be in the middle of handling the event that led here.
+        for (QWidget* old : {main_.data(), disconnected_.data()}) {
+            if (old == nullptr) continue;
+            old->hide();
+            old->deleteLater();
+        }
+        main_ = nullptr;
+        disconnected_ = nullptr;
         copyright_ = nullptr;
+        cards_ = {};
+        volumeIconLevel_ = -1;
         if (isSetConnected(record)) {
             main_ = buildMainContent(record, column_->parentWidget());
             main_->setObjectName(QStringLiteral("mainContent"));
@@ -91,7 +118,59 @@ void ControlScreenBase::refresh() {
         // The disconnected screen takes the main content's place while the set is away.
         retranslate();
     }
-    if (main_) refreshMainContent(record);
+    if (main_) {
+        refreshCards(record);
+        refreshMainContent(record);
+    }
+}
+
+void ControlScreenBase::makeCards(const TavrionModel& record, bool desktopVolume, bool desktopCards, QWidget* parent) {
+    ZebControlViewModel& vm = zebControlViewModelProvider();
+    cards_.volume = new SliderCard(
+        kVolume.text(), record.volume(), [&vm](double v) { vm.updateVolume(v, true); },
+        [&vm](double v) { vm.updateVolume(rounded(v), true); }, nullptr, desktopVolume, parent);
+    cards_.speakerBalance = new SoundSliderCard(
+        SoundSliderCard::Kind::speakerBalance, record.speakerBalance(), [&vm](double v) { vm.updateSpeakerBalance(v, true); },
+        [&vm](double v) { vm.updateSpeakerBalance(rounded(v), true); }, desktopCards, parent);
+    cards_.bassLevel = new SoundSliderCard(
+        SoundSliderCard::Kind::bassLevel, record.bassLevel(), [&vm](double v) { vm.updateBassLevel(v, true); },
+        [&vm](double v) { vm.updateBassLevel(rounded(v), true); }, desktopCards, parent);
+    cards_.virtualSurround = new SwitchCard(
+        kVirtualSurround.text(), record.virtualSurround(), [&vm](bool on) { vm.updateVirtualSurround(on, true); },
+        desktopCards, virtualSurroundTooltip(record), parent);
+    if (DeviceFeatureConfig::isFeatureSupported(record, DeviceFeatureKind::chatVolume))
+        cards_.chatVolume = new SoundSliderCard(
+            SoundSliderCard::Kind::chatVolume, record.chatVolume(), [&vm](double v) { vm.updateChatVolume(v, true); },
+            [&vm](double v) { vm.updateChatVolume(rounded(v), true); }, desktopCards, parent);
+    if (DeviceFeatureConfig::isFeatureSupported(record, DeviceFeatureKind::volumeBalance))
+        cards_.volumeBalance = new SoundSliderCard(
+            SoundSliderCard::Kind::volumeBalance, record.volumeBalance(),
+            [&vm](double v) { vm.updateVolumeBalance(v, true); },
+            [&vm](double v) { vm.updateVolumeBalance(rounded(v), true); }, desktopCards, parent);
+}
+
+void ControlScreenBase::refreshCards(const TavrionModel& record) {
+    if (cards_.volume != nullptr) {
+        cards_.volume->setValue(record.volume());
+        const int level = static_cast<int>(std::round(record.volume()));
+        if (level != volumeIconLevel_) {
+            volumeIconLevel_ = level;
+            cards_.volume->setIcon(ZebWidget::volumeIconImage(level));
+        }
+    }
+    if (cards_.speakerBalance != nullptr) cards_.speakerBalance->setValue(record.speakerBalance());
+    if (cards_.bassLevel != nullptr) cards_.bassLevel->setValue(record.bassLevel());
+    if (cards_.virtualSurround != nullptr) cards_.virtualSurround->setValue(record.virtualSurround());
+    if (cards_.chatVolume != nullptr) cards_.chatVolume->setValue(record.chatVolume());
+    if (cards_.volumeBalance != nullptr) cards_.volumeBalance->setValue(record.volumeBalance());
+}
+
+void ControlScreenBase::addCardRow(QVBoxLayout* layout, std::initializer_list<QWidget*> cards, double gap) {
+    auto* line = new QHBoxLayout;
+    line->setSpacing(wMaxPx(gap));
+    for (QWidget* card : cards)
+        if (card != nullptr) line->addWidget(card, 1);
+    layout->addLayout(line);
 }
 
 void ControlScreenBase::addNoticeButtons(QVBoxLayout* layout, QWidget* parent, const TavrionModel& record) {
@@ -119,6 +198,16 @@ void ControlScreenBase::paintEvent(QPaintEvent*) {
 }
 
 void ControlScreenBase::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && scheduler_ != nullptr) {
+        // Hover hints keep the text they were made with: the main content is made again, once the
+        // language change has reached every widget.
+        cancelTimer(*scheduler_, languageRebuild_);
+        languageRebuild_ = scheduler_->singleShot(std::chrono::milliseconds(0), [this] {
+            languageRebuild_ = kNoTimer;
+            hadMain_ = false;
+            refresh();
+        });
+    }
     if (event->type() == QEvent::LanguageChange) retranslate();
     QWidget::changeEvent(event);
 }

@@ -6,9 +6,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <initializer_list>
+
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
+class SliderCard;
+class SoundSliderCard;
+class SwitchCard;
 
 // What the sound page of both layouts shares: a scrolling column on the page background with the
 // test-server banner and the layout's header at its top, then the main content while the selected set
@@ -27,6 +32,17 @@ public:
     // The edition licensor's line; none when it does not show.
     [[nodiscard]] QLabel* copyright() const { return copyright_; }
 
+    // The setting cards of the main content; none while it is not built or the set lacks the card.
+    struct Cards {
+        SliderCard* volume = nullptr;
+        SoundSliderCard* speakerBalance = nullptr;
+        SoundSliderCard* bassLevel = nullptr;
+        SwitchCard* virtualSurround = nullptr;
+        SoundSliderCard* chatVolume = nullptr;
+        SoundSliderCard* volumeBalance = nullptr;
+    };
+    [[nodiscard]] const Cards& cards() const { return cards_; }
+
 protected:
     explicit ControlScreenBase(QWidget* parent);
 
@@ -34,6 +50,7 @@ protected:
     void buildPage(QWidget* header);
     // Applies the record in force to the whole page.
     void refresh();
+    void refreshCards(const TavrionModel& record);
 
     virtual void refreshHeader(const TavrionModel& record) = 0;
     // A new main content for the record, with its parts in place.
@@ -41,6 +58,11 @@ protected:
     virtual void refreshMainContent(const TavrionModel& record) = 0;
     virtual void retranslate();
 
+    // Makes the cards the set offers, each handing its changes to the control view model; the variant
+    // places them.
+    void makeCards(const TavrionModel& record, bool desktopVolume, bool desktopCards, QWidget* parent);
+    // A row of equal cards, `gap` apart; absent cards leave no gap.
+    static void addCardRow(QVBoxLayout* layout, std::initializer_list<QWidget*> cards, double gap);
     // The notice banners at the head of the main content; each decides itself whether it shows.
     static void addNoticeButtons(QVBoxLayout* layout, QWidget* parent, const TavrionModel& record);
     // The licensor's line at the right end, for the main content to place.
@@ -53,11 +75,14 @@ protected:
 private:
     Scheduler* scheduler_ = nullptr;
     TimerId firstFrame_ = kNoTimer;
+    TimerId languageRebuild_ = kNoTimer;
     QScrollArea* scroll_ = nullptr;
     QVBoxLayout* column_ = nullptr;
     QPointer<QWidget> main_;
     QPointer<QWidget> disconnected_;
     QLabel* copyright_ = nullptr;
+    Cards cards_;
+    int volumeIconLevel_ = -1;
     QString structure_;
     bool hadMain_ = false;
 };

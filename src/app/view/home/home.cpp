@@ -2,7 +2,9 @@
 
 #include "model/state/device_feature_config.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/loading_overlay.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/usb_bus_reset_overlay.h"
 #include "view/common/wall_paper.h"
 #include "view/diagnosis/diagnostic_screen.h"
 #include "view/firmware/firmware_update_screen.h"
@@ -121,6 +123,10 @@ Home::Home(QWidget* parent) : QWidget(parent), lifecycle_(this) {
     pages_->jumpToPage(static_cast<int>(navigationProvider().state()));
     buildNavigationItems();
 
+    // Both veils lie over everything else of the shell.
+    busReset_ = new UsbBusResetOverlay(zebControlViewModelProvider().state().underUsbBusReset(), this);
+    loading_ = new LoadingOverlay(this);
+    overlays_ = {busReset_, loading_};
     connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { build(); });
     connect(&firmwareUpdateServiceProvider(), &StateNotifierBase::changed, this, [this] { build(); });
     connect(&navigationProvider(), &StateNotifierBase::changed, this, [this] { onSectionChanged(); });
@@ -163,6 +169,7 @@ void Home::build() {
     lifecycle_.onBuild();
     const TavrionModel& record = zebControlViewModelProvider().state();
     wallpaper_->setRecord(record);
+    busReset_->setUnderUsbBusReset(record.underUsbBusReset());
     QPalette palette = bar_->palette();
     palette.setColor(QPalette::Window, QColor::fromRgba(myColorMainBackgroundBase()));
     bar_->setPalette(palette);

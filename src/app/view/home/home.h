@@ -9,6 +9,8 @@
 #include <vector>
 
 class NavigationIcon;
+class LoadingOverlay;
+class UsbBusResetOverlay;
 class WallPaper;
 
 // The main window in the phone layout: the sections as pages side by side over a bottom navigation
@@ -30,6 +32,8 @@ public:
     [[nodiscard]] bool isNavigationItemSelected(NavigationSection section) const;
     [[nodiscard]] bool isPageAnimating() const { return pageAnimating_; }
     [[nodiscard]] const HomeShellLifecycle& lifecycle() const { return lifecycle_; }
+    [[nodiscard]] UsbBusResetOverlay* busResetOverlay() const { return busReset_; }
+    [[nodiscard]] LoadingOverlay* loadingOverlay() const { return loading_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,5 +58,7 @@ private:
     std::vector<Item*> items_;
     bool diagnosticShown_ = false;
     bool pageAnimating_ = false;
+    UsbBusResetOverlay* busReset_ = nullptr;
+    LoadingOverlay* loading_ = nullptr;
     QList<QWidget*> overlays_;
 };

@@ -3,7 +3,9 @@
 #include "model/state/device_feature_config.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_tooltip.h"
+#include "view/common/loading_overlay.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/usb_bus_reset_overlay.h"
 #include "view/common/wall_paper.h"
 #include "view/common/zeb_widget.h"
 #include "view/diagnosis/diagnostic_screen.h"
@@ -122,6 +124,10 @@ HomeTablet::HomeTablet(QWidget* parent) : QWidget(parent), lifecycle_(this) {
     buildNavigationButtons();
     showSection();
 
+    // Both veils lie over everything else of the shell.
+    busReset_ = new UsbBusResetOverlay(zebControlViewModelProvider().state().underUsbBusReset(), this);
+    loading_ = new LoadingOverlay(this);
+    overlays_ = {busReset_, loading_};
     connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { build(); });
     connect(&firmwareUpdateServiceProvider(), &StateNotifierBase::changed, this, [this] { build(); });
     connect(&navigationProvider(), &StateNotifierBase::changed, this, [this] {
@@ -175,6 +181,7 @@ void HomeTablet::build() {
     lifecycle_.onBuild();
     const TavrionModel& record = zebControlViewModelProvider().state();
     wallpaper_->setRecord(record);
+    busReset_->setUnderUsbBusReset(record.underUsbBusReset());
     const bool locked = isNavigationLocked();
     for (Button* button : buttons_) {
         button->setEnabled(!locked);

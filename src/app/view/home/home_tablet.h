@@ -12,6 +12,8 @@
 class EditionColumn;
 class QLabel;
 class QPushButton;
+class LoadingOverlay;
+class UsbBusResetOverlay;
 class WallPaper;
 
 // The main window in the desktop layout: a navigation strip on the left with the battery at its
@@ -35,6 +37,8 @@ public:
     [[nodiscard]] QLabel* battery() const { return battery_; }
     [[nodiscard]] EditionColumn* editionColumn() const { return edition_; }
     [[nodiscard]] const HomeShellLifecycle& lifecycle() const { return lifecycle_; }
+    [[nodiscard]] UsbBusResetOverlay* busResetOverlay() const { return busReset_; }
+    [[nodiscard]] LoadingOverlay* loadingOverlay() const { return loading_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,5 +65,7 @@ private:
     qint64 batteryLevel_ = -1;
     EditionColumn* edition_ = nullptr;
     bool diagnosticShown_ = false;
+    UsbBusResetOverlay* busReset_ = nullptr;
+    LoadingOverlay* loading_ = nullptr;
     QList<QWidget*> overlays_;
 };

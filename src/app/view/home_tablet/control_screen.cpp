@@ -1,6 +1,9 @@
 #include "view/home_tablet/control_screen.h"
 
+#include "view/common/home_cards.h"
+#include "view/common/home_switch_card.h"
 #include "view/common/screen_scaling.h"
+#include "view/home/sound_slider_card.h"
 #include "view/home/audio_channel_badge.h"
 #include "view_model/home/control_screen_rules.h"
 #include "view_model/home/set_connection.h"
@@ -49,6 +52,9 @@ QWidget* ControlScreen::buildMainContent(const TavrionModel& record, QWidget* pa
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(wMaxPx(10));
     addNoticeButtons(layout, content, record);
+    makeCards(record, true, true, content);
+    addCardRow(layout, {cards().volume, cards().speakerBalance, cards().bassLevel}, 10);
+    addCardRow(layout, {cards().virtualSurround, cards().chatVolume, cards().volumeBalance}, 10);
     if (shouldShowHalvornCopyright(record)) layout->addWidget(makeCopyrightRow(content));
     return main;
 }

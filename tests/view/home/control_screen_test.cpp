@@ -1,0 +1,197 @@
+#include "view/home/control_screen.h"
+#include "view/home_tablet/control_screen.h"
+
+#include "view/common/home_cards.h"
+#include "view/common/home_switch_card.h"
+#include "view/common/my_switch.h"
+#include "view/common/my_tooltip.h"
+#include "view/common/rolling_counter.h"
+#include "view/common/screen_scaling.h"
+#include "view/home/audio_channel_badge.h"
+#include "view/home/sound_slider_card.h"
+#include "home_page_bench.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QString tooltipOf(QWidget* widget) {
+    if (widget == nullptr) return {};
+    auto* tooltip = widget->findChild<MyTooltip*>();
+    return tooltip == nullptr ? QString() : tooltip->message();
+}
+
+}  // namespace
+
+TEST(ControlScreen, EachModelShowsItsCardsSurroundWordAndLicensorLine) {
+    struct Case {
+        Model model;
+        Region region;
+        bool chatVolume;
+        const char* word;
+        bool copyright;
+    };
+    const Case cases[] = {
+        {Model::xvq20, Region::common, true, "In Music/Stereo mode", false},
+        {Model::xvq20s, Region::common, false, "In Music/Stereo mode", false},
+        {Model::xvq20s, Region::cindral, false, "In Music mode", false},
+        {Model::xvq20s, Region::morvith, false, "In Music/Stereo mode", true},
+        {Model::xvq50, Region::common, false, "In Music/Stereo mode", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((enumName(c.model) + enumName(c.region)).toStdString());
+        HomePageBench bench(c.model, c.region);
+        auto desktop = bench.make<home_tablet::ControlScreen>({1225, 900});
+        auto phone = bench.make<home::ControlScreen>({414, 896});
+        for (ControlScreenBase* page : {static_cast<ControlScreenBase*>(desktop.get()), static_cast<ControlScreenBase*>(phone.get())}) {
+            ASSERT_NE(page->mainContent(), nullptr);
+            EXPECT_EQ(page->cards().chatVolume != nullptr, c.chatVolume);
+            EXPECT_EQ(page->cards().volumeBalance != nullptr, !c.chatVolume);
+            EXPECT_TRUE(tooltipOf(page->cards().virtualSurround).contains(QString::fromLatin1(c.word)));
+            EXPECT_EQ(page->copyright() != nullptr, c.copyright);
+        }
+        // Once the set is no longer connected the controls and the licensor's line go.
+        bench.transmitter->connectNeckspeakers(0x00);
+        bench.run(100ms);
+        bench.clock.advance(1ms);
+        EXPECT_EQ(desktop->mainContent(), nullptr);
+        EXPECT_EQ(desktop->copyright(), nullptr);
+        EXPECT_EQ(phone->copyright(), nullptr);
+    }
+}
+
+TEST(ControlScreen, HeaderShowsTheChannelBadgeAndThePhoneBattery) {
+    HomePageBench bench(Model::xvq50, Region::common, [](EmulatedDevice& tx) {
+        tx.audioChannel = 2;
+        tx.batteryLevel = 15;
+    });
+    auto phone = bench.make<home::ControlScreen>({414, 896});
+    auto desktop = bench.make<home_tablet::ControlScreen>({1225, 900});
+    EXPECT_EQ(phone->badge()->text(), "Multi");
+    EXPECT_TRUE(phone->badge()->isVisible());
+    EXPECT_EQ(desktop->badge()->text(), "Multi");
+    EXPECT_EQ(tooltipOf(desktop->badge()), "A multi-channel audio source is being played.");
+    EXPECT_TRUE(phone->battery()->isVisible());
+    EXPECT_GT(phone->battery()->pixmap().width(), phone->battery()->pixmap().height()) << "the battery lies on its side";
+
+    bench.vm.updateCurrentAudioChannel(AudioChannel::unknown, bench.vm.state().uuid());
+    EXPECT_FALSE(phone->badge()->isVisible());
+    EXPECT_TRUE(phone->battery()->isVisible());
+    const int headerHeight = phone->header()->height();
+    bench.transmitter->connectNeckspeakers(0x00);
+    bench.run(100ms);
+    EXPECT_FALSE(phone->battery()->isVisible());
+    EXPECT_EQ(phone->header()->height(), headerHeight) << "the header keeps its height";
+}
+
+TEST(ControlScreen, CardLabelsShowTheCurrentPositionOnly) {
+    HomePageBench bench;
+    auto desktop = bench.make<home_tablet::ControlScreen>({1225, 900});
+    auto phone = bench.make<home::ControlScreen>({414, 896});
+    struct Case {
+        double speakerBalance;
+        double volumeBalance;
+        QStringList desktopBalance;
+        QStringList phoneBalance;
+        QStringList cuts;
+    };
+    const Case cases[] = {
+        {6, 0, {"+3"}, {"+3"}, {"Sound 0", "Chat -5"}},
+        {3, 3, {"0"}, {"0"}, {"Sound 0", "Chat -2"}},
+        {0, 7, {"+3"}, {"+3"}, {"Sound -2", "Chat 0"}},
+        {9, 12, {"0"}, {"0"}, {"Sound 0", "Chat 0"}},  // outside the range: the middle, as the thumb
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speakerBalance);
+        bench.vm.updateSpeakerBalance(c.speakerBalance);
+        bench.vm.updateVolumeBalance(c.volumeBalance);
+        EXPECT_EQ(desktop->cards().speakerBalance->visibleLabels(), c.desktopBalance);
+        EXPECT_EQ(phone->cards().speakerBalance->visibleLabels(), c.phoneBalance);
+        EXPECT_EQ(desktop->cards().volumeBalance->visibleLabels(), c.cuts);
+        EXPECT_EQ(phone->cards().volumeBalance->visibleLabels(), c.cuts);
+    }
+    // At 6 the desktop row shows the right-hand "+3", in the last cell.
+    bench.vm.updateSpeakerBalance(6);
+    const QList<QLabel*> row = desktop->cards().speakerBalance->findChildren<QLabel*>();
+    int shownIndex = -1;
+    int index = 0;
+    for (QLabel* label : row) {
+        if (!label->property("shown").isValid()) continue;
+        if (label->property("shown").toBool()) shownIndex = index;
+        ++index;
+    }
+    EXPECT_EQ(index, 7);
+    EXPECT_EQ(shownIndex, 6);
+}
+
+TEST(ControlScreen, DraggingTheVolumeSendsEachWholeStepOnceAndTheReleaseNothing) {
+    HomePageBench bench(Model::xvq50, Region::common, [](EmulatedDevice& tx) { tx.settings.volume = 7; });
+    auto page = bench.make<home_tablet::ControlScreen>({1225, 900});
+    SliderCard* card = page->cards().volume;
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->counter()->value(), 7);
+    MySlider* slider = card->slider();
+    QPointer<MySlider> before(slider);
+    const auto at = [&](double value) { return QPoint(static_cast<int>(std::round(slider->positionOf(value))), slider->height() / 2); };
+    QTest::mousePress(slider, Qt::LeftButton, {}, at(7));
+    for (double value : {7.6, 8.2, 8.8, 9.4}) QTest::mouseMove(slider, at(value));
+    bench.run(50ms);
+    EXPECT_NEAR(bench.vm.state().volume(), 9.4, 0.1);
+    EXPECT_EQ(card->counter()->value(), 9);
+    EXPECT_EQ(bench.sent(EnmCommand::setVolumeRequest), (std::vector<int>{8, 9}));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, at(9.4));
+    bench.run(50ms);
+    EXPECT_EQ(bench.vm.state().volume(), 9);
+    EXPECT_EQ(bench.sent(EnmCommand::setVolumeRequest), (std::vector<int>{8, 9}));
+    EXPECT_EQ(page->cards().volume->slider(), before.data()) << "no card was made again under the drag";
+}
+
+TEST(ControlScreen, EveryControlReachesTheDevice) {
+    HomePageBench bench(Model::xvq20);
+    auto page = bench.make<home::ControlScreen>({414, 896});
+    struct Case {
+        const char* what;
+        SoundSliderCard* card;
+        EnmCommand command;
+    };
+    const Case cases[] = {
+        {"speaker balance", page->cards().speakerBalance, EnmCommand::setRearSpeakerVolumeRequest},
+        {"bass level", page->cards().bassLevel, EnmCommand::setBassLevelRequest},
+        {"chat volume", page->cards().chatVolume, EnmCommand::setChatVolumeRequest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.card, nullptr);
+        MySlider* slider = c.card->slider();
+        // A tap one step below the thumb moves the value by that step.
+        const double target = slider->value() - 1;
+        QTest::mouseClick(slider, Qt::LeftButton, {},
+                          QPoint(static_cast<int>(std::round(slider->positionOf(target))), slider->height() / 2));
+        bench.run(50ms);
+        ASSERT_FALSE(bench.sent(c.command).empty());
+        EXPECT_EQ(bench.sent(c.command).back(), static_cast<int>(target));
+        EXPECT_EQ(slider->value(), target);
+    }
+    const bool surround = bench.vm.state().virtualSurround();
+    QTest::mouseClick(page->cards().virtualSurround->switchControl(), Qt::LeftButton);
+    bench.run(50ms);
+    ASSERT_FALSE(bench.sent(EnmCommand::setVirtualSurroundRequest).empty());
+    EXPECT_EQ(bench.sent(EnmCommand::setVirtualSurroundRequest).back(), surround ? 0 : 1);
+    EXPECT_EQ(bench.vm.state().virtualSurround(), !surround);
+
+    // A value the device reports moves the control without coming back as an edit.
+    const auto requests = bench.transmitter->requests().size();
+    bench.vm.onNotifyBassLevelReceived(bench.vm.state().uuid(), 5);
+    bench.run(50ms);
+    EXPECT_EQ(page->cards().bassLevel->slider()->value(), 5);
+    EXPECT_EQ(page->cards().bassLevel->visibleLabels(), QStringList{"5"});
+    EXPECT_EQ(bench.transmitter->requests().size(), requests);
+}
