@@ -51,6 +51,7 @@ QLabel* AssetGenImage::image(std::optional<double> width, std::optional<double> 
 
 const std::vector<AssetGenImage>& AssetImages::values() {
     static const std::vector<AssetGenImage> all{
+        a002001NavigationSoundNoSelected,
         a007004SoundmodeValid,
         a008004SoundmodeInvalid,
         a009005SoundmodeLabel,

@@ -32,6 +32,8 @@ private:
 
 // Every picture of the application, one constant each.
 struct AssetImages {
+    static constexpr AssetGenImage a002001NavigationSoundNoSelected{
+        "images/002_001_navigation_sound_no_selected.png"};
     static constexpr AssetGenImage a007004SoundmodeValid{"images/007_004_soundmode_valid.png"};
     static constexpr AssetGenImage a008004SoundmodeInvalid{"images/008_004_soundmode_invalid.png"};
     static constexpr AssetGenImage a009005SoundmodeLabel{"images/009_005_soundmode_label.png"};
