@@ -5,6 +5,7 @@
 #include "model/drivers/tavrion_device.h"
 #include "model/managers/device_log_capture.h"
 #include "model/managers/tavrion_list_manager.h"
+#include "model/state/model_catalogue.h"
 #include "model/state/tavrion_status.h"
 #include "model/utils/neck_speaker_led_colors.h"
 #include "services/device_connection_service.h"
@@ -41,18 +42,6 @@ QString endReasonText(MemoryDiagnosticEndReason reason) {
             return QStringLiteral("deviceError");
     }
     return QString();
-}
-
-// The name an XV-Q20S set shows follows the edition its transmitter reports.
-QString xvq20sName(Region region) {
-    switch (region) {
-        case Region::morvith:
-            return QStringLiteral("XV-Q20S-MV(USB)");
-        case Region::cindral:
-            return QStringLiteral("XV-Q20S-CN(USB)");
-        default:
-            return QStringLiteral("XV-Q20S(USB)");
-    }
 }
 
 // Steps that only inform the audio-input tracker must never undo the update before them.
@@ -235,7 +224,9 @@ void ZebControlViewModel::updateTransmitterVersion(const QString& nxp, const QSt
                                                    const QString& uuid, Region region) {
     auto record = tavrionRecord(uuid);
     if (!record) return;
-    if (record->model() == Model::xvq20s) record = record->copyWith({.name = xvq20sName(region)});
+    // The name of a set of a model with editions follows the edition its transmitter reports.
+    if (hasEditions(record->model()))
+        record = record->copyWith({.name = QLatin1String(modelEdition(record->model(), region).usbDisplayName)});
     const TavrionModel next = DeviceConnectionService::updateTransmitterVersion(
                                   *record, nxp, skyworks, dsp, hdmi, bluetooth, address, region)
                                   .second;
