@@ -7,6 +7,7 @@
 #include <vector>
 
 class QLabel;
+class QPixmap;
 class QWidget;
 
 // One of the application's pictures, by the name the screens know it by.
@@ -25,6 +26,11 @@ public:
                                 std::optional<QColor> color = std::nullopt,
                                 std::optional<Qt::AspectRatioMode> mode = std::nullopt,
                                 Qt::Alignment alignment = Qt::AlignCenter, QWidget* parent = nullptr) const;
+
+    // The picture `width` wide in its own proportions, tinted with `color` when given; for icons on
+    // buttons.
+    [[nodiscard]] QPixmap pixmap(double width, std::optional<QColor> color = std::nullopt,
+                                 double devicePixelRatio = 1.0) const;
 
 private:
     const char* path_;
