@@ -1,7 +1,10 @@
 #include "view/home/eq_display_toggle.h"
 
 #include "home_view_bench.h"
+#include "view/common/auto_size_label.h"
+#include "view/common/my_switch.h"
 #include "view/dialogs/confirm_to_combine_front_rear_dialog.h"
+#include "view/home/mobile_eq_card_title.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -140,4 +143,21 @@ TEST(ConfirmToCombineFrontRearDialog, SpeaksBothLanguages) {
         }
         EXPECT_EQ(answers, (std::vector<bool>{true, false}));
     }
+}
+
+TEST(MobileEqCardTitle, ItsSwitchShowsAndChangesTheCombinedDisplay) {
+    ToggleBench bench(true, true);
+    MobileEqCardTitle title(bench.page());
+    EXPECT_EQ(title.titleLabel()->text(), QStringLiteral("Equalizer"));
+    EXPECT_EQ(title.label()->text(), QStringLiteral("Show front and rear together"));
+    ASSERT_TRUE(title.switchControl()->value());
+    title.switchControl()->toggle();
+    bench.run(50ms);
+    EXPECT_FALSE(bench.vm.state().displayBothFrontRearEq()) << "off without a question";
+    EXPECT_FALSE(title.switchControl()->value());
+    title.switchControl()->toggle();
+    bench.run(50ms);
+    ASSERT_EQ(bench.dialogs().size(), 1u) << "on over differing halves asks";
+    bench.answer(false);
+    EXPECT_FALSE(title.switchControl()->value()) << "a refusal leaves the switch where it was";
 }
