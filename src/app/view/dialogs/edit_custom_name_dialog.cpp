@@ -25,9 +25,8 @@ QString fieldStyle() {
     const QString primary = QColor::fromRgba(myColorPrimary()).name();
     return QStringLiteral(
                "QLineEdit { background: transparent; color: white; border: 1px solid rgba(255,255,255,140);"
-               " border-radius: 4px; padding: %1px %2px; }"
-               "QLineEdit:focus { border: 2px solid %3; }")
-        .arg(wMaxPx(8))
+               " border-radius: 4px; padding: 0 %1px; }"
+               "QLineEdit:focus { border: 2px solid %2; }")
         .arg(wMaxPx(10))
         .arg(primary);
 }
@@ -43,10 +42,15 @@ EditCustomNameDialog::Parts EditCustomNameDialog::buildBody(const QString& name)
     auto* field = new QLineEdit(name, content);
     field->setStyleSheet(fieldStyle());
     MyTextStyles::displayMedium().applyTo(*field);
+    field->setMinimumHeight(wMaxPx(44));
     column->addWidget(field);
     auto* tooLong = new QLabel(kTooLong.text(), content);
     MyTextStyles::displayHint().applyTo(*tooLong);
     tooLong->setAlignment(Qt::AlignRight);
+    // Its line is kept while it is hidden, so the dialog does not change size as it comes and goes.
+    QSizePolicy keepRoom = tooLong->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    tooLong->setSizePolicy(keepRoom);
     tooLong->setVisible(false);
     column->addWidget(tooLong);
     content->setMinimumWidth(wMaxPx(400) - 2 * margin);

@@ -16,6 +16,7 @@ SoundModeCardTitleRow::SoundModeCardTitleRow(const QString& title, const QString
     title_ = new QLabel(title, this);
     MyTextStyles::displayScreenTitle().applyTo(*title_);
     row->addWidget(title_, 1);
+    row->addSpacing(wMaxPx(10));
     label_ = new QLabel(label, this);
     MyTextStyles::displayMedium().applyTo(*label_);
     row->addWidget(label_);
