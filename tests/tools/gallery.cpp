@@ -321,7 +321,7 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
     clock.advance(std::chrono::milliseconds(400));
     ok = save(host, out.filePath(prefix + QStringLiteral("dialog.png"))) && ok;
     for (auto* backdrop : host.findChildren<DialogBackdrop*>()) backdrop->dialog()->finish();
-    ok = sound_mode_sheets::render(app->navigator(), host, layout.view, clock,
+    ok = sound_mode_sheets::render(app->navigator(), host, layout.view, clock, blankSheet,
                                    [&](QWidget& widget, const QString& name) {
                                        return save(widget, out.filePath(prefix + name + QStringLiteral(".png")));
                                    }) &&

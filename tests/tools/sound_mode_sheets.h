@@ -18,7 +18,6 @@
 #include "view/home/sound_mode_button_widget.h"
 #include "view/home/sound_mode_card_title_row.h"
 #include "view/home/sound_mode_reorderable_list.h"
-#include "view_model/color_roles.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QHBoxLayout>
@@ -47,20 +46,9 @@ inline void shapeCustomSlot(ManualScheduler& clock) {
     clock.advance(std::chrono::milliseconds(100));
 }
 
-inline QWidget* page(QSize view) {
-    auto* sheet = new QWidget;
-    sheet->resize(view);
-    sheet->setAutoFillBackground(true);
-    QPalette palette = sheet->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgba(myColorMainBackgroundBase()));
-    sheet->setPalette(palette);
-    return sheet;
-}
-
 // The list with its card title (desktop) or the drop-down row with the equalizer card title (phone),
 // next to or under the equalizer displays of the layout.
-inline QWidget* soundModeSheet(QSize view, bool phone) {
-    QWidget* sheet = page(view);
+inline QWidget* soundModeSheet(QWidget* sheet, bool phone) {
     auto* outer = new QBoxLayout(phone ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, sheet);
     outer->setContentsMargins(wMaxPx(12), wMaxPx(12), wMaxPx(12), wMaxPx(12));
     auto* left = new QVBoxLayout;
@@ -88,8 +76,10 @@ inline QWidget* soundModeSheet(QSize view, bool phone) {
     return sheet;
 }
 
-// Renders every sheet for one layout and language; `save` writes a widget to a named picture.
+// Renders every sheet for one layout and language; `blank` gives an empty sheet of the view's size and
+// `save` writes a widget to a named picture.
 inline bool render(Navigator& navigator, QWidget& window, QSize view, ManualScheduler& clock,
+                   const std::function<QWidget*(QSize)>& blank,
                    const std::function<bool(QWidget&, const QString&)>& save) {
     const bool phone = view.width() < 1024;
     bool ok = true;
@@ -110,7 +100,7 @@ inline bool render(Navigator& navigator, QWidget& window, QSize view, ManualSche
         selectMode(clock, s.modeNo);
         vm.updateDisplayBothFrontRearEq(s.combined);
         clock.advance(std::chrono::milliseconds(600));
-        std::unique_ptr<QWidget> sheet(soundModeSheet(view, phone));
+        std::unique_ptr<QWidget> sheet(soundModeSheet(blank(view), phone));
         clock.advance(std::chrono::milliseconds(600));
         ok = save(*sheet, QString::fromLatin1(s.name)) && ok;
     }
