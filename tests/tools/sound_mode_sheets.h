@@ -4,6 +4,7 @@
 // round button, the equalizer arrangements for a preset and a custom mode, the phone sound-mode page
 // and the three dialogs, each drawn over the running application's home page.
 
+#include "core/bilingual_text.h"
 #include "manual_scheduler.h"
 #include "view/app/navigator.h"
 #include "view/common/my_text_styles.h"
@@ -30,6 +31,10 @@
 #include <memory>
 
 namespace sound_mode_sheets {
+
+// The sound page passes these to the card title row.
+constexpr BilingualText kCardTitle{"Sound Mode", "サウンドモード"};
+constexpr BilingualText kToggleLabel{"Show front and rear together", "フロントとリアをまとめて表示"};
 
 inline void selectMode(ManualScheduler& clock, int modeNo) {
     ZebControlViewModel& vm = zebControlViewModelProvider();
@@ -62,8 +67,7 @@ inline QWidget* soundModeSheet(QWidget* sheet, bool phone) {
         left->addWidget(new MobileEqCardTitle(sheet));
         left->addWidget(new MobileEqualizerDisplays(sheet));
     } else {
-        left->addWidget(new SoundModeCardTitleRow(QStringLiteral("Sound Mode"), QStringLiteral("Show front and rear together"),
-                                                  combined, {}, sheet));
+        left->addWidget(new SoundModeCardTitleRow(kCardTitle.text(), kToggleLabel.text(), combined, {}, sheet));
         left->addWidget(new SoundModeReorderableList(sheet, 10, 20, sheet));
         auto* buttonRow = new QHBoxLayout;
         buttonRow->addWidget(new SelectSoundModeMenu(sheet), 1);

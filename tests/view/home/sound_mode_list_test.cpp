@@ -177,3 +177,20 @@ TEST(SoundModeButtonWidget, StepsToTheNextCheckedMode) {
     EXPECT_EQ(button.tooltip()->message(),
               QStringLiteral("Switches the sound mode in order in the same way as the sound mode button on the main unit."));
 }
+
+TEST(SoundModeList, ANewStateDuringADragWaitsUntilTheDrop) {
+    ListBench bench;
+    const std::vector<SoundModeItem*> rows = bench.list->rows();
+    QLabel* handle = bench.row(1)->dragHandle();
+    QTest::mousePress(handle, Qt::LeftButton, {}, handle->rect().center());
+    // The order changes meanwhile: the rows stay as they are under the pointer.
+    bench.vm.updateSoundModeOrder({5, 4, 3, 2, 1, 0, 6, 7, 8, 9, 10, 11});
+    bench.run(50ms);
+    EXPECT_EQ(bench.list->rows(), rows);
+    const QPoint target = handle->mapFrom(bench.list, QPoint(handle->mapTo(bench.list, QPoint(0, 0)).x(),
+                                                             bench.row(2)->geometry().top() + 1));
+    QTest::mouseMove(handle, target);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, target);
+    bench.run(50ms);
+    EXPECT_EQ(bench.list->rows().front()->mode()->modeNo(), 5) << "the rows follow once the drag is over";
+}
