@@ -2,13 +2,16 @@
 #include "view/home_tablet/control_screen.h"
 
 #include "view/common/home_cards.h"
+#include "view/common/themed_buttons.h"
 #include "view/common/home_switch_card.h"
 #include "view/common/my_switch.h"
 #include "view/common/my_tooltip.h"
 #include "view/common/rolling_counter.h"
 #include "view/common/screen_scaling.h"
 #include "view/home/audio_channel_badge.h"
+#include "view/home/sound_mode_card.h"
 #include "view/home/sound_slider_card.h"
+#include "view/home_tablet/sound_mode_card.h"
 #include "home_page_bench.h"
 
 #include <QLabel>
@@ -194,4 +197,29 @@ TEST(ControlScreen, EveryControlReachesTheDevice) {
     EXPECT_EQ(page->cards().bassLevel->slider()->value(), 5);
     EXPECT_EQ(page->cards().bassLevel->visibleLabels(), QStringList{"5"});
     EXPECT_EQ(bench.transmitter->requests().size(), requests);
+}
+
+TEST(ControlScreen, ThePhoneSoundModeRowSlidesWithTheCombinedDisplay) {
+    HomePageBench bench;
+    bench.vm.updateDisplayBothFrontRearEq(true);
+    auto page = bench.make<home::ControlScreen>({414, 896});
+    home::SoundModeCard* card = page->soundModeCard();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->rowTop(), wMaxPx(home::SoundModeCard::kRowTopCombined));
+    bench.vm.updateDisplayBothFrontRearEq(false);
+    bench.clock.advance(100ms);
+    EXPECT_GT(card->rowTop(), wMaxPx(175));
+    EXPECT_LT(card->rowTop(), wMaxPx(310));
+    bench.clock.advance(120ms);
+    EXPECT_EQ(card->rowTop(), wMaxPx(home::SoundModeCard::kRowTopSeparate));
+    EXPECT_EQ(page->soundModeCard(), card) << "the card stays; only the row moves";
+}
+
+TEST(ControlScreen, TheDesktopCustomRegistrationKeyOpensTheDialog) {
+    HomePageBench bench;
+    auto page = bench.make<home_tablet::ControlScreen>({1225, 900});
+    ASSERT_NE(page->soundModeCard(), nullptr);
+    bench.log.clear();
+    bench.tap(page->soundModeCard()->customRegistrationButton());
+    EXPECT_TRUE(bench.log.contains("Custom registration requested"));
 }

@@ -5,6 +5,7 @@
 #include "view/common/home_switch_card.h"
 #include "view/common/screen_scaling.h"
 #include "view/home/sound_slider_card.h"
+#include "view/home/sound_mode_card.h"
 #include "view/common/zeb_widget.h"
 #include "view/home/audio_channel_badge.h"
 #include "view_model/home/control_screen_rules.h"
@@ -63,6 +64,8 @@ QWidget* ControlScreen::buildMainContent(const TavrionModel& record, QWidget* pa
     layout->setContentsMargins(side, 0, side, side);
     layout->setSpacing(wMaxPx(8));
     addNoticeButtons(layout, main, record);
+    soundModeCard_ = new SoundModeCard(record.displayBothFrontRearEq(), this, main);
+    layout->addWidget(soundModeCard_);
     // A tablet-sized window shows the volume card in its desktop form.
     const bool tablet = isTablet(ScreenScaling::instance().viewSize());
     makeCards(record, tablet, false, main);
@@ -73,6 +76,8 @@ QWidget* ControlScreen::buildMainContent(const TavrionModel& record, QWidget* pa
     return main;
 }
 
-void ControlScreen::refreshMainContent(const TavrionModel&) {}
+void ControlScreen::refreshMainContent(const TavrionModel& record) {
+    if (soundModeCard_) soundModeCard_->setCombined(record.displayBothFrontRearEq());
+}
 
 }  // namespace home

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "view/home/control_screen_base.h"
+#include "view/home/sound_mode_card.h"
+
+#include <QPointer>
 
 class AudioChannelBadge;
 class QLabel;
 
 namespace home {
+
 
 // The sound page of the phone layout: a header with the audio-channel badge and the battery on its
 // side, then the controls one above the other.
@@ -15,6 +19,7 @@ public:
     explicit ControlScreen(QWidget* parent = nullptr);
 
     [[nodiscard]] AudioChannelBadge* badge() const { return badge_; }
+    [[nodiscard]] SoundModeCard* soundModeCard() const { return soundModeCard_; }
     // Hidden while the set is not connected; the header keeps its height.
     [[nodiscard]] QLabel* battery() const { return battery_; }
     [[nodiscard]] QWidget* header() const { return header_; }
@@ -26,6 +31,7 @@ private:
 
     QWidget* header_ = nullptr;
     AudioChannelBadge* badge_ = nullptr;
+    QPointer<SoundModeCard> soundModeCard_;
     QLabel* battery_ = nullptr;
     qint64 batteryLevel_ = -1;
 };

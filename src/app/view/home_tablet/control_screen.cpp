@@ -4,6 +4,7 @@
 #include "view/common/home_switch_card.h"
 #include "view/common/screen_scaling.h"
 #include "view/home/sound_slider_card.h"
+#include "view/home_tablet/sound_mode_card.h"
 #include "view/home/audio_channel_badge.h"
 #include "view_model/home/control_screen_rules.h"
 #include "view_model/home/set_connection.h"
@@ -52,6 +53,8 @@ QWidget* ControlScreen::buildMainContent(const TavrionModel& record, QWidget* pa
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(wMaxPx(10));
     addNoticeButtons(layout, content, record);
+    soundModeCard_ = new SoundModeCard(record.displayBothFrontRearEq(), this, content);
+    layout->addWidget(soundModeCard_);
     makeCards(record, true, true, content);
     addCardRow(layout, {cards().volume, cards().speakerBalance, cards().bassLevel}, 10);
     addCardRow(layout, {cards().virtualSurround, cards().chatVolume, cards().volumeBalance}, 10);
@@ -59,6 +62,8 @@ QWidget* ControlScreen::buildMainContent(const TavrionModel& record, QWidget* pa
     return main;
 }
 
-void ControlScreen::refreshMainContent(const TavrionModel&) {}
+void ControlScreen::refreshMainContent(const TavrionModel& record) {
+    if (soundModeCard_) soundModeCard_->setCombined(record.displayBothFrontRearEq());
+}
 
 }  // namespace home_tablet

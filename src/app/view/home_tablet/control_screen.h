@@ -1,10 +1,14 @@
 #pragma once
 
 #include "view/home/control_screen_base.h"
+#include "view/home_tablet/sound_mode_card.h"
+
+#include <QPointer>
 
 class AudioChannelBadge;
 
 namespace home_tablet {
+
 
 // The sound page of the desktop layout: a header with the set drop-down and, at its right end, the
 // audio-channel badge, then the controls in a column of fixed width. The battery stands in the
@@ -15,6 +19,7 @@ public:
     explicit ControlScreen(QWidget* parent = nullptr);
 
     [[nodiscard]] AudioChannelBadge* badge() const { return badge_; }
+    [[nodiscard]] SoundModeCard* soundModeCard() const { return soundModeCard_; }
     [[nodiscard]] QWidget* header() const { return header_; }
 
 private:
@@ -24,6 +29,7 @@ private:
 
     QWidget* header_ = nullptr;
     AudioChannelBadge* badge_ = nullptr;
+    QPointer<SoundModeCard> soundModeCard_;
 };
 
 }  // namespace home_tablet

@@ -1,0 +1,128 @@
+#include "view/home/sound_mode_card.h"
+
+#include "core/bilingual_text.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/my_tooltip.h"
+#include "view/common/screen_scaling.h"
+#include "view/common/themed_buttons.h"
+#include "view/common/ui_scheduler.h"
+#include "view/home/edit_sound_mode.h"
+#include "view/home/equalizer_displays.h"
+#include "view/home/mobile_eq_card_title.h"
+#include "view/home/select_sound_mode_menu.h"
+#include "view/home/sound_mode_button_widget.h"
+#include "view_model/zeb_control_view_model.h"
+
+#include <QEasingCurve>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace home {
+
+namespace {
+
+constexpr BilingualText kEdit{"Edit", "編集"};
+constexpr BilingualText kEditTooltip{
+    "You can customize the behavior of the sound mode button on the main unit. You can change the sound modes and their order when you press the sound mode button.",
+    "本体のサウンドモードボタンの動作をカスタマイズできます。サウンドモードボタンを押した時に切り替わるサウンドモードやその順序を変更できます。"};
+constexpr double kSideInset = 10;
+constexpr double kRowHeight = 38;
+
+double rowTopFor(bool combined) {
+    return wMax(combined ? SoundModeCard::kRowTopCombined : SoundModeCard::kRowTopSeparate);
+}
+
+}  // namespace
+
+SoundModeCard::SoundModeCard(bool combined, QWidget* page, QWidget* parent)
+    : CardFrame(wMaxPx(4), parent), combined_(combined), rowTop_(rowTopFor(combined)) {
+    setObjectName(QStringLiteral("SoundModeCard"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    title_ = new MobileEqCardTitle(this);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(false);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The bar's thumb and track stay visible, so the rows read as scrollable.
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll_->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+        "QScrollBar:horizontal { background: rgba(255, 255, 255, 30); height: 6px; border-radius: 3px; }"
+        "QScrollBar::handle:horizontal { background: rgba(255, 255, 255, 110); border-radius: 3px; min-width: 24px; }"
+        "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }"));
+    displays_ = new MobileEqualizerDisplays;
+    scroll_->setWidget(displays_);
+
+    row_ = new QWidget(this);
+    row_->setObjectName(QStringLiteral("soundModeRow"));
+    auto* row = new QHBoxLayout(row_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(wMaxPx(8));
+    QPointer<QWidget> context(page);
+    const TavrionModel& record = zebControlViewModelProvider().state();
+    edit_ = ThemedButtons::themedButton(
+        kEdit.text(),
+        [context] {
+            if (context) showEditSoundMode(context);
+        },
+        record, 82, row_);
+    ThemedButtons::getThemedTextStyle(record, MyTextStyles::displayMedium(), MyTextStyles::displayMediumInverted())
+        .applyTo(*edit_);
+    new MyTooltip(edit_, kEditTooltip.text(), std::chrono::seconds(1));
+    row->addWidget(edit_);
+    row->addWidget(new SelectSoundModeMenu(row_), 1);
+    row->addWidget(new SoundModeButtonWidget(row_));
+
+    if (Scheduler* scheduler = uiScheduler()) {
+        slide_ = std::make_unique<FrameAnimationController>(*scheduler);
+        slide_->setDuration(kSlideDuration);
+        slide_->onValue = [this](double t) {
+            rowTop_ = slideFrom_ + (slideTo_ - slideFrom_) * QEasingCurve(QEasingCurve::InOutCubic).valueForProgress(t);
+            place();
+        };
+    }
+    setFixedHeight(static_cast<int>(std::ceil(rowTopFor(false) + wMax(kRowHeight + kSideInset))));
+}
+
+SoundModeCard::~SoundModeCard() = default;
+
+void SoundModeCard::setCombined(bool combined) {
+    if (combined == combined_) return;
+    combined_ = combined;
+    if (!slide_) {
+        rowTop_ = rowTopFor(combined);
+        place();
+        return;
+    }
+    slideFrom_ = rowTop_;
+    slideTo_ = rowTopFor(combined);
+    slide_->reset();
+    slide_->forward();
+}
+
+int SoundModeCard::rowTop() const {
+    return row_->y() - cardRect().top();
+}
+
+void SoundModeCard::place() {
+    const QRect card = cardRect();
+    const int titleHeight = title_->sizeHint().height();
+    title_->setGeometry(card.left(), card.top() + wMaxPx(4), card.width(), titleHeight);
+    const int scrollTop = title_->geometry().bottom() + 1;
+    displays_->adjustSize();
+    scroll_->setGeometry(card.left(), scrollTop, card.width(), std::max(0, card.bottom() - scrollTop));
+    const int inset = wMaxPx(kSideInset);
+    row_->setGeometry(card.left() + inset, card.top() + static_cast<int>(std::round(rowTop_)), card.width() - 2 * inset,
+                      wMaxPx(kRowHeight));
+    row_->raise();
+}
+
+void SoundModeCard::resizeEvent(QResizeEvent* event) {
+    CardFrame::resizeEvent(event);
+    place();
+}
+
+}  // namespace home
