@@ -46,6 +46,7 @@
 #include "view/frames/guidance_base_screen.h"
 #include "view/frames/self_diagnostic_connectivity_guard_screen.h"
 #include "view/license/license_page.h"
+#include "home_sheets.h"
 #include "sound_mode_sheets.h"
 
 #include <QApplication>
@@ -263,7 +264,8 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
     context.provide<Scheduler>(std::shared_ptr<Scheduler>(std::shared_ptr<void>(), &clock));
     auto store = std::make_shared<MemorySettingsStore>();
     context.provide<SettingsStore>(store);
-    context.provide<SecureStore>(std::make_shared<MemorySecureStore>());
+    auto secure = std::make_shared<MemorySecureStore>();
+    context.provide<SecureStore>(secure);
     context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
     auto emulator = std::make_shared<DeviceEmulator>(clock);
     context.provide<HidApi>(emulator);
@@ -326,6 +328,21 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
                                        return save(widget, out.filePath(prefix + name + QStringLiteral(".png")));
                                    }) &&
          ok;
+
+
+    // The home's own sheets; they hand the emulated set back as they found it.
+    const auto advance = [&](std::chrono::milliseconds duration) {
+        for (auto passed = std::chrono::milliseconds(0); passed < duration; passed += std::chrono::milliseconds(5)) {
+            store->completeAll();
+            secure->completeAll();
+            clock.advance(std::chrono::milliseconds(5));
+        }
+        store->completeAll();
+        secure->completeAll();
+    };
+    ok = home_sheets::render(app->navigator(), *emulator, *transmitter, advance, [&](const QString& name) {
+        return save(host, out.filePath(prefix + name + QStringLiteral(".png")));
+    }) && ok;
 
     AppSettingsRepository::instance().setTestServerMode(true);
     store->completeAll();

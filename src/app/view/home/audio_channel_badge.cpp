@@ -36,11 +36,12 @@ void AudioChannelBadge::refresh() {
         return;
     }
     const bool two = channel_ == AudioChannel::two;
-    MyTextStyles::displayTinyClip().applyTo(*this);
     setStyleSheet(QStringLiteral("QLabel { border: 1px solid rgba(255, 255, 255, 230); border-radius: 3px; "
                                  "padding: %1px %2px; color: white; }")
                       .arg(wMaxPx(1))
                       .arg(wMaxPx(4)));
+    // After the style sheet, which would otherwise bring back the inherited font.
+    MyTextStyles::displayTinyClip().applyTo(*this);
     setText(two ? QStringLiteral("2ch") : QStringLiteral("Multi"));
     tooltip_ = new MyTooltip(this, (two ? kTwoChannelHint : kMultiChannelHint).text(), kTooltipWait);
     show();

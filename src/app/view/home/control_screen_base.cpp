@@ -59,6 +59,7 @@ ControlScreenBase::ControlScreenBase(QWidget* parent) : QWidget(parent), schedul
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     scroll_ = pageScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("controlScroll"));
     layout->addWidget(scroll_);
     auto* content = new QWidget;
     column_ = new QVBoxLayout(content);
@@ -114,6 +115,7 @@ void ControlScreenBase::refresh() {
             main_ = buildMainContent(record, column_->parentWidget());
             main_->setObjectName(QStringLiteral("mainContent"));
             column_->insertWidget(column_->count() - 1, main_);
+            main_->show();
         }
         // The disconnected screen takes the main content's place while the set is away.
         retranslate();

@@ -169,6 +169,8 @@ void EditionColumn::rebuild(bool mascot, bool morvith, bool cindral) {
         cindralTooltips_ = {new MyTooltip(picture, cindralPanelTooltip().text(), kTooltipWait),
                             new MyTooltip(cindralPanel_, cindralPanelTooltip().text(), kTooltipWait)};
     }
+    // Pieces made while the column shows must be shown themselves.
+    for (QWidget* piece : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) piece->show();
 }
 
 void EditionColumn::retranslate() {

@@ -161,6 +161,7 @@ void Home::buildNavigationItems() {
     for (NavigationSection section : offeredSections(diagnosticShown_)) {
         auto* item = new Item(section, bar_);
         bar_->layout()->addWidget(item);
+        item->show();
         items_.push_back(item);
     }
 }

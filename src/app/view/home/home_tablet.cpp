@@ -71,9 +71,12 @@ struct HomeTablet::Button : QPushButton {
             badge->setGeometry(rect());
             badge->show();
         }
-        if (styled && selected == isSelected) return;
+        // The selected look follows the theme's primary colour, which a set's edition changes.
+        const Argb primary = myColorPrimary();
+        if (styled && selected == isSelected && appliedPrimary == primary) return;
         styled = true;
         selected = isSelected;
+        appliedPrimary = primary;
         if (selected)
             MyElevatedButtonStyles::navigationSelected(QColor::fromRgba(myColorPrimary()),
                                                        QColor::fromRgba(myColorNavigationBorder()))
@@ -92,6 +95,7 @@ struct HomeTablet::Button : QPushButton {
     bool selected = false;
     bool styled = false;
     bool tightBadge = false;
+    Argb appliedPrimary = 0;
     NavigationIcon* icon = nullptr;
     NotificationsBadgeIcon* badge = nullptr;
     MyTooltip* tooltip = nullptr;
@@ -163,6 +167,7 @@ void HomeTablet::buildNavigationButtons() {
     for (NavigationSection section : offeredSections(diagnosticShown_)) {
         auto* button = new Button(section, strip_);
         strip_->layout()->addWidget(button);
+        button->show();
         buttons_.push_back(button);
     }
 }

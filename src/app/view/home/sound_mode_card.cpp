@@ -84,7 +84,7 @@ SoundModeCard::SoundModeCard(bool combined, QWidget* page, QWidget* parent)
             place();
         };
     }
-    setFixedHeight(static_cast<int>(std::ceil(rowTopFor(false) + wMax(kRowHeight + kSideInset))));
+    place();
 }
 
 SoundModeCard::~SoundModeCard() = default;
@@ -108,15 +108,22 @@ int SoundModeCard::rowTop() const {
 }
 
 void SoundModeCard::place() {
+    // The card ends under the row, so it grows and shrinks with the row's slide.
+    const int rowTop = static_cast<int>(std::round(rowTop_));
+    const int outer = wMaxPx(4);
+    const int height = outer + rowTop + wMaxPx(kRowHeight + kSideInset) + outer;
+    if (this->height() != height) {
+        setFixedHeight(height);
+        return;  // the resize places the children
+    }
     const QRect card = cardRect();
     const int titleHeight = title_->sizeHint().height();
     title_->setGeometry(card.left(), card.top() + wMaxPx(4), card.width(), titleHeight);
     const int scrollTop = title_->geometry().bottom() + 1;
     displays_->adjustSize();
-    scroll_->setGeometry(card.left(), scrollTop, card.width(), std::max(0, card.bottom() - scrollTop));
+    scroll_->setGeometry(card.left(), scrollTop, card.width(), std::max(0, card.top() + rowTop - scrollTop));
     const int inset = wMaxPx(kSideInset);
-    row_->setGeometry(card.left() + inset, card.top() + static_cast<int>(std::round(rowTop_)), card.width() - 2 * inset,
-                      wMaxPx(kRowHeight));
+    row_->setGeometry(card.left() + inset, card.top() + rowTop, card.width() - 2 * inset, wMaxPx(kRowHeight));
     row_->raise();
 }
 

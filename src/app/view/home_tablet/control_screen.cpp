@@ -45,10 +45,12 @@ QWidget* ControlScreen::buildMainContent(const TavrionModel& record, QWidget* pa
     auto* outer = new QHBoxLayout(main);
     outer->setContentsMargins(0, 0, wMaxPx(kEdgeGap), wMaxPx(kEdgeGap));
     auto* content = new QWidget(main);
-    content->setFixedWidth(wMaxPx(kContentWidth));
-    outer->addStretch(1);
-    outer->addWidget(content);
-    outer->addStretch(1);
+    // The column keeps its width while the pane allows it, and narrows rather than be cut off.
+    content->setMaximumWidth(wMaxPx(kContentWidth));
+    content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    outer->addStretch(0);
+    outer->addWidget(content, 1);
+    outer->addStretch(0);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(wMaxPx(10));

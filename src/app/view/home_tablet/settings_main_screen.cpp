@@ -156,6 +156,7 @@ void SettingsMainScreen::showSubPage() {
     }
     page->setMaximumWidth(wMaxPx(kColumnWidth));
     rightColumn_->layout()->addWidget(page);
+    page->show();
     subPage_ = page;
 }
 
