@@ -60,5 +60,10 @@ void AnimatedVisibility::applyPresence(double presence) {
 
 void AnimatedVisibility::resizeEvent(QResizeEvent*) {
     // The child keeps its full height and is uncovered from the top.
-    if (child_ != nullptr) child_->setGeometry(0, 0, width(), child_->sizeHint().height());
+    if (child_ == nullptr) return;
+    child_->resize(width(), child_->height());
+    child_->setGeometry(0, 0, width(), child_->sizeHint().height());
+    // A child whose height follows its width (a picture drawn to fit) keeps fitting.
+    const int height = sizeHint().height();
+    if (height != this->height()) setFixedHeight(height);
 }

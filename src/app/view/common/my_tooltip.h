@@ -21,6 +21,8 @@ public:
     ~MyTooltip() override;
 
     [[nodiscard]] const QString& message() const { return message_; }
+    // A tooltip whose text follows the state of its widget.
+    void setMessage(const QString& message);
     [[nodiscard]] QLabel* popup() const { return popup_; }
     [[nodiscard]] bool isShowing() const;
     void showNow();
