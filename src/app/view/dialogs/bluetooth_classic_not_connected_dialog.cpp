@@ -1,0 +1,37 @@
+#include "view/dialogs/bluetooth_classic_not_connected_dialog.h"
+
+#include "core/bilingual_text.h"
+#include "view/common/my_text_styles.h"
+#include "view/dialogs/dialog_buttons.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const BilingualText kTitle{"Bluetooth not connected", "Bluetooth未接続"};
+const BilingualText kFixedText{"You are not connected to Bluetooth, or you are connected to another device.",
+                               "Bluetooth接続していないか、別の機器とBluetooth接続しています。"};
+
+QLabel* wrapped(const QString& text, const TextStyle& style, const char* name) {
+    auto* label = new QLabel(text);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    style.applyTo(*label);
+    return label;
+}
+
+}  // namespace
+
+BluetoothClassicNotConnectedDialog::BluetoothClassicNotConnectedDialog(const QString& message, QWidget* parent)
+    : MyDialog(wrapped(kTitle.text(), MyTextStyles::displayMedium(), "title"),
+               wrapped(kFixedText.text() + QLatin1Char('\n') + message, MyTextStyles::displayMediumClip(), "body"),
+               positiveDialogButton(QStringLiteral("OK")), nullptr, parent) {
+    ok_ = leftCell()->findChild<QPushButton*>();
+    connect(ok_, &QPushButton::clicked, this, [this] { finish(QVariant(true)); });
+}
+
+QString BluetoothClassicNotConnectedDialog::body() const {
+    const auto* label = findChild<QLabel*>(QStringLiteral("body"));
+    return label != nullptr ? label->text() : QString();
+}
