@@ -30,6 +30,10 @@ struct HomeControlsBench : ViewModelBench {
         window.resize(view);
         navigator = new Navigator(&window);
         navigator->resize(view);
+        // Every named route is a plain page carrying its name.
+        navigator->setRouteGenerator([](const RouteSettings& settings) {
+            return Route{settings, new QLabel(settings.name.value_or(QString())), RouteTransition::none};
+        });
         home = new QWidget;
         new QVBoxLayout(home);
         navigator->push(Route{{QStringLiteral("/home"), {}}, home, RouteTransition::none});
@@ -68,6 +72,13 @@ struct HomeControlsBench : ViewModelBench {
         return nullptr;
     }
     [[nodiscard]] QString top() const { return navigator->top()->settings.name.value_or(QString()); }
+    // Registers a set that is not plugged in (its transmitter disconnected) and returns its uuid.
+    static QString registerUnplugged(const QString& uuid, const QString& name, Model model = Model::xvq20s,
+                                     CommunicationType link = CommunicationType::usb) {
+        tavrionListManager().registerModel(
+            TavrionModel({.uuid = uuid, .name = name, .model = model, .communicationType = link}), true);
+        return uuid;
+    }
     // The texts of every label under `root`, in creation order.
     [[nodiscard]] static QStringList texts(const QWidget* root) {
         QStringList out;

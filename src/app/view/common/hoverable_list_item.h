@@ -27,6 +27,7 @@ public:
 
     [[nodiscard]] bool isHovered() const;
     [[nodiscard]] QLabel* titleLabel() const { return title_; }
+    [[nodiscard]] const Options& options() const { return options_; }
     // 0 (not lit) to 1 (lit); follows the pointer over 120 ms.
     [[nodiscard]] double highlight() const;
 
