@@ -49,12 +49,12 @@ struct MicBench : HomeControlsBench {
     }
     // The set reports its input as `selector` (its own selector key).
     void setReportsInput(int selector) {
-        tx->sendReport(0x4C, QByteArray(1, static_cast<char>(selector)));
+        tx->sendReport(commandId(NotificationId::selector), QByteArray(1, static_cast<char>(selector)));
         run(20ms);
     }
     // The set reports Bluetooth as the chat input in use.
     void setReportsChatOnBluetooth() {
-        tx->sendReport(0x54, QByteArray(1, '\x03'));
+        tx->sendReport(commandId(EnmCommand::setChatSelectorResponse), QByteArray(1, '\x03'));
         run(20ms);
     }
     [[nodiscard]] int notices() const {

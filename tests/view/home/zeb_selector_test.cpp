@@ -54,7 +54,7 @@ TEST(ZebSelector, TheDevicesOwnSelectorChangeMovesTheHighlightAndTheOpenDiagram)
     bench.bar->toggleAudioRouteDiagram();
     EXPECT_TRUE(bench.diagramText().contains(QStringLiteral(">USB<")));
     // The set reports that its input is now HDMI.
-    bench.tx->sendReport(0x4C, QByteArray(1, '\x01'));
+    bench.tx->sendReport(commandId(NotificationId::selector), QByteArray(1, '\x01'));
     bench.run(50ms);
     EXPECT_EQ(bench.highlightedSegments(), QStringList{"HDMI"});
     EXPECT_TRUE(bench.diagramText().contains(QStringLiteral(">HDMI<")));

@@ -2,9 +2,9 @@
 
 #include "core/bilingual_text.h"
 #include "core/snack_bar_host.h"
-#include "model/handlers/response_command_handler.h"
 #include "model/managers/my_bluetooth_clasic_service.h"
 #include "model/state/device_feature_config.h"
+#include "model/state/model_catalogue.h"
 #include "services/mic_test_service.h"
 #include "view/app/navigator.h"
 #include "view/common/asset_image.h"
@@ -257,7 +257,7 @@ namespace {
 
 // The code the PC lists the set's chat output under.
 QString chatDeviceCode(const TavrionModel& set) {
-    return ResponseCommandHandler::_modelTagsFromDevice(set).value(0);
+    return QString::fromLatin1(modelEdition(set.model(), set.region()).code);
 }
 
 // Played back on USB while the chat input is Bluetooth, the sound goes to the chat output, which the
