@@ -39,6 +39,12 @@ struct HomeControlsBench : ViewModelBench {
         navigator->push(Route{{QStringLiteral("/home"), {}}, home, RouteTransition::none});
     }
 
+    // Lets virtual time pass, then deletes what was handed to the event loop for deletion (closed
+    // dialogs), as the running application does between events.
+    void run(std::chrono::milliseconds duration = std::chrono::milliseconds(100)) {
+        ChainBench::run(duration);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     // The language the pages resolve their texts in from their next build on: "en" or "ja".
     static void useLanguage(const char* language) {
         EXPECT_TRUE(AppLocalizations::setActiveLocale(QLocale(QString::fromLatin1(language))));

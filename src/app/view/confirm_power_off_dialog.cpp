@@ -1,0 +1,51 @@
+#include "view/confirm_power_off_dialog.h"
+
+#include "core/bilingual_text.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/screen_scaling.h"
+#include "view/dialogs/dialog_buttons.h"
+#include "view/frames/my_consumer_state.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const BilingualText kDefaultMessage{
+    "The neck speaker will now power off. To turn it back on, press and hold the power button.",
+    "ネックスピーカーの電源を切ります。\n再度、電源を入れる場合は、本機の電源ボタンを長押ししてください。"};
+
+QWidget* body(const QString& text) {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(20, 20, 20, 20);
+    auto* label = new QLabel(text, box);
+    label->setObjectName(QStringLiteral("message"));
+    label->setWordWrap(true);
+    label->setMaximumWidth(wMaxPx(400));
+    MyTextStyles::displayMediumClip().applyTo(*label);
+    layout->addWidget(label);
+    return box;
+}
+
+}  // namespace
+
+ConfirmPowerOffDialog::ConfirmPowerOffDialog(std::optional<QString> message, QWidget* parent)
+    : MyDialog(nullptr, body(message.value_or(defaultMessage())), positiveDialogButton(QStringLiteral("OK")),
+               negativeDialogButton(cancelText()), parent) {
+    ok_ = leftCell()->findChild<QPushButton*>();
+    cancel_ = rightCell()->findChild<QPushButton*>();
+    connect(ok_, &QPushButton::clicked, this, [this] { finish(QVariant(true)); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { finish(QVariant(false)); });
+    (new MyConsumerState(this))->onConnectionStateUpdated();
+}
+
+QString ConfirmPowerOffDialog::defaultMessage() {
+    return kDefaultMessage.text();
+}
+
+QString ConfirmPowerOffDialog::message() const {
+    const auto* label = findChild<QLabel*>(QStringLiteral("message"));
+    return label != nullptr ? label->text() : QString();
+}
