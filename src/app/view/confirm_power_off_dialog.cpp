@@ -3,11 +3,8 @@
 #include "core/bilingual_text.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
-#include "view/dialogs/dialog_buttons.h"
-#include "view/frames/my_consumer_state.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,14 +29,7 @@ QWidget* body(const QString& text) {
 }  // namespace
 
 ConfirmPowerOffDialog::ConfirmPowerOffDialog(std::optional<QString> message, QWidget* parent)
-    : MyDialog(nullptr, body(message.value_or(defaultMessage())), positiveDialogButton(QStringLiteral("OK")),
-               negativeDialogButton(cancelText()), parent) {
-    ok_ = leftCell()->findChild<QPushButton*>();
-    cancel_ = rightCell()->findChild<QPushButton*>();
-    connect(ok_, &QPushButton::clicked, this, [this] { finish(QVariant(true)); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { finish(QVariant(false)); });
-    (new MyConsumerState(this))->onConnectionStateUpdated();
-}
+    : DeviceQuestionDialog(nullptr, body(message.value_or(defaultMessage())), parent) {}
 
 QString ConfirmPowerOffDialog::defaultMessage() {
     return kDefaultMessage.text();

@@ -2,11 +2,8 @@
 
 #include "core/bilingual_text.h"
 #include "view/common/my_text_styles.h"
-#include "view/dialogs/dialog_buttons.h"
-#include "view/frames/my_consumer_state.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace {
 
@@ -25,15 +22,9 @@ QLabel* wrapped(const QString& text, const TextStyle& style) {
 }  // namespace
 
 MicTestSelectorChangeDialog::MicTestSelectorChangeDialog(const QString& selectorLabel, QWidget* parent)
-    : MyDialog(wrapped(kTitle.text(), MyTextStyles::displayMedium()),
-               wrapped(kBodyStart.text() + selectorLabel + kBodyEnd.text(), MyTextStyles::displayMediumClip()),
-               positiveDialogButton(QStringLiteral("OK")), negativeDialogButton(cancelText()), parent) {
-    ok_ = leftCell()->findChild<QPushButton*>();
-    cancel_ = rightCell()->findChild<QPushButton*>();
-    connect(ok_, &QPushButton::clicked, this, [this] { finish(QVariant(true)); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { finish(QVariant(false)); });
-    (new MyConsumerState(this))->onConnectionStateUpdated();
-}
+    : DeviceQuestionDialog(
+          wrapped(kTitle.text(), MyTextStyles::displayMedium()),
+          wrapped(kBodyStart.text() + selectorLabel + kBodyEnd.text(), MyTextStyles::displayMediumClip()), parent) {}
 
 QString MicTestSelectorChangeDialog::message() const {
     const auto labels = findChildren<QLabel*>(QStringLiteral("message"));
