@@ -38,6 +38,8 @@ public:
     [[nodiscard]] QRect neckSpeakerRect() const;
 
     [[nodiscard]] QSize sizeHint() const override;
+    // Any width: the picture shrinks to fit.
+    [[nodiscard]] QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -62,3 +62,4 @@ TEST(DeviceSelectDropdownButtonMenu, ChoosingASetSelectsItAndTheClosedMenuFollow
         EXPECT_EQ(bench.menu->valueAt(bench.menu->currentIndex()), expected);
     }
 }
+

@@ -6,6 +6,7 @@
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
 
+#include <algorithm>
 #include <cmath>
 
 AnimatedVisibility::AnimatedVisibility(bool visible, QWidget* child, QWidget* parent)
@@ -47,7 +48,9 @@ QSize AnimatedVisibility::sizeHint() const {
 }
 
 QSize AnimatedVisibility::minimumSizeHint() const {
-    return sizeHint();
+    // The child's own least width: a child that fits itself to the width it gets may be narrowed.
+    const int least = child_ != nullptr ? std::max(0, child_->minimumSizeHint().width()) : 0;
+    return {least, sizeHint().height()};
 }
 
 void AnimatedVisibility::applyPresence(double presence) {

@@ -11,12 +11,37 @@
 #include "view_model/zeb_control_view_model.h"
 
 #include <QAbstractItemView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QSignalBlocker>
 
 namespace {
 
 const BilingualText kRegisterDevice{"Register device", "機器を登録する"};
 const QString kAddDeviceRoute = QStringLiteral("/home/add_device/top");
+
+// Draws the divider item as a thin line across the dark menu.
+class MenuItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!isDivider(index)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const int y = option.rect.center().y();
+        painter->fillRect(QRect(option.rect.left() + 4, y, option.rect.width() - 8, 1), QColor(255, 255, 255, 120));
+    }
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return isDivider(index) ? QSize(1, 9) : QStyledItemDelegate::sizeHint(option, index);
+    }
+
+private:
+    static bool isDivider(const QModelIndex& index) {
+        return index.data(Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator");
+    }
+};
 
 }  // namespace
 
@@ -32,6 +57,7 @@ DeviceSelectDropdownButtonMenu::DeviceSelectDropdownButtonMenu(QWidget* parent) 
                                          "selection-background-color: #3a3a3a; }"));
     setStyleSheet(QStringLiteral("QComboBox { background: transparent; border: none; color: white; "
                                  "padding-left: 4px; }"));
+    setItemDelegate(new MenuItemDelegate(this));
     connect(this, &QComboBox::activated, this, [this](int index) { choose(index); });
     connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { rebuild(); });
     connect(&deviceListRefreshProvider(), &StateNotifierBase::changed, this, [this] { rebuild(); });
@@ -54,6 +80,8 @@ void DeviceSelectDropdownButtonMenu::rebuild() {
     setItemData(count() - 1, QString(), Qt::UserRole);
     addItem(QIcon(paintedIcon(PaintedIconShape::addCircle, icon, white)),
             QStringLiteral(" ") + kRegisterDevice.text(), kAddDeviceValue);
+    // The open menu is as wide as its longest item, not only as wide as the closed button.
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + wMaxPx(16));
     const QString selected = zebControlViewModelProvider().state().uuid();
     int current = -1;
     for (int i = 0; i < count() && !selected.isEmpty(); ++i)

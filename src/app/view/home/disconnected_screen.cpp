@@ -16,6 +16,7 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -197,14 +198,21 @@ QWidget* DisconnectedScreen::buildControlTakenView() {
     layout->addSpacing(wMaxPx(50));
     auto* reconnect = new QPushButton(kReconnect.text(), view);
     reconnect->setObjectName(QStringLiteral("reconnect"));
-    reconnect->setFixedSize(wMaxPx(382), wMaxPx(52));
+    // Narrower only where the window leaves less room.
+    reconnect->setFixedHeight(wMaxPx(52));
+    reconnect->setMaximumWidth(wMaxPx(382));
+    reconnect->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())).applyTo(*reconnect);
     MyTextStyles::displayDialogOk().applyTo(*reconnect);
     connect(reconnect, &QPushButton::clicked, view, [] {
         loadingProvider().update(true, kReconnectLoadingTimeOut);
         zebControlViewModelProvider().bleReconnect();
     });
-    layout->addWidget(reconnect, 0, Qt::AlignHCenter);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(reconnect, 100);
+    row->addStretch(1);
+    layout->addLayout(row);
     layout->addStretch(1);
     return view;
 }

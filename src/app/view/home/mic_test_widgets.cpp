@@ -113,7 +113,11 @@ QSize BlinkingText::sizeHint() const {
 void BlinkingText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setOpacity(opacity());
-    painter.setFont(style_.font());
+    // A word longer than the key is drawn smaller rather than cut off.
+    QFont font = style_.font();
+    const int needed = QFontMetrics(font).horizontalAdvance(text_);
+    if (needed > width() && needed > 0) font.setPixelSize(std::max(1, font.pixelSize() * width() / needed));
+    painter.setFont(font);
     painter.setPen(style_.color);
     painter.drawText(rect(), Qt::AlignCenter, text_);
 }
