@@ -3,6 +3,7 @@
 #include "core/bilingual_text.h"
 #include "view/common/animated_visibility.h"
 #include "view/common/asset_image.h"
+#include "view/common/expanded_spacer.h"
 #include "view/common/frame_animation_controller.h"
 #include "view/common/localized_svg_asset.h"
 #include "view/common/my_elevated_button_styles.h"
@@ -324,14 +325,14 @@ QWidget* ZebSelector::buildAudioRouteToggle() {
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    row->addStretch(1);
+    row->addWidget(new ExpandedSpacer(1, box));
     chatLine_ = new TappableLabel([this] { toggleAudioRouteDiagram(); }, box);
     MyTextStyles::displayMedium().applyTo(*chatLine_);
     row->addWidget(chatLine_);
     chevron_ = new ChevronKey([this] { return scroll_->value(); }, [this] { return iconTurns_; },
                               [this] { toggleAudioRouteDiagram(); }, box);
     row->addWidget(chevron_);
-    row->addStretch(1);
+    row->addWidget(new ExpandedSpacer(1, box));
     new MyTooltip(chatLine_, kShowDiagram.text(), kTooltipWait);
     new MyTooltip(chevron_, kShowDiagram.text(), kTooltipWait);
     return box;

@@ -8,6 +8,7 @@
 #include "view/common/ui_scheduler.h"
 #include "view/confirm_power_off_dialog.h"
 #include "view/dialogs/dialog_backdrop.h"
+#include "view/dialogs/frameless_dialog.h"
 #include "view_model/color_roles.h"
 #include "view_model/zeb_control_view_model.h"
 
@@ -21,18 +22,6 @@ namespace {
 
 constexpr auto kIndicatorTime = std::chrono::seconds(5);
 constexpr auto kTooltipWait = std::chrono::seconds(1);
-
-// The turning neck speaker as a dialog of its own kind: no card, nothing but the picture.
-class NeckSpeakerIndicatorDialog : public MyDialog {
-public:
-    NeckSpeakerIndicatorDialog() : MyDialog(nullptr, new NeckSpeakerRotatingIndicator(wMax(80)), nullptr, nullptr) {
-        setAttribute(Qt::WA_TranslucentBackground);
-        setKey(QStringLiteral("NeckSpeakerRotatingIndicator"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {}
-};
 
 }  // namespace
 
@@ -64,7 +53,8 @@ void showConfirmPowerOffAndDisconnect(QWidget* context, ZebControlViewModel& vie
 }
 
 void showLoadingFor5Seconds(QWidget* context, std::function<void()> done) {
-    auto* dialog = new NeckSpeakerIndicatorDialog;
+    // A dialog kind of its own, named after the indicator, without a card around it.
+    auto* dialog = new FramelessDialog(new NeckSpeakerRotatingIndicator(wMax(80)));
     QPointer<MyDialog> indicator(dialog);
     showCenteredModalDialogWithBackdrop(context, dialog);
     Scheduler* scheduler = uiScheduler();
