@@ -347,8 +347,7 @@ void ZebSelector::refresh() {
         const bool active = kSegmentOrder[static_cast<std::size_t>(i)] == highlighted_;
         (active ? MyElevatedButtonStyles::selectorActive(primary) : MyElevatedButtonStyles::selectorInactive())
             .applyTo(*segment);
-        TextStyle text = active ? MyTextStyles::selectorActive() : MyTextStyles::selectorInactive();
-        text.copyWith(wMax(14), text.color).applyTo(*segment);
+        (active ? MyTextStyles::selectorActive() : MyTextStyles::selectorInactive()).applyTo(*segment);
         segment->setProperty("highlighted", active);
     }
     chatLine_->setText(kChatLinePrefix.text() + chatLineLabel(set.currentChatSelector()));

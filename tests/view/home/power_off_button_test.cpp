@@ -69,6 +69,19 @@ TEST(PowerOff, OkShowsTheIndicatorForFiveSecondsAndSwitchesTheNeckSpeakerOffOnce
     EXPECT_EQ(screen->currentView(), DisconnectedView::noConnect);
 }
 
+TEST(PowerOff, APageGoneBeforeTheAnswerGetsNoIndicatorButTheRequestStillGoes) {
+    PowerOffBench bench;
+    auto* page = new QWidget(bench.home);
+    showConfirmPowerOffAndDisconnect(page, bench.vm);
+    auto* dialog = bench.dialog<ConfirmPowerOffDialog>();
+    ASSERT_NE(dialog, nullptr);
+    delete page;
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    EXPECT_EQ(bench.indicators(), 0);
+    bench.run(50ms);
+    EXPECT_EQ(bench.reboots(), 1);
+}
+
 TEST(PowerOff, TheQuestionClosesUnansweredWhenTheNeckSpeakerGoes) {
     PowerOffBench bench;
     ASSERT_NE(bench.askedDialog(), nullptr);
