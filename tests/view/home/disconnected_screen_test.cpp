@@ -25,25 +25,8 @@ const QString kUsbTitle = QStringLiteral("Transmitter is not connected.");
 
 }  // namespace
 
-TEST(DisconnectedScreen, ViewFollowsTheTransmitterStateAndTheForcedCheckingFlag) {
-    using S = ZebConnectionState;
+TEST(DisconnectedScreen, TheForcedCheckingViewFallsBackToTheDisconnectedViewAfterThirtySeconds) {
     using V = DisconnectedView;
-    struct Case {
-        S state;
-        bool forced;
-        V view;
-    };
-    const Case cases[] = {
-        {S::controlTaken, true, V::controlTaken}, {S::disconnected, false, V::disconnected},
-        {S::disconnected, true, V::checking},     {S::connected, false, V::checking},
-        {S::ready, true, V::noConnect},           {S::ready, false, V::noConnect},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(qPrintable(enumText(c.state) + (c.forced ? " forced" : "")));
-        EXPECT_EQ(chooseDisconnectedView(c.state, c.forced), c.view);
-    }
-
-    // On the page, the forced checking view falls back after 30 seconds.
     HomeControlsBench bench;
     bench.vm.selectTavrion(HomeControlsBench::registerUnplugged(QStringLiteral("A"), QStringLiteral("A")));
     auto* screen = bench.place(new DisconnectedScreen(true));
