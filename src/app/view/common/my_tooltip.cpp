@@ -23,7 +23,7 @@ MyTooltip::~MyTooltip() {
 
 void MyTooltip::setMessage(const QString& message) {
     message_ = message;
-    if (popup_) popup_->setText(message_);
+    if (popup_) popup_->setText(message);
 }
 
 bool MyTooltip::isShowing() const {

@@ -21,7 +21,7 @@ public:
     ~MyTooltip() override;
 
     [[nodiscard]] const QString& message() const { return message_; }
-    // A tooltip whose text follows the state of its widget.
+    // For a message that follows the state of what it explains.
     void setMessage(const QString& message);
     [[nodiscard]] QLabel* popup() const { return popup_; }
     [[nodiscard]] bool isShowing() const;
