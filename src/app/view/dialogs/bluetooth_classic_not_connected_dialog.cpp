@@ -2,7 +2,7 @@
 
 #include "core/bilingual_text.h"
 #include "view/common/my_text_styles.h"
-#include "view/dialogs/dialog_buttons.h"
+#include "view/dialogs/dialog_parts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,19 +13,18 @@ const BilingualText kTitle{"Bluetooth not connected", "Bluetooth未接続"};
 const BilingualText kFixedText{"You are not connected to Bluetooth, or you are connected to another device.",
                                "Bluetooth接続していないか、別の機器とBluetooth接続しています。"};
 
-QLabel* wrapped(const QString& text, const TextStyle& style, const char* name) {
+QLabel* bodyLabel(const QString& text) {
     auto* label = new QLabel(text);
-    label->setObjectName(QString::fromLatin1(name));
+    label->setObjectName(QStringLiteral("body"));
     label->setWordWrap(true);
-    style.applyTo(*label);
+    MyTextStyles::displayMediumClip().applyTo(*label);
     return label;
 }
 
 }  // namespace
 
 BluetoothClassicNotConnectedDialog::BluetoothClassicNotConnectedDialog(const QString& message, QWidget* parent)
-    : MyDialog(wrapped(kTitle.text(), MyTextStyles::displayMedium(), "title"),
-               wrapped(kFixedText.text() + QLatin1Char('\n') + message, MyTextStyles::displayMediumClip(), "body"),
+    : MyDialog(dialogTitleLabel(kTitle.text()), bodyLabel(kFixedText.text() + QLatin1Char('\n') + message),
                positiveDialogButton(QStringLiteral("OK")), nullptr, parent) {
     ok_ = leftCell()->findChild<QPushButton*>();
     connect(ok_, &QPushButton::clicked, this, [this] { finish(QVariant(true)); });

@@ -2,6 +2,7 @@
 
 #include "core/bilingual_text.h"
 #include "view/common/my_text_styles.h"
+#include "view/dialogs/dialog_parts.h"
 
 #include <QLabel>
 
@@ -11,11 +12,11 @@ const BilingualText kTitle{"Playback recorded audio", "録音したマイク音�
 const BilingualText kBodyStart{"Would you like to change the selector to ", "セレクターを"};
 const BilingualText kBodyEnd{" and start to playback?", "に変更して再生しますか？"};
 
-QLabel* wrapped(const QString& text, const TextStyle& style) {
+QLabel* messageLabel(const QString& text) {
     auto* label = new QLabel(text);
     label->setObjectName(QStringLiteral("message"));
     label->setWordWrap(true);
-    style.applyTo(*label);
+    MyTextStyles::displayMediumClip().applyTo(*label);
     return label;
 }
 
@@ -23,10 +24,9 @@ QLabel* wrapped(const QString& text, const TextStyle& style) {
 
 MicTestSelectorChangeDialog::MicTestSelectorChangeDialog(const QString& selectorLabel, QWidget* parent)
     : DeviceQuestionDialog(
-          wrapped(kTitle.text(), MyTextStyles::displayMedium()),
-          wrapped(kBodyStart.text() + selectorLabel + kBodyEnd.text(), MyTextStyles::displayMediumClip()), parent) {}
+          dialogTitleLabel(kTitle.text()), messageLabel(kBodyStart.text() + selectorLabel + kBodyEnd.text()), parent) {}
 
 QString MicTestSelectorChangeDialog::message() const {
-    const auto labels = findChildren<QLabel*>(QStringLiteral("message"));
-    return labels.size() > 1 ? labels[1]->text() : QString();
+    const auto* label = findChild<QLabel*>(QStringLiteral("message"));
+    return label != nullptr ? label->text() : QString();
 }
