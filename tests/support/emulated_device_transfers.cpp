@@ -2,10 +2,12 @@
 // images in the chunks it asks for, reporting the flashing progress and the result like a device.
 #include "emulated_device.h"
 #include "model/handlers/firmware_update_handler.h"
+#include "model/state/target_type.h"
 
 #include <QCryptographicHash>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 constexpr std::uint8_t kFlashedProgressItem = 0x57;
@@ -49,6 +51,7 @@ void EmulatedDevice::startFirmwareUpdate(const QByteArray& payload) {
     // A device that does not answer the start never asks for data either.
     if (faults.unanswered.count(commandId(EnmCommand::startFirmwareUpdateRequest))) return;
     reply(EnmCommand::startFirmwareUpdateResponse, QByteArray(1, '\0'));
+    if (firmware.silentAfterStart) return;
     askForFirmwareData(firmware.streaming ? FirmwareUpdateHandler::kStreamingDataRequest
                                           : FirmwareUpdateHandler::kDataRequest);
 }
@@ -88,12 +91,6 @@ void EmulatedDevice::receiveFirmwareData(const QByteArray& payload) {
     image.data.append(chunk);
     ++image.chunks;
     const qsizetype total = qsizetype(image.declaredLength) + image.paddingLength;
-    const int progress =
-        total > 0 ? static_cast<int>(std::min<qsizetype>(100, image.data.size() * 100 / total)) : 100;
-    if (role_ == Role::transmitter && (image.progress.empty() || image.progress.back() != progress)) {
-        image.progress.push_back(progress);
-        sendStatus(kFlashedProgressItem, byteList({progress}));
-    }
     if (firmware.chunksBeforeStall >= 0 && image.chunks >= firmware.chunksBeforeStall) return;
     if (image.data.size() < total) {
         if (!firmware.streaming) askForFirmwareData(FirmwareUpdateHandler::kDataRequest);
@@ -105,5 +102,68 @@ void EmulatedDevice::receiveFirmwareData(const QByteArray& payload) {
     const bool accepted = !firmware.refuseImage && image.data.size() == total && digest == image.digestField;
     image.result = accepted ? firmware.successResult : firmware.failureResult;
     firmware.active = false;
-    sendReport(FirmwareUpdateHandler::kStatus, byteList({asked, *image.result}));
+    finishFirmwareImage(asked, *image.result);
+}
+
+void EmulatedDevice::finishFirmwareImage(std::uint8_t target, std::uint8_t result) {
+    EmulatedFirmwareUpdate::Image& image = firmware.images.back();
+    std::chrono::milliseconds at = faults.replyDelay;
+    const bool secondPhase = role_ == Role::transmitter && (target == enumIndex(TargetType::txhdmi) ||
+                                                            target == enumIndex(TargetType::txbluetooth));
+    if (secondPhase && image.result == firmware.successResult) {
+        for (const int percent : firmware.secondPhaseProgress) {
+            at += firmware.secondPhaseStep;
+            image.progress.push_back(percent);
+            sendReport(0x06, byteList({kFlashedProgressItem, percent}), at);
+        }
+        at += firmware.secondPhaseStep;
+    }
+    sendReport(FirmwareUpdateHandler::kStatus, byteList({target, result}), at + firmware.statusDelay);
+}
+
+void EmulatedDevice::reboot(std::uint8_t target) {
+    firmware.reboots.push_back(target);
+    std::weak_ptr<EmulatedDevice> self = weak_from_this();
+    const auto later = [this, self](std::chrono::milliseconds delay, std::function<void(EmulatedDevice&)> step) {
+        scheduler_.singleShot(delay, [self, step = std::move(step)] {
+            if (auto device = self.lock()) step(*device);
+        });
+    };
+    // The reply goes out first; then the device restarts.
+    const auto leave = faults.replyDelay + std::chrono::milliseconds(5);
+    if (role_ == Role::transmitter && target == 1) {
+        // The neck speakers restart; the transmitter stays and tells of them.
+        const std::uint8_t connected = neckspeakerStatus;
+        later(leave, [](EmulatedDevice& d) { d.connectNeckspeakers(0); });
+        later(leave + firmware.rebootDuration, [connected](EmulatedDevice& d) {
+            d.takeFlashedVersions(true);
+            d.connectNeckspeakers(connected);
+        });
+        return;
+    }
+    later(leave, [](EmulatedDevice& d) { d.setPresent(false); });
+    later(leave + firmware.rebootDuration, [](EmulatedDevice& d) {
+        d.takeFlashedVersions(d.role() == Role::receiver);
+        d.setPresent(true);
+    });
+}
+
+void EmulatedDevice::takeFlashedVersions(bool neckspeakers) {
+    // Where each chip's version text sits; the eight-digit ones take the three characters that the
+    // start command carries.
+    for (const auto& image : firmware.images) {
+        if (image.result != firmware.successResult) continue;
+        const auto target = enumFromIndex<TargetType>(image.target);
+        if (!target || isNeckspeakerTarget(*target) != neckspeakers) continue;
+        switch (*target) {
+            case TargetType::txnxp: settings.transmitterVersionText.replace(0, 3, image.versionBytes); break;
+            case TargetType::txskyworks: settings.transmitterVersionText.replace(3, 3, image.versionBytes); break;
+            case TargetType::txdsp: settings.transmitterVersionText.replace(6, 3, image.versionBytes); break;
+            case TargetType::txhdmi: settings.hdmiVersionText.replace(0, 3, image.versionBytes); break;
+            case TargetType::txbluetooth: settings.bluetoothVersionText = image.versionBytes; break;
+            case TargetType::rxmcu: receiverVersionText.replace(0, 3, image.versionBytes); break;
+            case TargetType::rxskyworks: receiverVersionText.replace(3, 3, image.versionBytes); break;
+            case TargetType::rxintelligo: receiverVersionText.replace(6, 3, image.versionBytes); break;
+        }
+    }
 }
