@@ -1,7 +1,7 @@
 // The bulk transfers of the emulated device: it serves its log part by part and accepts firmware
 // images in the chunks it asks for, reporting the flashing progress and the result like a device.
 #include "emulated_device.h"
-#include "model/handlers/firmware_update_handler.h"
+#include "model/state/enm_command.h"
 #include "model/state/target_type.h"
 
 #include <QCryptographicHash>
@@ -10,7 +10,6 @@
 #include <functional>
 
 namespace {
-constexpr std::uint8_t kFlashedProgressItem = 0x57;
 
 std::uint8_t byteAt(const QByteArray& bytes, int i) {
     return static_cast<std::uint8_t>(bytes.at(i));
@@ -52,8 +51,8 @@ void EmulatedDevice::startFirmwareUpdate(const QByteArray& payload) {
     if (faults.unanswered.count(commandId(EnmCommand::startFirmwareUpdateRequest))) return;
     reply(EnmCommand::startFirmwareUpdateResponse, QByteArray(1, '\0'));
     if (firmware.silentAfterStart) return;
-    askForFirmwareData(firmware.streaming ? FirmwareUpdateHandler::kStreamingDataRequest
-                                          : FirmwareUpdateHandler::kDataRequest);
+    askForFirmwareData(firmware.streaming ? commandId(FirmwareCommandId::streamingDataRequest)
+                                          : commandId(FirmwareCommandId::dataRequest));
 }
 
 void EmulatedDevice::askForFirmwareData(std::uint8_t command) {
@@ -93,7 +92,7 @@ void EmulatedDevice::receiveFirmwareData(const QByteArray& payload) {
     const qsizetype total = qsizetype(image.declaredLength) + image.paddingLength;
     if (firmware.chunksBeforeStall >= 0 && image.chunks >= firmware.chunksBeforeStall) return;
     if (image.data.size() < total) {
-        if (!firmware.streaming) askForFirmwareData(FirmwareUpdateHandler::kDataRequest);
+        if (!firmware.streaming) askForFirmwareData(commandId(FirmwareCommandId::dataRequest));
         return;
     }
     // The whole image is in: it is flashed when its digest matches the declared bytes.
@@ -114,22 +113,33 @@ void EmulatedDevice::finishFirmwareImage(std::uint8_t target, std::uint8_t resul
         for (const int percent : firmware.secondPhaseProgress) {
             at += firmware.secondPhaseStep;
             image.progress.push_back(percent);
-            sendReport(0x06, byteList({kFlashedProgressItem, percent}), at);
+            sendReport(commandId(NotificationId::status),
+                       byteList({commandId(StatusItemId::updateFlashedProgress), percent}), at);
         }
         at += firmware.secondPhaseStep;
     }
-    sendReport(FirmwareUpdateHandler::kStatus, byteList({target, result}), at + firmware.statusDelay);
+    sendReport(commandId(FirmwareCommandId::status), byteList({target, result}), at + firmware.statusDelay);
 }
 
 void EmulatedDevice::reboot(std::uint8_t target) {
     firmware.reboots.push_back(target);
+    // Only a part that took new firmware restarts into it; otherwise the request is only recorded,
+    // as the neck speakers' power-off uses the same request.
+    const bool neckspeakers = role_ == Role::receiver || target == 1;
+    bool flashed = false;
+    for (const auto& image : firmware.images) {
+        const auto chip = enumFromIndex<TargetType>(image.target);
+        flashed = flashed || (chip && isNeckspeakerTarget(*chip) == neckspeakers && !image.rebooted &&
+                              image.result == firmware.successResult);
+    }
+    if (!flashed) return;
     std::weak_ptr<EmulatedDevice> self = weak_from_this();
     const auto later = [this, self](std::chrono::milliseconds delay, std::function<void(EmulatedDevice&)> step) {
         scheduler_.singleShot(delay, [self, step = std::move(step)] {
             if (auto device = self.lock()) step(*device);
         });
     };
-    // The reply goes out first; then the device restarts.
+    // The reply goes out first; then the part restarts.
     const auto leave = faults.replyDelay + std::chrono::milliseconds(5);
     if (role_ == Role::transmitter && target == 1) {
         // The neck speakers restart; the transmitter stays and tells of them.
@@ -142,8 +152,8 @@ void EmulatedDevice::reboot(std::uint8_t target) {
         return;
     }
     later(leave, [](EmulatedDevice& d) { d.setPresent(false); });
-    later(leave + firmware.rebootDuration, [](EmulatedDevice& d) {
-        d.takeFlashedVersions(d.role() == Role::receiver);
+    later(leave + firmware.rebootDuration, [neckspeakers](EmulatedDevice& d) {
+        d.takeFlashedVersions(neckspeakers);
         d.setPresent(true);
     });
 }
@@ -151,10 +161,11 @@ void EmulatedDevice::reboot(std::uint8_t target) {
 void EmulatedDevice::takeFlashedVersions(bool neckspeakers) {
     // Where each chip's version text sits; the eight-digit ones take the three characters that the
     // start command carries.
-    for (const auto& image : firmware.images) {
-        if (image.result != firmware.successResult) continue;
+    for (auto& image : firmware.images) {
+        if (image.result != firmware.successResult || image.rebooted) continue;
         const auto target = enumFromIndex<TargetType>(image.target);
         if (!target || isNeckspeakerTarget(*target) != neckspeakers) continue;
+        image.rebooted = true;
         switch (*target) {
             case TargetType::txnxp: settings.transmitterVersionText.replace(0, 3, image.versionBytes); break;
             case TargetType::txskyworks: settings.transmitterVersionText.replace(3, 3, image.versionBytes); break;

@@ -57,7 +57,8 @@ struct EmulatedFirmwareUpdate {
     // reporting these percentages this far apart before the status.
     std::vector<int> secondPhaseProgress{0, 50, 100};
     std::chrono::milliseconds secondPhaseStep{200};
-    // How long a reboot keeps the device (or, on a transmitter, its neck speakers) away.
+    // How long a reboot after an accepted image keeps the device (or, on a transmitter, its neck
+    // speakers) away; it comes back with that image's version.
     std::chrono::milliseconds rebootDuration{4000};
 
     // One image as the start request announced it and the data frames delivered it.
@@ -73,6 +74,8 @@ struct EmulatedFirmwareUpdate {
         std::optional<std::uint8_t> result;
         // The flashing progress it reported, in order.
         std::vector<int> progress;
+        // The part has restarted into this image.
+        bool rebooted = false;
     };
     // The reboot requests it took, by target byte (0 the transmitter, 1 the neck speakers).
     std::vector<std::uint8_t> reboots;
