@@ -64,7 +64,8 @@ void QtHttpClient::onTimeout(QNetworkReply* reply) {
         // Progress only notes its time; the one timer looks again when the silence could have lasted.
         const auto silentSince = scheduler_->now() - entry.lastProgress;
         if (silentSince < entry.limit) {
-            entry.timeout = scheduler_->singleShot(entry.limit - silentSince, [this, reply] { onTimeout(reply); });
+            entry.timeout =
+                scheduler_->singleShot(entry.limit - silentSince, [this, reply] { onTimeout(reply); });
             return;
         }
     }
@@ -97,9 +98,8 @@ void QtHttpClient::finish(QNetworkReply* reply) {
         response.error = QStringLiteral("Answer larger than %1 bytes").arg(entry.transfer->maxBytes);
     } else if (entry.timedOut) {
         response.timedOut = true;
-        response.error = entry.transfer
-                             ? QStringLiteral("No data for %1 ms").arg(entry.limit.count())
-                             : QStringLiteral("Timed out after %1 ms").arg(entry.limit.count());
+        response.error = entry.transfer ? QStringLiteral("No data for %1 ms").arg(entry.limit.count())
+                                        : QStringLiteral("Timed out after %1 ms").arg(entry.limit.count());
     } else {
         response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (response.answered()) {

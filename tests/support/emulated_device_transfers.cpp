@@ -134,7 +134,8 @@ void EmulatedDevice::reboot(std::uint8_t target) {
     }
     if (!flashed) return;
     std::weak_ptr<EmulatedDevice> self = weak_from_this();
-    const auto later = [this, self](std::chrono::milliseconds delay, std::function<void(EmulatedDevice&)> step) {
+    const auto later = [this, self](std::chrono::milliseconds delay,
+                                    std::function<void(EmulatedDevice&)> step) {
         scheduler_.singleShot(delay, [self, step = std::move(step)] {
             if (auto device = self.lock()) step(*device);
         });
@@ -167,14 +168,30 @@ void EmulatedDevice::takeFlashedVersions(bool neckspeakers) {
         if (!target || isNeckspeakerTarget(*target) != neckspeakers) continue;
         image.rebooted = true;
         switch (*target) {
-            case TargetType::txnxp: settings.transmitterVersionText.replace(0, 3, image.versionBytes); break;
-            case TargetType::txskyworks: settings.transmitterVersionText.replace(3, 3, image.versionBytes); break;
-            case TargetType::txdsp: settings.transmitterVersionText.replace(6, 3, image.versionBytes); break;
-            case TargetType::txhdmi: settings.hdmiVersionText.replace(0, 3, image.versionBytes); break;
-            case TargetType::txbluetooth: settings.bluetoothVersionText = image.versionBytes; break;
-            case TargetType::rxmcu: receiverVersionText.replace(0, 3, image.versionBytes); break;
-            case TargetType::rxskyworks: receiverVersionText.replace(3, 3, image.versionBytes); break;
-            case TargetType::rxintelligo: receiverVersionText.replace(6, 3, image.versionBytes); break;
+            case TargetType::txnxp:
+                settings.transmitterVersionText.replace(0, 3, image.versionBytes);
+                break;
+            case TargetType::txskyworks:
+                settings.transmitterVersionText.replace(3, 3, image.versionBytes);
+                break;
+            case TargetType::txdsp:
+                settings.transmitterVersionText.replace(6, 3, image.versionBytes);
+                break;
+            case TargetType::txhdmi:
+                settings.hdmiVersionText.replace(0, 3, image.versionBytes);
+                break;
+            case TargetType::txbluetooth:
+                settings.bluetoothVersionText = image.versionBytes;
+                break;
+            case TargetType::rxmcu:
+                receiverVersionText.replace(0, 3, image.versionBytes);
+                break;
+            case TargetType::rxskyworks:
+                receiverVersionText.replace(3, 3, image.versionBytes);
+                break;
+            case TargetType::rxintelligo:
+                receiverVersionText.replace(6, 3, image.versionBytes);
+                break;
         }
     }
 }

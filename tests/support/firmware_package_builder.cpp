@@ -68,7 +68,7 @@ const FirmwarePackageBuilder::Image& FirmwarePackageBuilder::image(TargetType sl
 
 std::vector<TargetType> FirmwarePackageBuilder::slotsOf(int fileVersion) {
     std::vector<TargetType> slotOrder{TargetType::txnxp,      TargetType::txskyworks,  TargetType::rxmcu,
-                                  TargetType::rxskyworks, TargetType::rxintelligo, TargetType::txdsp};
+                                      TargetType::rxskyworks, TargetType::rxintelligo, TargetType::txdsp};
     if (fileVersion == 2) slotOrder.insert(slotOrder.end(), {TargetType::txhdmi, TargetType::txbluetooth});
     return slotOrder;
 }
@@ -93,7 +93,8 @@ QByteArray FirmwarePackageBuilder::build() const {
             body.append(block);
         }
     }
-    header[headerLength - 1] = static_cast<char>(sumOf(header, headerLength - 1) + (wrongHeaderChecksum ? 1 : 0));
+    header[headerLength - 1] =
+        static_cast<char>(sumOf(header, headerLength - 1) + (wrongHeaderChecksum ? 1 : 0));
     QByteArray package = header + body;
     package.chop(truncateBy);
     return package;
@@ -102,7 +103,8 @@ QByteArray FirmwarePackageBuilder::build() const {
 QString FirmwarePackageBuilder::writeTo(const QString& directory, const QString& name) const {
     const QString path = QDir(directory).filePath(name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(build()) < 0) throw std::runtime_error("cannot write package");
+    if (!file.open(QIODevice::WriteOnly) || file.write(build()) < 0)
+        throw std::runtime_error("cannot write package");
     return path;
 }
 

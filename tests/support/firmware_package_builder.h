@@ -24,11 +24,11 @@ public:
         quint32 numericVersion = 0x00012345;
 
         // Spoilers.
-        std::optional<int> typeByte;              // instead of the slot's index
-        std::optional<quint32> declaredLength;    // instead of data's size
-        std::optional<quint32> slotSize;          // instead of the block's size, in the size table
-        bool wrongDigest = false;                 // a digest of other bytes
-        bool wrongChecksum = false;               // a block checksum off by one
+        std::optional<int> typeByte;            // instead of the slot's index
+        std::optional<quint32> declaredLength;  // instead of data's size
+        std::optional<quint32> slotSize;        // instead of the block's size, in the size table
+        bool wrongDigest = false;               // a digest of other bytes
+        bool wrongChecksum = false;             // a block checksum off by one
 
         // The whole block as the package holds it.
         [[nodiscard]] QByteArray block() const;
@@ -46,7 +46,8 @@ public:
 
     [[nodiscard]] QByteArray build() const;
     // Writes the package into `directory` under `name` and gives the file's path.
-    [[nodiscard]] QString writeTo(const QString& directory, const QString& name = QStringLiteral("fw.bin")) const;
+    [[nodiscard]] QString writeTo(const QString& directory,
+                                  const QString& name = QStringLiteral("fw.bin")) const;
     // The package as the local server sends it, stopping after `partialBody` bytes when not -1.
     [[nodiscard]] LocalHttpServer::Reply reply(qsizetype partialBody = -1, bool stallAfterPart = false) const;
 

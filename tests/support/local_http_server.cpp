@@ -111,7 +111,8 @@ void LocalHttpServer::answer(QTcpSocket* socket, const QByteArray& method, const
     head += "Content-Length: " + QByteArray::number(announced) + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head);
-    if (method != "HEAD") socket->write(reply.partialBody >= 0 ? reply.body.left(reply.partialBody) : reply.body);
+    if (method != "HEAD")
+        socket->write(reply.partialBody >= 0 ? reply.body.left(reply.partialBody) : reply.body);
     if (reply.partialBody >= 0 && reply.stallAfterPart) {
         socket->flush();
         return;

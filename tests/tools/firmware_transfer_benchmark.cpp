@@ -63,8 +63,10 @@ int streamThroughTheEmulator() {
         return 1;
     }
     FirmwareUpdateService& controller = firmwareUpdateServiceProvider();
-    controller.updateTavrionModel(TavrionModel({.uuid = link->uuid(), .model = Model::xvq50, .tavrionDevice = link}));
-    auto updater = std::make_shared<FirmwareUpdater>(package.file, std::vector<TargetType>{TargetType::txdsp});
+    controller.updateTavrionModel(
+        TavrionModel({.uuid = link->uuid(), .model = Model::xvq50, .tavrionDevice = link}));
+    auto updater =
+        std::make_shared<FirmwareUpdater>(package.file, std::vector<TargetType>{TargetType::txdsp});
     std::optional<UpdateAsyncResult> result;
     const double before = cpuSeconds();
     const auto wallBefore = std::chrono::steady_clock::now();
@@ -73,13 +75,15 @@ int streamThroughTheEmulator() {
     const double cpu = cpuSeconds() - before;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
     const int chunks = transmitter->requestCount(EnmCommand::sendFirmwareData);
-    if (*result != UpdateAsyncResult::updateResultSuccess || transmitter->firmware.images.front().data.size() != kImageBytes) {
+    if (*result != UpdateAsyncResult::updateResultSuccess ||
+        transmitter->firmware.images.front().data.size() != kImageBytes) {
         std::fprintf(stderr, "the image did not arrive: %s\n", qPrintable(enumText(*result)));
         return 1;
     }
-    std::printf("8 MiB image streamed in %d chunks of %d bytes: %.2f us CPU per chunk (whole path, emulator "
-                "included; %.2f s CPU, %.2f s wall)\n",
-                chunks, kChunk, cpu * 1e6 / chunks, cpu, wall);
+    std::printf(
+        "8 MiB image streamed in %d chunks of %d bytes: %.2f us CPU per chunk (whole path, emulator "
+        "included; %.2f s CPU, %.2f s wall)\n",
+        chunks, kChunk, cpu * 1e6 / chunks, cpu, wall);
     return 0;
 }
 
@@ -99,7 +103,8 @@ int providerAlone() {
     builder.add(TargetType::txdsp, kImageBytes, 0);
     const FirmwareFileResult package = FirmwareFile::parse(builder.build(), false);
     FirmwareUpdateService& controller = firmwareUpdateServiceProvider();
-    auto updater = std::make_shared<FirmwareUpdater>(package.file, std::vector<TargetType>{TargetType::txdsp});
+    auto updater =
+        std::make_shared<FirmwareUpdater>(package.file, std::vector<TargetType>{TargetType::txdsp});
     updater->updateAsync(link, controller, [](UpdateAsyncResult) {});
     clock->advance(10ms);
     const FirmwareDataProvider provider = link->firmwareDataProvider();
@@ -113,7 +118,8 @@ int providerAlone() {
     }
     const double cpu = cpuSeconds() - before;
     std::printf("updater's share: %.3f us CPU per chunk over %d chunks (%lld bytes, percent %d)\n",
-                cpu * 1e6 / chunks, chunks, static_cast<long long>(bytes), controller.state().progressPercent);
+                cpu * 1e6 / chunks, chunks, static_cast<long long>(bytes),
+                controller.state().progressPercent);
     return bytes == kImageBytes ? 0 : 1;
 }
 
@@ -130,7 +136,8 @@ int readPackages() {
         if (!file.open(QIODevice::ReadOnly)) return 1;
         const auto start = std::chrono::steady_clock::now();
         const FirmwareFileResult result = FirmwareFile::read(file);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (!result) {
             std::fprintf(stderr, "package refused: %s\n", qPrintable(result.error));
             return 1;

@@ -1,5 +1,5 @@
-#include "firmware_package_builder.h"
 #include "services/firmware/firmware_file.h"
+#include "firmware_package_builder.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -119,7 +119,8 @@ TEST(FirmwareFile, DamagedOrMislabelledPackagesAreRefusedWithTheirMessage) {
          "Invalid padding: TargetType.rxmcu pads 256 bytes, at most 255",
          "Invalid padding: TargetType.rxmcu pads 256 bytes, at most 255"},
         {"block shorter than its header", [](auto& b) { b.image(TargetType::txnxp).slotSize = 31; },
-         "Image too short: TargetType.txnxp holds 31 bytes", "Image too short: TargetType.txnxp holds 31 bytes"},
+         "Image too short: TargetType.txnxp holds 31 bytes",
+         "Image too short: TargetType.txnxp holds 31 bytes"},
         // 336 + 152 bytes of images after a 64-byte header: 552 in all.
         {"truncated by one byte", [](auto& b) { b.truncateBy = 1; }, "Data read error",
          "Data read error. 152, 151"},
@@ -215,8 +216,9 @@ TEST(FirmwareFile, TextFormsListEverySlotOfTheModel) {
     const QString expected =
         QStringLiteral("File Version: Model.xvq20s\nForced: false\nSystem Version: 9\nHeader Valid: true\n") +
         nothing.arg(QStringLiteral("txnxp")) +
-        QStringLiteral("--------\n    Type: TargetType.txskyworks\n    Version: 456\n    Length: 4\n"
-                       "    PaddingLength: 2\n    md5: e2fc714c4727ee9395f324cd2e7f331f\n    Header Valid: true\n\n") +
+        QStringLiteral(
+            "--------\n    Type: TargetType.txskyworks\n    Version: 456\n    Length: 4\n"
+            "    PaddingLength: 2\n    md5: e2fc714c4727ee9395f324cd2e7f331f\n    Header Valid: true\n\n") +
         nothing.arg(QStringLiteral("rxmcu")) + nothing.arg(QStringLiteral("rxskyworks")) +
         nothing.arg(QStringLiteral("rxintelligo")) + nothing.arg(QStringLiteral("txdsp")) +
         nothing.arg(QStringLiteral("txhdmi")) + nothing.arg(QStringLiteral("txbluetooth"));

@@ -1,9 +1,9 @@
+#include "services/firmware/firmware_updater.h"
 #include "device_bench.h"
 #include "firmware_package_builder.h"
 #include "host/qt_window_controller.h"
 #include "model/managers/usb_hid_manager.h"
 #include "model/repositories/usb_hid_receiver_repository.h"
-#include "services/firmware/firmware_updater.h"
 #include "view_model/firmware/firmware_update_service.h"
 
 #include <QWidget>
@@ -18,13 +18,15 @@ namespace {
 
 constexpr TargetType kTransmitterOrder[] = {TargetType::txdsp, TargetType::txskyworks, TargetType::txnxp,
                                             TargetType::txhdmi, TargetType::txbluetooth};
-constexpr TargetType kNeckspeakerOrder[] = {TargetType::rxmcu, TargetType::rxskyworks, TargetType::rxintelligo};
+constexpr TargetType kNeckspeakerOrder[] = {TargetType::rxmcu, TargetType::rxskyworks,
+                                            TargetType::rxintelligo};
 
 // The flashed-progress reports of 0 that the transmitter sends: each starts a step of its own.
 struct FlashListener : TavrionProtocolListener {
     int starts = 0;
     void onNotifyStatus(const QString&, const std::shared_ptr<const TavrionStatus>& status) override {
-        if (const auto* item = dynamic_cast<const UpdateFlashedProgress*>(status.get()); item && item->value == 0)
+        if (const auto* item = dynamic_cast<const UpdateFlashedProgress*>(status.get());
+            item && item->value == 0)
             ++starts;
     }
 };
@@ -51,8 +53,10 @@ struct UpdaterBench : DeviceBench {
         link = transmitter ? UsbHidManager::instance().monitor().repository().entries().front().device
                            : UsbHidReceiverRepository::instance().device;
         tavrionManager().addListener(&flashes);
-        controller().updateTavrionModel(TavrionModel(
-            {.uuid = link->uuid(), .model = Model::xvq50, .communicationType = linkedBy, .tavrionDevice = link}));
+        controller().updateTavrionModel(TavrionModel({.uuid = link->uuid(),
+                                                      .model = Model::xvq50,
+                                                      .communicationType = linkedBy,
+                                                      .tavrionDevice = link}));
         QObject::connect(&controller(), &StateNotifierBase::changed, [this] {
             int& top = percentAtStep[controller().state().currentUpdateNumber];
             top = std::max(top, controller().state().progressPercent);
@@ -78,7 +82,8 @@ struct UpdaterBench : DeviceBench {
     }
     [[nodiscard]] int firmwareFrames() const {
         return device->requestCount(EnmCommand::startFirmwareUpdateRequest) +
-               device->requestCount(EnmCommand::sendFirmwareData) + device->requestCount(EnmCommand::rebootRequest);
+               device->requestCount(EnmCommand::sendFirmwareData) +
+               device->requestCount(EnmCommand::rebootRequest);
     }
 };
 
@@ -106,13 +111,28 @@ TEST(FirmwareUpdater, WritesEveryImageInOrderAndRebootsTheUpdatedPart) {
         std::vector<std::uint8_t> reboots;
     };
     const Case cases[] = {
-        {"five transmitter images", true, {std::begin(kTransmitterOrder), std::end(kTransmitterOrder)},
-         {TargetType::txnxp, TargetType::txskyworks, TargetType::txdsp, TargetType::txhdmi, TargetType::txbluetooth},
-         7, 2, {0}},
-        {"no HDMI image in the package", true, {std::begin(kTransmitterOrder), std::end(kTransmitterOrder)},
-         {TargetType::txnxp, TargetType::txskyworks, TargetType::txdsp, TargetType::txbluetooth}, 5, 1, {0}},
-        {"the neck speaker on USB", false, {std::begin(kNeckspeakerOrder), std::end(kNeckspeakerOrder)},
-         {TargetType::rxmcu, TargetType::rxskyworks, TargetType::rxintelligo}, 3, 0, {1}},
+        {"five transmitter images",
+         true,
+         {std::begin(kTransmitterOrder), std::end(kTransmitterOrder)},
+         {TargetType::txnxp, TargetType::txskyworks, TargetType::txdsp, TargetType::txhdmi,
+          TargetType::txbluetooth},
+         7,
+         2,
+         {0}},
+        {"no HDMI image in the package",
+         true,
+         {std::begin(kTransmitterOrder), std::end(kTransmitterOrder)},
+         {TargetType::txnxp, TargetType::txskyworks, TargetType::txdsp, TargetType::txbluetooth},
+         5,
+         1,
+         {0}},
+        {"the neck speaker on USB",
+         false,
+         {std::begin(kNeckspeakerOrder), std::end(kNeckspeakerOrder)},
+         {TargetType::rxmcu, TargetType::rxskyworks, TargetType::rxintelligo},
+         3,
+         0,
+         {1}},
     };
     for (const auto& c : cases) {
         for (const bool streaming : {false, true}) {
@@ -141,10 +161,13 @@ TEST(FirmwareUpdater, WritesEveryImageInOrderAndRebootsTheUpdatedPart) {
                 const auto& given = package.image(*enumFromIndex<TargetType>(written[i]));
                 EXPECT_EQ(got[i].target, written[i]);
                 EXPECT_EQ(got[i].data, given.transferred());
-                const bool eightDigits = given.slot == TargetType::txhdmi || given.slot == TargetType::rxintelligo;
-                EXPECT_EQ(got[i].versionBytes,
-                          eightDigits ? QByteArray::number(given.numericVersion, 16).rightJustified(8, '0').toUpper().left(3)
-                                      : given.version);
+                const bool eightDigits =
+                    given.slot == TargetType::txhdmi || given.slot == TargetType::rxintelligo;
+                EXPECT_EQ(got[i].versionBytes, eightDigits ? QByteArray::number(given.numericVersion, 16)
+                                                                 .rightJustified(8, '0')
+                                                                 .toUpper()
+                                                                 .left(3)
+                                                           : given.version);
                 EXPECT_EQ(got[i].result, std::optional<std::uint8_t>(1));
                 // Every image was handed out whole before the next one started.
                 EXPECT_EQ(bench.percentAtStep[static_cast<int>(i) + 1], 100);
@@ -160,7 +183,8 @@ TEST(FirmwareUpdater, WritesEveryImageInOrderAndRebootsTheUpdatedPart) {
             EXPECT_EQ(bench.device->firmware.reboots, c.reboots);
             EXPECT_FALSE(bench.window->isPreventClose());
             EXPECT_FALSE(bench.updater->busy());
-            EXPECT_TRUE(bench.device->frameErrors().isEmpty()) << bench.device->frameErrors().join('\n').toStdString();
+            EXPECT_TRUE(bench.device->frameErrors().isEmpty())
+                << bench.device->frameErrors().join('\n').toStdString();
         }
     }
 }
@@ -188,7 +212,8 @@ TEST(FirmwareUpdater, BothPartsRebootTheNeckSpeakerFirstThenTheTransmitterASecon
 
 TEST(FirmwareUpdater, TheRebootedTransmitterComesBackWithTheFlashedVersions) {
     UpdaterBench bench;
-    bench.run(packageWith({TargetType::txnxp, TargetType::txbluetooth}), {TargetType::txnxp, TargetType::txbluetooth});
+    bench.run(packageWith({TargetType::txnxp, TargetType::txbluetooth}),
+              {TargetType::txnxp, TargetType::txbluetooth});
     bench.runUntilResult();
     ASSERT_EQ(bench.result, UpdateAsyncResult::updateResultSuccess);
     const QString uuid = bench.link->uuid();
@@ -229,15 +254,19 @@ TEST(FirmwareUpdater, EveryFailureEndsWithinItsBoundAndLetsGoOfTheUpdate) {
         std::chrono::milliseconds earliest;
         std::chrono::milliseconds latest;
     };
-    const auto stallAfter = [](int chunks) { return [chunks](UpdaterBench& b) { b.device->firmware.chunksBeforeStall = chunks; }; };
+    const auto stallAfter = [](int chunks) {
+        return [chunks](UpdaterBench& b) { b.device->firmware.chunksBeforeStall = chunks; };
+    };
     const Case cases[] = {
         {"no start reply",
-         [](UpdaterBench& b) { b.device->faults.unanswered.insert(commandId(EnmCommand::startFirmwareUpdateRequest)); },
+         [](UpdaterBench& b) {
+             b.device->faults.unanswered.insert(commandId(EnmCommand::startFirmwareUpdateRequest));
+         },
          UpdateAsyncResult::updateResultFailedReceiveFailed, 3000ms, 3020ms},
         {"start answered, no data asked", [](UpdaterBench& b) { b.device->firmware.silentAfterStart = true; },
          UpdateAsyncResult::updateResultFailedReceiveFailed, 120'000ms, 120'020ms},
-        {"stall after five chunks", stallAfter(5), UpdateAsyncResult::updateResultFailedReceiveFailed, 120'000ms,
-         120'100ms},
+        {"stall after five chunks", stallAfter(5), UpdateAsyncResult::updateResultFailedReceiveFailed,
+         120'000ms, 120'100ms},
         {"wrong component", [](UpdaterBench& b) { b.device->firmware.wrongTarget = 6; },
          UpdateAsyncResult::updateResultFailedSequenceError, 0ms, 50ms},
         {"status 2", [](UpdaterBench& b) { b.device->firmware.refuseImage = true; },
@@ -256,7 +285,8 @@ TEST(FirmwareUpdater, EveryFailureEndsWithinItsBoundAndLetsGoOfTheUpdate) {
         UpdaterBench bench;
         c.arrange(bench);
         const auto started = bench.clock.now();
-        bench.run(packageWith({TargetType::txnxp, TargetType::txskyworks}), {TargetType::txnxp, TargetType::txskyworks});
+        bench.run(packageWith({TargetType::txnxp, TargetType::txskyworks}),
+                  {TargetType::txnxp, TargetType::txskyworks});
         EXPECT_TRUE(bench.window->isPreventClose());
         bench.runUntilResult();
         ASSERT_EQ(bench.result, c.expected);

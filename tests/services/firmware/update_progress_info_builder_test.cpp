@@ -1,8 +1,8 @@
+#include "services/firmware/update_progress_info_builder.h"
 #include "firmware_package_builder.h"
 #include "holder_test_context.h"
 #include "log_capture.h"
 #include "services/firmware/event_wait_handle.h"
-#include "services/firmware/update_progress_info_builder.h"
 
 #include <gtest/gtest.h>
 

@@ -11,13 +11,15 @@
 namespace {
 
 TavrionModel set(const char* uuid, ZebConnectionState state = ZebConnectionState::ready) {
-    return TavrionModel({.uuid = QString::fromLatin1(uuid), .model = Model::xvq50, .transmitterConnectionState = state});
+    return TavrionModel(
+        {.uuid = QString::fromLatin1(uuid), .model = Model::xvq50, .transmitterConnectionState = state});
 }
 
 // Every publication of the controller, in order.
 struct Publications {
     explicit Publications(FirmwareUpdateService& service) : service(service) {
-        QObject::connect(&service, &StateNotifierBase::changed, [this] { states.push_back(this->service.state()); });
+        QObject::connect(&service, &StateNotifierBase::changed,
+                         [this] { states.push_back(this->service.state()); });
     }
     FirmwareUpdateService& service;
     std::vector<FirmwareUpdateState> states;
@@ -27,15 +29,16 @@ struct Publications {
 
 TEST(FirmwareUpdateState, StartsEmptyOnTheTopPageAndPrintsEveryField) {
     const FirmwareUpdateState initial;
-    EXPECT_EQ(initial.toString(),
-              QStringLiteral("FirmwareUpdateState(path: , tavrionModel: null, progressPercent: 0, "
-                             "deviceType: ZebDeviceType.transmitter, currentUpdateNumber: 0, "
-                             "totalUpdateNumber: 0, updateScreen: FirmwareUpdateScreenType.top, "
-                             "firmwareFileIsValid: false, includeTransmitter: false, includeNeckspeaker: false, "
-                             "transmitterUpdateCompleted: false, neckspeakerUpdateCompleted: false, "
-                             "transmitterConnectionState: ZebConnectionState.disconnected, "
-                             "neckspeakerConnectionState: ZebConnectionState.disconnected, "
-                             "navigationLocked: false)"));
+    EXPECT_EQ(
+        initial.toString(),
+        QStringLiteral("FirmwareUpdateState(path: , tavrionModel: null, progressPercent: 0, "
+                       "deviceType: ZebDeviceType.transmitter, currentUpdateNumber: 0, "
+                       "totalUpdateNumber: 0, updateScreen: FirmwareUpdateScreenType.top, "
+                       "firmwareFileIsValid: false, includeTransmitter: false, includeNeckspeaker: false, "
+                       "transmitterUpdateCompleted: false, neckspeakerUpdateCompleted: false, "
+                       "transmitterConnectionState: ZebConnectionState.disconnected, "
+                       "neckspeakerConnectionState: ZebConnectionState.disconnected, "
+                       "navigationLocked: false)"));
     FirmwareUpdateState withSet;
     withSet.tavrionModel = std::make_shared<const TavrionModel>(set("A1"));
     EXPECT_TRUE(withSet.toString().contains(QStringLiteral("tavrionModel: TavrionModel(uuid: A1, ")));
@@ -91,17 +94,22 @@ TEST(FirmwareUpdateService, EachSetterPublishesItsFieldOnce) {
     const Case cases[] = {
         {"path", [](auto& c) { c.updatePath(QStringLiteral("a.bin")); },
          [](auto& s) { return s.path == QStringLiteral("a.bin"); }},
-        {"valid", [](auto& c) { c.updateFirmwareFileIsValid(true); }, [](auto& s) { return s.firmwareFileIsValid; }},
-        {"percent", [](auto& c) { c.updateProgressPercent(42); }, [](auto& s) { return s.progressPercent == 42; }},
+        {"valid", [](auto& c) { c.updateFirmwareFileIsValid(true); },
+         [](auto& s) { return s.firmwareFileIsValid; }},
+        {"percent", [](auto& c) { c.updateProgressPercent(42); },
+         [](auto& s) { return s.progressPercent == 42; }},
         {"device type", [](auto& c) { c.updateDeviceType(ZebDeviceType::neckspeaker); },
          [](auto& s) { return s.deviceType == ZebDeviceType::neckspeaker; }},
-        {"include tx", [](auto& c) { c.updateIncludeTransmitter(true); }, [](auto& s) { return s.includeTransmitter; }},
-        {"include rx", [](auto& c) { c.updateIncludeNeckspeaker(true); }, [](auto& s) { return s.includeNeckspeaker; }},
+        {"include tx", [](auto& c) { c.updateIncludeTransmitter(true); },
+         [](auto& s) { return s.includeTransmitter; }},
+        {"include rx", [](auto& c) { c.updateIncludeNeckspeaker(true); },
+         [](auto& s) { return s.includeNeckspeaker; }},
         {"tx state", [](auto& c) { c.updateTransmitterConnectionState(ZebConnectionState::connected); },
          [](auto& s) { return s.transmitterConnectionState == ZebConnectionState::connected; }},
         {"rx state", [](auto& c) { c.updateNeckspeakerConnectionState(ZebConnectionState::ready); },
          [](auto& s) { return s.neckspeakerConnectionState == ZebConnectionState::ready; }},
-        {"total", [](auto& c) { c.updateTotalUpdateNumber(7); }, [](auto& s) { return s.totalUpdateNumber == 7; }},
+        {"total", [](auto& c) { c.updateTotalUpdateNumber(7); },
+         [](auto& s) { return s.totalUpdateNumber == 7; }},
         {"step", [](auto& c) { c.updateCurrentUpdateNumberIncrease(); },
          [](auto& s) { return s.currentUpdateNumber == 1; }},
         {"tx completed", [](auto& c) { c.updateTransmitterUpdateCompleted(); },

@@ -31,16 +31,14 @@ struct FileLayout {
 
 constexpr TargetType kSixSlots[] = {TargetType::txnxp,      TargetType::txskyworks,  TargetType::rxmcu,
                                     TargetType::rxskyworks, TargetType::rxintelligo, TargetType::txdsp};
-constexpr TargetType kEightSlots[] = {TargetType::txnxp,       TargetType::txskyworks, TargetType::rxmcu,
-                                      TargetType::rxskyworks,  TargetType::rxintelligo, TargetType::txdsp,
-                                      TargetType::txhdmi,      TargetType::txbluetooth};
+constexpr TargetType kEightSlots[] = {TargetType::txnxp,      TargetType::txskyworks,  TargetType::rxmcu,
+                                      TargetType::rxskyworks, TargetType::rxintelligo, TargetType::txdsp,
+                                      TargetType::txhdmi,     TargetType::txbluetooth};
 
 // Indexed by file version - 1.
 constexpr FileLayout kFileLayouts[] = {
-    {Model::xvq20, Region::common, 32, kSixSlots},
-    {Model::xvq50, Region::common, 64, kEightSlots},
-    {Model::xvq20s, Region::common, 64, kSixSlots},
-    {Model::xvq20s, Region::morvith, 64, kSixSlots},
+    {Model::xvq20, Region::common, 32, kSixSlots},   {Model::xvq50, Region::common, 64, kEightSlots},
+    {Model::xvq20s, Region::common, 64, kSixSlots},  {Model::xvq20s, Region::morvith, 64, kSixSlots},
     {Model::xvq20s, Region::cindral, 64, kSixSlots},
 };
 
@@ -96,7 +94,8 @@ QString shortDataMessage(bool downloaded, qint64 declared, qint64 present) {
 FirmwareImage parseImage(const QByteArray& block, TargetType slot) {
     const QString slotName = enumText(slot);
     if (block.size() < kBlockHeaderLength)
-        throw PackageError(QStringLiteral("Image too short: %1 holds %2 bytes").arg(slotName).arg(block.size()));
+        throw PackageError(
+            QStringLiteral("Image too short: %1 holds %2 bytes").arg(slotName).arg(block.size()));
     const int typeByte = byteAt(block, 0);
     const auto type = enumFromIndex<TargetType>(typeByte);
     if (!type) throw PackageError(QStringLiteral("Unknown type: %1").arg(typeByte));
@@ -139,8 +138,8 @@ QString flag(bool value) {
 
 }  // namespace
 
-FirmwareImage::FirmwareImage(TargetType type, QString version, qint64 length, QByteArray md5,
-                             QByteArray data, bool headerValid)
+FirmwareImage::FirmwareImage(TargetType type, QString version, qint64 length, QByteArray md5, QByteArray data,
+                             bool headerValid)
     : type_(type),
       version_(std::move(version)),
       length_(length),
@@ -155,7 +154,8 @@ QByteArray FirmwareImage::versionBytes() const {
 std::array<int, 3> FirmwareImage::getVersionArray() const {
     const QByteArray bytes = versionBytes();
     std::array<int, 3> out{};
-    for (qsizetype i = 0; i < 3 && i < bytes.size(); ++i) out[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bytes[i]);
+    for (qsizetype i = 0; i < 3 && i < bytes.size(); ++i)
+        out[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bytes[i]);
     return out;
 }
 
@@ -184,7 +184,8 @@ FirmwareFileResult FirmwareFile::parse(const QByteArray& bytes, bool downloaded)
         file->region_ = layout.region;
         file->forced_ = header.forced;
         file->systemVersion_ = header.systemVersion;
-        file->headerValid_ = checksum(bytes, 0, layout.headerLength - 1) == byteAt(bytes, layout.headerLength - 1);
+        file->headerValid_ =
+            checksum(bytes, 0, layout.headerLength - 1) == byteAt(bytes, layout.headerLength - 1);
 
         qint64 offset = layout.headerLength;
         for (std::size_t i = 0; i < layout.slotOrder.size(); ++i) {
@@ -214,27 +215,28 @@ FirmwareFileResult FirmwareFile::read(QIODevice& file) {
 
 void FirmwareFile::download(const QUrl& url, std::function<void(FirmwareFileResult)> done) {
     const bool loopback = QHostAddress(url.host()).isLoopback() || url.host() == QStringLiteral("localhost");
-    const bool allowed = url.isValid() && !url.host().isEmpty() && url.userInfo().isEmpty() &&
-                         (url.scheme() == QStringLiteral("https") ||
-                          (url.scheme() == QStringLiteral("http") && loopback));
+    const bool allowed =
+        url.isValid() && !url.host().isEmpty() && url.userInfo().isEmpty() &&
+        (url.scheme() == QStringLiteral("https") || (url.scheme() == QStringLiteral("http") && loopback));
     HttpTransferLimits limits{kDownloadStallTimeout, kMaxPackageBytes};
     if (!allowed) {
         logger().info(QStringLiteral("Firmware download refused: not an https address: ") +
                       url.toDisplayString(QUrl::RemoveUserInfo));
         // Nothing is fetched; the refusal still arrives the way an answer would, after the call.
-        AppContext::current().service<Scheduler>().singleShot(std::chrono::milliseconds(0),
-                                                              [done = std::move(done)] {
-                                                                  done({nullptr, QStringLiteral("Download Fail")});
-                                                              });
+        AppContext::current().service<Scheduler>().singleShot(
+            std::chrono::milliseconds(0), [done = std::move(done)] {
+                done({nullptr, QStringLiteral("Download Fail")});
+            });
         return;
     }
-    AppContext::current().service<HttpClient>().download(url, limits, [done = std::move(done)](const HttpResponse& response) {
-        if (response.status != 200) {
-            done({nullptr, QStringLiteral("Download Fail")});
-            return;
-        }
-        done(parse(response.body, true));
-    });
+    AppContext::current().service<HttpClient>().download(
+        url, limits, [done = std::move(done)](const HttpResponse& response) {
+            if (response.status != 200) {
+                done({nullptr, QStringLiteral("Download Fail")});
+                return;
+            }
+            done(parse(response.body, true));
+        });
 }
 
 bool FirmwareFile::hasFirmwareForTx() const {
@@ -259,8 +261,9 @@ QString FirmwareFile::toString() const {
                       QStringLiteral("Forced: ") + flag(forced_),
                       QStringLiteral("System Version: %1").arg(systemVersion_),
                       QStringLiteral("Header Valid: ") + flag(headerValid_)};
-    const std::span<const TargetType> slotOrder =
-        model_ == Model::xvq20 ? std::span<const TargetType>(kSixSlots) : std::span<const TargetType>(kEightSlots);
+    const std::span<const TargetType> slotOrder = model_ == Model::xvq20
+                                                      ? std::span<const TargetType>(kSixSlots)
+                                                      : std::span<const TargetType>(kEightSlots);
     for (const TargetType slot : slotOrder) {
         lines << QStringLiteral("--------");
         if (const FirmwareImage* image = getImage(slot))

@@ -52,7 +52,8 @@ void FirmwareUpdater::updateAsync(std::shared_ptr<TavrionDevice> device, Firmwar
     record_ = progress.updatingTavrionModel();
     hasTransmitterPart_ = false;
     hasNeckspeakerPart_ = false;
-    for (const TargetType target : _orders) (isNeckspeakerTarget(target) ? hasNeckspeakerPart_ : hasTransmitterPart_) = true;
+    for (const TargetType target : _orders)
+        (isNeckspeakerTarget(target) ? hasNeckspeakerPart_ : hasTransmitterPart_) = true;
 
     std::vector<const FirmwareImage*> images;
     int extraSteps = 0;
@@ -124,7 +125,8 @@ void FirmwareUpdater::nextUpdate() {
             fail(UpdateAsyncResult::updateResultFailedDisconnectDevice);
             return;
         }
-        logger().info(QStringLiteral("Firmware update: the start of %1 was not written").arg(enumText(image_->type())));
+        logger().info(
+            QStringLiteral("Firmware update: the start of %1 was not written").arg(enumText(image_->type())));
         _result = kResultReceiveFailed;
         handle_->set();
     }
@@ -132,9 +134,10 @@ void FirmwareUpdater::nextUpdate() {
 
 bool FirmwareUpdater::matchesUpdatingType(int component) {
     if (component == _updatingType) return true;
-    logger().info(QStringLiteral("Type mismatched: Received update type is %1, But current updating type is %2")
-                      .arg(component)
-                      .arg(_updatingType));
+    logger().info(
+        QStringLiteral("Type mismatched: Received update type is %1, But current updating type is %2")
+            .arg(component)
+            .arg(_updatingType));
     _result = kResultSequenceError;
     handle_->set();
     return false;
@@ -165,7 +168,8 @@ void FirmwareUpdater::receiveStatus(int component, int result) {
         _result = kResultAccepted;
     } else if (record_ && record_->communicationType() == CommunicationType::bluetooth && allSent) {
         // A set linked over Bluetooth reports its status before it has checked the image.
-        logger().info(QStringLiteral("Firmware status %1 after all data over Bluetooth: accepted").arg(result));
+        logger().info(
+            QStringLiteral("Firmware status %1 after all data over Bluetooth: accepted").arg(result));
         _result = kResultAccepted;
     } else {
         _result = kResultReceiveFailed;
@@ -223,9 +227,9 @@ void FirmwareUpdater::checkDeadline() {
         return;
     }
     logger().info(awaitingStart_ ? QStringLiteral("Firmware update: the start of %1 was not answered")
-                                         .arg(enumText(image_->type()))
+                                       .arg(enumText(image_->type()))
                                  : QStringLiteral("Firmware update: the device fell silent during %1")
-                                         .arg(enumText(image_->type())));
+                                       .arg(enumText(image_->type())));
     handle_->timeOut();
 }
 
@@ -269,7 +273,8 @@ void FirmwareUpdater::onDisconnected(ZebDeviceType /*type*/, const QString& uuid
     });
 }
 
-void FirmwareUpdater::onNotifyStatus(const QString& uuid, const std::shared_ptr<const TavrionStatus>& status) {
+void FirmwareUpdater::onNotifyStatus(const QString& uuid,
+                                     const std::shared_ptr<const TavrionStatus>& status) {
     if (!handle_ || handle_->ended() || uuid != uuid_) return;
     if (dynamic_cast<const UpdateFlashedProgress*>(status.get())) noteActivity();
 }

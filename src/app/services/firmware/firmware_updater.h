@@ -20,7 +20,8 @@
 // device's status; then the updated parts reboot. The run is a sequence of callbacks on the UI
 // thread. Every wait is bounded, and a failure lets go of everything the run held, so a silent
 // device or a pulled cable never leaves the application hanging or the window unclosable.
-class FirmwareUpdater final : public TavrionProtocolListener, public std::enable_shared_from_this<FirmwareUpdater> {
+class FirmwareUpdater final : public TavrionProtocolListener,
+                              public std::enable_shared_from_this<FirmwareUpdater> {
 public:
     using Done = std::function<void(UpdateAsyncResult)>;
 

@@ -18,7 +18,8 @@ const FirmwareImage* UpdateProgressInfoBuilder::nextUpdate() {
 }
 
 void UpdateProgressInfoBuilder::updatePosition(qint64 bytes) {
-    runningImageTransferredLength_ = std::min(runningImageTransferredLength_ + bytes, runningImageTotalLength_);
+    runningImageTransferredLength_ =
+        std::min(runningImageTransferredLength_ + bytes, runningImageTotalLength_);
 }
 
 int UpdateProgressInfoBuilder::getProgressPercent() const {

@@ -66,7 +66,8 @@ std::size_t FirmwareUpdateState::hashCode() const {
 
 QString FirmwareUpdateState::toString() const {
     QStringList parts;
-#define FIRMWARE_UPDATE_STATE_TEXT(Type, field, init) parts.append(QStringLiteral(#field ": ") + textOf(field));
+#define FIRMWARE_UPDATE_STATE_TEXT(Type, field, init) \
+    parts.append(QStringLiteral(#field ": ") + textOf(field));
     FIRMWARE_UPDATE_STATE_FIELDS(FIRMWARE_UPDATE_STATE_TEXT)
 #undef FIRMWARE_UPDATE_STATE_TEXT
     return QStringLiteral("FirmwareUpdateState(") + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
