@@ -6,6 +6,8 @@
 #include "model/repositories/usb_hid_receiver_repository.h"
 #include "view_model/firmware/firmware_update_service.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -67,7 +69,11 @@ struct UpdaterBench : DeviceBench {
     static FirmwareUpdateService& controller() { return firmwareUpdateServiceProvider(); }
 
     void run(const FirmwarePackageBuilder& package, std::vector<TargetType> orders) {
-        const FirmwareFileResult parsed = FirmwareFile::parse(package.build(), false);
+        // The package comes from a file, as the user picks it.
+        QTemporaryDir dir;
+        QFile file(package.writeTo(dir.path()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const FirmwareFileResult parsed = FirmwareFile::read(file);
         ASSERT_TRUE(parsed) << parsed.error.toStdString();
         updater = std::make_shared<FirmwareUpdater>(parsed.file, std::move(orders));
         updater->updateAsync(link, controller(), [this](UpdateAsyncResult r) {
