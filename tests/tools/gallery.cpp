@@ -46,6 +46,7 @@
 #include "view/frames/guidance_base_screen.h"
 #include "view/frames/self_diagnostic_connectivity_guard_screen.h"
 #include "view/license/license_page.h"
+#include "sound_mode_sheets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -320,6 +321,11 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
     clock.advance(std::chrono::milliseconds(400));
     ok = save(host, out.filePath(prefix + QStringLiteral("dialog.png"))) && ok;
     for (auto* backdrop : host.findChildren<DialogBackdrop*>()) backdrop->dialog()->finish();
+    ok = sound_mode_sheets::render(app->navigator(), host, layout.view, clock, blankSheet,
+                                   [&](QWidget& widget, const QString& name) {
+                                       return save(widget, out.filePath(prefix + name + QStringLiteral(".png")));
+                                   }) &&
+         ok;
 
     AppSettingsRepository::instance().setTestServerMode(true);
     store->completeAll();

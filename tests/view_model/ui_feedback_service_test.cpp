@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -175,7 +177,9 @@ TEST_F(FeedbackMessages, FirmwarePagesAndGuidedRoutesSuppressEveryMessage) {
 TEST_F(FeedbackMessages, ANewMessageReplacesTheOneShown) {
     (void)F::showSnackBarConnecting(&host, kSet);
     F::showSnackBarDisconnected(&host, kSet);
-    EXPECT_EQ(host.calls, (std::vector<const char*>{"hide", "show", "hide", "show"}));
+    // By text: the same literal need not have the same address in every part of the program.
+    EXPECT_EQ(std::vector<std::string>(host.calls.begin(), host.calls.end()),
+              (std::vector<std::string>{"hide", "show", "hide", "show"}));
     ASSERT_TRUE(host.current.has_value());
     EXPECT_TRUE(host.current->content.text.endsWith("The connection with the transmitter has been lost."));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QLabel;
+class QPixmap;
 class QWidget;
 
 // One of the application's pictures, by the name the screens know it by.
@@ -26,15 +27,24 @@ public:
                                 std::optional<Qt::AspectRatioMode> mode = std::nullopt,
                                 Qt::Alignment alignment = Qt::AlignCenter, QWidget* parent = nullptr) const;
 
+    // The picture `width` wide in its own proportions, tinted with `color` when given; for icons on
+    // buttons.
+    [[nodiscard]] QPixmap pixmap(double width, std::optional<QColor> color = std::nullopt,
+                                 double devicePixelRatio = 1.0) const;
+
 private:
     const char* path_;
 };
 
 // Every picture of the application, one constant each.
 struct AssetImages {
+    static constexpr AssetGenImage a002001NavigationSoundNoSelected{
+        "images/002_001_navigation_sound_no_selected.png"};
     static constexpr AssetGenImage a007004SoundmodeValid{"images/007_004_soundmode_valid.png"};
     static constexpr AssetGenImage a008004SoundmodeInvalid{"images/008_004_soundmode_invalid.png"};
     static constexpr AssetGenImage a009005SoundmodeLabel{"images/009_005_soundmode_label.png"};
+    static constexpr AssetGenImage a013007EqualizerBackgroundArea{
+        "images/013_007_equalizer_background_area.png"};
     static constexpr AssetGenImage a014008VolumeIcon1{"images/014_008_volume_icon_1.png"};
     static constexpr AssetGenImage a014008VolumeIcon2{"images/014_008_volume_icon_2.png"};
     static constexpr AssetGenImage a014008VolumeIcon3{"images/014_008_volume_icon_3.png"};
@@ -55,6 +65,8 @@ struct AssetImages {
     static constexpr AssetGenImage a024013MicrophoneRecordingRunning{
         "images/024_013_microphone_recording_running.png"};
     static constexpr AssetGenImage a025014PlaybackRecordingData{"images/025_014_playback_recording_data.png"};
+    static constexpr AssetGenImage a026015EqualizerBackgroundAreaFront{
+        "images/026_015_equalizer_background_area_front.png"};
     static constexpr AssetGenImage a028100NeckspeakerAndUsbCable{
         "images/028_100_neckspeaker_and_usb_cable.png"};
     static constexpr AssetGenImage a030102Detected{"images/030_102_detected.png"};
