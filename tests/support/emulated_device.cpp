@@ -228,10 +228,6 @@ void EmulatedDevice::reportChange(EnmCommand command, const QByteArray& payload)
         case EnmCommand::setSoundModeAdvancedRequest:
             sendStatus(StatusItemId::soundModeDetail, payload);
             break;
-        case EnmCommand::rebootRequest:
-            // Target 1 switches the neck speakers off: the transmitter then reports none connected.
-            if (payload[0] == 1) connectNeckspeakers(0x00);
-            break;
         default:
             break;
     }
