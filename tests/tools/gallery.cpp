@@ -18,6 +18,7 @@
 #include "repositories/preferences_service.h"
 #include "repositories/window_settings_repository.h"
 #include "services/app_startup.h"
+#include "core/bilingual_text.h"
 #include "core/logger.h"
 #include "view/app/app_routes.h"
 #include "view/app/my_app.h"
@@ -47,6 +48,7 @@
 #include "view/frames/self_diagnostic_connectivity_guard_screen.h"
 #include "view/license/license_page.h"
 #include "home_sheets.h"
+#include "home_controls_sheets.h"
 #include "sound_mode_sheets.h"
 
 #include <QApplication>
@@ -329,6 +331,11 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
                                    }) &&
          ok;
 
+    ok = home_controls_sheets::render(app->navigator(), host, layout.view, clock, *transmitter, blankSheet,
+                                      [&](QWidget& widget, const QString& name) {
+                                          return save(widget, out.filePath(prefix + name + QStringLiteral(".png")));
+                                      }) &&
+         ok;
 
     // The home's own sheets; they hand the emulated set back as they found it.
     const auto advance = [&](std::chrono::milliseconds duration) {

@@ -9,7 +9,7 @@
 #include "model/managers/tavrion_list_manager.h"
 #include "view/app/navigator.h"
 #include "view_model/diagnostic_notifier.h"
-#include "view_model/firmware_update_service.h"
+#include "view_model/firmware/firmware_update_service.h"
 #include "view_model/home/home_navigation.h"
 #include "view_model/home/set_connection.h"
 #include "view_model/loading_notifier.h"

@@ -13,7 +13,7 @@
 #include "view/common/usb_bus_reset_overlay.h"
 #include "view_model/diagnostic_notifier.h"
 #include "view_model/loading_notifier.h"
-#include "view_model/firmware_update_service.h"
+#include "view_model/firmware/firmware_update_service.h"
 #include "view_model/theme_data_notifier.h"
 #include "home_page_bench.h"
 

@@ -2,7 +2,7 @@
 
 #include "holder_test_context.h"
 #include "view_model/diagnostic_notifier.h"
-#include "view_model/firmware_update_service.h"
+#include "view_model/firmware/firmware_update_service.h"
 
 #include <gtest/gtest.h>
 

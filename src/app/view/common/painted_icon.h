@@ -17,6 +17,8 @@ enum class PaintedIconShape {
     openInNew,        // a box with an arrow leaving its corner
     bell,             // a filled bell with its clapper
     medicalCross,     // a filled plus with rounded arms
+    addCircle,        // a plus in a circle
+    power,            // the power symbol: a ring open at the top with a bar through the gap
 };
 
 // The icon in a square of `size` logical pixels.

@@ -15,7 +15,7 @@
 #include "view/notifications/notifications_list_page.h"
 #include "view_model/color_roles.h"
 #include "view_model/diagnostic_notifier.h"
-#include "view_model/firmware_update_service.h"
+#include "view_model/firmware/firmware_update_service.h"
 #include "view_model/home/home_navigation.h"
 #include "view_model/zeb_control_view_model.h"
 

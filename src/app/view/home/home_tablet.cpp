@@ -18,7 +18,7 @@
 #include "view/notifications/notifications_screen.h"
 #include "view_model/color_roles.h"
 #include "view_model/diagnostic_notifier.h"
-#include "view_model/firmware_update_service.h"
+#include "view_model/firmware/firmware_update_service.h"
 #include "view_model/home/home_navigation.h"
 #include "view_model/home/set_connection.h"
 #include "view_model/zeb_control_view_model.h"

@@ -3,7 +3,7 @@
 #include "model/state/device_feature_config.h"
 #include "model/state/model_catalogue.h"
 #include "view_model/diagnostic_notifier.h"
-#include "view_model/firmware_update_service.h"
+#include "view_model/firmware/firmware_update_service.h"
 #include "view_model/home/set_connection.h"
 
 namespace {
