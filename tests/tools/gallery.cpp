@@ -47,7 +47,10 @@
 #include "view/frames/guidance_base_screen.h"
 #include "view/frames/self_diagnostic_connectivity_guard_screen.h"
 #include "view/license/license_page.h"
+#include "fake_audio_player.h"
+#include "fake_audio_recorder.h"
 #include "home_sheets.h"
+#include "temp_documents_folder.h"
 #include "home_controls_sheets.h"
 #include "sound_mode_sheets.h"
 
@@ -269,6 +272,10 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
     auto secure = std::make_shared<MemorySecureStore>();
     context.provide<SecureStore>(secure);
     context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
+    // The sound page's microphone test, on faked audio.
+    context.provide<DocumentsFolder>(std::make_shared<TempDocumentsFolder>());
+    context.provide<AudioRecorderFactory>(std::make_shared<FakeAudioRecorderFactory>());
+    context.provide<AudioPlayerFactory>(std::make_shared<FakeAudioPlayerFactory>());
     auto emulator = std::make_shared<DeviceEmulator>(clock);
     context.provide<HidApi>(emulator);
     const std::shared_ptr<EmulatedDevice> transmitter = emulator->plugTransmitter();

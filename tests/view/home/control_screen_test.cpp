@@ -1,6 +1,7 @@
 #include "view/home/control_screen.h"
 #include "view/home_tablet/control_screen.h"
 
+#include "services/mic_test_service.h"
 #include "view/common/home_cards.h"
 #include "view/common/themed_buttons.h"
 #include "view/common/home_switch_card.h"
@@ -9,12 +10,16 @@
 #include "view/common/rolling_counter.h"
 #include "view/common/screen_scaling.h"
 #include "view/home/audio_channel_badge.h"
+#include "view/home/mic_test_card.h"
+#include "view/home/mic_test_widgets.h"
 #include "view/home/sound_mode_card.h"
+#include "view/zeb_selector.h"
 #include "view/home/sound_slider_card.h"
 #include "view/home_tablet/sound_mode_card.h"
 #include "home_page_bench.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -41,13 +46,14 @@ TEST(ControlScreen, EachModelShowsItsCardsSurroundWordAndLicensorLine) {
         bool chatVolume;
         const char* word;
         bool copyright;
+        bool selector;
     };
     const Case cases[] = {
-        {Model::xvq20, Region::common, true, "In Music/Stereo mode", false},
-        {Model::xvq20s, Region::common, false, "In Music/Stereo mode", false},
-        {Model::xvq20s, Region::cindral, false, "In Music mode", false},
-        {Model::xvq20s, Region::morvith, false, "In Music/Stereo mode", true},
-        {Model::xvq50, Region::common, false, "In Music/Stereo mode", false},
+        {Model::xvq20, Region::common, true, "In Music/Stereo mode", false, false},
+        {Model::xvq20s, Region::common, false, "In Music/Stereo mode", false, false},
+        {Model::xvq20s, Region::cindral, false, "In Music mode", false, false},
+        {Model::xvq20s, Region::morvith, false, "In Music/Stereo mode", true, false},
+        {Model::xvq50, Region::common, false, "In Music/Stereo mode", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((enumName(c.model) + enumName(c.region)).toStdString());
@@ -60,14 +66,24 @@ TEST(ControlScreen, EachModelShowsItsCardsSurroundWordAndLicensorLine) {
             EXPECT_EQ(page->cards().volumeBalance != nullptr, !c.chatVolume);
             EXPECT_TRUE(tooltipOf(page->cards().virtualSurround).contains(QString::fromLatin1(c.word)));
             EXPECT_EQ(page->copyright() != nullptr, c.copyright);
+            EXPECT_EQ(page->mainContent()->findChild<ZebSelector*>() != nullptr, c.selector);
+            EXPECT_NE(page->micTestCard(), nullptr);
+            EXPECT_TRUE(page->powerKey()->isVisible());
+            EXPECT_TRUE(page->deviceDropdown()->isVisible());
+            EXPECT_EQ(page->disconnectedScreen(), nullptr);
         }
-        // Once the set is no longer connected the controls and the licensor's line go.
+        // Once the set is no longer connected the controls, the power key and the licensor's line go;
+        // the disconnected screen takes their place and the drop-down stays.
         bench.transmitter->connectNeckspeakers(0x00);
         bench.run(100ms);
-        bench.clock.advance(1ms);
-        EXPECT_EQ(desktop->mainContent(), nullptr);
-        EXPECT_EQ(desktop->copyright(), nullptr);
-        EXPECT_EQ(phone->copyright(), nullptr);
+        for (ControlScreenBase* page : {static_cast<ControlScreenBase*>(desktop.get()), static_cast<ControlScreenBase*>(phone.get())}) {
+            EXPECT_EQ(page->mainContent(), nullptr);
+            EXPECT_EQ(page->copyright(), nullptr);
+            ASSERT_NE(page->disconnectedScreen(), nullptr);
+            EXPECT_TRUE(page->disconnectedScreen()->isVisible());
+            EXPECT_FALSE(page->powerKey()->isVisible());
+            EXPECT_TRUE(page->deviceDropdown()->isVisible());
+        }
     }
 }
 
@@ -222,4 +238,20 @@ TEST(ControlScreen, TheDesktopCustomRegistrationKeyOpensTheDialog) {
     bench.log.clear();
     bench.tap(page->soundModeCard()->customRegistrationButton());
     EXPECT_TRUE(bench.log.contains("Custom registration requested"));
+}
+
+TEST(ControlScreen, MicrophoneKeysFollowTheTestStage) {
+    HomePageBench bench;
+    auto page = bench.make<home_tablet::ControlScreen>({1225, 900});
+    auto* card = qobject_cast<MicTestCard*>(page->micTestCard());
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->recordButton()->key()->isEnabled());
+    EXPECT_FALSE(card->playStopButton()->key()->isEnabled()) << "nothing recorded yet";
+    micTestServiceProvider().setState(MicTestState(ProcessingState::recording, 300));
+    EXPECT_FALSE(card->recordButton()->key()->isEnabled());
+    EXPECT_TRUE(card->playStopButton()->key()->isEnabled());
+    EXPECT_EQ(card->progress()->progress(), 300);
+    micTestServiceProvider().setState(MicTestState(ProcessingState::stop, 10000));
+    EXPECT_TRUE(card->recordButton()->key()->isEnabled());
+    EXPECT_TRUE(card->playStopButton()->key()->isEnabled());
 }

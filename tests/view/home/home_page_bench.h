@@ -1,5 +1,8 @@
 #pragma once
 
+#include "fake_audio_player.h"
+#include "fake_audio_recorder.h"
+#include "temp_documents_folder.h"
 #include "view/common/screen_scaling.h"
 #include "view_model_bench.h"
 
@@ -15,9 +18,16 @@
 // set up first), for a page of the home made on its own at a window size.
 struct HomePageBench : ViewModelBench {
     std::shared_ptr<EmulatedDevice> transmitter;
+    // The microphone test's audio, faked.
+    std::shared_ptr<TempDocumentsFolder> documents = std::make_shared<TempDocumentsFolder>();
+    std::shared_ptr<FakeAudioPlayerFactory> players = std::make_shared<FakeAudioPlayerFactory>();
+    std::shared_ptr<FakeAudioRecorderFactory> recorders = std::make_shared<FakeAudioRecorderFactory>();
 
     explicit HomePageBench(Model model = Model::xvq50, Region region = Region::common,
                            const std::function<void(EmulatedDevice&)>& setUp = {}) {
+        context.provide<DocumentsFolder>(documents);
+        context.provide<AudioRecorderFactory>(recorders);
+        context.provide<AudioPlayerFactory>(players);
         transmitter = emulator->plugSet(model, region);
         if (setUp) setUp(*transmitter);
         start();

@@ -37,6 +37,7 @@ TEST(SettingsMainScreen, TheSubPageFollowsTheScrolledPage) {
     const int header = bench.page->header()->height();
     ASSERT_GT(header, 0);
     EXPECT_EQ(bench.page->headerHeight(), header) << "measured after the first frame";
+    EXPECT_TRUE(bench.page->deviceDropdown()->isVisible());
     EXPECT_EQ(bench.page->subPage()->objectName(), "");
     bench.scrollTo(300);
     settingSubDisplayProvider().setState(SettingSubDisplay::productInfo);

@@ -11,6 +11,7 @@
 #include "view_model/home/control_screen_rules.h"
 #include "view_model/home/set_connection.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTransform>
@@ -38,7 +39,19 @@ ControlScreen::ControlScreen(QWidget* parent) : ControlScreenBase(parent) {
     battery_ = new QLabel(header_);
     battery_->setObjectName(QStringLiteral("battery"));
     row->addWidget(battery_, 0, Qt::AlignVCenter);
-    buildPage(header_);
+    // The drop-down stands centred in a row of its own, the power key over that row's right end.
+    auto* headers = new QWidget;
+    auto* stack = new QVBoxLayout(headers);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    stack->addWidget(header_);
+    auto* dropdownRow = new QWidget(headers);
+    auto* grid = new QGridLayout(dropdownRow);
+    grid->setContentsMargins(wMaxPx(kSideMargin), 0, wMaxPx(kSideMargin), 0);
+    grid->addWidget(makeDeviceDropdown(dropdownRow), 0, 0, Qt::AlignCenter);
+    grid->addWidget(makePowerKey(wMax(28), dropdownRow), 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    stack->addWidget(dropdownRow);
+    buildPage(headers);
     refresh();
 }
 
@@ -64,6 +77,7 @@ QWidget* ControlScreen::buildMainContent(const TavrionModel& record, QWidget* pa
     layout->setContentsMargins(side, 0, side, side);
     layout->setSpacing(wMaxPx(8));
     addNoticeButtons(layout, main, record);
+    if (QWidget* selector = makeSelectorBar(record, main)) layout->addWidget(selector);
     soundModeCard_ = new SoundModeCard(record.displayBothFrontRearEq(), this, main);
     layout->addWidget(soundModeCard_);
     // A tablet-sized window shows the volume card in its desktop form.
@@ -72,6 +86,7 @@ QWidget* ControlScreen::buildMainContent(const TavrionModel& record, QWidget* pa
     layout->addWidget(cards().volume);
     addCardRow(layout, {cards().speakerBalance, cards().bassLevel}, 8);
     addCardRow(layout, {cards().virtualSurround, cards().chatVolume, cards().volumeBalance}, 8);
+    layout->addWidget(makeMicTestCard(false, tablet ? 80 : 72, main));
     if (shouldShowHalvornCopyright(record)) layout->addWidget(makeCopyrightRow(main));
     return main;
 }

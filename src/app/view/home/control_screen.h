@@ -25,6 +25,7 @@ public:
     [[nodiscard]] QWidget* header() const { return header_; }
 
 private:
+    [[nodiscard]] bool desktopLayout() const override { return false; }
     void refreshHeader(const TavrionModel& record) override;
     QWidget* buildMainContent(const TavrionModel& record, QWidget* parent) override;
     void refreshMainContent(const TavrionModel& record) override;

@@ -6,7 +6,14 @@
 #include "view/common/home_switch_card.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/zeb_widget.h"
+#include "view/home/device_select_dropdown_button_menu.h"
+#include "view/home/disconnected_screen.h"
+#include "view/home/mic_test_card.h"
+#include "view/home/power_off_button.h"
 #include "view/home/sound_slider_card.h"
+#include "view/notifications/priority_push_notify_button.h"
+#include "view/zeb_selector.h"
+#include "model/managers/tavrion_list_manager.h"
 #include "view/common/page_scroll_area.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
@@ -20,6 +27,7 @@
 #include "view_model/home/set_connection.h"
 #include "view_model/zeb_control_view_model.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -90,11 +98,37 @@ ControlScreenBase::~ControlScreenBase() {
 void ControlScreenBase::buildPage(QWidget* header) {
     header->setParent(column_->parentWidget());
     column_->addWidget(header);
+    column_->addWidget(new PriorityPushNotifyButton(PriorityLevel::urgent, column_->parentWidget()));
     column_->addStretch(1);
+}
+
+QWidget* ControlScreenBase::makeDeviceDropdown(QWidget* parent) {
+    dropdown_ = new DeviceSelectDropdownButtonMenu(parent);
+    return dropdown_;
+}
+
+QWidget* ControlScreenBase::makePowerKey(double size, QWidget* parent) {
+    QAbstractButton* key = powerOffButton(this, zebControlViewModelProvider(), size);
+    key->setParent(parent);
+    powerKey_ = key;
+    return key;
+}
+
+QWidget* ControlScreenBase::makeMicTestCard(bool desktopStyle, double height, QWidget* parent) {
+    micTest_ = new MicTestCard(desktopStyle, height, parent);
+    return micTest_;
+}
+
+QWidget* ControlScreenBase::makeSelectorBar(const TavrionModel& record, QWidget* parent) {
+    if (!DeviceFeatureConfig::isFeatureSupported(record, DeviceFeatureKind::selector)) return nullptr;
+    return new ZebSelector(parent);
 }
 
 void ControlScreenBase::refresh() {
     const TavrionModel& record = zebControlViewModelProvider().state();
+    const bool connected = isSetConnected(record);
+    if (dropdown_ != nullptr) dropdown_->setVisible(!tavrionListManager().isEmpty());
+    if (powerKey_ != nullptr) powerKey_->setVisible(connected);
     refreshHeader(record);
     const QString structure = structureOf(record);
     if (!hadMain_ || structure != structure_) {
@@ -111,13 +145,18 @@ void ControlScreenBase::refresh() {
         copyright_ = nullptr;
         cards_ = {};
         volumeIconLevel_ = -1;
-        if (isSetConnected(record)) {
+        QWidget* content = nullptr;
+        if (connected) {
             main_ = buildMainContent(record, column_->parentWidget());
             main_->setObjectName(QStringLiteral("mainContent"));
-            column_->insertWidget(column_->count() - 1, main_);
-            main_->show();
+            content = main_;
+        } else {
+            // The disconnected screen takes the main content's place while the set is away.
+            disconnected_ = new DisconnectedScreen(desktopLayout(), column_->parentWidget());
+            content = disconnected_;
         }
-        // The disconnected screen takes the main content's place while the set is away.
+        column_->insertWidget(column_->count() - 1, content);
+        content->show();
         retranslate();
     }
     if (main_) {
@@ -179,6 +218,7 @@ void ControlScreenBase::addNoticeButtons(QVBoxLayout* layout, QWidget* parent, c
     layout->addWidget(new GeneralDiagnosticPromptButton(parent));
     layout->addWidget(new NewFirmwareUpdateAvailableButton(record, parent));
     layout->addWidget(new NewAppUpdateAvailableButton(parent));
+    layout->addWidget(new PriorityPushNotifyButton(PriorityLevel::important, parent));
 }
 
 QLabel* ControlScreenBase::makeCopyrightRow(QWidget* parent) {

@@ -42,12 +42,20 @@ public:
         SoundSliderCard* volumeBalance = nullptr;
     };
     [[nodiscard]] const Cards& cards() const { return cards_; }
+    // The disconnected screen while the set is not connected; none otherwise.
+    [[nodiscard]] QWidget* disconnectedScreen() const { return disconnected_; }
+    [[nodiscard]] QWidget* deviceDropdown() const { return dropdown_; }
+    [[nodiscard]] QWidget* powerKey() const { return powerKey_; }
+    [[nodiscard]] QWidget* micTestCard() const { return micTest_; }
 
 protected:
     explicit ControlScreenBase(QWidget* parent);
 
-    // Builds the header into the column; called once by the variant's constructor, before `refresh`.
+    // Builds the header into the column with the urgent notice below it; called once by the variant's
+    // constructor, before `refresh`.
     void buildPage(QWidget* header);
+    // The disconnected screen's form and the variant's layout.
+    [[nodiscard]] virtual bool desktopLayout() const = 0;
     // Applies the record in force to the whole page.
     void refresh();
     void refreshCards(const TavrionModel& record);
@@ -61,6 +69,13 @@ protected:
     // Makes the cards the set offers, each handing its changes to the control view model; the variant
     // places them.
     void makeCards(const TavrionModel& record, bool desktopVolume, bool desktopCards, QWidget* parent);
+    // The set drop-down, present while at least one set is known, and the power key, present while the
+    // set is connected; the variants place them in their headers.
+    [[nodiscard]] QWidget* makeDeviceDropdown(QWidget* parent);
+    [[nodiscard]] QWidget* makePowerKey(double size, QWidget* parent);
+    // The microphone test card, and the input selector bar for a set that has one (none otherwise).
+    [[nodiscard]] QWidget* makeMicTestCard(bool desktopStyle, double height, QWidget* parent);
+    [[nodiscard]] static QWidget* makeSelectorBar(const TavrionModel& record, QWidget* parent);
     // A row of equal cards, `gap` apart; absent cards leave no gap.
     static void addCardRow(QVBoxLayout* layout, std::initializer_list<QWidget*> cards, double gap);
     // The notice banners at the head of the main content; each decides itself whether it shows.
@@ -82,6 +97,9 @@ private:
     QPointer<QWidget> disconnected_;
     QLabel* copyright_ = nullptr;
     Cards cards_;
+    QWidget* dropdown_ = nullptr;
+    QWidget* powerKey_ = nullptr;
+    QPointer<QWidget> micTest_;
     int volumeIconLevel_ = -1;
     QString structure_;
     bool hadMain_ = false;

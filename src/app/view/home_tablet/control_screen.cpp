@@ -9,6 +9,7 @@
 #include "view_model/home/control_screen_rules.h"
 #include "view_model/home/set_connection.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -27,11 +28,17 @@ ControlScreen::ControlScreen(QWidget* parent) : ControlScreenBase(parent) {
     header_->setObjectName(QStringLiteral("header"));
     auto* row = new QHBoxLayout(header_);
     row->setContentsMargins(0, wMaxPx(8), wMaxPx(kEdgeGap), wMaxPx(8));
-    row->addStretch(1);
-    // The set drop-down stands in the middle once there is a set to choose.
-    row->addStretch(1);
+    // The drop-down stands centred; the badge and the power key at the right end.
+    auto* grid = new QGridLayout;
+    grid->addWidget(makeDeviceDropdown(header_), 0, 0, Qt::AlignCenter);
+    auto* right = new QHBoxLayout;
+    right->setSpacing(wMaxPx(8));
+    right->addStretch(1);
     badge_ = new AudioChannelBadge(header_);
-    row->addWidget(badge_, 0, Qt::AlignVCenter);
+    right->addWidget(badge_, 0, Qt::AlignVCenter);
+    right->addWidget(makePowerKey(wMax(32), header_), 0, Qt::AlignVCenter);
+    grid->addLayout(right, 0, 0);
+    row->addLayout(grid, 1);
     buildPage(header_);
     refresh();
 }
@@ -55,11 +62,14 @@ QWidget* ControlScreen::buildMainContent(const TavrionModel& record, QWidget* pa
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(wMaxPx(10));
     addNoticeButtons(layout, content, record);
+    if (QWidget* selector = makeSelectorBar(record, content)) layout->addWidget(selector);
     soundModeCard_ = new SoundModeCard(record.displayBothFrontRearEq(), this, content);
     layout->addWidget(soundModeCard_);
     makeCards(record, true, true, content);
     addCardRow(layout, {cards().volume, cards().speakerBalance, cards().bassLevel}, 10);
-    addCardRow(layout, {cards().virtualSurround, cards().chatVolume, cards().volumeBalance}, 10);
+    addCardRow(layout, {cards().virtualSurround, cards().chatVolume, cards().volumeBalance,
+                        makeMicTestCard(true, 120, content)},
+               10);
     if (shouldShowHalvornCopyright(record)) layout->addWidget(makeCopyrightRow(content));
     return main;
 }

@@ -23,6 +23,7 @@ public:
     [[nodiscard]] QWidget* header() const { return header_; }
 
 private:
+    [[nodiscard]] bool desktopLayout() const override { return true; }
     void refreshHeader(const TavrionModel& record) override;
     QWidget* buildMainContent(const TavrionModel& record, QWidget* parent) override;
     void refreshMainContent(const TavrionModel& record) override;

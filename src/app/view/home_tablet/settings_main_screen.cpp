@@ -6,6 +6,8 @@
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
 #include "view/consent/test_server_banner.h"
+#include "view/home/device_select_dropdown_button_menu.h"
+#include "model/managers/tavrion_list_manager.h"
 #include "view/settings/about_app.h"
 #include "view/settings/help_website.h"
 #include "view/settings/product_info.h"
@@ -67,6 +69,7 @@ SettingsMainScreen::SettingsMainScreen(QWidget* parent) : QWidget(parent), sched
     connect(&settingSubDisplayProvider(), &StateNotifierBase::changed, this, [this] { onSubDisplayChanged(); });
     lastUuid_ = zebControlViewModelProvider().state().uuid();
     connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] {
+        dropdown_->setVisible(!tavrionListManager().isEmpty());
         const QString uuid = zebControlViewModelProvider().state().uuid();
         if (uuid == lastUuid_) return;
         lastUuid_ = uuid;
@@ -98,7 +101,9 @@ void SettingsMainScreen::buildHeader(QWidget* content) {
     title_ = new QLabel(header_);
     row->addWidget(title_);
     row->addSpacing(wMaxPx(10));
-    // The set drop-down stands here once there is a set to choose.
+    dropdown_ = new DeviceSelectDropdownButtonMenu(header_);
+    dropdown_->setVisible(!tavrionListManager().isEmpty());
+    row->addWidget(dropdown_);
     row->addStretch(1);
     content->layout()->addWidget(header_);
     static_cast<QVBoxLayout*>(content->layout())->addSpacing(kHeaderGapFixed);

@@ -24,6 +24,8 @@ public:
 
     [[nodiscard]] QScrollArea* scrollArea() const { return scroll_; }
     [[nodiscard]] QWidget* header() const { return header_; }
+    // The set drop-down of the header, present while at least one set is known.
+    [[nodiscard]] QWidget* deviceDropdown() const { return dropdown_; }
     // The blank above the sub-page, as laid out now.
     [[nodiscard]] int subPageOffset() const;
     [[nodiscard]] double headerHeight() const { return offset_.headerHeight(); }
@@ -47,6 +49,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     QWidget* header_ = nullptr;
     QLabel* title_ = nullptr;
+    QWidget* dropdown_ = nullptr;
     QWidget* blank_ = nullptr;
     QWidget* rightColumn_ = nullptr;
     QPointer<QWidget> subPage_;
