@@ -514,7 +514,7 @@ TEST(MyAppMessageArea, HidingClosesTheBarAndAButtonRunsItsActionWithoutClosingIt
 }
 
 TEST(MyAppMessageArea, ABarLiesOverTheBottomOfWhateverPageIsPushed) {
-    RunningApp running({1024, 768});
+    RunningApp running({.view = QSize(1024, 768)});
     running.navigator().setTransitionsEnabled(false);
     running.navigator().pushReplacementNamed("/home");
     running.navigator().push(Route{
