@@ -22,17 +22,6 @@
 
 namespace {
 
-// An empty sheet of the view's size on the main background.
-QWidget* blankSheet(QSize view) {
-    auto* sheet = new QWidget;
-    sheet->resize(view);
-    sheet->setAutoFillBackground(true);
-    QPalette palette = sheet->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgba(myColorMainBackgroundBase()));
-    sheet->setPalette(palette);
-    return sheet;
-}
-
 // One sheet of the common controls: title bar, test-server banner, sliders, switches, tooltip icons,
 // the blinking background, the busy indicator and rows of the list of sets.
 QWidget* controlsSheet(QSize view) {

@@ -1,5 +1,9 @@
 #include "gallery_sheet.h"
 
+#include "view_model/color_roles.h"
+
+#include <QPalette>
+
 #include <cstdio>
 
 namespace {
@@ -25,11 +29,20 @@ void GallerySheet::save(const QString& name) {
 }
 
 void GallerySheet::save(const QString& name, QWidget& widget) {
-    if (widget.parentWidget() == nullptr && &widget != &app.host) widget.resize(view);
     settleWidgets();
     const QString path = out.filePath(QStringLiteral("%1_%2_%3.png").arg(layout, language, name));
     if (!widget.grab().save(path)) {
         std::fprintf(stderr, "gallery: cannot write %s\n", qPrintable(path));
         ok = false;
     }
+}
+
+QWidget* blankSheet(QSize view) {
+    auto* sheet = new QWidget;
+    sheet->resize(view);
+    sheet->setAutoFillBackground(true);
+    QPalette palette = sheet->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgba(myColorMainBackgroundBase()));
+    sheet->setPalette(palette);
+    return sheet;
 }

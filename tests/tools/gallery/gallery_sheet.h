@@ -17,8 +17,8 @@
 //   const bool registered = registerGallerySheet("about_app", [](GallerySheet& sheet) {
 //       sheet.app.push(QStringLiteral("/home/about_app"));
 //       sheet.save(QStringLiteral("about_app"));           // the window
-//       PlainWidget widget;
-//       sheet.save(QStringLiteral("plain"), widget);       // any widget, at the view's size
+//       std::unique_ptr<QWidget> widget(blankSheet(sheet.view));
+//       sheet.save(QStringLiteral("plain"), *widget);      // any widget, e.g. one on blankSheet(view)
 //   });
 //
 // Pictures are written as <layout>_<language>_<name>.png.
@@ -35,9 +35,12 @@ struct GallerySheet {
     [[nodiscard]] bool japanese() const { return language == QLatin1String("ja"); }
     // Writes the window.
     void save(const QString& name);
-    // Writes `widget`; one without a parent takes the view's size first.
+    // Writes `widget` at its own size.
     void save(const QString& name, QWidget& widget);
 };
+
+// An empty widget of the view's size on the main background, to lay pieces out on.
+[[nodiscard]] QWidget* blankSheet(QSize view);
 
 using GallerySheetFunction = void (*)(GallerySheet& sheet);
 
