@@ -107,22 +107,22 @@ void drawHome(GallerySheet& sheet) {
     }
     loadingProvider().update(true);
     app.advance(100ms);
-    sheet.save(QStringLiteral("home_loading"));
+    sheet.save(QStringLiteral("home_q50_loading"));
     loadingProvider().update(false);
     q50->announceUsbBusReset();
     app.advance(100ms);
-    sheet.save(QStringLiteral("home_bus_reset"));
+    sheet.save(QStringLiteral("home_q50_bus_reset"));
     app.advance(10s);
     q50->connectNeckspeakers(0x00);
     app.advance(500ms);
-    sheet.save(QStringLiteral("home_disconnected"));
+    sheet.save(QStringLiteral("home_q50_neckspeaker_gone"));
     q50->connectNeckspeakers(0x01);
     app.advance(4s);
     // The firmware update's updating page locks the navigation for the rest of the run.
     navigationProvider().setState(NavigationSection::firmwareUpdate);
     firmwareUpdateServiceProvider().setScreen(FirmwareUpdateScreenType::updating);
     app.advance(400ms);
-    sheet.save(QStringLiteral("home_locked"));
+    sheet.save(QStringLiteral("home_q50_locked"));
 }
 
 const bool registered = registerGallerySheet("home", drawHome);
