@@ -123,8 +123,8 @@ void EmulatedDevice::finishFirmwareImage(std::uint8_t target, std::uint8_t resul
 
 void EmulatedDevice::reboot(std::uint8_t target) {
     firmware.reboots.push_back(target);
-    // Only a part that took new firmware restarts into it; otherwise the request is only recorded,
-    // as the neck speakers' power-off uses the same request.
+    // Only a part that took new firmware restarts into it. Without new firmware, target 1 is the neck
+    // speakers' power-off: the transmitter tells that none is connected any more, and they stay off.
     const bool neckspeakers = role_ == Role::receiver || target == 1;
     bool flashed = false;
     for (const auto& image : firmware.images) {
@@ -132,7 +132,10 @@ void EmulatedDevice::reboot(std::uint8_t target) {
         flashed = flashed || (chip && isNeckspeakerTarget(*chip) == neckspeakers && !image.rebooted &&
                               image.result == firmware.successResult);
     }
-    if (!flashed) return;
+    if (!flashed) {
+        if (role_ == Role::transmitter && target == 1) connectNeckspeakers(0x00);
+        return;
+    }
     std::weak_ptr<EmulatedDevice> self = weak_from_this();
     const auto later = [this, self](std::chrono::milliseconds delay,
                                     std::function<void(EmulatedDevice&)> step) {
