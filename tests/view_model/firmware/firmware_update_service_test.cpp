@@ -1,6 +1,7 @@
 #include "view_model/firmware/firmware_update_service.h"
 #include "firmware_controller_doubles.h"
 #include "firmware_package_builder.h"
+#include "log_capture.h"
 #include "model/managers/tavrion_list_manager.h"
 #include "server_test_bench.h"
 #include "services/firmware/firmware_file.h"
@@ -365,6 +366,39 @@ TEST(FirmwareUpdateService, UpdateStartRefusesOrFindsNothingNewer) {
     EXPECT_TRUE(bench.controller.onPressedUpdateStart(ZebDeviceType::transmitter));
     bench.controller.onPressedNextOnUpToDate();
     EXPECT_EQ(bench.doubles.exit->codes, (std::vector<int>{0, 0}));
+}
+
+TEST(FirmwareUpdateService, AForcedPackageOrdersEveryComponentTheSetsPartHas) {
+    struct Case {
+        const char* label;
+        int fileVersion;
+        Model model;
+        ZebDeviceType part;
+        const char* order;
+        int steps;
+    };
+    const Case cases[] = {
+        {"XV-Q50 transmitter", 2, Model::xvq50, ZebDeviceType::transmitter,
+         "[TargetType.txdsp, TargetType.txskyworks, TargetType.txnxp, TargetType.txhdmi, TargetType.txbluetooth]",
+         7},
+        // The first model has no HDMI or Bluetooth chip to write.
+        {"XV-Q20 transmitter", 1, Model::xvq20, ZebDeviceType::transmitter,
+         "[TargetType.txdsp, TargetType.txskyworks, TargetType.txnxp]", 3},
+        {"XV-Q20 neck speaker", 1, Model::xvq20, ZebDeviceType::neckspeaker,
+         "[TargetType.rxmcu, TargetType.rxskyworks, TargetType.rxintelligo]", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ControllerBench bench;
+        LogCapture log;
+        bench.doubles.pick(package(c.fileVersion, true));
+        bench.controller.updateTavrionModel(set("TX1", c.model));
+        ASSERT_TRUE(bench.controller.onPressedUpdateStart(c.part));
+        EXPECT_TRUE(log.contains(QStringLiteral("update list: ") + QLatin1String(c.order)))
+            << log.lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(bench.state().totalUpdateNumber, c.steps);
+        EXPECT_EQ(bench.state().updateScreen, FirmwareUpdateScreenType::updating);
+    }
 }
 
 TEST(FirmwareUpdateService, NextOnTheUpdatingPageFollowsTheLinkOrClosesTheApplication) {
