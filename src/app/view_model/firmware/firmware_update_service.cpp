@@ -120,18 +120,22 @@ void FirmwareUpdateService::updateNeckspeakerUpdateCompleted() {
 // ---- Page actions ----
 
 void FirmwareUpdateService::onPressedSelectFile() {
-    AppContext::current().service<FilePicker>().pickFile(
-        QStringLiteral("bin"), [this](std::optional<QString> path) {
-            if (!path) return;
-            updatePath(*path);
-            QFile file(*path);
-            if (!file.open(QIODevice::ReadOnly)) {
-                logger().debug(QStringLiteral("* ") + file.errorString());
-                takePackage({nullptr, file.errorString()});
-                return;
-            }
-            takePackage(FirmwareFile::read(file));
-        });
+    AppContext& context = AppContext::current();
+    if (!context.hasService<FilePicker>()) {
+        logger().warning(QStringLiteral("No file picker: a package cannot be chosen"));
+        return;
+    }
+    context.service<FilePicker>().pickFile(QStringLiteral("bin"), [this](std::optional<QString> path) {
+        if (!path) return;
+        updatePath(*path);
+        QFile file(*path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            logger().debug(QStringLiteral("* ") + file.errorString());
+            takePackage({nullptr, file.errorString()});
+            return;
+        }
+        takePackage(FirmwareFile::read(file));
+    });
 }
 
 void FirmwareUpdateService::takePackage(const FirmwareFileResult& result) {
@@ -274,7 +278,12 @@ void FirmwareUpdateService::onPressedNextOnUpToDate() {
 
 void FirmwareUpdateService::exitApplication() {
     logger().info(QStringLiteral("Closing the application after the firmware update"));
-    AppContext::current().service<ProcessExit>().exit(0);
+    AppContext& context = AppContext::current();
+    if (!context.hasService<ProcessExit>()) {
+        logger().warning(QStringLiteral("No process exit: the application stays open"));
+        return;
+    }
+    context.service<ProcessExit>().exit(0);
 }
 
 // ---- Queries ----
