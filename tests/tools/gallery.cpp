@@ -46,6 +46,7 @@
 #include "view/frames/guidance_base_screen.h"
 #include "view/frames/self_diagnostic_connectivity_guard_screen.h"
 #include "view/license/license_page.h"
+#include "band_editor_sheets.h"
 #include "sound_mode_sheets.h"
 
 #include <QApplication>
@@ -325,6 +326,11 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
                                    [&](QWidget& widget, const QString& name) {
                                        return save(widget, out.filePath(prefix + name + QStringLiteral(".png")));
                                    }) &&
+         ok;
+    ok = band_editor_sheets::render(app->navigator(), host, clock,
+                                    [&](QWidget& widget, const QString& name) {
+                                        return save(widget, out.filePath(prefix + name + QStringLiteral(".png")));
+                                    }) &&
          ok;
 
     AppSettingsRepository::instance().setTestServerMode(true);

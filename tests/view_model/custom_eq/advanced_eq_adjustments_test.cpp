@@ -31,7 +31,7 @@ std::vector<int> joined(const Half& front, const Half& rear) {
 }
 
 // A set on the emulator in custom mode `modeNo`, whose slot 0 holds `front` and `rear`, registered from
-// Cinema (mode 2), with the editor made once the set has reported everything.
+// mode 2, with the editor made once the set has reported everything.
 struct EditorBench : ViewModelBench {
     std::shared_ptr<EmulatedDevice> tx = emulator->plugTransmitter();
     std::unique_ptr<AdvancedEqAdjustments> editor;
