@@ -18,6 +18,7 @@
 #include "repositories/preferences_service.h"
 #include "repositories/window_settings_repository.h"
 #include "services/app_startup.h"
+#include "core/bilingual_text.h"
 #include "core/logger.h"
 #include "view/app/app_routes.h"
 #include "view/app/my_app.h"
@@ -47,6 +48,7 @@
 #include "view/frames/self_diagnostic_connectivity_guard_screen.h"
 #include "view/license/license_page.h"
 #include "band_editor_sheets.h"
+#include "home_controls_sheets.h"
 #include "sound_mode_sheets.h"
 
 #include <QApplication>
@@ -331,6 +333,12 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
                                     [&](QWidget& widget, const QString& name) {
                                         return save(widget, out.filePath(prefix + name + QStringLiteral(".png")));
                                     }) &&
+         ok;
+
+    ok = home_controls_sheets::render(app->navigator(), host, layout.view, clock, *transmitter, blankSheet,
+                                      [&](QWidget& widget, const QString& name) {
+                                          return save(widget, out.filePath(prefix + name + QStringLiteral(".png")));
+                                      }) &&
          ok;
 
     AppSettingsRepository::instance().setTestServerMode(true);

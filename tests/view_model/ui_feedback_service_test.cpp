@@ -4,7 +4,7 @@
 #include "model/managers/tavrion_list_manager.h"
 #include "recording_snack_bar_host.h"
 #include "services/global_state_manager.h"
-#include "view_model/firmware_update_service.h"
+#include "view_model/firmware/firmware_update_service.h"
 #include "view_model/navigation_notifier.h"
 
 #include <gtest/gtest.h>

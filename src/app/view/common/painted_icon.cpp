@@ -107,6 +107,16 @@ void drawShape(QPainter& p, PaintedIconShape shape, const QColor& color) {
         case PaintedIconShape::expandLess:
             p.drawPolyline(QPolygonF({QPointF(6, 15), QPointF(12, 9), QPointF(18, 15)}));
             break;
+        case PaintedIconShape::addCircle:
+            p.drawEllipse(QPointF(12, 12), 9, 9);
+            p.drawLine(QPointF(12, 7.5), QPointF(12, 16.5));
+            p.drawLine(QPointF(7.5, 12), QPointF(16.5, 12));
+            break;
+        case PaintedIconShape::power:
+            // The ring leaves a gap of 60 degrees at the top, where the bar stands.
+            p.drawArc(QRectF(4, 5, 16, 16), 120 * 16, 300 * 16);
+            p.drawLine(QPointF(12, 2.5), QPointF(12, 11));
+            break;
     }
 }
 

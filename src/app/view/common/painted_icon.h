@@ -20,6 +20,8 @@ enum class PaintedIconShape {
     equalizer,        // three upright bars of different heights
     expandMore,       // a downward chevron
     expandLess,       // an upward chevron
+    addCircle,        // a plus in a circle
+    power,            // the power symbol: a ring open at the top with a bar through the gap
 };
 
 // The icon in a square of `size` logical pixels.
