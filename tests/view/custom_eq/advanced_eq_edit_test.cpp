@@ -11,6 +11,8 @@
 #include "view/dialogs/edit_custom_name_dialog.h"
 #include "view/home/home_equalizer.h"
 
+#include <QCoreApplication>
+#include <QEnterEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -242,4 +244,27 @@ TEST(AdvancedEqEdit, OutsideTheCustomModesEveryControlRests) {
     bench.click(bench.editor->resetButton());
     EXPECT_TRUE(bench.dialogs().empty());
     EXPECT_EQ(bench.presetRequests(), before);
+}
+
+TEST(UnderlinedClickableLabel, UnderlinesUnderThePointerAndRunsItsActionOnAClick) {
+    HomeViewBench bench;
+    int taps = 0;
+    UnderlinedClickableLabel tappable(QStringLiteral("Cinema"), [&] { ++taps; }, bench.page());
+    UnderlinedClickableLabel plain(QStringLiteral("Custom1"), {}, bench.page());
+    for (UnderlinedClickableLabel* label : {&tappable, &plain}) {
+        label->resize(label->sizeHint());
+        label->show();
+        EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+        const QImage bare = label->grab().toImage();
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QCoreApplication::sendEvent(label, &enter);
+        EXPECT_TRUE(label->isHovered());
+        EXPECT_NE(label->grab().toImage(), bare) << "the line under the text";
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(label, &leave);
+        EXPECT_FALSE(label->isHovered());
+        EXPECT_EQ(label->grab().toImage(), bare);
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
+    }
+    EXPECT_EQ(taps, 1);
 }

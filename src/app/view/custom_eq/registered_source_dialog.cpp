@@ -2,6 +2,7 @@
 
 #include "core/bilingual_text.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/page_scroll_area.h"
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
 #include "view/dialogs/dialog_parts.h"
@@ -78,12 +79,8 @@ QLabel* title() {
 }  // namespace
 
 RegisteredSourceDialog::RegisteredSourceDialog(const QList<SoundModePtr>& candidates, int checked, QWidget* parent)
-    : MyDialog(title(), new QScrollArea, nullptr, negativeDialogButton(kCancel.text()), parent) {
+    : MyDialog(title(), pageScrollArea(), nullptr, negativeDialogButton(kCancel.text()), parent) {
     auto* scroll = findChild<QScrollArea*>();
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -102,9 +99,11 @@ RegisteredSourceDialog::RegisteredSourceDialog(const QList<SoundModePtr>& candid
     }
     column->setFixedWidth(wMaxPx(200));
     scroll->setWidget(column);
-    scroll->setFixedWidth(wMaxPx(200) + 2);
     const int rowsHeight = column->sizeHint().height();
-    scroll->setFixedHeight(std::min(rowsHeight, wMaxPx(360)));
+    const int shown = std::min(rowsHeight, wMaxPx(360));
+    scroll->setFixedHeight(shown);
+    // Room for the slim bar beside the rows when they do not all fit.
+    scroll->setFixedWidth(wMaxPx(200) + (shown < rowsHeight ? 10 : 0));
     cancel_ = rightCell()->findChild<QPushButton*>();
     connect(cancel_, &QAbstractButton::clicked, this, [this] { finish(); });
 }
