@@ -237,6 +237,14 @@ TEST(AdvancedEqAdjustments, ResetReturnsToTheRegisteredModeAndClearsTheUndo) {
     bench.run(20ms);
     EXPECT_EQ(bench.sent().back()[0], std::min(24, expected[0] + 1));
     EXPECT_EQ(bench.sent().back()[12], expected[12]);
+    // A registered mode without a value for every band is not written over the slot.
+    bench.vm.updateCustomEq(0, bench.vm.state().customEq()[0]->eqValues(),
+                            SoundMode::preset(QStringLiteral("Short"), QList<int>(11, 20), 2));
+    const size_t writes = bench.sent().size();
+    bench.editor->resetToRegistered();
+    bench.run(20ms);
+    EXPECT_EQ(bench.sent().size(), writes);
+    EXPECT_EQ(bench.vm.state().customEq()[0]->eqValues().size(), 24);
 }
 
 TEST(AdvancedEqAdjustments, UndoKeepsTheOffsetsOfASideItDidNotChange) {
