@@ -17,6 +17,11 @@ enum class PaintedIconShape {
     openInNew,        // a box with an arrow leaving its corner
     bell,             // a filled bell with its clapper
     medicalCross,     // a filled plus with rounded arms
+    edit,             // a pencil
+    swapHorizontal,   // two arrows, one to the right above one to the left
+    equalizer,        // three upright bars of different heights
+    expandMore,       // a downward chevron
+    expandLess,       // an upward chevron
     addCircle,        // a plus in a circle
     power,            // the power symbol: a ring open at the top with a bar through the gap
 };
