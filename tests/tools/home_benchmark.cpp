@@ -2,7 +2,9 @@
 // home's first frame, resident memory, idle CPU over 30 s on the sound page of an XV-Q50 and of a
 // Morvith set (mascot on), and the time from a volume slider step to the frame written to the set.
 //
-//   home_benchmark [IDLE_SECONDS]
+//   home_benchmark [IDLE_SECONDS [PICTURE.png]]
+//
+// With a picture path it also writes the window as it shows the XV-Q50's sound page.
 
 #include "app_context.h"
 #include "app_main.h"
@@ -164,6 +166,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     runFor(std::chrono::seconds(2));
+    if (argc > 2) (void)host.grab().save(QString::fromLocal8Bit(argv[2]));
     const double resident = residentMegabytes();
     const double idleQ50 = idleCpu(idleSeconds);
 
