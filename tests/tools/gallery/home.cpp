@@ -1,6 +1,6 @@
 // The home in every section with an XV-Q50, a Morvith and a Cindral set, then the XV-Q50's home under
-// the loading veil, under the bus-reset veil, with its neck speaker gone and with the navigation locked
-// by a firmware update.
+// the loading veil, with its neck speaker gone, with the navigation locked by a firmware update and
+// under the bus-reset veil.
 
 #include "gallery_sheet.h"
 #include "model/managers/tavrion_list_manager.h"
@@ -109,10 +109,6 @@ void drawHome(GallerySheet& sheet) {
     app.advance(100ms);
     sheet.save(QStringLiteral("home_q50_loading"));
     loadingProvider().update(false);
-    q50->announceUsbBusReset();
-    app.advance(100ms);
-    sheet.save(QStringLiteral("home_q50_bus_reset"));
-    app.advance(10s);
     q50->connectNeckspeakers(0x00);
     app.advance(500ms);
     sheet.save(QStringLiteral("home_q50_neckspeaker_gone"));
@@ -123,6 +119,11 @@ void drawHome(GallerySheet& sheet) {
     firmwareUpdateServiceProvider().setScreen(FirmwareUpdateScreenType::updating);
     app.advance(400ms);
     sheet.save(QStringLiteral("home_q50_locked"));
+    // Last, as the set stays under its bus reset until it comes back.
+    navigationProvider().setState(NavigationSection::control);
+    q50->announceUsbBusReset();
+    app.advance(400ms);
+    sheet.save(QStringLiteral("home_q50_bus_reset"));
 }
 
 const bool registered = registerGallerySheet("home", drawHome);
