@@ -120,7 +120,8 @@ int main(int argc, char** argv) {
     auto secure = std::make_shared<MemorySecureStore>();
     context.provide<SettingsStore>(settings);
     context.provide<SecureStore>(secure);
-    // The stores answer on the next turn of the loop, as the real ones do.
+    // The stores answer soon after, as the real ones do; after the first frame a slower beat keeps the
+    // harness out of the idle figure.
     QTimer storeAnswers;
     QObject::connect(&storeAnswers, &QTimer::timeout, [&] {
         settings->completeAll();
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     (void)app->grab();
     const double firstFrame = msSince(processStart);
+    storeAnswers.setInterval(250);
 
     if (!waitFor([] { return isSetConnected(zebControlViewModelProvider().state()); }, std::chrono::seconds(10))) {
         std::fprintf(stderr, "home_benchmark: the XV-Q50 did not connect\n");

@@ -78,6 +78,14 @@ void MicTestCard::refresh() {
     const MicTestState& state = micTestServiceProvider().state();
     const TavrionModel& set = zebControlViewModelProvider().state();
     progress_->setProgress(state.progressMiliseconds());
+    // The keys change with the stage and with the set's edition only, not with every slider step.
+    const QString key = QStringLiteral("%1/%2/%3/%4")
+                            .arg(static_cast<int>(state.stage()))
+                            .arg(set.uuid())
+                            .arg(static_cast<int>(set.region()))
+                            .arg(set.ledIndex());
+    if (key == keysFor_) return;
+    keysFor_ = key;
     QPointer<MicTestCard> self(this);
     const bool busy = state.stage() == ProcessingState::recording || state.stage() == ProcessingState::playing;
     record_->setState(state.stage(), busy ? std::function<void()>() : [self] {

@@ -26,4 +26,5 @@ private:
     MicTestProgress* progress_ = nullptr;
     HoverableMicTestButton* record_ = nullptr;
     HoverableMicTestButton* playStop_ = nullptr;
+    QString keysFor_;
 };
