@@ -1,0 +1,116 @@
+#include "view/setup/usb_game_speaker_check_dialog.h"
+
+#include "core/bilingual_text.h"
+#include "model/managers/tavrion_list_manager.h"
+#include "services/setup/audio_device_label.h"
+#include "view/app/navigator.h"
+#include "view/common/my_elevated_button_styles.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/my_tooltip.h"
+#include "view/dialogs/dialog_backdrop.h"
+#include "view/dialogs/dialog_parts.h"
+#include "view/frames/my_consumer_state.h"
+#include "view/setup/setting_check_row.h"
+#include "view_model/color_roles.h"
+#include "view_model/game_speaker_monitoring_notifier.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr BilingualText kTitle{"[USB] Confirm computer audio output settings", "[USB]パソコン音声出力設定の確認"};
+constexpr BilingualText kBodyStart{"Your computer's audio output is not configured correctly. Please select ",
+                                   "パソコンの音声出力が正しく設定されていません。ゲーム中により迫力のあるサウンドと"
+                                   "深みのあるサラウンドをお楽しみいただくために、"};
+constexpr BilingualText kBodyEnd{
+    " as your playback device for a more powerful sound experience and deeper surround sound while gaming.",
+    "を再生デバイスとして選択してください。"};
+constexpr BilingualText kNotice{
+    "[Notice] Even if the device is selected correctly, this screen may appear if audio is not being played "
+    "from your computer. If this happens, click \"Close\" to close the screen. This screen will no longer appear "
+    "once audio is detected correctly.",
+    "[注意]デバイスが正しく選択されていても、パソコンから音声が再生されていない場合にこの画面が表示されることが"
+    "あります。その場合は「閉じる」を押して画面を閉じてください。音声が正しく検出されると、この画面は表示されなく"
+    "なります。"};
+constexpr BilingualText kInstructions{
+    "View instructions for setting up your computer's audio output/Automatically diagnose your settings",
+    "パソコンの音声出力の設定手順を見る/設定の自動診断を行う"};
+constexpr BilingualText kPeriodicCheck{"[USB] Periodic check of audio output settings",
+                                       "[USB]音声出力設定チェック結果の通知"};
+constexpr BilingualText kPeriodicCheckTooltip{
+    "When turned ON, the app periodically checks whether “Game Speaker” is selected as the PC’s audio output "
+    "device, and notifies you in a dialog if any issues are found. To help you use this unit comfortably at all "
+    "times, we recommend keeping this setting ON.",
+    "ONにすると、パソコンの音声出力デバイスに「Game Speaker」が選択されているかをアプリが定期的に確認し、"
+    "問題があればダイアログでお知らせします。本機を常に快適にお使いいただくため、ONのままにしておくことを"
+    "おすすめします。"};
+constexpr BilingualText kChangeLater{"(You can change this at any time in the settings screen)",
+                                     "(設定画面でいつでも変更できます)"};
+constexpr BilingualText kClose{"Close", "閉じる"};
+
+QLabel* wrapped(const QString& text, const TextStyle& style, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    style.applyTo(*label);
+    return label;
+}
+
+}  // namespace
+
+UsbGameSpeakerCheckDialog::UsbGameSpeakerCheckDialog(QWidget* parent)
+    : UsbGameSpeakerCheckDialog(new QWidget, parent) {}
+
+UsbGameSpeakerCheckDialog::UsbGameSpeakerCheckDialog(QWidget* content, QWidget* parent)
+    : MyDialog(dialogTitleLabel(kTitle.text()), content, negativeDialogButton(kClose.text()), nullptr, parent) {
+    close_ = leftCell()->findChild<QPushButton*>();
+    close_->setObjectName(QStringLiteral("close"));
+    connect(close_, &QPushButton::clicked, this, [this] { finish(QVariant(true)); });
+
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    const QString label = formatAudioDeviceLabel(TavrionListManager::instance().list(), activeLanguageIsJapanese());
+    auto* sentence = wrapped(kBodyStart.text() + label + kBodyEnd.text(), MyTextStyles::displayMediumClip(), content);
+    sentence->setObjectName(QStringLiteral("body"));
+    column->addWidget(sentence);
+    column->addWidget(wrapped(kNotice.text(), MyTextStyles::displayHint(), content));
+    instructions_ = positiveDialogButton(kInstructions.text(), content);
+    instructions_->setObjectName(QStringLiteral("instructions"));
+    connect(instructions_, &QPushButton::clicked, this, [this] { openInstructions(); });
+    column->addWidget(instructions_);
+    periodicCheck_ = new SettingCheckRow(
+        kPeriodicCheck.text(), QString(), [] { return gameSpeakerMonitoringProvider().state(); },
+        [](bool value) { gameSpeakerMonitoringProvider().update(value); }, content);
+    periodicCheck_->addTrailing(myTooltipInfoIcon(kPeriodicCheckTooltip.text(), periodicCheck_));
+    connect(&gameSpeakerMonitoringProvider(), &StateNotifierBase::changed, periodicCheck_,
+            &SettingCheckRow::refresh);
+    column->addWidget(periodicCheck_);
+    column->addWidget(wrapped(kChangeLater.text(), MyTextStyles::displayHint(), content));
+    applyEmphasis();
+    (new MyConsumerState(this))->onConnectionStateUpdated();
+}
+
+QString UsbGameSpeakerCheckDialog::bodyText() const {
+    const auto* label = findChild<QLabel*>(QStringLiteral("body"));
+    return label != nullptr ? label->text() : QString();
+}
+
+void UsbGameSpeakerCheckDialog::openInstructions() {
+    Navigator* navigator = navigatorOf(this);
+    if (navigator == nullptr) return;
+    navigator->pushNamed(QString::fromUtf8(kCheckRoute));
+    instructionsOpened_ = true;
+    applyEmphasis();
+}
+
+void UsbGameSpeakerCheckDialog::applyEmphasis() {
+    const QColor primary = QColor::fromRgba(myColorPrimary());
+    QPushButton* filled = instructionsOpened_ ? close_ : instructions_;
+    QPushButton* plain = instructionsOpened_ ? instructions_ : close_;
+    MyElevatedButtonStyles::positive(primary).applyTo(*filled);
+    MyTextStyles::displayDialogOk().applyTo(*filled);
+    MyElevatedButtonStyles::negative().applyTo(*plain);
+    MyTextStyles::displayPhoneEditLabel().applyTo(*plain);
+}
