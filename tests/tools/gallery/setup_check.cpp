@@ -52,14 +52,17 @@ void drawSetupCheck(GallerySheet& sheet) {
     app.advance(6s);
     // Forget the audio the set reported at start-up, so the first run finds none.
     audioInputTrackerProvider().resetDevice(zebControlViewModelProvider().state().uuid());
+    // The page grew with its main block; let the scroll range follow before the run scrolls to its end.
+    settleWidgets();
     app.click(page->runButton());
     app.advance(2s);
     sheet.save(QStringLiteral("usb_check_running"));
-    app.advance(3s);
+    app.advance(3400ms);
     sheet.save(QStringLiteral("usb_check_failed"));
+    settleWidgets();
     app.click(page->runButton());
     sheet.transmitter->sendStatus(StatusItemId::audioChannel, QByteArray(1, '\x01'));
-    app.advance(5s);
+    app.advance(5400ms);
     sheet.save(QStringLiteral("usb_check_passed"));
     sheet.transmitter->connectNeckspeakers(0x00);
     app.advance(1s);

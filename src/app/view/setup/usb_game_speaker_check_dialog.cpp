@@ -7,6 +7,7 @@
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/my_tooltip.h"
+#include "view/common/screen_scaling.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_parts.h"
 #include "view/frames/my_consumer_state.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +60,38 @@ QLabel* wrapped(const QString& text, const TextStyle& style, QWidget* parent) {
     return label;
 }
 
+// A button whose long label wraps onto more lines instead of being cut at the dialog's edge.
+class WrappingButton : public QPushButton {
+public:
+    explicit WrappingButton(const QString& text, QWidget* parent) : QPushButton(parent) {
+        label_ = new QLabel(text, this);
+        label_->setWordWrap(true);
+        label_->setAlignment(Qt::AlignCenter);
+        label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(kPadding, kPadding / 2, kPadding, kPadding / 2);
+        layout->addWidget(label_);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        setCursor(Qt::PointingHandCursor);
+    }
+    [[nodiscard]] QLabel* label() const { return label_; }
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override {
+        return std::max(wMaxPx(32), label_->heightForWidth(width - 2 * kPadding) + kPadding);
+    }
+    [[nodiscard]] QSize sizeHint() const override {
+        const QSize text = label_->sizeHint();
+        return {text.width() + 2 * kPadding, heightForWidth(text.width() + 2 * kPadding)};
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override { return {wMaxPx(80), wMaxPx(32)}; }
+
+private:
+    static constexpr int kPadding = 12;
+    QLabel* label_ = nullptr;
+};
+
 }  // namespace
 
 UsbGameSpeakerCheckDialog::UsbGameSpeakerCheckDialog(QWidget* parent)
@@ -76,7 +111,7 @@ UsbGameSpeakerCheckDialog::UsbGameSpeakerCheckDialog(QWidget* content, QWidget* 
     sentence->setObjectName(QStringLiteral("body"));
     column->addWidget(sentence);
     column->addWidget(wrapped(kNotice.text(), MyTextStyles::displayHint(), content));
-    instructions_ = positiveDialogButton(kInstructions.text(), content);
+    instructions_ = new WrappingButton(kInstructions.text(), content);
     instructions_->setObjectName(QStringLiteral("instructions"));
     connect(instructions_, &QPushButton::clicked, this, [this] { openInstructions(); });
     column->addWidget(instructions_);
@@ -109,8 +144,13 @@ void UsbGameSpeakerCheckDialog::applyEmphasis() {
     const QColor primary = QColor::fromRgba(myColorPrimary());
     QPushButton* filled = instructionsOpened_ ? close_ : instructions_;
     QPushButton* plain = instructionsOpened_ ? instructions_ : close_;
+    // The link's words sit on a label of their own, which takes the text style of its button.
+    const auto textOf = [this](QPushButton* button) -> QWidget& {
+        if (button == instructions_) return *static_cast<WrappingButton*>(instructions_)->label();
+        return *button;
+    };
     MyElevatedButtonStyles::positive(primary).applyTo(*filled);
-    MyTextStyles::displayDialogOk().applyTo(*filled);
+    MyTextStyles::displayDialogOk().applyTo(textOf(filled));
     MyElevatedButtonStyles::negative().applyTo(*plain);
-    MyTextStyles::displayPhoneEditLabel().applyTo(*plain);
+    MyTextStyles::displayPhoneEditLabel().applyTo(textOf(plain));
 }

@@ -34,6 +34,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -144,6 +145,7 @@ UsbGameSpeakerCheckScreen::~UsbGameSpeakerCheckScreen() {
     if (scheduler_ != nullptr) {
         cancelTimer(*scheduler_, loadingTimer_);
         cancelTimer(*scheduler_, loadingOpen_);
+        cancelTimer(*scheduler_, scrollTimer_);
     }
     if (loadingDialog_) loadingDialog_->finish();
     // The run's destructor stops the tone at once and puts the recording and the volume back.
@@ -236,7 +238,9 @@ QWidget* UsbGameSpeakerCheckScreen::buildBody() {
     result_->setObjectName(QStringLiteral("result"));
     result_->setAlignment(Qt::AlignHCenter);
     blockColumn->addWidget(result_);
-    mainBlock_ = new AnimatedVisibility(true, block, body);
+    // An XV-Q50 that opens the page on another input starts with the selector step alone.
+    const TavrionModel& set = zebControlViewModelProvider().state();
+    mainBlock_ = new AnimatedVisibility(set.model() != Model::xvq50 || set.selector() == Selector::usb, block, body);
     column->addWidget(mainBlock_);
     column->addStretch(1);
     return body;
@@ -383,8 +387,27 @@ void UsbGameSpeakerCheckScreen::closeSelectorLoadingDialog() {
 
 void UsbGameSpeakerCheckScreen::startSineToneTest() {
     if (run_->running()) return;
-    // The result appears below the volume row; bring the page's end into view for it.
-    if (auto* scroll = guard_->frame()->scrollArea(); scroll != nullptr && scroll->verticalScrollBar() != nullptr)
-        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    scrollToEnd();
     run_->start();
+}
+
+void UsbGameSpeakerCheckScreen::scrollToEnd() {
+    // The result appears below the volume row; the page glides to its end over 400 ms, following the
+    // end while the page is still growing.
+    QScrollArea* scroll = guard_->frame()->scrollArea();
+    if (scroll == nullptr || scroll->verticalScrollBar() == nullptr) return;
+    QPointer<QScrollBar> bar = scroll->verticalScrollBar();
+    if (scheduler_ == nullptr) {
+        bar->setValue(bar->maximum());
+        return;
+    }
+    cancelTimer(*scheduler_, scrollTimer_);
+    const int from = bar->value();
+    const auto startedAt = scheduler_->now();
+    scrollTimer_ = scheduler_->periodic(std::chrono::milliseconds(16), [this, bar, from, startedAt] {
+        const double t = std::min(1.0, static_cast<double>((scheduler_->now() - startedAt).count()) / 400.0);
+        const double eased = t < 0.5 ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2) / 2;
+        if (bar) bar->setValue(from + static_cast<int>(std::lround((bar->maximum() - from) * eased)));
+        if (t >= 1.0 || !bar) cancelTimer(*scheduler_, scrollTimer_);
+    });
 }

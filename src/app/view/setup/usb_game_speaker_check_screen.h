@@ -64,6 +64,7 @@ private:
     void refresh();
     void onRecordChanged();
     void startSineToneTest();
+    void scrollToEnd();
     void openSelectorLoadingDialog();
     void closeSelectorLoadingDialog();
 
@@ -91,5 +92,6 @@ private:
     std::optional<TavrionModel> previous_;
     TimerId loadingTimer_ = kNoTimer;
     TimerId loadingOpen_ = kNoTimer;
+    TimerId scrollTimer_ = kNoTimer;
     QPointer<FramelessDialog> loadingDialog_;
 };

@@ -58,7 +58,7 @@ WindowsSpeakerSettingGuidanceDialog::WindowsSpeakerSettingGuidanceDialog(QLabel*
     const Model pictured = (model == Model::xvq20 || model == Model::xvq20s) ? Model::xvq20s : Model::xvq50;
     auto* picture = new PlaybackDevicePictureView(pictured, japanese, wMaxPx(420), content);
     picture->setObjectName(QStringLiteral("screenshot"));
-    column->addWidget(picture);
+    column->addWidget(picture, 0, Qt::AlignHCenter);
     if (model == Model::xvq20 || model == Model::xvq20s) {
         exampleHint_ = new QLabel(kExampleHint.text(), content);
         exampleHint_->setWordWrap(true);
