@@ -16,11 +16,12 @@
 UsbGameSpeakerCheckRun::UsbGameSpeakerCheckRun() : scheduler_(AppContext::current().service<Scheduler>()) {}
 
 UsbGameSpeakerCheckRun::~UsbGameSpeakerCheckRun() {
-    if (!running_) return;
+    // Without a context its scheduler and stores are gone, and with them everything to put back.
+    if (!running_ || !AppContext::exists()) return;
     cancelTimer(scheduler_, progressTimer_);
     cancelTimer(scheduler_, toneTimer_);
     running_ = false;
-    if (AppContext::exists()) putBack();
+    putBack();
 }
 
 void UsbGameSpeakerCheckRun::start() {
