@@ -5,9 +5,13 @@
 //   gallery OUTPUT_FOLDER
 
 #include "app_context.h"
+#include "core/bilingual_text.h"
+#include "core/logger.h"
+#include "core/snack_bar_host.h"
 #include "device_emulator.h"
 #include "emulated_device.h"
 #include "host/qt_window_controller.h"
+#include "host/rlottie_animation_loader.h"
 #include "manual_scheduler.h"
 #include "memory_secure_store.h"
 #include "memory_settings_store.h"
@@ -18,34 +22,46 @@
 #include "repositories/preferences_service.h"
 #include "repositories/window_settings_repository.h"
 #include "services/app_startup.h"
-#include "core/logger.h"
 #include "view/app/app_routes.h"
 #include "view/app/my_app.h"
 #include "view/app/navigator.h"
-#include "view/common/app_fonts.h"
-#include "view/common/asset_image.h"
-#include "view/common/my_elevated_button_styles.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
-#include "view/common/themed_buttons.h"
-#include "view/common/wall_paper.h"
-#include "view/common/zeb_widget.h"
-#include "view_model/color_roles.h"
-#include "view_model/theme_data_notifier.h"
-#include "host/rlottie_animation_loader.h"
+#include "view/app/snack_bar_area.h"
 #include "view/common/animated_blink.h"
+#include "view/common/app_fonts.h"
+#include "view/common/asset_gen_image.h"
+#include "view/common/asset_image.h"
+#include "view/common/expanded_spacer.h"
+#include "view/common/home_cards.h"
+#include "view/common/home_switch_card.h"
 #include "view/common/hoverable_list_item.h"
+#include "view/common/labeled_my_slider.h"
+#include "view/common/loading_overlay.h"
 #include "view/common/my_app_bar.h"
+#include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_slider.h"
 #include "view/common/my_switch.h"
+#include "view/common/my_text_styles.h"
 #include "view/common/my_tooltip.h"
 #include "view/common/painted_icon.h"
 #include "view/common/rotating_indicator.h"
+#include "view/common/screen_scaling.h"
+#include "view/common/themed_buttons.h"
+#include "view/common/usb_bus_reset_overlay.h"
+#include "view/common/wall_paper.h"
+#include "view/common/zeb_widget.h"
 #include "view/consent/test_server_banner.h"
+#include "view/custom_eq/compact_eq_graph.h"
+#include "view/custom_eq/eq_graph_background.h"
+#include "view/custom_eq/eq_graph_blocks.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/frames/guidance_base_screen.h"
 #include "view/frames/self_diagnostic_connectivity_guard_screen.h"
 #include "view/license/license_page.h"
+#include "view_model/color_roles.h"
+#include "view_model/loading_notifier.h"
+#include "view_model/loading_progress_notifier.h"
+#include "view_model/theme_data_notifier.h"
+#include "view_model/zeb_control_view_model.h"
 
 #include <QApplication>
 #include <QDir>
@@ -92,9 +108,9 @@ bool save(QWidget& widget, const QString& path) {
     return true;
 }
 
-// One sheet of the shared look: every text style, the button styles, the icons and the wallpapers.
-// The sheet lies over the set's wallpaper, on the page background of the theme in force.
-QWidget* lookSheet(QSize view, const TavrionModel& record) {
+// A frame of the view's size on the page background with the set's wallpaper, and the sheet over it
+// that the caller fills. The edition themes' page background is clear, so the wallpaper shows through.
+std::pair<QWidget*, QWidget*> wallpaperFrame(QSize view, const TavrionModel& record) {
     auto* frame = new QWidget;
     frame->resize(view);
     frame->setAutoFillBackground(true);
@@ -105,6 +121,13 @@ QWidget* lookSheet(QSize view, const TavrionModel& record) {
     wallpaper->setGeometry(frame->rect());
     auto* sheet = new QWidget(frame);
     sheet->setGeometry(frame->rect());
+    return {frame, sheet};
+}
+
+// One sheet of the shared look: every text style, the button styles, the icons and the wallpapers.
+// The sheet lies over the set's wallpaper, on the page background of the theme in force.
+QWidget* lookSheet(QSize view, const TavrionModel& record) {
+    const auto [frame, sheet] = wallpaperFrame(view, record);
     auto* grid = new QGridLayout(sheet);
     const std::pair<const char*, TextStyle (*)()> styles[] = {
         {"displayHint", MyTextStyles::displayHint},
@@ -205,9 +228,11 @@ QWidget* controlsSheet(QSize view) {
     QWidget* sheet = blankSheet(view);
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new MyAppBar(QStringLiteral("Sub-page title that is rather long for one line"), [] {}, true, sheet));
+    column->addWidget(new MyAppBar(
+        QStringLiteral("Sub-page title that is rather long for one line"), [] {}, true, sheet));
     column->addWidget(new TestServerBanner(sheet));
-    column->addWidget(new MySlider(0, [](double) {}, {}, -24, 24, 1, true, sheet));
+    column->addWidget(new MySlider(
+        0, [](double) {}, {}, -24, 24, 1, true, sheet));
     column->addWidget(new MySlider(20, {}, {}, 0, 16, 1, false, sheet));
     auto* switches = new QHBoxLayout;
     switches->addWidget(new MySwitch(true, {}, sheet));
@@ -226,8 +251,10 @@ QWidget* controlsSheet(QSize view) {
     auto* blinkLabel = new QLabel(QStringLiteral("Blinking row"), sheet);
     MyTextStyles::displayMedium().applyTo(*blinkLabel);
     column->addWidget(new AnimatedBlink(blinkLabel, true, sheet));
-    column->addWidget(new HoverableListItem({false, true, true, true, QStringLiteral("XV-Q50 living room"), {}}, sheet));
-    column->addWidget(new HoverableListItem({true, false, false, false, QStringLiteral("XV-Q20S desk"), {}}, sheet));
+    column->addWidget(
+        new HoverableListItem({false, true, true, true, QStringLiteral("XV-Q50 living room"), {}}, sheet));
+    column->addWidget(
+        new HoverableListItem({true, false, false, false, QStringLiteral("XV-Q20S desk"), {}}, sheet));
     column->addStretch(1);
     return sheet;
 }
@@ -235,8 +262,9 @@ QWidget* controlsSheet(QSize view) {
 // A guidance page without an action (its button greyed) and the guard page of a set whose neck
 // speaker is missing.
 QWidget* guidanceSheet(QSize view, bool guard) {
-    auto* body = new QLabel(QStringLiteral("Press the power key of the neck speaker for three seconds until its lamp "
-                                           "blinks blue. 電源キーを3秒間押してください。"));
+    auto* body =
+        new QLabel(QStringLiteral("Press the power key of the neck speaker for three seconds until its lamp "
+                                  "blinks blue. 電源キーを3秒間押してください。"));
     body->setWordWrap(true);
     MyTextStyles::displaySettingAddDevice().applyTo(*body);
     QWidget* page = nullptr;
@@ -253,6 +281,110 @@ QWidget* guidanceSheet(QSize view, bool guard) {
     }
     page->resize(view);
     return page;
+}
+
+// Texts of the home pieces sheet.
+const BilingualText kVolumeTitle{"Volume", "音量"};
+const BilingualText kSurroundTitle{"Virtual surround", "バーチャルサラウンド"};
+const BilingualText kSurroundTooltip{"Widens the sound around you.", "音の広がりを強めます。"};
+const BilingualText kChatTitle{"Chat mix, a title long enough to shrink",
+                               "チャットミックス（縮むほど長い見出し）"};
+const BilingualText kOverallLabel{"Overall", "全体"};
+const BilingualText kSnackBarMessage{"The equalizer can only be adjusted in a custom mode. (Movie)",
+                                     "イコライザーはカスタムモードでのみ調整できます。(Movie)"};
+const BilingualText kSnackBarButton{"Custom Registration", "カスタム登録"};
+
+// A panel of `height` with a few controls on it, for a veil to lie over.
+QWidget* veiledPanel(QWidget* parent, int height, bool desktop) {
+    auto* panel = new QWidget(parent);
+    panel->setFixedHeight(height);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new SliderCard(
+        kVolumeTitle.text(), 9, [](double) {}, {}, ZebWidget::volumeIconImage(9), desktop, panel));
+    column->addStretch(1);
+    return panel;
+}
+
+// One sheet of the home pieces in the theme in force: the setting cards, the equalizer sliders, the
+// graphs and the two veils (the bus reset and loading at 37 %).
+QWidget* homePiecesSheet(QSize view, bool desktop, const TavrionModel& record) {
+    const auto [frame, sheet] = wallpaperFrame(view, record);
+    // The desktop sheet has two columns, the phone sheet one.
+    auto* outer = new QHBoxLayout(sheet);
+    outer->setContentsMargins(wMaxPx(8), wMaxPx(8), wMaxPx(8), wMaxPx(8));
+    outer->setSpacing(wMaxPx(12));
+    auto* column = new QVBoxLayout;
+    column->setSpacing(wMaxPx(4));
+    auto* second = desktop ? new QVBoxLayout : column;
+    second->setSpacing(wMaxPx(4));
+    outer->addLayout(column, 1);
+    if (second != column) outer->addLayout(second, 1);
+    auto* cards = new QHBoxLayout;
+    cards->addWidget(
+        new SliderCard(
+            kVolumeTitle.text(), 7.5, [](double) {}, {}, ZebWidget::volumeIconImage(8), desktop, sheet),
+        2);
+    cards->addWidget(new SwitchCard(kSurroundTitle.text(), true, {}, desktop, kSurroundTooltip.text(), sheet),
+                     1);
+    cards->addWidget(new SwitchCard(kChatTitle.text(), false, {}, desktop, QString(), sheet), 1);
+    column->addLayout(cards);
+    auto* sliders = new QHBoxLayout;
+    sliders->addWidget(new LabeledMySlider(
+                           kOverallLabel.text(), 6, [](double) {}, {}, sheet),
+                       1);
+    sliders->addWidget(new LabeledMySlider(std::nullopt, -9, {}, {}, sheet), 1);
+    column->addLayout(sliders);
+
+    // Twelve upright bands over the band grid, the look of the layout, then the graphs.
+    const int bandsHeight = wMaxPx(desktop ? 160 : 102);
+    auto* bands = new QWidget(sheet);
+    bands->setFixedHeight(bandsHeight);
+    auto* grid = new EqGraphBackground(AssetImages::a026015EqualizerBackgroundAreaFront.path(),
+                                       EqGraphBackground::Fit::stretch, bands);
+    auto* bandRow = new QHBoxLayout(bands);
+    bandRow->setContentsMargins(wMaxPx(26), 0, 0, 0);
+    bandRow->setSpacing(0);
+    const int curve[] = {16, 15, 14, 13, 12, 12, 11, 10, 12, 14, 18, 20};
+    const int sliderLength = wMaxPx(desktop ? 130 : 80);
+    for (int band = 0; band < 12; ++band) {
+        auto* slider = new MySlider(curve[band], band < 6 ? MySlider::ValueCallback([](double) {}) : nullptr,
+                                    {}, 0, 24, 1, true, bands);
+        slider->setOrientation(Qt::Vertical);
+        slider->setLook(desktop ? tabletEqSliderThemeData : phoneEqSliderThemeData);
+        slider->setFixedSize(wMaxPx(desktop ? 46 : 27.5), sliderLength);
+        bandRow->addWidget(slider, 0, Qt::AlignVCenter);
+    }
+    bandRow->addWidget(new ExpandedSpacer(1, bands));
+    column->addWidget(bands);
+    grid->setGeometry(0, 0, desktop ? view.width() / 2 : view.width(), bandsHeight);
+
+    std::vector<double> values{14, 15, 16, 15, 13, 12, 11, 10, 11, 13, 16, 18,
+                               10, 11, 12, 12, 12, 11, 10, 10, 11, 12, 13, 14};
+    auto* graphs = new QHBoxLayout;
+    graphs->addWidget(eqGraphWithMemoryBackground(values, wMax(80), sheet), 1);
+    graphs->addWidget(eqGraphCompact(values, wMax(50), sheet), 0, Qt::AlignTop);
+    second->addLayout(graphs);
+    auto* compact = new QHBoxLayout;
+    compact->addWidget(new CompactEqGraph(std::vector<int>{16, 15, 14, 13, 12, 12, 11, 10, 12, 14, 18, 20},
+                                          std::vector<int>{12, 12, 11, 10, 9, 8, 8, 9, 10, 11, 12, 13},
+                                          OperationTarget::front, sheet),
+                       1);
+    compact->addWidget(new CompactEqGraph(std::nullopt, std::nullopt, OperationTarget::rear, sheet), 1);
+    second->addLayout(compact);
+
+    auto* veils = new QHBoxLayout;
+    const int veilHeight = wMaxPx(desktop ? 130 : 80);
+    QWidget* resetPanel = veiledPanel(sheet, veilHeight, desktop);
+    new UsbBusResetOverlay(true, resetPanel);
+    QWidget* loadingPanel = veiledPanel(sheet, veilHeight, desktop);
+    new LoadingOverlay(loadingPanel);
+    veils->addWidget(resetPanel, 1);
+    veils->addWidget(loadingPanel, 1);
+    second->addLayout(veils);
+    column->addStretch(1);
+    if (second != column) second->addStretch(1);
+    return frame;
 }
 
 // Renders every route for one layout and language; false when a file could not be written.
@@ -314,12 +446,19 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
     // A simple dialog over the home page.
     showCenteredModalDialogWithBackdrop(
         app->navigator().currentPage(),
-        new MySimpleDialog(language == QLatin1String("ja") ? QStringLiteral("確認") : QStringLiteral("Confirmation"),
-                           language == QLatin1String("ja") ? QStringLiteral("ネックスピーカーの電源を切りますか？")
-                                                           : QStringLiteral("Turn the neck speaker off?")));
+        new MySimpleDialog(
+            language == QLatin1String("ja") ? QStringLiteral("確認") : QStringLiteral("Confirmation"),
+            language == QLatin1String("ja") ? QStringLiteral("ネックスピーカーの電源を切りますか？")
+                                            : QStringLiteral("Turn the neck speaker off?")));
     clock.advance(std::chrono::milliseconds(400));
     ok = save(host, out.filePath(prefix + QStringLiteral("dialog.png"))) && ok;
     for (auto* backdrop : host.findChildren<DialogBackdrop*>()) backdrop->dialog()->finish();
+    // A message with a button along the bottom of the home page.
+    settle();
+    AppContext::current().service<SnackBarHost>().showSnackBar(
+        {kSnackBarMessage.text(), SnackBarAction{kSnackBarButton.text(), [] {}}}, std::chrono::seconds(5));
+    ok = save(host, out.filePath(prefix + QStringLiteral("snackbar.png"))) && ok;
+    AppContext::current().service<SnackBarHost>().hideCurrentSnackBar();
 
     AppSettingsRepository::instance().setTestServerMode(true);
     store->completeAll();
@@ -329,7 +468,9 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
     for (const bool guard : {false, true}) {
         std::unique_ptr<QWidget> guide(guidanceSheet(layout.view, guard));
         guide->show();
-        ok = save(*guide, out.filePath(prefix + (guard ? QStringLiteral("guard.png") : QStringLiteral("guidance.png")))) && ok;
+        ok = save(*guide, out.filePath(prefix + (guard ? QStringLiteral("guard.png")
+                                                       : QStringLiteral("guidance.png")))) &&
+             ok;
         if (!guard) continue;
         // The guard page of the same set when its neck speaker goes, then when its transmitter goes.
         transmitter->connectNeckspeakers(0x00);
@@ -354,12 +495,27 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
                                        .neckspeakerConnected = true,
                                        .transmitterConnectionState = ZebConnectionState::ready})},
     };
+    const bool desktop = layout.view.width() >= 1024;
     for (const auto& [name, record] : editions) {
         tavrionListManager().registerModel(record, true);
         tavrionListManager().setSelectedIndex(static_cast<int>(tavrionListManager().list().size()) - 1);
+        // The theme follows the view model's set: select the edition's set there.
+        zebControlViewModelProvider().selectTavrion(record.uuid());
+        store->completeAll();
         themeDataProvider().updateTheme();
         std::unique_ptr<QWidget> sheet(lookSheet(layout.view, record));
         ok = save(*sheet, out.filePath(prefix + QString::fromLatin1(name) + QStringLiteral(".png"))) && ok;
+        // The home pieces in the same theme, with loading at 37 % for the loading veil.
+        loadingProvider().update(true);
+        loadingProgressProvider().update(37);
+        std::unique_ptr<QWidget> pieces(homePiecesSheet(layout.view, desktop, record));
+        pieces->show();
+        settle();
+        clock.advance(std::chrono::milliseconds(400));
+        QString piecesName = QString::fromLatin1(name);
+        piecesName.replace(QStringLiteral("look"), QStringLiteral("home_pieces"));
+        ok = save(*pieces, out.filePath(prefix + piecesName + QStringLiteral(".png"))) && ok;
+        loadingProvider().update(false);
     }
     const bool connected = devices.events.filter(QStringLiteral("onConnected transmitter")).size() > 0;
     std::printf("gallery: %s: emulated set %s\n", qPrintable(prefix),

@@ -31,6 +31,8 @@ SwitchCard::SwitchCard(QString title, bool value, std::function<void(bool)> onCh
         row->setSpacing(0);
         auto* label = new QLabel(std::move(title), this);
         MyTextStyles::displayPhoneEditLabel().applyTo(*label);
+        // A long title is cut at the switch rather than pushing the card wider than its place.
+        label->setMinimumWidth(1);
         title_ = label;
         auto* left = new QHBoxLayout;
         left->setSpacing(wMaxPx(4));
@@ -38,7 +40,7 @@ SwitchCard::SwitchCard(QString title, bool value, std::function<void(bool)> onCh
         if (info_ != nullptr) left->addWidget(info_, 0, Qt::AlignTop);
         left->addStretch(1);
         row->addLayout(left, 1);
-        row->addWidget(switch_, 0, Qt::AlignTop);
+        row->addWidget(switch_, 0, Qt::AlignTop | Qt::AlignRight);
         return;
     }
     // The title's font shrinks down to 8 so that it stays on one line, the switch below at the right.
