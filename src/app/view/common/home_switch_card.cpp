@@ -21,7 +21,8 @@ SwitchCard::SwitchCard(QString title, bool value, std::function<void(bool)> onCh
     const int outer = desktopStyle ? wMaxPx(5) : wMaxPx(4);
     const int inset = static_cast<int>(std::lround(desktopStyle ? wMax(16) : wMax(7.5)));
     switch_ = new MySwitch(value, std::move(onChanged), this);
-    if (!tooltip.isEmpty()) info_ = myTooltipInfoIcon(tooltip, this);
+    // The sound page's tooltips wait a second before they show.
+    if (!tooltip.isEmpty()) info_ = myTooltipInfoIcon(tooltip, this, std::chrono::seconds(1));
 
     if (desktopStyle) {
         // One row along the top: the title and its icon (or an empty gap) fill the left, the switch the
