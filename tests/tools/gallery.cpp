@@ -10,6 +10,7 @@
 #include "core/snack_bar_host.h"
 #include "device_emulator.h"
 #include "emulated_device.h"
+#include "home_controls_sheets.h"
 #include "host/qt_window_controller.h"
 #include "host/rlottie_animation_loader.h"
 #include "manual_scheduler.h"
@@ -22,6 +23,7 @@
 #include "repositories/preferences_service.h"
 #include "repositories/window_settings_repository.h"
 #include "services/app_startup.h"
+#include "sound_mode_sheets.h"
 #include "view/app/app_routes.h"
 #include "view/app/my_app.h"
 #include "view/app/navigator.h"
@@ -459,6 +461,19 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
         {kSnackBarMessage.text(), SnackBarAction{kSnackBarButton.text(), [] {}}}, std::chrono::seconds(5));
     ok = save(host, out.filePath(prefix + QStringLiteral("snackbar.png"))) && ok;
     AppContext::current().service<SnackBarHost>().hideCurrentSnackBar();
+    ok = sound_mode_sheets::render(app->navigator(), host, layout.view, clock, blankSheet,
+                                   [&](QWidget& widget, const QString& name) {
+                                       return save(widget,
+                                                   out.filePath(prefix + name + QStringLiteral(".png")));
+                                   }) &&
+         ok;
+
+    ok = home_controls_sheets::render(app->navigator(), host, layout.view, clock, *transmitter, blankSheet,
+                                      [&](QWidget& widget, const QString& name) {
+                                          return save(widget,
+                                                      out.filePath(prefix + name + QStringLiteral(".png")));
+                                      }) &&
+         ok;
 
     AppSettingsRepository::instance().setTestServerMode(true);
     store->completeAll();

@@ -44,6 +44,10 @@ public:
         requests << url.toString();
         pending.push_back(std::move(done));
     }
+    void download(const QUrl& url, HttpTransferLimits, Callback done) override {
+        requests << url.toString();
+        pending.push_back(std::move(done));
+    }
     QStringList requests;
     std::vector<Callback> pending;
 };

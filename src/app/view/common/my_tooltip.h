@@ -22,6 +22,8 @@ public:
 
     [[nodiscard]] const QString& message() const { return message_; }
     [[nodiscard]] std::chrono::milliseconds wait() const { return wait_; }
+    // For a message that follows the state of what it explains.
+    void setMessage(const QString& message);
     [[nodiscard]] QLabel* popup() const { return popup_; }
     [[nodiscard]] bool isShowing() const;
     void showNow();
