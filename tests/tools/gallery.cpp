@@ -322,15 +322,18 @@ QWidget* homePiecesSheet(QSize view, bool desktop, const TavrionModel& record) {
     second->setSpacing(wMaxPx(4));
     outer->addLayout(column, 1);
     if (second != column) outer->addLayout(second, 1);
+    // On the desktop the switch cards get a row of their own, as wide as on the sound page.
     auto* cards = new QHBoxLayout;
     cards->addWidget(
         new SliderCard(
             kVolumeTitle.text(), 7.5, [](double) {}, {}, ZebWidget::volumeIconImage(8), desktop, sheet),
         2);
-    cards->addWidget(new SwitchCard(kSurroundTitle.text(), true, {}, desktop, kSurroundTooltip.text(), sheet),
-                     1);
-    cards->addWidget(new SwitchCard(kChatTitle.text(), false, {}, desktop, QString(), sheet), 1);
+    auto* switches = desktop ? new QHBoxLayout : cards;
+    switches->addWidget(
+        new SwitchCard(kSurroundTitle.text(), true, {}, desktop, kSurroundTooltip.text(), sheet), 1);
+    switches->addWidget(new SwitchCard(kChatTitle.text(), false, {}, desktop, QString(), sheet), 1);
     column->addLayout(cards);
+    if (switches != cards) column->addLayout(switches);
     auto* sliders = new QHBoxLayout;
     sliders->addWidget(new LabeledMySlider(
                            kOverallLabel.text(), 6, [](double) {}, {}, sheet),
