@@ -50,6 +50,7 @@ TEST(HomeShell, DesktopTapsChooseTheSectionAndBringTheFirmwarePageBackToItsTop) 
     auto shell = bench.make<HomeTablet>({1280, 800});
     EXPECT_NE(qobject_cast<home_tablet::ControlScreen*>(shell->sectionPage()), nullptr);
     EXPECT_TRUE(shell->isNavigationButtonSelected(NavigationSection::control));
+    EXPECT_TRUE(shell->lifecycle().monitorStarted()) << "the audio-output check starts after the first frame";
 
     struct Step {
         NavigationSection section;

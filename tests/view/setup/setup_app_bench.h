@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_bench.h"
+#include "view_model/speaker_setting_notice_notifier.h"
 #include "emulated_device.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/my_dialog.h"
@@ -23,8 +24,12 @@ struct SetupAppBench : AppBench {
         tx->neckspeakerStatus = 0x01;
         tx->audioChannel = 0;
         if (prepare) prepare(*tx);
+        // The home's sound page asks for the speaker guidance as soon as the set is ready; with the
+        // notice off meanwhile, the tests ask for it themselves.
+        speakerSettingNoticeProvider().update(false);
         replace(QStringLiteral("/home"));
         advance(std::chrono::milliseconds(4000));
+        speakerSettingNoticeProvider().update(true);
     }
 
     // The dialogs open now, of kind `Dialog`, in the order they opened.

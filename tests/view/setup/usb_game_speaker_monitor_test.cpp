@@ -2,6 +2,7 @@
 
 #include "setup_app_bench.h"
 #include "services/global_state_manager.h"
+#include "view/home/home_tablet.h"
 #include "view/setup/setting_check_row.h"
 #include "view/setup/usb_game_speaker_check_dialog.h"
 #include "view/setup/usb_game_speaker_check_screen.h"
@@ -27,6 +28,8 @@ struct MonitorBench : SetupAppBench {
     explicit MonitorBench(Model model = Model::xvq50, std::uint8_t selector = 0)
         : SetupAppBench(model, [selector](EmulatedDevice& tx) { tx.settings.selector = selector; }) {
         advance(30s);
+        // The bench's own monitor stands in for the home's, which it stops.
+        if (auto* home = page<HomeTablet>()) home->lifecycle().stopMonitor();
         stop = registerUsbGameSpeakerMonitor(page(), [this] { return active; });
     }
     ~MonitorBench() {

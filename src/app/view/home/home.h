@@ -32,6 +32,7 @@ public:
     [[nodiscard]] bool isNavigationItemSelected(NavigationSection section) const;
     [[nodiscard]] bool isPageAnimating() const { return pageAnimating_; }
     [[nodiscard]] const HomeShellLifecycle& lifecycle() const { return lifecycle_; }
+    [[nodiscard]] HomeShellLifecycle& lifecycle() { return lifecycle_; }
     [[nodiscard]] UsbBusResetOverlay* busResetOverlay() const { return busReset_; }
     [[nodiscard]] LoadingOverlay* loadingOverlay() const { return loading_; }
 

@@ -33,9 +33,13 @@ HomeShellLifecycle::HomeShellLifecycle(QWidget* shell) : shell_(shell), schedule
         registerMonitor();
 }
 
-HomeShellLifecycle::~HomeShellLifecycle() {
+void HomeShellLifecycle::stopMonitor() {
     if (scheduler_ != nullptr) cancelTimer(*scheduler_, firstFrame_);
     if (auto stop = std::exchange(stopMonitor_, nullptr)) stop();
+}
+
+HomeShellLifecycle::~HomeShellLifecycle() {
+    stopMonitor();
     if (--liveShells == 0 && AppContext::exists() && AppContext::current().hasSingle<ZebControlViewModel>())
         zebControlViewModelProvider().setScreenContext(nullptr);
 }

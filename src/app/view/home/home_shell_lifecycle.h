@@ -22,6 +22,8 @@ public:
     void onBuild();
     // Whether the audio-output check runs for this shell (false until the first frame has passed).
     [[nodiscard]] bool monitorStarted() const { return static_cast<bool>(stopMonitor_); }
+    // Stops the audio-output check now, as the shell's end would.
+    void stopMonitor();
 
 private:
     QPointer<QWidget> shell_;

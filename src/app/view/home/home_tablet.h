@@ -37,6 +37,7 @@ public:
     [[nodiscard]] QLabel* battery() const { return battery_; }
     [[nodiscard]] EditionColumn* editionColumn() const { return edition_; }
     [[nodiscard]] const HomeShellLifecycle& lifecycle() const { return lifecycle_; }
+    [[nodiscard]] HomeShellLifecycle& lifecycle() { return lifecycle_; }
     [[nodiscard]] UsbBusResetOverlay* busResetOverlay() const { return busReset_; }
     [[nodiscard]] LoadingOverlay* loadingOverlay() const { return loading_; }
 
