@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AppContext context;
     auto store = std::make_shared<MemorySecureStore>();
     context.provide<SecureStore>(store);
-    store->setEntry(kListKey, QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    store->setEntry(kListKey,
+                    QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
 
     const QList<TavrionModel> first = loaded(*store);
     const QString written = saved(*store);

@@ -22,7 +22,7 @@ inline void startFuzzEnvironment(int* argc, char*** argv) {
     std::abort();
 }
 
-#define FUZZ_CHECK(condition)                                   \
-    do {                                                        \
-        if (!(condition)) fuzzCheckFailed(#condition);          \
+#define FUZZ_CHECK(condition)                          \
+    do {                                               \
+        if (!(condition)) fuzzCheckFailed(#condition); \
     } while (false)
