@@ -2,6 +2,9 @@
 // that they follow the formats as this build writes them. Usage: fuzz_seeds <folder>; the seeds of
 // target <name> go to <folder>/<name>/.
 #include "model/state/tavrion_model.h"
+#include "services/firmware_download_info.h"
+#include "services/push_notify_service.h"
+#include "services/version_check_service.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,6 +67,59 @@ void storedListSeeds(SeedWriter& seeds) {
     seeds.write("stored_list", "with_unreadable.json", text(list));
 }
 
+// A server answer as the server_documents target reads it: the document's number, a flags byte of
+// zero (sent as JSON, already signed), then the body.
+QByteArray answer(char document, const ordered_json& body) {
+    return QByteArray(1, document) + QByteArray(1, '\0') + text(body);
+}
+
+void serverDocumentSeeds(SeedWriter& seeds) {
+    const char* models[] = {"xv-q50", "xv-q20", "xv-q20s", "xv-q20s-mv", "xv-q20s-cn"};
+    for (char document = 0; document < 5; ++document) {
+        ordered_json firmware = {{"model", models[static_cast<int>(document)]},
+                                 {"txnxp", "215"},
+                                 {"txskyworks", "120"},
+                                 {"txdsp", "310"},
+                                 {"txhdmi", "20240101"},
+                                 {"txbluetooth", "105"},
+                                 {"rxmcu", "230"},
+                                 {"rxskyworks", "140"},
+                                 {"rxintelligo", "20240202"},
+                                 {"firmware", "https://files.tavrion-companion.example/image.bin"}};
+        firmware["checksum"] = FirmwareDownloadInfo::fromJson(firmware)->expectedChecksum().toStdString();
+        const std::string name = std::string("firmware_") + models[static_cast<int>(document)] + ".json";
+        seeds.write("server_documents", name.c_str(), answer(document, firmware));
+    }
+
+    ordered_json notifications = {
+        {"items",
+         {{{"message_id", "one"},
+           {"platforms", {"windows", "mac"}},
+           {"priority", "Urgent"},
+           {"title_en", "Title"},
+           {"message_en", "Body"},
+           {"url_en", "https://news.tavrion-companion.example/1"},
+           {"title_jp", "お知らせ"},
+           {"message_jp", "本文"},
+           {"date", "2025-04-01"},
+           {"deadline", "2025-04-30T23:00:00Z"},
+           {"target_models", {"xv-q50", "ALL"}},
+           {"target_appversion_min", "1.0"},
+           {"target_appversion_max", "1.2.3.45"}},
+          {{"message_id", "two"}, {"platforms", {" Windows "}}, {"message_en", "Second"}, {"priority", ""}},
+          "not an item"}}};
+    notifications["checksum"] = PushNotifyService::expectedChecksum(notifications).toStdString();
+    seeds.write("server_documents", "notifications.json", answer(5, notifications));
+    ordered_json rootItem = {{"message_id", "solo"}, {"platforms", {"windows"}}, {"message_en", "Only one"}};
+    rootItem["checksum"] = PushNotifyService::expectedChecksum(rootItem).toStdString();
+    seeds.write("server_documents", "notification_root_item.json", answer(5, rootItem));
+
+    ordered_json version = {
+        {"version", "1.3"}, {"message_jp", "新しいバージョン"}, {"message_en", "New version"}};
+    version["checksum"] = VersionCheckService::expectedChecksum(version).toStdString();
+    seeds.write("server_documents", "version.json", answer(6, version));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,5 +129,6 @@ int main(int argc, char** argv) {
     }
     SeedWriter seeds(QString::fromLocal8Bit(argv[1]));
     storedListSeeds(seeds);
+    serverDocumentSeeds(seeds);
     return seeds.failed() ? 1 : 0;
 }
