@@ -1,7 +1,15 @@
 // Writes the generated part of the fuzz targets' seed corpora: inputs made by our own encoders, so
 // that they follow the formats as this build writes them. Usage: fuzz_seeds <folder>; the seeds of
 // target <name> go to <folder>/<name>/.
+#include "app_context.h"
+#include "host/qt_settings_store.h"
+#include "model/state/custom_eq.h"
 #include "model/state/tavrion_model.h"
+#include "repositories/app_settings_repository.h"
+#include "repositories/device_settings_repository.h"
+#include "repositories/preferences_service.h"
+#include "repositories/ui_settings_repository.h"
+#include "repositories/window_settings_repository.h"
 #include "services/firmware_download_info.h"
 #include "services/push_notify_service.h"
 #include "services/version_check_service.h"
@@ -120,6 +128,45 @@ void serverDocumentSeeds(SeedWriter& seeds) {
     seeds.write("server_documents", "version.json", answer(6, version));
 }
 
+// A settings file as the store writes it, every setting stored, with three application equalizers.
+void settingsFileSeeds(const QString& folder) {
+    const QString dir = folder + QStringLiteral("/settings_file");
+    QDir().mkpath(dir);
+    AppContext context;
+    context.provide<SettingsStore>(
+        std::make_shared<QtSettingsStore>(dir + QStringLiteral("/all_settings.json")));
+    if (!PreferencesService::init()) return;
+    const auto& app = AppSettingsRepository::instance();
+    app.setPrivacyPolicyAgreement(true);
+    app.setEulaAgreedVersion(QStringLiteral("1.0.0 (1)"));
+    app.setTestServerMode(false);
+    app.setLanguage(QStringLiteral("ja"));
+    const ordered_json cache = {{{"id", "one"},
+                                 {"title", "Title"},
+                                 {"message", "Body"},
+                                 {"url", ""},
+                                 {"date", "2025-04-01"},
+                                 {"priority", "Info"}}};
+    app.setPushNotifyCacheString(QString::fromStdString(cache.dump()));
+    app.setSeenPushNotifyMessageIds({QStringLiteral("one"), QStringLiteral("two")});
+    app.setConnectedModelHistory({QStringLiteral("XV-Q50"), QStringLiteral("XV-Q20S-MV")});
+    QStringList eqs;
+    for (int i = 0; i < 3; ++i) {
+        const CustomEq eq(QStringLiteral("Mine %1").arg(i), QList<double>(24, 12.0 + i),
+                          SoundMode::preset(QStringLiteral("Movie"), QList<int>(24, 12), 1),
+                          i == 0 ? std::nullopt : std::optional(Model::xvq50));
+        eqs << QString::fromStdString(eq.toJson().dump());
+    }
+    app.setAppCustomEqsEncoded(eqs);
+    DeviceSettingsRepository::instance().setSelectedDeviceUuid(QStringLiteral("TX-1"));
+    DeviceSettingsRepository::instance().setMorvithModelConnected();
+    UISettingsRepository::instance().setSpeakerSettingNotice(true);
+    UISettingsRepository::instance().setPlimbAnimation(false);
+    WindowSettingsRepository::instance().setWindowWidth(1280.0);
+    WindowSettingsRepository::instance().setWindowHeight(720.5);
+    // The store writes the file when it closes, with the context.
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,5 +177,6 @@ int main(int argc, char** argv) {
     SeedWriter seeds(QString::fromLocal8Bit(argv[1]));
     storedListSeeds(seeds);
     serverDocumentSeeds(seeds);
+    settingsFileSeeds(QString::fromLocal8Bit(argv[1]));
     return seeds.failed() ? 1 : 0;
 }
