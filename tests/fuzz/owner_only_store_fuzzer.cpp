@@ -4,9 +4,7 @@
 #include "fuzz_environment.h"
 #include "host/owner_only_file_store.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,16 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
-                                    ? QStringLiteral("/dev/shm/owner_only_store_fuzzer-XXXXXX")
-                                    : QDir::tempPath() + QStringLiteral("/owner_only_store_fuzzer-XXXXXX"));
-    const QString path = folder.filePath(QStringLiteral("store.json"));
-    QFile::remove(path + QStringLiteral(".unreadable"));
-    {
-        QFile file(path);
-        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    const QString path = writeFuzzFile(QStringLiteral("store.json"), data, size);
     const OwnerOnlyFileStore store(path);
     const QString other = QStringLiteral("other");
     const OwnerOnlyFileStore::Read before = store.read(other);

@@ -15,10 +15,6 @@
 #include "view_model/push_notify_cache_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -90,17 +86,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // In memory where the system offers it: the store syncs the file to disk on every write.
-    static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
-                                    ? QStringLiteral("/dev/shm/settings_fuzzer-XXXXXX")
-                                    : QDir::tempPath() + QStringLiteral("/settings_fuzzer-XXXXXX"));
-    const QString path = folder.filePath(QStringLiteral("settings.json"));
-    QFile::remove(path + QStringLiteral(".unreadable"));
-    {
-        QFile file(path);
-        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    const QString path = writeFuzzFile(QStringLiteral("settings.json"), data, size);
 
     QStringList before;
     {
