@@ -2,6 +2,8 @@
 // that they follow the formats as this build writes them. Usage: fuzz_seeds <folder>; the seeds of
 // target <name> go to <folder>/<name>/.
 #include "app_context.h"
+#include "chain_bench.h"
+#include "emulated_endpoint.h"
 #include "host/qt_settings_store.h"
 #include "model/state/custom_eq.h"
 #include "model/state/tavrion_model.h"
@@ -167,6 +169,35 @@ void settingsFileSeeds(const QString& folder) {
     // The store writes the file when it closes, with the context.
 }
 
+// What a transmitter sends from its start-up exchange on, notifications and status items included,
+// as the input_reports target reads it: the edition's number (Q50 and the Q20S Morvith edition), a
+// flags byte with a neck speaker connected, then the reports.
+void inputReportSeeds(SeedWriter& seeds) {
+    const struct {
+        char edition;
+        const char* product;
+        std::uint8_t regionByte;
+        const char* name;
+    } sets[] = {{1, "Corvana XV-Q50", 0, "q50_session.bin"},
+                {3, "Corvana XV-Q20S", 16, "q20s_mv_session.bin"}};
+    for (const auto& set : sets) {
+        ChainBench bench;
+        const auto device = bench.emulator->plugTransmitter(QString::fromLatin1(set.product));
+        device->settings.regionByte = set.regionByte;
+        QByteArray sent(1, set.edition);
+        sent += '\x01';
+        const auto recorder = device->open();
+        recorder->startReading([&sent](const QByteArray& report) { sent += report; }, [](const QString&) {});
+        bench.start();
+        bench.clock.advance(std::chrono::seconds(4));
+        device->reportBattery(30);
+        device->connectNeckspeakers(0x83);
+        device->announceUsbBusReset();
+        bench.clock.advance(std::chrono::seconds(1));
+        seeds.write("input_reports", set.name, sent.left(16384));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -174,9 +205,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: fuzz_seeds <folder>\n");
         return 2;
     }
+    logger().setConsoleEnabled(false);
     SeedWriter seeds(QString::fromLocal8Bit(argv[1]));
     storedListSeeds(seeds);
     serverDocumentSeeds(seeds);
     settingsFileSeeds(QString::fromLocal8Bit(argv[1]));
+    inputReportSeeds(seeds);
     return seeds.failed() ? 1 : 0;
 }
