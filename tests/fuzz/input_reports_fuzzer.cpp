@@ -68,11 +68,6 @@ void startFirmwareUpdate(TavrionDevice& link) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    startFuzzEnvironment(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     const Edition& edition = kEditions[data[0] % std::size(kEditions)];

@@ -9,11 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    startFuzzEnvironment(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = writeFuzzFile(QStringLiteral("store.json"), data, size);
     const OwnerOnlyFileStore store(path);

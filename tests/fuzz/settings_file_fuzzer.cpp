@@ -80,11 +80,6 @@ struct SettingsBench {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    startFuzzEnvironment(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = writeFuzzFile(QStringLiteral("settings.json"), data, size);
 

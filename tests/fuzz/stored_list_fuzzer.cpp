@@ -27,11 +27,6 @@ QString saved(MemorySecureStore& store) {
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    startFuzzEnvironment(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AppContext context;
     auto store = std::make_shared<MemorySecureStore>();

@@ -12,13 +12,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-// What a fuzz target sets up once, from its LLVMFuzzerInitialize: a Qt application on the offscreen
-// platform, for targets whose code posts events or makes widgets, and a logger that writes nothing
-// (the fuzzer's own output stays readable and no time goes to formatting lines).
-inline void startFuzzEnvironment(int* argc, char*** argv) {
+// What every fuzz target sets up once: a Qt application on the offscreen platform, for targets whose
+// code posts events or makes widgets, and a logger that writes nothing (the fuzzer's own output stays
+// readable and no time goes to formatting lines). A target includes this header once, in its one
+// file, and so defines no LLVMFuzzerInitialize of its own.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(*argc, *argv);
     logger().setConsoleEnabled(false);
+    return 0;
 }
 
 // Writes the input to the file `name` in a folder kept for the run, for targets that read files, and
