@@ -64,7 +64,15 @@ TEST(AppCustomEqs, LoadingFillsTenSlotsFromWhatCanBeRead) {
         {"the second of three is not JSON",
          {encoded(eq(QStringLiteral("First"), 3)), QStringLiteral("{not json"),
           encoded(eq(QStringLiteral("Third"), 5))},
-         {"First", "Third", "AppCustom3", "AppCustom4", "AppCustom5", "AppCustom6", "AppCustom7",
+         {"First", "AppCustom2", "Third", "AppCustom4", "AppCustom5", "AppCustom6", "AppCustom7",
+          "AppCustom8", "AppCustom9", "AppCustom10"}},
+        {"the first is JSON but no equalizer",
+         {QStringLiteral("[1, 2]"), encoded(eq(QStringLiteral("Second"), 4))},
+         {"AppCustom1", "Second", "AppCustom3", "AppCustom4", "AppCustom5", "AppCustom6", "AppCustom7",
+          "AppCustom8", "AppCustom9", "AppCustom10"}},
+        {"none can be read",
+         {QStringLiteral("{not json"), QStringLiteral("null")},
+         {"AppCustom1", "AppCustom2", "AppCustom3", "AppCustom4", "AppCustom5", "AppCustom6", "AppCustom7",
           "AppCustom8", "AppCustom9", "AppCustom10"}},
         {"twelve stored", twelve, {"S0", "S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9"}},
     };
@@ -98,14 +106,16 @@ TEST(AppCustomEqs, AnEqualizerNestedTooDeepTakesItsDefaultOnASmallStack) {
         ZebControlViewModel& viewModel = zebControlViewModelProvider();
         const QString deep = QString::fromStdString(
             withNestedValueFirst(encoded(eq(QStringLiteral("Deep"), 4)).toStdString(), c.levels));
-        AppSettingsRepository::instance().setAppCustomEqsEncoded({encoded(eq(QStringLiteral("First"), 3)), deep});
+        AppSettingsRepository::instance().setAppCustomEqsEncoded(
+            {encoded(eq(QStringLiteral("First"), 3)), deep, encoded(eq(QStringLiteral("Third"), 5))});
         bench.settings->completeAll();
         QStringList names;
         runOnStackOf(kWindowsMainThreadStack, [&] {
             viewModel._loadAppCustomEqs();
             for (const auto& slot : viewModel.appCustomEqsStatic()) names << slot->name();
         });
-        EXPECT_EQ(names.mid(0, 3), (QStringList{"First", c.read ? "Deep" : "AppCustom2", "AppCustom3"}));
+        EXPECT_EQ(names.mid(0, 4),
+                  (QStringList{"First", c.read ? "Deep" : "AppCustom2", "Third", "AppCustom4"}));
     }
 }
 
