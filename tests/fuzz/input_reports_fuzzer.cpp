@@ -5,7 +5,7 @@
 // right length and checksum, so that the decoders behind the frame check are reached. The rest is
 // cut into reports delivered 1 ms apart; then time runs on until every wait has ended.
 #include "fuzz_environment.h"
-#include "model/utils/protocol_constants.h"
+#include "model/state/model_catalogue.h"
 #include "view_model_bench.h"
 
 #include <QCryptographicHash>
@@ -24,16 +24,6 @@ enum Flags : uint8_t {
     kLogCapture = 8,
     kFramed = 16
 };
-
-struct Edition {
-    std::string_view product;
-    std::uint16_t productId;
-    std::uint8_t regionByte;
-};
-constexpr Edition kEditions[] = {
-    {kProductStringQ50, kProductIdTransmitter2, 0},   {kProductStringQ20S, kProductIdTransmitter2, 0},
-    {kProductStringQ20S, kProductIdTransmitter2, 16}, {kProductStringQ20S, kProductIdTransmitter2, 17},
-    {kProductStringQ20S, kProductIdTransmitter3, 0}};
 
 const QString kSerial = QStringLiteral("TX-FUZZ");
 
@@ -70,14 +60,15 @@ void startFirmwareUpdate(TavrionDevice& link) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
-    const Edition& edition = kEditions[data[0] % std::size(kEditions)];
+    // Every row of the catalogue with each of its product ids.
+    const ModelEditionInfo& edition = kModelCatalogue[(data[0] / 2) % kModelCatalogue.size()];
+    const std::uint16_t productId = edition.productIds[data[0] % 2];
     const uint8_t flags = data[1];
     const QByteArray reports(reinterpret_cast<const char*>(data + 2), static_cast<qsizetype>(size - 2));
 
     ViewModelBench bench;
-    const auto transmitter = bench.emulator->plugTransmitter(
-        QString::fromLatin1(edition.product.data(), static_cast<qsizetype>(edition.product.size())), kSerial,
-        edition.productId);
+    const auto transmitter =
+        bench.emulator->plugTransmitter(QString::fromLatin1(edition.productString), kSerial, productId);
     transmitter->settings.regionByte = edition.regionByte;
     transmitter->neckspeakerStatus = (flags & kNeckSpeaker) ? 0x01 : 0x00;
     bench.start();

@@ -6,6 +6,7 @@
 #include "emulated_endpoint.h"
 #include "host/qt_settings_store.h"
 #include "model/state/custom_eq.h"
+#include "model/state/model_catalogue.h"
 #include "model/state/tavrion_model.h"
 #include "repositories/app_settings_repository.h"
 #include "repositories/device_settings_repository.h"
@@ -170,21 +171,24 @@ void settingsFileSeeds(const QString& folder) {
 }
 
 // What a transmitter sends from its start-up exchange on, notifications and status items included,
-// as the input_reports target reads it: the edition's number (Q50 and the Q20S Morvith edition), a
+// as the input_reports target reads it: the model and edition (Q50 and the Q20S Morvith edition), a
 // flags byte with a neck speaker connected, then the reports.
 void inputReportSeeds(SeedWriter& seeds) {
     const struct {
-        char edition;
-        const char* product;
-        std::uint8_t regionByte;
+        Model model;
+        Region region;
         const char* name;
-    } sets[] = {{1, "Corvana XV-Q50", 0, "q50_session.bin"},
-                {3, "Corvana XV-Q20S", 16, "q20s_mv_session.bin"}};
+    } sets[] = {{Model::xvq50, Region::common, "q50_session.bin"},
+                {Model::xvq20s, Region::morvith, "q20s_mv_session.bin"}};
     for (const auto& set : sets) {
+        const ModelEditionInfo& edition = modelEdition(set.model, set.region);
+        const auto row = static_cast<char>(&edition - kModelCatalogue.data());
         ChainBench bench;
-        const auto device = bench.emulator->plugTransmitter(QString::fromLatin1(set.product));
-        device->settings.regionByte = set.regionByte;
-        QByteArray sent(1, set.edition);
+        const auto device = bench.emulator->plugTransmitter(QString::fromLatin1(edition.productString),
+                                                            QStringLiteral("TX0001"), edition.productIds[0]);
+        device->settings.regionByte = edition.regionByte;
+        // The catalogue row and its first product id, as the target reads its first byte.
+        QByteArray sent(1, static_cast<char>(row * 2));
         sent += '\x01';
         const auto recorder = device->open();
         recorder->startReading([&sent](const QByteArray& report) { sent += report; }, [](const QString&) {});
