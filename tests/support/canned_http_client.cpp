@@ -16,6 +16,10 @@ void CannedHttpClient::head(const QUrl& url, std::chrono::milliseconds, Callback
     respond(url, std::move(done));
 }
 
+void CannedHttpClient::download(const QUrl& url, HttpTransferLimits, Callback done) {
+    respond(url, std::move(done));
+}
+
 void CannedHttpClient::respond(const QUrl& url, Callback done) {
     ++requests_;
     HttpResponse response;

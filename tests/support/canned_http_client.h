@@ -17,6 +17,7 @@ public:
 
     void get(const QUrl& url, std::chrono::milliseconds timeout, Callback done) override;
     void head(const QUrl& url, std::chrono::milliseconds timeout, Callback done) override;
+    void download(const QUrl& url, HttpTransferLimits limits, Callback done) override;
 
     // Delivers every held answer, including those of requests made meanwhile.
     void answerAll() { completions_.completeAll(); }
