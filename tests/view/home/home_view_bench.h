@@ -5,10 +5,14 @@
 #include "recording_snack_bar_host.h"
 #include "view/app/navigator.h"
 #include "view/dialogs/dialog_backdrop.h"
+#include "view/dialogs/edit_custom_name_dialog.h"
 #include "view/frames/my_consumer_state.h"
 #include "view_model_bench.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QLocale>
 
 #include <memory>
@@ -62,6 +66,20 @@ struct HomeViewBench : ViewModelBench {
                 sent.push_back(static_cast<std::uint8_t>(requests[i].payload.at(0)) - 1);
         }
         return sent;
+    }
+    // Answers the one name editor up: Cancel when `typed` is none, else the text and Change. False when
+    // not exactly one editor was up.
+    [[nodiscard]] bool answerNameEditor(const char* typed) {
+        const auto shown = dialogs<EditCustomNameDialog>();
+        if (shown.size() != 1) return false;
+        QPushButton* button = shown[0]->cancelButton();
+        if (typed != nullptr) {
+            shown[0]->field()->setText(QString::fromUtf8(typed));
+            button = shown[0]->changeButton();
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        run(std::chrono::milliseconds(100));
+        return true;
     }
     [[nodiscard]] QList<double> slotValues(int slot) const { return vm.state().customEq().at(slot)->eqValues(); }
     void selectMode(int modeNo) {
