@@ -11,9 +11,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
-#include <QLocale>
 
 #include <memory>
 #include <vector>
@@ -38,7 +38,8 @@ struct HomeViewBench : ViewModelBench {
         window.resize(1024, 768);
         navigator = new Navigator(&window);
         navigator->resize(1024, 768);
-        navigator->push(Route{{QStringLiteral("/home"), {}}, new QLabel(QStringLiteral("home")), RouteTransition::none});
+        navigator->push(
+            Route{{QStringLiteral("/home"), {}}, new QLabel(QStringLiteral("home")), RouteTransition::none});
         window.show();
     }
     HomeViewBench() : HomeViewBench([](EmulatedDevice&) {}) {}
@@ -81,7 +82,9 @@ struct HomeViewBench : ViewModelBench {
         run(std::chrono::milliseconds(100));
         return true;
     }
-    [[nodiscard]] QList<double> slotValues(int slot) const { return vm.state().customEq().at(slot)->eqValues(); }
+    [[nodiscard]] QList<double> slotValues(int slot) const {
+        return vm.state().customEq().at(slot)->eqValues();
+    }
     void selectMode(int modeNo) {
         vm.updateSoundMode(vm.state().getSoundMode(modeNo), true);
         run(std::chrono::milliseconds(50));

@@ -462,8 +462,8 @@ void AdvancedCustomDialog::onMobileTabChanged(int index) {
 
 void AdvancedCustomDialog::updateFooter() {
     closeLeft_->setVisible(!phone_);
+    // On the desktop the right place stays, empty.
     closeRight_->setVisible(phone_);
-    rightCell()->setVisible(phone_);
     const bool swapTab = _mobileTabController->currentIndex() == 2;
     footerRegister_->setVisible(phone_ && !swapTab);
     footerExecute_->setVisible(phone_ && swapTab);
@@ -514,11 +514,14 @@ void AdvancedCustomDialog::rebuildEqTab() {
     const bool custom = mode && SoundMode::isCustomModeNo(mode->modeNo());
     QWidget* holder = phone_ ? mobileEqHolder_ : tabletEqHolder_;
     QWidget* other = phone_ ? tabletEqHolder_ : mobileEqHolder_;
-    const bool sameHolder = (eqEdit_ != nullptr && eqEdit_->parentWidget() == holder);
+    const bool sameHolder = eqEdit_ != nullptr && holder->isAncestorOf(eqEdit_);
     if (custom && showingEditor_ && sameHolder) return;
     for (QWidget* each : {holder, other}) {
         while (QLayoutItem* item = each->layout()->takeAt(0)) {
-            if (item->widget() != nullptr) item->widget()->deleteLater();
+            if (item->widget() != nullptr) {
+                item->widget()->hide();
+                item->widget()->deleteLater();
+            }
             delete item;
         }
     }
