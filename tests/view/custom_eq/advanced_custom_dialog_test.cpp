@@ -252,6 +252,21 @@ TEST(AdvancedCustomDialog, LosingTheSetClosesTheDialogAndTheEditorOverIt) {
     }
 }
 
+TEST(AdvancedCustomDialog, OpenedOverALostSetItWaitsForTheSetToComeBackAndGoAgain) {
+    DialogBench bench;
+    bench.dialog()->finish();
+    bench.tx->connectNeckspeakers(0x00);
+    bench.run(500ms);
+    bench.open();
+    ASSERT_NE(bench.dialog(), nullptr);
+    bench.tx->connectNeckspeakers(0x01);
+    bench.run(500ms);
+    EXPECT_NE(bench.dialog(), nullptr) << "found again: nothing was lost since it opened";
+    bench.tx->connectNeckspeakers(0x00);
+    bench.run(500ms);
+    EXPECT_EQ(bench.dialog(), nullptr);
+}
+
 TEST(AdvancedCustomDialog, TheEqualizerTabShowsTheEditorInACustomModeElseThreeButtons) {
     DialogBench custom(7);
     custom.dialog()->tabletTabs()->setCurrentIndex(1);

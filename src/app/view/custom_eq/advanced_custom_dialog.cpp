@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -111,14 +112,16 @@ QTabBar* tabBar(QWidget* parent) {
 // Two copies of a part of a row, the leaving one and the arriving one, moving sideways in a clipped box.
 class SlidingPair : public QWidget {
 public:
-    SlidingPair(QWidget* leaving, QWidget* arriving, bool undo, QWidget* parent)
+    // `elapsed` of the slide has passed already: a rebuild during the slide carries on where it was.
+    SlidingPair(QWidget* leaving, QWidget* arriving, bool undo, double elapsed, QWidget* parent)
         : QWidget(parent), leaving_(leaving), arriving_(arriving), undo_(undo) {
         leaving_->setParent(this);
         arriving_->setParent(this);
         if (Scheduler* scheduler = uiScheduler()) {
             animation_ = std::make_unique<FrameAnimationController>(*scheduler);
-            animation_->setDuration(std::chrono::milliseconds(1000));
+            animation_->setDuration(AdvancedCustomDialog::kSlideDuration);
             animation_->onValue = [this](double) { place(); };
+            animation_->setValue(elapsed);
             animation_->forward();
         }
         place();
@@ -206,20 +209,21 @@ void RegisterRow::addRenameButton(QToolButton* button) {
         head->addWidget(button, 0, Qt::AlignTop);
 }
 
-void RegisterRow::slideFrom(const QString& previousSource, const QList<double>& previousValues, bool undo) {
+void RegisterRow::slideFrom(const QString& previousSource, const QList<double>& previousValues, bool undo,
+                            double elapsed) {
     sliding_ = true;
     if (auto* line = findChild<QWidget*>(QStringLiteral("sourceLine"))) {
         const auto labels = line->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
         for (auto* label : labels) label->hide();
-        auto* pair =
-            new SlidingPair(textLabel(kSource.text() + previousSource, MyTextStyles::displayHint()),
-                            textLabel(kSource.text() + source_, MyTextStyles::displayHint()), undo, line);
+        auto* pair = new SlidingPair(textLabel(kSource.text() + previousSource, MyTextStyles::displayHint()),
+                                     textLabel(kSource.text() + source_, MyTextStyles::displayHint()), undo,
+                                     elapsed, line);
         pair->setGeometry(0, 0, 400, 20);
         pair->show();
     }
     auto* graphLayout = static_cast<QHBoxLayout*>(graphBox_->layout());
     QWidget* present = graphLayout->itemAt(1)->widget();
-    auto* pair = new SlidingPair(rowGraph(previousValues), rowGraph(values_), undo, nullptr);
+    auto* pair = new SlidingPair(rowGraph(previousValues), rowGraph(values_), undo, elapsed, nullptr);
     graphLayout->replaceWidget(present, pair);
     delete present;
 }
@@ -371,6 +375,7 @@ AdvancedCustomDialog::AdvancedCustomDialog(Parts parts, QWidget* parent)
 }
 
 AdvancedCustomDialog::~AdvancedCustomDialog() {
+    scrollAnimation_.reset();
     if (scheduler_ == nullptr) return;
     cancelTimer(*scheduler_, _regAnimationTimer);
     cancelTimer(*scheduler_, closeTimer_);
@@ -694,8 +699,8 @@ void AdvancedCustomDialog::rebuildRegisterTab() {
         connect(rename, &QToolButton::clicked, this, [this, s, name] { _showRenameDialog(s, name); });
         row->addRenameButton(rename);
         if (state_._animatedRegSlotIndex == s && state_._previousRegBaseName && state_._previousRegEqValues)
-            row->slideFrom(*state_._previousRegBaseName, *state_._previousRegEqValues,
-                           state_._regSlideIsUndo);
+            row->slideFrom(*state_._previousRegBaseName, *state_._previousRegEqValues, state_._regSlideIsUndo,
+                           slideElapsed());
         connect(row, &RegisterRow::tapped, this, [this, s] { selectRegSlot(s); });
         destinationColumn_->insertWidget(s, row);
         destinationRows_.push_back(row);
@@ -723,8 +728,16 @@ void AdvancedCustomDialog::selectRegSlot(int slot) {
     rebuildRegisterTab();
 }
 
+double AdvancedCustomDialog::slideElapsed() const {
+    if (scheduler_ == nullptr) return 1.0;
+    const auto passed = scheduler_->now() - slideStartedAt_;
+    return std::clamp(static_cast<double>(passed.count()) / static_cast<double>(kSlideDuration.count()), 0.0,
+                      1.0);
+}
+
 void AdvancedCustomDialog::startSlideTimer() {
     if (scheduler_ == nullptr) return;
+    slideStartedAt_ = scheduler_->now();
     _regAnimationTimer = scheduler_->singleShot(kSlideHold, [this] {
         _regAnimationTimer = kNoTimer;
         state_._animatedRegSlotIndex.reset();
@@ -749,8 +762,8 @@ void AdvancedCustomDialog::registerSelected() {
         state_._registerHistory.push_back({slot, before});
         state_._regSlideIsUndo = false;
         state_._animatedRegSlotIndex = slot;
-        vm_.updateCustomEq(slot, write->values, write->base, true);
         startSlideTimer();
+        vm_.updateCustomEq(slot, write->values, write->base, true);
     });
     rebuildRegisterTab();
 }
@@ -776,8 +789,8 @@ void AdvancedCustomDialog::undoRegister() {
         state_._expandedRegSlotIndex = entry.index;
         state_._animatedRegSlotIndex = entry.index;
         state_._regSlideIsUndo = true;
-        vm_.restoreDeviceCustomEq(entry.index, entry.prevDevice);
         startSlideTimer();
+        vm_.restoreDeviceCustomEq(entry.index, entry.prevDevice);
     });
     rebuildRegisterTab();
 }
@@ -852,7 +865,19 @@ void AdvancedCustomDialog::_scrollSelectedPresetNearTop() {
     RegisterRow* row = sourceRows_[index];
     QScrollBar* bar = _regPresetScrollController->verticalScrollBar();
     const int top = row->y() - static_cast<int>(_regPresetScrollController->viewport()->height() * 0.08);
-    bar->setValue(std::clamp(top, bar->minimum(), bar->maximum()));
+    const int target = std::clamp(top, bar->minimum(), bar->maximum());
+    if (scheduler_ == nullptr) {
+        bar->setValue(target);
+        return;
+    }
+    const int from = bar->value();
+    scrollAnimation_ = std::make_unique<FrameAnimationController>(*scheduler_);
+    scrollAnimation_->setDuration(std::chrono::milliseconds(200));
+    scrollAnimation_->onValue = [bar, from, target](double t) {
+        const double eased = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(t);
+        bar->setValue(from + static_cast<int>(std::lround((target - from) * eased)));
+    };
+    scrollAnimation_->forward();
 }
 
 void openAdvancedCustomDialog(QWidget* context) {

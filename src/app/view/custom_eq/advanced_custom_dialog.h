@@ -11,6 +11,7 @@
 #include <optional>
 
 class AdvancedEqEdit;
+class FrameAnimationController;
 class QAbstractButton;
 class QLabel;
 class QPushButton;
@@ -39,6 +40,7 @@ class AdvancedCustomDialog : public MyDialog {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kSlideHold{1500};
+    static constexpr std::chrono::milliseconds kSlideDuration{1000};
 
     explicit AdvancedCustomDialog(QWidget* parent = nullptr);
     ~AdvancedCustomDialog() override;
@@ -106,13 +108,17 @@ private:
     [[nodiscard]] QWidget* buildRegisterTab();
     [[nodiscard]] QWidget* _quickAdjustFallback();
     void startSlideTimer();
+    // 0 to 1: how far the destination row's slide has run.
+    [[nodiscard]] double slideElapsed() const;
 
     ZebControlViewModel& vm_;
     Scheduler* scheduler_;
     AdvancedCustomState state_;
     std::unique_ptr<TabletOperationLock> lock_;
+    std::unique_ptr<FrameAnimationController> scrollAnimation_;
     std::optional<TavrionModel> previous_;
     TimerId _regAnimationTimer = kNoTimer;
+    std::chrono::milliseconds slideStartedAt_{0};
     TimerId closeTimer_ = kNoTimer;
     TimerId scrollTimer_ = kNoTimer;
     bool phone_ = false;
@@ -158,7 +164,8 @@ public:
     void setSelected(bool selected);
     void setExpanded(bool expanded);
     // Shows the previous source and graph leaving and the new ones arriving, over one second.
-    void slideFrom(const QString& previousSource, const QList<double>& previousValues, bool undo);
+    void slideFrom(const QString& previousSource, const QList<double>& previousValues, bool undo,
+                   double elapsed);
     void addRenameButton(QToolButton* button);
 
 signals:
