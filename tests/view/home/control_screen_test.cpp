@@ -2,6 +2,7 @@
 #include "view/home_tablet/control_screen.h"
 
 #include "services/mic_test_service.h"
+#include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/common/home_cards.h"
 #include "view/common/themed_buttons.h"
 #include "view/common/home_switch_card.h"
@@ -235,9 +236,8 @@ TEST(ControlScreen, TheDesktopCustomRegistrationKeyOpensTheDialog) {
     HomePageBench bench;
     auto page = bench.make<home_tablet::ControlScreen>({1225, 900});
     ASSERT_NE(page->soundModeCard(), nullptr);
-    bench.log.clear();
     bench.tap(page->soundModeCard()->customRegistrationButton());
-    EXPECT_TRUE(bench.log.contains("Custom registration requested"));
+    EXPECT_FALSE(page->window()->findChildren<AdvancedCustomDialog*>().isEmpty());
 }
 
 TEST(ControlScreen, MicrophoneKeysFollowTheTestStage) {
