@@ -87,8 +87,7 @@ TEST(FirmwareUpdateDownloadScreen, FailureKeepsTheDialogTheMinimumThenDisablesUp
     for (const Case c : {Case{500ms, 2900ms}, Case{5000ms, 0ms}}) {
         SCOPED_TRACE(c.failAfter.count());
         FirmwareViewBench bench;
-        bench.knowVersions(QStringLiteral("999"), QStringLiteral("99999999"),
-                           QStringLiteral("https://files.tavrion-companion.example/xvq50.bin"));
+        bench.knowVersions(true, true);
         bench.controller.setScreen(FirmwareUpdateScreenType::download);
         bench.open();
         auto* page = bench.pageShown<FirmwareUpdateDownloadScreen>();
@@ -118,7 +117,7 @@ TEST(FirmwareUpdateDownloadScreen, WithoutAnImageAddressTakesTheFailurePath) {
     for (const char* address : {"", "not an address"}) {
         SCOPED_TRACE(address);
         FirmwareViewBench bench;
-        bench.knowVersions(QStringLiteral("999"), QStringLiteral("99999999"), QString::fromLatin1(address));
+        bench.knowVersions(true, true, QString::fromLatin1(address));
         bench.controller.setScreen(FirmwareUpdateScreenType::download);
         bench.open();
         auto* page = bench.pageShown<FirmwareUpdateDownloadScreen>();
@@ -129,6 +128,48 @@ TEST(FirmwareUpdateDownloadScreen, WithoutAnImageAddressTakesTheFailurePath) {
         bench.settle();
         EXPECT_TRUE(bench.dialogs().empty());
         EXPECT_FALSE(page->updateNowButton()->isEnabled());
+    }
+}
+
+TEST(FirmwareUpdateDownloadScreen, SuccessLeadsToThePartThatHasNewFirmware) {
+    struct Case {
+        const char* label;
+        bool transmitterNewer;
+        bool neckspeakerNewer;
+        const char* imageVersion;  // of the package's transmitter image
+        FirmwareUpdateScreenType next;
+    };
+    const Case cases[] = {
+        {"transmitter new", true, false, "999", FirmwareUpdateScreenType::updating},
+        {"transmitter new on the server, not in the package", true, false, "000", FirmwareUpdateScreenType::upToDate},
+        {"nothing new", false, false, "999", FirmwareUpdateScreenType::upToDate},
+        {"neck speaker only, on USB", false, true, "999", FirmwareUpdateScreenType::neckspeaker},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        FirmwareViewBench bench;
+        ASSERT_EQ(bench.vm.state().model(), Model::xvq50);
+        bench.knowVersions(c.transmitterNewer, c.neckspeakerNewer);
+        bench.controller.updateDeviceType(ZebDeviceType::neckspeaker);
+        bench.controller.setScreen(FirmwareUpdateScreenType::download);
+        bench.open();
+        bench.pageShown<FirmwareUpdateDownloadScreen>()->updateNowButton()->click();
+        FirmwarePackageBuilder package(2);
+        package.add(TargetType::txnxp, 300).version = QByteArray(c.imageVersion);
+        package.add(TargetType::rxmcu, 200).version = QByteArrayLiteral("999");
+        bench.answer(200, package.build());
+        EXPECT_EQ(bench.controller.state().updateScreen, FirmwareUpdateScreenType::download)
+            << "the page changed before the busy minimum";
+        bench.run(3000ms);
+        bench.settle();
+        EXPECT_EQ(bench.controller.state().updateScreen, c.next);
+        EXPECT_EQ(bench.controller.state().includeTransmitter, c.transmitterNewer);
+        EXPECT_EQ(bench.controller.state().includeNeckspeaker, c.neckspeakerNewer);
+        EXPECT_TRUE(bench.controller.state().path.isEmpty());
+        if (!c.transmitterNewer && !c.neckspeakerNewer) {
+            EXPECT_EQ(bench.controller.state().deviceType, ZebDeviceType::neckspeaker);
+        }
+        EXPECT_TRUE(bench.dialogs().empty());
     }
 }
 

@@ -23,6 +23,11 @@ struct FirmwareViewBench : HomeViewBench {
         controller.updateTavrionModel(vm.state());
     }
 
+    ~FirmwareViewBench() {
+        delete section;
+        settle();
+    }
+
     // The section shown on the home page.
     FirmwareUpdateScreen& open() {
         section = new FirmwareUpdateScreen(page());
@@ -60,19 +65,32 @@ struct FirmwareViewBench : HomeViewBench {
         settle();
     }
 
-    // Version information for XV-Q50 as our server signs it, with every version at `version` (three
-    // characters) or `eight` (eight digits), and the image at `firmware`.
-    void knowVersions(const QString& version, const QString& eight, const QString& firmware) {
+    // Version information for XV-Q50 as our server signs it, the image at `firmware`: every component
+    // of the transmitter and of the neck speaker newer than the selected set's, or the same.
+    void knowVersions(bool transmitterNewer, bool neckspeakerNewer,
+                      const QString& firmware = QStringLiteral("https://files.tavrion-companion.example/xvq50.bin")) {
+        const TavrionModel& set = vm.state();
+        const auto of = [](const QString& current, bool newer, bool eight) {
+            if (newer) return eight ? QStringLiteral("99999999") : QStringLiteral("999");
+            return current.isEmpty() ? (eight ? QStringLiteral("00000000") : QStringLiteral("000")) : current;
+        };
         const QString model = QStringLiteral("xv-q50");
-        const QString signedText = model + version + version + version + eight + version + version + eight +
-                                   version + firmware;
+        const QString nxp = of(set.txNxpVersion(), transmitterNewer, false);
+        const QString dsp = of(set.txDspVersion(), transmitterNewer, false);
+        const QString sky = of(set.txSkyworksVersion(), transmitterNewer, false);
+        const QString hdmi = of(set.txHdmiVersion(), transmitterNewer, true);
+        const QString bt = of(set.txBluetoothVersion(), transmitterNewer, false);
+        const QString mcu = of(set.rxMcuVersion(), neckspeakerNewer, false);
+        const QString intelligo = of(set.rxIntelligoVersion(), neckspeakerNewer, true);
+        const QString rxsky = of(set.rxSkyworksVersion(), neckspeakerNewer, false);
+        const QString signedText = model + nxp + dsp + sky + hdmi + bt + mcu + intelligo + rxsky + firmware;
         const QString checksum = ServerDocument::md5Hex(ServerDocument::checksumPrefix() + signedText.toLatin1());
         const QByteArray document =
-            QStringLiteral(R"({"model":"%1","txnxp":"%2","txskyworks":"%2","txdsp":"%2","txhdmi":"%3",)"
-                           R"("txbluetooth":"%2","rxmcu":"%2","rxskyworks":"%2","rxintelligo":"%3",)"
-                           R"("firmware":"%4","checksum":"%5"})")
-                .arg(model, version, eight, firmware, checksum)
-                .toUtf8();
+            QStringLiteral(R"({"model":"%1","txnxp":"%2","txskyworks":"%3","txdsp":"%4","txhdmi":"%5",)"
+                           R"("txbluetooth":"%6","rxmcu":"%7","rxskyworks":"%8","rxintelligo":"%9",)")
+                .arg(model, nxp, sky, dsp, hdmi, bt, mcu, rxsky, intelligo)
+                .toUtf8() +
+            QStringLiteral(R"("firmware":"%1","checksum":"%2"})").arg(firmware, checksum).toUtf8();
         bool done = false;
         FirmwareDownloadInfo::download(true, [&done] { done = true; });
         for (int i = 0; i < 20 && !done; ++i) {

@@ -70,8 +70,10 @@ FirmwarePage* FirmwareUpdateScreen::pageFor(FirmwareUpdateScreenType kind, TextE
 
 void FirmwareUpdateScreen::showPage(FirmwareUpdateScreenType kind) {
     // The page that asked for the change may still be running: it goes once control returns.
+    // Kept as the section's child until then, so it never outlives the section.
     if (QWidget* old = scroll_->takeWidget()) {
         old->hide();
+        old->setParent(this);
         old->deleteLater();
     }
     page_ = pageFor(kind, editingPathController_);
