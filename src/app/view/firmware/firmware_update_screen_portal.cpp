@@ -8,6 +8,7 @@
 #include "view/firmware/firmware_section_flags.h"
 #include "view/firmware/firmware_update_container.h"
 #include "view/firmware/firmware_update_screen.h"
+#include "view_model/color_roles.h"
 #include "view_model/firmware/firmware_update_service.h"
 #include "view_model/loading_notifier.h"
 #include "view_model/zeb_control_view_model.h"
@@ -61,7 +62,8 @@ FirmwareUpdateScreenPortal::FirmwareUpdateScreenPortal(TextEditingController& pa
     link_->setCursor(Qt::PointingHandCursor);
     MyTextStyles::displayUrl().applyTo(*link_);
     link_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    link_->setText(QStringLiteral("<a href=\"%1\" style=\"color: inherit\">%1</a>").arg(url.toHtmlEscaped()));
+    link_->setText(QStringLiteral("<a href=\"%1\" style=\"color: %2\">%1</a>")
+                       .arg(url.toHtmlEscaped(), QColor::fromRgba(myColorPrimary()).name()));
     connect(link_, &QLabel::linkActivated, this, [](const QString& address) {
         AppContext& context = AppContext::current();
         if (context.hasService<UrlLauncher>()) (void)context.service<UrlLauncher>().launch(QUrl(address));

@@ -132,8 +132,10 @@ FirmwareUpdateScreenUpdating::FirmwareUpdateScreenUpdating(QWidget* parent)
     headline_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     column->addWidget(headline_);
     column->addSpacing(10);
-    hint_ = new AutoSizeLabel(QString(), MyTextStyles::displayHint(), 3, 9);
+    hint_ = new AutoSizeLabel(QString(), MyTextStyles::displayHint(), 3, 7);
     hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for its three lines, so the font shrinks to the width alone.
+    hint_->setMinimumHeight(hint_->fontMetrics().lineSpacing() * 3 + 6);
     column->addWidget(hint_);
     column->addStretch(1);
     bar_ = new FirmwareProgressBar;
