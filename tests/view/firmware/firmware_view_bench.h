@@ -53,11 +53,20 @@ struct FirmwareViewBench : HomeViewBench {
             if (bar.content.text.contains(text)) return true;
         return false;
     }
-    // Answers the oldest kept request.
-    void answer(int status, const QByteArray& body = {}) {
-        ASSERT_FALSE(http->pending.empty());
-        auto done = std::move(http->pending.front());
-        http->pending.erase(http->pending.begin());
+    // Answers the oldest kept request whose address holds `part` (any when empty).
+    void answer(int status, const QByteArray& body = {}, const QString& part = QStringLiteral(".bin")) {
+        const qsizetype offset = http->requests.size() - qsizetype(http->pending.size());
+        auto found = http->pending.end();
+        for (size_t i = 0; i < http->pending.size(); ++i) {
+            if (part.isEmpty() || http->requests.at(offset + qsizetype(i)).contains(part)) {
+                found = http->pending.begin() + qsizetype(i);
+                break;
+            }
+        }
+        ASSERT_NE(found, http->pending.end()) << "no request for " << part.toStdString();
+        auto done = std::move(*found);
+        http->requests.removeAt(offset + (found - http->pending.begin()));
+        http->pending.erase(found);
         HttpResponse response;
         response.status = status;
         response.body = body;
@@ -98,7 +107,7 @@ struct FirmwareViewBench : HomeViewBench {
             while (!http->pending.empty()) {
                 const QString url = http->requests.at(http->requests.size() - qsizetype(http->pending.size()));
                 answer(url.contains(QStringLiteral("xvq50")) ? 200 : 404,
-                       url.contains(QStringLiteral("xvq50")) ? document : QByteArray());
+                       url.contains(QStringLiteral("xvq50")) ? document : QByteArray(), QString());
             }
             run(std::chrono::milliseconds(10));
         }
