@@ -138,18 +138,24 @@ TEST(FirmwareUpdateDownloadScreen, SuccessLeadsToThePartThatHasNewFirmware) {
         bool neckspeakerNewer;
         const char* imageVersion;  // of the package's transmitter image
         FirmwareUpdateScreenType next;
+        bool secondNeckspeakerOlder = false;
     };
     const Case cases[] = {
         {"transmitter new", true, false, "999", FirmwareUpdateScreenType::updating},
         {"transmitter new on the server, not in the package", true, false, "000", FirmwareUpdateScreenType::upToDate},
         {"nothing new", false, false, "999", FirmwareUpdateScreenType::upToDate},
         {"neck speaker only, on USB", false, true, "999", FirmwareUpdateScreenType::neckspeaker},
+        {"only the second neck speaker behind", false, false, "999", FirmwareUpdateScreenType::neckspeaker, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         FirmwareViewBench bench;
         ASSERT_EQ(bench.vm.state().model(), Model::xvq50);
         bench.knowVersions(c.transmitterNewer, c.neckspeakerNewer);
+        if (c.secondNeckspeakerOlder) {
+            bench.vm.updateNeckspeakerVersion(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("10000000"),
+                                              bench.vm.state().uuid(), 1);
+        }
         bench.controller.updateDeviceType(ZebDeviceType::neckspeaker);
         bench.controller.setScreen(FirmwareUpdateScreenType::download);
         bench.open();
@@ -164,9 +170,9 @@ TEST(FirmwareUpdateDownloadScreen, SuccessLeadsToThePartThatHasNewFirmware) {
         bench.settle();
         EXPECT_EQ(bench.controller.state().updateScreen, c.next);
         EXPECT_EQ(bench.controller.state().includeTransmitter, c.transmitterNewer);
-        EXPECT_EQ(bench.controller.state().includeNeckspeaker, c.neckspeakerNewer);
+        EXPECT_EQ(bench.controller.state().includeNeckspeaker, c.neckspeakerNewer || c.secondNeckspeakerOlder);
         EXPECT_TRUE(bench.controller.state().path.isEmpty());
-        if (!c.transmitterNewer && !c.neckspeakerNewer) {
+        if (!c.transmitterNewer && !c.neckspeakerNewer && !c.secondNeckspeakerOlder) {
             EXPECT_EQ(bench.controller.state().deviceType, ZebDeviceType::neckspeaker);
         }
         EXPECT_TRUE(bench.dialogs().empty());
