@@ -1,6 +1,7 @@
 #include "view/firmware/firmware_update_container.h"
 
 #include "view/common/my_elevated_button_styles.h"
+#include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
 #include "view/consent/test_server_banner.h"
 #include "view_model/color_roles.h"
@@ -10,6 +11,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -85,9 +88,32 @@ QWidget* firmwareUpdateContainer(QWidget* body, QWidget* left, QWidget* right, d
 
 namespace {
 
-QPushButton* slotButton(const QString& label, std::function<void()> onPressed, const ButtonStyle& style) {
-    auto* button = new QPushButton(label);
+// A slot button whose label shrinks, a point at a time, until it fits one line.
+class FittingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPushButton::resizeEvent(event);
+        QFont fitted = font();
+        if (!base_) base_ = fitted.pointSizeF();
+        fitted.setPointSizeF(*base_);
+        const int room = width() - 8;
+        while (fitted.pointSizeF() > 6 && QFontMetrics(fitted).horizontalAdvance(text()) > room)
+            fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+        if (fitted != font()) setFont(fitted);
+    }
+
+private:
+    std::optional<double> base_;
+};
+
+QPushButton* slotButton(const QString& label, std::function<void()> onPressed, const ButtonStyle& style,
+                        const TextStyle& text) {
+    auto* button = new FittingButton(label);
     style.applyTo(*button);
+    text.applyTo(*button);
     QObject::connect(button, &QPushButton::clicked, button, [onPressed = std::move(onPressed)] {
         if (onPressed) onPressed();
     });
@@ -98,11 +124,12 @@ QPushButton* slotButton(const QString& label, std::function<void()> onPressed, c
 
 QPushButton* firmwarePrimaryButton(const QString& label, std::function<void()> onPressed) {
     return slotButton(label, std::move(onPressed),
-                      MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())));
+                      MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())),
+                      MyTextStyles::firmwareUpdatePositive());
 }
 
 QPushButton* firmwareSecondaryButton(const QString& label, std::function<void()> onPressed) {
-    return slotButton(label, std::move(onPressed), MyElevatedButtonStyles::negative());
+    return slotButton(label, std::move(onPressed), MyElevatedButtonStyles::negative(), MyTextStyles::baseTextStyle());
 }
 
 QVBoxLayout* firmwareBodyColumn(QWidget*& body, int spacing) {

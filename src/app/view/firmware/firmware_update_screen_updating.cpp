@@ -95,7 +95,10 @@ QWidget* slotBox() {
 
 QPushButton* replaceButton(QWidget* box, QPushButton* old, QPushButton* next) {
     if (old) old->deleteLater();
-    if (next) box->layout()->addWidget(next);
+    if (next) {
+        next->setFixedHeight(wMaxPx(38));
+        box->layout()->addWidget(next);
+    }
     return next;
 }
 
@@ -132,10 +135,7 @@ FirmwareUpdateScreenUpdating::FirmwareUpdateScreenUpdating(QWidget* parent)
     headline_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     column->addWidget(headline_);
     column->addSpacing(10);
-    hint_ = new AutoSizeLabel(QString(), MyTextStyles::displayHint(), 3, 7);
-    hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Room for its three lines, so the font shrinks to the width alone.
-    hint_->setMinimumHeight(hint_->fontMetrics().lineSpacing() * 3 + 6);
+    hint_ = wrapped(MyTextStyles::displayHint());
     column->addWidget(hint_);
     column->addStretch(1);
     bar_ = new FirmwareProgressBar;
@@ -206,7 +206,7 @@ FirmwareUpdateScreenUpToDate::FirmwareUpdateScreenUpToDate(QWidget* parent)
         button_ = firmwarePrimaryButton(kNext.text(), [] { firmwareUpdateServiceProvider().onPressedNextOnUpToDate(); });
     else if (!transmitter && state.transmitterUpdateCompleted)
         button_ = firmwarePrimaryButton(kClose.text(), [] { firmwareUpdateServiceProvider().onPressedNextOnUpToDate(); });
-    if (button_) right->layout()->addWidget(button_);
+    button_ = replaceButton(right, nullptr, button_);
 }
 
 void FirmwareUpdateScreenUpToDate::refresh(const FirmwareUpdateState& state) {
@@ -264,6 +264,10 @@ FirmwareUpdateScreenNeckspeakerLeadPcUpdate::FirmwareUpdateScreenNeckspeakerLead
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    body->setAttribute(Qt::WA_NoSystemBackground);
+    body->setStyleSheet(QStringLiteral("background: transparent;"));
     scroll->setWidget(body);
     close_ = firmwarePrimaryButton(kClose.text(), exitApplication);
     setContent(scroll, nullptr, close_, 400);
@@ -306,6 +310,8 @@ FirmwareUpdateScreenBleTransmitter::FirmwareUpdateScreenBleTransmitter(QWidget* 
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setFixedHeight(wMaxPx(230));
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
     scroll->setWidget(list);
     column->addWidget(scroll);
     auto* cancel = firmwareSecondaryButton(kCancel.text(),

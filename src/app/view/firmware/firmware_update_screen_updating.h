@@ -29,7 +29,7 @@ public:
     explicit FirmwareUpdateScreenUpdating(QWidget* parent = nullptr);
 
     [[nodiscard]] AutoSizeLabel* headline() const { return headline_; }
-    [[nodiscard]] AutoSizeLabel* hint() const { return hint_; }
+    [[nodiscard]] QLabel* hint() const { return hint_; }
     [[nodiscard]] FirmwareProgressBar* bar() const { return bar_; }
     [[nodiscard]] QLabel* stepLabel() const { return step_; }
     [[nodiscard]] QLabel* percentLabel() const { return percent_; }
@@ -41,7 +41,7 @@ protected:
 
 private:
     AutoSizeLabel* headline_ = nullptr;
-    AutoSizeLabel* hint_ = nullptr;
+    QLabel* hint_ = nullptr;
     FirmwareProgressBar* bar_ = nullptr;
     QLabel* step_ = nullptr;
     QLabel* percent_ = nullptr;
