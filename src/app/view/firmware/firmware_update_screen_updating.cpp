@@ -312,8 +312,10 @@ FirmwareUpdateScreenBleTransmitter::FirmwareUpdateScreenBleTransmitter(QWidget* 
     scroll->setFixedHeight(wMaxPx(230));
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
+    list->setStyleSheet(QStringLiteral("background: transparent;"));
     scroll->setWidget(list);
     column->addWidget(scroll);
+    column->addStretch(1);
     auto* cancel = firmwareSecondaryButton(kCancel.text(),
                                            [] { firmwareUpdateServiceProvider().setScreen(FirmwareUpdateScreenType::top); });
     start_ = firmwarePrimaryButton(kUpdateStart.text(), [this] { startUpdate(); });
