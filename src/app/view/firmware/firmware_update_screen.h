@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/window_controller.h"
+#include "view/firmware/firmware_page.h"
 #include "view_model/firmware/firmware_update_state.h"
 
 #include <QPointer>
@@ -12,7 +13,6 @@ struct TextEditingController {
     QString text;
 };
 
-class FirmwarePage;
 class QScrollArea;
 
 // The home window's firmware section: the page of the firmware state's page kind in a vertical scroll
