@@ -1,4 +1,5 @@
 #include "diagnostic/device_log_parsers.h"
+#include "device_log_reference.h"
 
 #include <QStringList>
 
@@ -53,36 +54,6 @@ void expectEach(std::initializer_list<Case<Input>> cases, Parse parse) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(show(parse(lines(c.log), c.input).ok), show(c.ok));
     }
-}
-
-// The hot-plug burst search written as the plain nested loops it replaces.
-int literalBursts(const std::vector<Seconds>& t) {
-    const std::size_t n = t.size();
-    int bursts = 0;
-    std::size_t a = 0;
-    while (n >= 3 && a < n - 2 && bursts < 2) {
-        bool found = false;
-        std::size_t k = 0;
-        for (std::size_t j = a + 1; j < n - 1 && !found; ++j) {
-            if (t[j] - t[a] > 2) break;
-            for (k = j + 1; k < n; ++k) {
-                const Seconds gap = t[k] - t[j];
-                if (gap == 0) continue;
-                if (gap <= 6) {
-                    found = true;
-                    break;
-                }
-                break;
-            }
-        }
-        if (found) {
-            ++bursts;
-            a = k + 1;
-        } else {
-            ++a;
-        }
-    }
-    return bursts;
 }
 
 }  // namespace
@@ -229,7 +200,8 @@ TEST(DeviceLogParsers, HotPlugBurstCountEqualsTheNestedLoopsOnRandomLists) {
         std::vector<Seconds> times;
         for (int i = 0; i < n; ++i) times.push_back(std::uniform_int_distribution<int>(0, span)(random));
         std::sort(times.begin(), times.end());
-        ASSERT_EQ(device_log::countHotPlugBursts(times), literalBursts(times)) << "round " << round;
+        ASSERT_EQ(device_log::countHotPlugBursts(times), device_log_reference::bursts(times))
+            << "round " << round;
     }
 }
 
