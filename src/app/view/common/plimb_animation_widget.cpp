@@ -5,6 +5,7 @@
 #include "core/logger.h"
 #include "view/common/asset_image.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/snack_bar_host_for.h"
 #include "view_model/locale_notifier.h"
 #include "view_model/navigation_notifier.h"
 #include "view_model/plimb_animation_notifier.h"
@@ -248,12 +249,7 @@ void PlimbAnimationWidget::handleAnimationChange(bool animated) {
 }
 
 SnackBarHost* PlimbAnimationWidget::snackBarHost() const {
-    // The message area of the window that holds the mascot, else the one the application registered.
-    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        if (auto* host = dynamic_cast<SnackBarHost*>(ancestor)) return host;
-    }
-    return AppContext::current().hasService<SnackBarHost>() ? &AppContext::current().service<SnackBarHost>()
-                                                            : nullptr;
+    return snackBarHostFor(parentWidget());
 }
 
 void PlimbAnimationWidget::stop() {

@@ -6,6 +6,7 @@
 #include "view/common/my_text_styles.h"
 #include "view/common/page_scroll_area.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/snack_bar_host_for.h"
 #include "view_model/color_roles.h"
 #include "core/snack_bar_host.h"
 
@@ -20,17 +21,6 @@
 namespace {
 
 constexpr QRgb kPageBackground = 0xFF191919;
-
-// The message area of the window that holds `widget`, else the one the application registered.
-SnackBarHost* snackBarHostFor(QWidget* widget) {
-    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        if (auto* host = dynamic_cast<SnackBarHost*>(w)) return host;
-    }
-    if (AppContext::exists() && AppContext::current().hasService<SnackBarHost>()) {
-        return &AppContext::current().service<SnackBarHost>();
-    }
-    return nullptr;
-}
 
 // The strip under the button: the page colour at half strength above, full below.
 class ButtonStrip : public QWidget {
