@@ -1,16 +1,15 @@
 #include "app_main.h"
 
 #include "app_context.h"
+#include "core/logger.h"
 #include "model/managers/tavrion_list_manager.h"
 #include "platform/window_controller.h"
 #include "services/firmware_download_info.h"
-#include "core/logger.h"
 #include "services/wav_file_manager.h"
 #include "view/app/my_app.h"
+#include "view/app/start_failure_page.h"
 #include "view/common/app_fonts.h"
 #include "view/common/my_text_styles.h"
-
-#include <QLabel>
 
 StartupSteps defaultStartupSteps() {
     StartupSteps steps;
@@ -22,18 +21,6 @@ StartupSteps defaultStartupSteps() {
     };
     return steps;
 }
-
-namespace {
-
-QWidget* startFailurePage(const QString& reason) {
-    auto* page = new QLabel(QStringLiteral("TAVRION Engine could not start.\n") + reason);
-    page->setAlignment(Qt::AlignCenter);
-    page->setWordWrap(true);
-    page->setStyleSheet(QStringLiteral("background: #ff191919; color: #e6ffffff; padding: 24px;"));
-    return page;
-}
-
-}  // namespace
 
 void runApplication(const StartupSteps& steps) {
     WindowController& window = AppContext::current().service<WindowController>();

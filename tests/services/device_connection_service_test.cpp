@@ -4,6 +4,7 @@
 #include "model/managers/tavrion_list_manager.h"
 #include "server_test_bench.h"
 #include "services/firmware_download_info.h"
+#include "view_model/connected_model_flags.h"
 #include "view_model/except_q20_connected_notifier.h"
 #include "view_model/morvith_model_connected_notifier.h"
 
@@ -80,8 +81,10 @@ TEST(DeviceConnection, AConnectionStateChangeRaisesTheFlagsOfTheKindOfSetWithANe
                                    .region = c.region,
                                    .neckspeakerConnected = c.neckspeaker,
                                    .transmitterConnectionState = ZebConnectionState::connected});
-        const TavrionModel next =
+        const auto update =
             DeviceConnectionService::updateTransmitterConnectionState(record, c.state, c.sendRequest);
+        raiseConnectedModelFlags(update.seen);
+        const TavrionModel& next = update.record;
         EXPECT_EQ(next.transmitterConnectionState(), c.sendRequest ? ZebConnectionState::connected : c.state);
         EXPECT_EQ(next.copyWith({.transmitterConnectionState = ZebConnectionState::connected}), record)
             << "nothing else changes";

@@ -13,6 +13,13 @@ std::shared_ptr<EmulatedDevice> DeviceEmulator::plugTransmitter(const QString& p
     return plug(std::move(info), EmulatedDevice::Role::transmitter);
 }
 
+std::shared_ptr<EmulatedDevice> DeviceEmulator::plugSet(Model model, Region region, const QString& serial) {
+    const ModelEditionInfo& row = modelEdition(model, region);
+    auto device = plugTransmitter(QLatin1String(row.productString), serial, row.productIds.front());
+    device->settings.regionByte = row.regionByte;
+    return device;
+}
+
 std::shared_ptr<EmulatedDevice> DeviceEmulator::plugReceiver(const QString& product) {
     HidDeviceInfo info;
     info.vendorId = kTavrionVendorId;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "emulated_device.h"
+#include "model/state/model_catalogue.h"
 #include "platform/hid_api.h"
 #include "platform/scheduler.h"
 
@@ -13,8 +14,12 @@ class DeviceEmulator final : public HidApi {
 public:
     explicit DeviceEmulator(Scheduler& scheduler) : scheduler_(scheduler) {}
 
+    // A transmitter of this model and edition, as the model catalogue describes it.
+    std::shared_ptr<EmulatedDevice> plugSet(Model model, Region region = Region::common,
+                                            const QString& serial = QStringLiteral("TX0001"));
     // A transmitter; by default a second-generation one.
-    std::shared_ptr<EmulatedDevice> plugTransmitter(const QString& product = QStringLiteral("Corvana XV-Q50"),
+    std::shared_ptr<EmulatedDevice> plugTransmitter(const QString& product = QLatin1String(
+                                                        modelEdition(kFallbackModel).productString),
                                                     const QString& serial = QStringLiteral("TX0001"),
                                                     std::uint16_t productId = 0);
     // A neck speaker plugged in by USB.

@@ -190,20 +190,24 @@ QByteArray EmulatedDevice::initialInformationPayload() const {
 
 void EmulatedDevice::connectNeckspeakers(std::uint8_t status) {
     neckspeakerStatus = status;
-    sendReport(0x40, QByteArray(1, static_cast<char>(status)));
+    sendReport(commandId(NotificationId::receiverConnect), QByteArray(1, static_cast<char>(status)));
 }
 
 void EmulatedDevice::reportBattery(std::uint8_t level) {
     batteryLevel = level;
-    sendReport(0x41, QByteArray(1, static_cast<char>(level)));
+    sendReport(commandId(NotificationId::batteryLevel), QByteArray(1, static_cast<char>(level)));
 }
 
 void EmulatedDevice::sendStatus(std::uint8_t id, const QByteArray& data) {
-    sendReport(0x06, QByteArray(1, static_cast<char>(id)) + data);
+    sendReport(commandId(NotificationId::status), QByteArray(1, static_cast<char>(id)) + data);
+}
+
+void EmulatedDevice::sendStatus(StatusItemId id, const QByteArray& data) {
+    sendStatus(commandId(id), data);
 }
 
 void EmulatedDevice::announceUsbBusReset() {
-    sendReport(0x03, QByteArray(1, '\0'));
+    sendReport(commandId(NotificationId::usbBusReset), QByteArray(1, '\0'));
 }
 
 void EmulatedDevice::reportChange(EnmCommand command, const QByteArray& payload) {
@@ -212,14 +216,14 @@ void EmulatedDevice::reportChange(EnmCommand command, const QByteArray& payload)
     switch (command) {
         case EnmCommand::setPresetParameterRequest:
             // Slot, the 24 bands and the base mode, as kept.
-            sendStatus(static_cast<std::uint8_t>(0x50 + slot), payload);
+            sendStatus(soundCustomItem(slot + 1), payload);
             break;
         case EnmCommand::setPresetNameRequest:
             // Once the last part is in, the name has changed.
-            if (payload.size() > 1 && payload[1] == 2) sendStatus(static_cast<std::uint8_t>(0x54 + slot), {});
+            if (payload.size() > 1 && payload[1] == 2) sendStatus(soundCustomNameItem(slot + 1), {});
             break;
         case EnmCommand::setSoundModeAdvancedRequest:
-            sendStatus(0x53, payload);
+            sendStatus(StatusItemId::soundModeDetail, payload);
             break;
         default:
             break;

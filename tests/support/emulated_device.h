@@ -108,6 +108,7 @@ public:
     void connectNeckspeakers(std::uint8_t status);
     void reportBattery(std::uint8_t level);
     void sendStatus(std::uint8_t id, const QByteArray& data);
+    void sendStatus(StatusItemId id, const QByteArray& data);
     void announceUsbBusReset();
 
     // The report bytes 4 onward of the initial-information reply, as long as the firmware sends them.

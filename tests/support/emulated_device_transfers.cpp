@@ -1,14 +1,13 @@
 // The bulk transfers of the emulated device: it serves its log part by part and accepts firmware
 // images in the chunks it asks for, reporting the flashing progress and the result like a device.
 #include "emulated_device.h"
-#include "model/handlers/firmware_update_handler.h"
+#include "model/state/enm_command.h"
 
 #include <QCryptographicHash>
 
 #include <algorithm>
 
 namespace {
-constexpr std::uint8_t kFlashedProgressItem = 0x57;
 
 std::uint8_t byteAt(const QByteArray& bytes, int i) {
     return static_cast<std::uint8_t>(bytes.at(i));
@@ -49,8 +48,8 @@ void EmulatedDevice::startFirmwareUpdate(const QByteArray& payload) {
     // A device that does not answer the start never asks for data either.
     if (faults.unanswered.count(commandId(EnmCommand::startFirmwareUpdateRequest))) return;
     reply(EnmCommand::startFirmwareUpdateResponse, QByteArray(1, '\0'));
-    askForFirmwareData(firmware.streaming ? FirmwareUpdateHandler::kStreamingDataRequest
-                                          : FirmwareUpdateHandler::kDataRequest);
+    askForFirmwareData(firmware.streaming ? commandId(FirmwareCommandId::streamingDataRequest)
+                                          : commandId(FirmwareCommandId::dataRequest));
 }
 
 void EmulatedDevice::askForFirmwareData(std::uint8_t command) {
@@ -92,11 +91,11 @@ void EmulatedDevice::receiveFirmwareData(const QByteArray& payload) {
         total > 0 ? static_cast<int>(std::min<qsizetype>(100, image.data.size() * 100 / total)) : 100;
     if (role_ == Role::transmitter && (image.progress.empty() || image.progress.back() != progress)) {
         image.progress.push_back(progress);
-        sendStatus(kFlashedProgressItem, byteList({progress}));
+        sendStatus(StatusItemId::updateFlashedProgress, byteList({progress}));
     }
     if (firmware.chunksBeforeStall >= 0 && image.chunks >= firmware.chunksBeforeStall) return;
     if (image.data.size() < total) {
-        if (!firmware.streaming) askForFirmwareData(FirmwareUpdateHandler::kDataRequest);
+        if (!firmware.streaming) askForFirmwareData(commandId(FirmwareCommandId::dataRequest));
         return;
     }
     // The whole image is in: it is flashed when its digest matches the declared bytes.
@@ -105,5 +104,5 @@ void EmulatedDevice::receiveFirmwareData(const QByteArray& payload) {
     const bool accepted = !firmware.refuseImage && image.data.size() == total && digest == image.digestField;
     image.result = accepted ? firmware.successResult : firmware.failureResult;
     firmware.active = false;
-    sendReport(FirmwareUpdateHandler::kStatus, byteList({asked, *image.result}));
+    sendReport(commandId(FirmwareCommandId::status), byteList({asked, *image.result}));
 }

@@ -35,7 +35,7 @@ struct ViewModelBench : ChainBench {
     std::vector<std::shared_ptr<EmulatedDevice>> connect(const QStringList& serials) {
         std::vector<std::shared_ptr<EmulatedDevice>> transmitters;
         for (const QString& serial : serials)
-            transmitters.push_back(emulator->plugTransmitter(QStringLiteral("Corvana XV-Q50"), serial));
+            transmitters.push_back(emulator->plugSet(Model::xvq50, Region::common, serial));
         start();
         run(std::chrono::milliseconds(4000));
         return transmitters;

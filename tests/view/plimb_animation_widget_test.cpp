@@ -1,6 +1,7 @@
 #include "view/common/plimb_animation_widget.h"
 
 #include "app_context.h"
+#include "core/snack_bar_host.h"
 #include "host/rlottie_animation_loader.h"
 #include "manual_scheduler.h"
 #include "open_settings.h"
@@ -10,7 +11,6 @@
 #include "view_model/plimb_appearance_notifier.h"
 #include "view_model/plimb_menu_highlight_notifier.h"
 #include "view_model/setting_sub_display_notifier.h"
-#include "core/snack_bar_host.h"
 
 #include <QTest>
 
@@ -73,12 +73,12 @@ TEST(PlimbTexts, HintAndSnackBarInBothLanguages) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(PlimbAnimationWidget::buildHintMessage(c.japanese, c.animationOn, c.onAboutPage),
+        EXPECT_EQ(PlimbAnimationWidget::buildHintMessage(c.animationOn, c.onAboutPage).text(c.japanese),
                   QString::fromUtf8(c.text));
     }
-    EXPECT_EQ(PlimbAnimationWidget::showSwitchOffMessage(false),
+    EXPECT_EQ(PlimbAnimationWidget::showSwitchOffMessage().text(false),
               QStringLiteral("To display Plimb, please turn on 'Show Plimb'."));
-    EXPECT_EQ(PlimbAnimationWidget::showSwitchOffMessage(true),
+    EXPECT_EQ(PlimbAnimationWidget::showSwitchOffMessage().text(true),
               QStringLiteral("プリンブを表示するには、「プリンブの表示」をONにしてください。"));
 }
 

@@ -4,22 +4,18 @@ QString AppLocalizationsEn::t2041_output_check_no_input_body(const QString& sour
     return QStringLiteral("Audio input from ") + source +
            QStringLiteral(" can no longer be detected.\n\nIf playback has stopped on ") + source +
            QStringLiteral(
-               ", please resume audio playback.\n\nThe screen will automatically switch when audio input is "
-               "detected.");
+               ", please resume audio playback.\n\n"
+               "The screen will automatically switch when audio input is detected.");
 }
 
 QString AppLocalizationsEn::t2042_output_check_has_input_body(const QString& source) const {
     // Two zero-width spaces sit before "HDMI Cable" so the cable's name breaks there and not inside it.
     return QStringLiteral("Please check if audio from ") + source +
            QStringLiteral(
-               " is coming from the neck speaker.\n\nIf you can hear audio, the diagnosis is complete. There "
-               "is "
-               "no problem, so click \"Exit\" to exit.\n\nIf the audio is interrupted, please make sure that "
-               "the "
-               "HDMI cable is an \"Ultra High Speed \u200B\u200BHDMI Cable\".\n\nIf there is no audio, "
-               "please "
-               "check the cable connection, power supply, and power status of the speaker. If the problem "
-               "persists, please contact our repair center.");
+               " is coming from the neck speaker.\n\n"
+               "If you can hear audio, the diagnosis is complete. There is no problem, so click \"Exit\" to exit.\n\n"
+               "If the audio is interrupted, please make sure that the HDMI cable is an \"Ultra High Speed \u200B\u200BHDMI Cable\".\n\n"
+               "If there is no audio, please check the cable connection, power supply, and power status of the speaker. If the problem persists, please contact our repair center.");
 }
 
 QString AppLocalizationsEn::t2054_progress_label(int percent) const {
@@ -37,17 +33,14 @@ QString AppLocalizationsEn::t2072_prompt_no_audio_input(const QString& source) c
 
 QString AppLocalizationsEn::t2073_help_start_from_settings() const {
     return QStringLiteral(
-        "Hide this message until you quit the app. You can start the HDMI self-test at any time from "
-        "Settings > "
-        "Help > Start HDMI Self Diagnostic.");
+        "Hide this message until you quit the app. You can start the HDMI self-test at any time from Settings > Help > Start HDMI Self Diagnostic.");
 }
 
 QString AppLocalizationsEn::t2113_unregister_device_body(const QString& deviceName) const {
     return QStringLiteral("Are you sure you want to remove \"") + deviceName +
            QStringLiteral(
-               "\" from your app's registrations?\n\nYou can always re-register it from the \"Register "
-               "device\" "
-               "menu after removal. ");
+               "\" from your app's registrations?\n\n"
+               "You can always re-register it from the \"Register device\" menu after removal. ");
 }
 
 QString AppLocalizationsEn::t2269_snackbar_swapped() const {

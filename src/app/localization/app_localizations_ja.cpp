@@ -3,21 +3,16 @@
 QString AppLocalizationsJa::t2041_output_check_no_input_body(const QString& source) const {
     return source + QStringLiteral("からの音声入力を検出できなくなりました。\n\n") + source +
            QStringLiteral(
-               "で再生が止まっている場合は、音声の再生を再開してください。\n\n音声入力を検出すると、画面は自"
-               "動で切り替わります。");
+               "で再生が止まっている場合は、音声の再生を再開してください。\n\n音声入力を検出すると、画面は自動で切り替わります。");
 }
 
 QString AppLocalizationsJa::t2042_output_check_has_input_body(const QString& source) const {
     return source +
            QStringLiteral(
-               "の音声がネックスピーカーから聞こえるか確認してください。\n\n音声が聞こえる場合、診断は完了で"
-               "す。問題はありませんので"
-               "「終了する」をクリックして終了してください。\n\n音声が途切れる場合は、HDMIケーブルが「Ultra "
-               "High Speed "
-               "\u200B\u200BHDMI "
-               "Cable」であることを確認してください。\n\n音声が聞こえない場合は、ケーブルの接続、電源、"
-               "スピーカーの電源の状態を確認してください。それでも解決しない場合は、修理センターにお問い合わ"
-               "せください。");
+               "の音声がネックスピーカーから聞こえるか確認してください。\n\n"
+               "音声が聞こえる場合、診断は完了です。問題はありませんので「終了する」をクリックして終了してください。\n\n"
+               "音声が途切れる場合は、HDMIケーブルが「Ultra High Speed \u200B\u200BHDMI Cable」であることを確認してください。\n\n"
+               "音声が聞こえない場合は、ケーブルの接続、電源、スピーカーの電源の状態を確認してください。それでも解決しない場合は、修理センターにお問い合わせください。");
 }
 
 QString AppLocalizationsJa::t2054_progress_label(int percent) const {
@@ -34,15 +29,13 @@ QString AppLocalizationsJa::t2072_prompt_no_audio_input(const QString& source) c
 
 QString AppLocalizationsJa::t2073_help_start_from_settings() const {
     return QStringLiteral(
-        "アプリ終了までこのメッセージを非表示にします。HDMI接続診断は、いつでも "
-        "設定＞ヘルプ＞HDMI接続診断を開始する から開始できます。");
+        "アプリ終了までこのメッセージを非表示にします。HDMI接続診断は、いつでも 設定＞ヘルプ＞HDMI接続診断を開始する から開始できます。");
 }
 
 QString AppLocalizationsJa::t2113_unregister_device_body(const QString& deviceName) const {
     return QStringLiteral("「") + deviceName +
            QStringLiteral(
-               "」をアプリの登録から削除してもよろしいですか？\n\n削除後も「機器を登録する」メニューから "
-               "いつでも再登録できます。");
+               "」をアプリの登録から削除してもよろしいですか？\n\n削除後も「機器を登録する」メニューから いつでも再登録できます。");
 }
 
 QString AppLocalizationsJa::t2269_snackbar_swapped() const {

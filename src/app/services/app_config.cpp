@@ -1,6 +1,7 @@
 #include "services/app_config.h"
 
 #include "app_context.h"
+#include "model/state/model_catalogue.h"
 #include "repositories/app_settings_repository.h"
 #include "repositories/base_preferences_repository.h"
 
@@ -27,20 +28,24 @@ QString AppConfig::currentFirmwareDownloadServerUrl() {
     return productionServerUrl();
 }
 
+QString AppConfig::firmwareDownloadInfoUrl(Model model, Region region) {
+    return currentFirmwareDownloadServerUrl() + QLatin1Char('/') +
+           QLatin1String(modelEdition(model, region).firmwareDocument);
+}
 QString AppConfig::xvq50FirmwareDownloadInfoUrl() {
-    return currentFirmwareDownloadServerUrl() + "/xvq50_version.json";
+    return firmwareDownloadInfoUrl(Model::xvq50, Region::common);
 }
 QString AppConfig::xvq20FirmwareDownloadInfoUrl() {
-    return currentFirmwareDownloadServerUrl() + "/xvq20_version.json";
+    return firmwareDownloadInfoUrl(Model::xvq20, Region::common);
 }
 QString AppConfig::xvq20sFirmwareDownloadInfoUrl() {
-    return currentFirmwareDownloadServerUrl() + "/xvq20s_version.json";
+    return firmwareDownloadInfoUrl(Model::xvq20s, Region::common);
 }
 QString AppConfig::xvq20smvFirmwareDownloadInfoUrl() {
-    return currentFirmwareDownloadServerUrl() + "/xvq20smv_version.json";
+    return firmwareDownloadInfoUrl(Model::xvq20s, Region::morvith);
 }
 QString AppConfig::xvq20scnFirmwareDownloadInfoUrl() {
-    return currentFirmwareDownloadServerUrl() + "/xvq20scn_version.json";
+    return firmwareDownloadInfoUrl(Model::xvq20s, Region::cindral);
 }
 QString AppConfig::zebPushNotifyUrl() {
     return currentFirmwareDownloadServerUrl() + "/zeb_push_notify.json";

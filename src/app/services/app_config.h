@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/state/device_enums.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -14,6 +16,8 @@ public:
     // The base of every server document; the production base whenever the switch cannot be read.
     [[nodiscard]] static QString currentFirmwareDownloadServerUrl();
 
+    // The firmware document of a model and edition; an edition without one of its own reads its model's.
+    [[nodiscard]] static QString firmwareDownloadInfoUrl(Model model, Region region);
     [[nodiscard]] static QString xvq50FirmwareDownloadInfoUrl();
     [[nodiscard]] static QString xvq20FirmwareDownloadInfoUrl();
     [[nodiscard]] static QString xvq20sFirmwareDownloadInfoUrl();

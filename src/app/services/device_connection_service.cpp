@@ -3,8 +3,6 @@
 #include "model/drivers/tavrion_device.h"
 #include "model/managers/tavrion_list_manager.h"
 #include "services/firmware_download_info.h"
-#include "view_model/except_q20_connected_notifier.h"
-#include "view_model/morvith_model_connected_notifier.h"
 
 namespace {
 
@@ -20,20 +18,19 @@ bool DeviceConnectionService::registerDeviceIfNeeded(const QString& uuid) {
     return true;
 }
 
-TavrionModel DeviceConnectionService::updateTransmitterConnectionState(const TavrionModel& record,
-                                                                       ZebConnectionState state,
-                                                                       bool sendRequest) {
+DeviceConnectionService::ConnectionUpdate DeviceConnectionService::updateTransmitterConnectionState(
+    const TavrionModel& record, ZebConnectionState state, bool sendRequest) {
     if (sendRequest && state == ZebConnectionState::disconnected) {
         if (record.tavrionDevice()) record.tavrionDevice()->setRebootRequest(kNeckspeakerRebootTarget);
-        return record;
+        return {record, {}};
     }
-    const TavrionModel next = record.copyWith({.transmitterConnectionState = state});
+    ConnectionUpdate update{record.copyWith({.transmitterConnectionState = state}), {}};
     if (record.neckspeakerConnected()) {
         if (record.model() == Model::xvq20s && record.region() == Region::morvith)
-            morvithModelConnectedNotifier().update();
-        if (record.model() != Model::xvq20) exceptQ20ConnectedNotifier().update();
+            update.seen.morvithEdition = true;
+        if (record.model() != Model::xvq20) update.seen.otherThanFirstModel = true;
     }
-    return next;
+    return update;
 }
 
 DeviceConnectionService::VersionResult DeviceConnectionService::withFirmwareFlags(

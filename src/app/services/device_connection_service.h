@@ -19,13 +19,24 @@ public:
     // (letter case ignored). Does not save the list. True when it added one.
     [[nodiscard]] static bool registerDeviceIfNeeded(const QString& uuid);
 
+    // The kinds of set a connection showed to have been connected at least once; the caller raises
+    // the stored flags of each (they are never lowered).
+    struct ConnectedKinds {
+        bool morvithEdition = false;
+        bool otherThanFirstModel = false;
+    };
+    struct ConnectionUpdate {
+        TavrionModel record;
+        ConnectedKinds seen;
+    };
+
     // The record in the new connection state. A power-off request (`disconnected` with `sendRequest`)
     // instead asks the set's link to switch the neck speakers off and returns the record unchanged: the
-    // state moves when the transmitter reports it. A set whose neck speaker is connected raises the
-    // connected-model flags of its kind.
-    [[nodiscard]] static TavrionModel updateTransmitterConnectionState(const TavrionModel& record,
-                                                                       ZebConnectionState state,
-                                                                       bool sendRequest = false);
+    // state moves when the transmitter reports it. A set whose neck speaker is connected reports its
+    // kind in `seen`.
+    [[nodiscard]] static ConnectionUpdate updateTransmitterConnectionState(const TavrionModel& record,
+                                                                           ZebConnectionState state,
+                                                                           bool sendRequest = false);
 
     // Records the transmitter's five chip versions, its Bluetooth address and its edition. Raises the
     // two firmware flags when the server offers something newer; never lowers them.

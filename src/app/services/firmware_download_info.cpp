@@ -3,6 +3,7 @@
 #include "app_context.h"
 #include "platform/http_client.h"
 #include "services/app_config.h"
+#include "model/state/model_catalogue.h"
 #include "core/logger.h"
 #include "services/server_document.h"
 
@@ -16,21 +17,12 @@ namespace {
 // A stalled server must not hold the product-information page: each request gives up after this.
 constexpr auto kRequestTimeout = 5s;
 
-struct Document {
-    Model model;
-    Region region;
-    const char* modelText;  // the "model" value a document of this slot must carry
-    QString (*url)();
-};
-
-// In the order of the download run; the index is the cache slot.
-const std::array<Document, 5> kDocuments = {{
-    {Model::xvq50, Region::common, "xv-q50", &AppConfig::xvq50FirmwareDownloadInfoUrl},
-    {Model::xvq20, Region::common, "xv-q20", &AppConfig::xvq20FirmwareDownloadInfoUrl},
-    {Model::xvq20s, Region::common, "xv-q20s", &AppConfig::xvq20sFirmwareDownloadInfoUrl},
-    {Model::xvq20s, Region::morvith, "xv-q20s-mv", &AppConfig::xvq20smvFirmwareDownloadInfoUrl},
-    {Model::xvq20s, Region::cindral, "xv-q20s-cn", &AppConfig::xvq20scnFirmwareDownloadInfoUrl},
-}};
+// The catalogue row of the document a set reads: a model with editions needs the edition; the
+// others have one document whatever edition is asked for.
+const ModelEditionInfo* documentRow(Model model, std::optional<Region> region) {
+    if (!hasEditions(model)) return findModelEdition(model, Region::common);
+    return region ? findModelEdition(model, *region) : nullptr;
+}
 
 // Each character counts with the low byte of its UTF-16 code unit, as the server computes it.
 QByteArray lowBytes(const QString& text) {
@@ -63,7 +55,7 @@ bool isNewer(const UpdateTarget& server, const QString& current, const char* com
 }  // namespace
 
 struct FirmwareDownloadInfo::Cache {
-    std::array<std::optional<FirmwareDownloadInfo>, kDocuments.size()> entries;
+    std::array<std::optional<FirmwareDownloadInfo>, firmwareDocumentCount()> entries;
     bool isDownloaded = false;
     bool isInternetAvailable = false;
 };
@@ -103,10 +95,9 @@ bool FirmwareDownloadInfo::isDataValid(Model forModel, Region region) const {
             QStringLiteral("Firmware version information checksum mismatch: model \"%1\"").arg(model));
         return false;
     }
-    for (const Document& document : kDocuments)
-        if (document.model == forModel && (forModel != Model::xvq20s || document.region == region))
-            return model == QLatin1String(document.modelText);
-    return false;
+    // The document must name the model and edition whose slot it came in.
+    const ModelEditionInfo* row = documentRow(forModel, region);
+    return row != nullptr && model == QLatin1String(row->resourceName);
 }
 
 QString FirmwareDownloadInfo::transmitterVersion() const {
@@ -206,11 +197,9 @@ QString FirmwareDownloadInfo::toString() const {
 }
 
 std::optional<std::size_t> FirmwareDownloadInfo::slotFor(Model model, std::optional<Region> region) {
-    if (model == Model::xvq20s && !region) return std::nullopt;
-    for (std::size_t slot = 0; slot < kDocuments.size(); ++slot)
-        if (kDocuments[slot].model == model && (model != Model::xvq20s || kDocuments[slot].region == *region))
-            return slot;
-    return std::nullopt;
+    const ModelEditionInfo* row = documentRow(model, region);
+    if (row == nullptr) return std::nullopt;
+    return static_cast<std::size_t>(row->firmwareSlot);
 }
 
 std::optional<FirmwareDownloadInfo> FirmwareDownloadInfo::getFirmwareDownloadInfoForModel(
@@ -253,15 +242,14 @@ void FirmwareDownloadInfo::download(bool force, std::function<void()> done) {
 }
 
 void FirmwareDownloadInfo::downloadFirmwareInfo(std::size_t slot, std::function<void()> done) {
-    if (slot >= kDocuments.size()) {
+    const ModelEditionInfo* document = modelEditionOfFirmwareSlot(static_cast<int>(slot));
+    if (document == nullptr) {
         if (cache().isInternetAvailable) return finishRun(done);
         return checkInternetConnection(std::move(done));
     }
-    const Document& document = kDocuments[slot];
-    const QUrl url(document.url());
+    const QUrl url(AppConfig::firmwareDownloadInfoUrl(document->model, document->region));
     AppContext::current().service<HttpClient>().get(
-        url, kRequestTimeout, [slot, url, done = std::move(done)](const HttpResponse& response) mutable {
-            const Document& document = kDocuments[slot];
+        url, kRequestTimeout, [slot, url, document, done = std::move(done)](const HttpResponse& response) mutable {
             if (response.status != 200) {
                 logger().info(QStringLiteral("Firmware version information not fetched from %1: %2")
                                   .arg(url.toString(), response.answered() ? QString::number(response.status)
@@ -277,7 +265,7 @@ void FirmwareDownloadInfo::downloadFirmwareInfo(std::size_t slot, std::function<
                 return downloadFirmwareInfo(slot + 1, std::move(done));
             }
             Cache& state = cache();
-            if (info->isDataValid(document.model, document.region)) {
+            if (info->isDataValid(document->model, document->region)) {
                 FirmwareDownloadInfo accepted = *info;
                 if (!accepted.firmware.isEmpty() && !ServerDocument::isWebAddress(accepted.firmware)) {
                     // Only a web address may lead to a firmware image; anything else is dropped.

@@ -3,6 +3,7 @@
 #include "app_context.h"
 #include "services/audio_play_service_builder.h"
 #include "services/audio_record_service_builder.h"
+#include "model/state/model_catalogue.h"
 #include "core/logger.h"
 
 #include <chrono>
@@ -30,16 +31,8 @@ MicTestService& MicTestService::instance() {
 }
 
 QString MicTestService::deviceLabel(Model model, CommunicationType communicationType) {
-    if (communicationType == CommunicationType::bluetooth) return QStringLiteral("XV-Q50");
-    switch (model) {
-        case Model::xvq50:
-            return QStringLiteral("Corvana XV-Q50 (Chat)");
-        case Model::xvq20:
-            return QStringLiteral("Corvana XV-Q20 (Chat)");
-        case Model::xvq20s:
-            return QStringLiteral("Corvana XV-Q20S (Chat)");
-    }
-    return {};
+    if (communicationType == CommunicationType::bluetooth) return QLatin1String(kBluetoothChatMicLabel);
+    return QLatin1String(modelEdition(model).chatMicLabel);
 }
 
 bool MicTestService::startRecording(const TavrionModel& set) {

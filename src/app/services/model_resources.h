@@ -9,7 +9,7 @@
 
 // The web pages of each model and edition that the application opens in the browser: firmware
 // download, FAQ and operating instructions. The language is Japanese when the active locale is, else
-// English. An unknown model gives an empty address.
+// English.
 class ModelResources {
 public:
     [[nodiscard]] static QString firmwareDownloadUrl(Model model, const QLocale& locale);

@@ -1,6 +1,7 @@
 #include "services/state_update_service.h"
 
 #include "model/drivers/tavrion_device.h"
+#include "model/state/model_catalogue.h"
 #include "model/utils/neck_speaker_led_colors.h"
 #include "core/logger.h"
 #include "services/update_rounding.h"
@@ -59,10 +60,6 @@ TavrionModel updateAudioDelay(const TavrionModel& record, DelayInput input, doub
     return truncateWhole(channel / 255.0 * 100.0);
 }
 
-// The first model and its successor offer modes 0-8 only; the second generation adds 9-11.
-[[nodiscard]] qsizetype soundModeCount(Model model) {
-    return model == Model::xvq50 ? 12 : 9;
-}
 
 }  // namespace
 
@@ -172,7 +169,7 @@ TavrionModel StateUpdateService::updateSoundModeOrderEnable(const TavrionModel& 
 
     // The item always carries twelve modes; a set that knows nine keeps nine, so that a later edit
     // sends the form its device understands.
-    const qsizetype count = soundModeCount(record.model());
+    const qsizetype count = modelEdition(record.model()).soundModeCount;
     flags.resize(count);
     order.resize(count);
     return record.copyWith({.soundModeEnable = flags, .soundModeOrder = order});

@@ -1,24 +1,29 @@
 #include "view_model/app_theme.h"
 
+#include "model/state/model_catalogue.h"
 #include "model/state/tavrion_model.h"
 
 AppTheme getCurrentTheme(Model model, Region region, qint64 ledIndex) {
-    if (model == Model::xvq20s && region == Region::morvith) {
-        switch (ledIndex) {
-            case 1:
-                return AppTheme::mv_1;
-            case 2:
-                return AppTheme::mv_2;
-            case 0:
-                return AppTheme::mv_0;
-            case 3:
-                return AppTheme::mv_3;
-            default:
-                return AppTheme::normal;
-        }
+    switch (modelEdition(model, region).theme) {
+        case EditionTheme::common:
+            return AppTheme::normal;
+        case EditionTheme::cindral:
+            return AppTheme::cn;
+        case EditionTheme::perLampColor:
+            break;
     }
-    if (model == Model::xvq20s && region == Region::cindral) return AppTheme::cn;
-    return AppTheme::normal;
+    switch (ledIndex) {
+        case 1:
+            return AppTheme::mv_1;
+        case 2:
+            return AppTheme::mv_2;
+        case 0:
+            return AppTheme::mv_0;
+        case 3:
+            return AppTheme::mv_3;
+        default:
+            return AppTheme::normal;
+    }
 }
 
 AppTheme getCurrentTheme(const TavrionModel& record) {
@@ -26,7 +31,7 @@ AppTheme getCurrentTheme(const TavrionModel& record) {
 }
 
 FontMode fontModeFor(Model model, Region region) {
-    return model == Model::xvq20s && region == Region::cindral ? FontMode::mixed : FontMode::notoSans;
+    return modelEdition(model, region).theme == EditionTheme::cindral ? FontMode::mixed : FontMode::notoSans;
 }
 
 FontMode fontModeFor(const TavrionModel& record) {

@@ -1,5 +1,6 @@
 #include "view_model/theme_data_notifier.h"
 
+#include "model/state/model_catalogue.h"
 #include "model/state/tavrion_model.h"
 #include "core/logger.h"
 #include "view_model/my_color_primary_notifier.h"
@@ -7,7 +8,7 @@
 
 namespace {
 
-// The Morvith edition has one theme per lamp colour.
+// An edition with a theme per lamp colour has one for each of the four lamp indexes.
 constexpr qint64 kMorvithLampThemes = 4;
 
 }  // namespace
@@ -15,8 +16,8 @@ constexpr qint64 kMorvithLampThemes = 4;
 ThemeDataNotifier::ThemeDataNotifier() : StateNotifier(build()) {}
 
 AppTheme ThemeDataNotifier::themeOf(const TavrionModel& record) {
-    const bool morvith = record.model() == Model::xvq20s && record.region() == Region::morvith;
-    if (morvith && (record.ledIndex() < 0 || record.ledIndex() >= kMorvithLampThemes)) {
+    const bool perLampColor = modelEdition(record.model(), record.region()).theme == EditionTheme::perLampColor;
+    if (perLampColor && (record.ledIndex() < 0 || record.ledIndex() >= kMorvithLampThemes)) {
         logger().warning(QStringLiteral("Lamp index %1 has no edition theme; the common theme is used")
                              .arg(record.ledIndex()));
         return AppTheme::normal;

@@ -1,5 +1,6 @@
 #include "view_model/zeb_control_view_model.h"
 
+#include "core/logger.h"
 #include "model/drivers/tavrion_device.h"
 #include "model/managers/device_log_capture.h"
 #include "model/managers/tavrion_list_manager.h"
@@ -8,9 +9,7 @@
 #include "repositories/device_settings_repository.h"
 #include "repositories/preferences_service.h"
 #include "services/audio_control_service.h"
-#include "core/logger.h"
 #include "services/state_update_service.h"
-#include "services/ui_feedback_service.h"
 #include "view_model/audio_input_tracker.h"
 #include "view_model/device_list_refresh_notifier.h"
 #include "view_model/loading_notifier.h"
@@ -18,6 +17,7 @@
 #include "view_model/navigation_notifier.h"
 #include "view_model/self_diagnostic_capture_notifier.h"
 #include "view_model/theme_data_notifier.h"
+#include "view_model/ui_feedback_service.h"
 
 #include <cmath>
 

@@ -54,6 +54,16 @@ std::optional<TavrionModel> selectedWithDeviceSlot(int slot) {
     return std::nullopt;
 }
 
+// One stored slot, or none when its text is not a readable equalizer.
+CustomEqPtr decodeAppCustomEq(const QString& text) {
+    try {
+        const ordered_json json = ordered_json::parse(text.toStdString());
+        if (json.is_object()) return CustomEq::fromJson(json);
+    } catch (const std::exception&) {
+    }
+    return nullptr;
+}
+
 bool ensureStoreOpen() {
     return PreferencesService::isOpened() || PreferencesService::init();
 }
@@ -80,19 +90,16 @@ void ZebControlViewModel::_loadAppCustomEqs() {
     try {
         if (!ensureStoreOpen()) throw std::runtime_error("the settings store cannot be opened");
         const QStringList stored = AppSettingsRepository::instance().getAppCustomEqsRaw();
-        QList<CustomEqPtr> decoded;
-        for (const QString& text : stored) {
-            try {
-                const ordered_json json = ordered_json::parse(text.toStdString());
-                if (json.is_object()) decoded.append(CustomEq::fromJson(json));
-            } catch (const std::exception&) {
-                // A slot that cannot be read is left to its default.
-            }
-        }
-        if (decoded.isEmpty()) return;
+        // A slot that cannot be read takes its default at its own position, so every later slot still
+        // shows and writes its own curve.
         QList<CustomEqPtr> eqs;
-        for (int i = 0; i < kAppCustomEqCount; ++i)
-            eqs.append(i < decoded.size() ? decoded[i] : defaultAppCustomEq(i));
+        bool anyDecoded = false;
+        for (int i = 0; i < kAppCustomEqCount; ++i) {
+            CustomEqPtr eq = i < stored.size() ? decodeAppCustomEq(stored[i]) : nullptr;
+            anyDecoded = anyDecoded || eq != nullptr;
+            eqs.append(eq ? std::move(eq) : defaultAppCustomEq(i));
+        }
+        if (!anyDecoded) return;
         appCustomEqs_ = eqs;
     } catch (const std::exception& error) {
         logger().warning(QStringLiteral("Failed to load app custom EQs: ") + describe(error));

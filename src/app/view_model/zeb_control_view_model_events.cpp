@@ -1,16 +1,17 @@
 // The device events of the control view model: every report of a transmitter becomes an update of
 // the record of the set that sent it, and the first seconds of a selected set's connection are held
 // back and applied together.
+#include "core/logger.h"
 #include "model/drivers/tavrion_device.h"
 #include "model/managers/device_log_capture.h"
 #include "model/managers/tavrion_list_manager.h"
+#include "model/state/model_catalogue.h"
 #include "model/state/tavrion_status.h"
 #include "model/utils/neck_speaker_led_colors.h"
 #include "services/device_connection_service.h"
-#include "core/logger.h"
-#include "services/ui_feedback_service.h"
 #include "view_model/audio_input_tracker.h"
 #include "view_model/cindral_model_connected_notifier.h"
+#include "view_model/connected_model_flags.h"
 #include "view_model/device_list_refresh_notifier.h"
 #include "view_model/except_q20_connected_notifier.h"
 #include "view_model/force_display_checking_for_ready_notifier.h"
@@ -19,6 +20,7 @@
 #include "view_model/morvith_model_connected_notifier.h"
 #include "view_model/self_diagnostic_capture_notifier.h"
 #include "view_model/theme_data_notifier.h"
+#include "view_model/ui_feedback_service.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <cmath>
@@ -40,18 +42,6 @@ QString endReasonText(MemoryDiagnosticEndReason reason) {
             return QStringLiteral("deviceError");
     }
     return QString();
-}
-
-// The name an XV-Q20S set shows follows the edition its transmitter reports.
-QString xvq20sName(Region region) {
-    switch (region) {
-        case Region::morvith:
-            return QStringLiteral("XV-Q20S-MV(USB)");
-        case Region::cindral:
-            return QStringLiteral("XV-Q20S-CN(USB)");
-        default:
-            return QStringLiteral("XV-Q20S(USB)");
-    }
 }
 
 // Steps that only inform the audio-input tracker must never undo the update before them.
@@ -185,7 +175,9 @@ void ZebControlViewModel::updateTransmitterConnectionState(ZebConnectionState ne
         (void)DeviceConnectionService::updateTransmitterConnectionState(*record, newState, true);
         return;
     }
-    const TavrionModel next = DeviceConnectionService::updateTransmitterConnectionState(*record, newState);
+    const auto update = DeviceConnectionService::updateTransmitterConnectionState(*record, newState);
+    raiseConnectedModelFlags(update.seen);
+    const TavrionModel& next = update.record;
     refreshScreen(next, uuid);
     forceRefreshScreen();
     const QString id = next.uuid();
@@ -232,7 +224,9 @@ void ZebControlViewModel::updateTransmitterVersion(const QString& nxp, const QSt
                                                    const QString& uuid, Region region) {
     auto record = tavrionRecord(uuid);
     if (!record) return;
-    if (record->model() == Model::xvq20s) record = record->copyWith({.name = xvq20sName(region)});
+    // The name of a set of a model with editions follows the edition its transmitter reports.
+    if (hasEditions(record->model()))
+        record = record->copyWith({.name = QLatin1String(modelEdition(record->model(), region).usbDisplayName)});
     const TavrionModel next = DeviceConnectionService::updateTransmitterVersion(
                                   *record, nxp, skyworks, dsp, hdmi, bluetooth, address, region)
                                   .second;

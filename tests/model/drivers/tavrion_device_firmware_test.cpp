@@ -212,7 +212,7 @@ TEST(FirmwareTransfer, TheStreamingLoopStopsForEachOfItsThreeReasons) {
          [](FirmwareBench& b, Updater& u) {
              u.onAsk = [&b, &u](int asks) {
                  if (asks == 5)
-                     b.device->sendReport(FirmwareUpdateHandler::kStatus, byteList({u.image.index(), 2}),
+                     b.device->sendReport(commandId(FirmwareCommandId::status), byteList({u.image.index(), 2}),
                                           0ms);
              };
          },
@@ -244,15 +244,15 @@ TEST(FirmwareTransfer, AStatusFrameEndsTheUpdateWithOrWithoutACallback) {
         bench.startStalledUpdate(updater);
         if (!withCallback) bench.link->setFirmwareStatusCallback({});
 
-        bench.device->sendReport(FirmwareUpdateHandler::kStatus, byteList({3, 1}));
+        bench.device->sendReport(commandId(FirmwareCommandId::status), byteList({3, 1}));
         bench.settle();
         EXPECT_FALSE(bench.link->firmwareUpdating());
         const Statuses expected = withCallback ? Statuses{{3, 1}} : Statuses{};
         EXPECT_EQ(updater.statuses, expected);
 
         // Idle again: further status frames and data requests are ignored.
-        bench.device->sendReport(FirmwareUpdateHandler::kStatus, byteList({3, 1}));
-        bench.device->sendReport(FirmwareUpdateHandler::kDataRequest, byteList({3, 10}));
+        bench.device->sendReport(commandId(FirmwareCommandId::status), byteList({3, 1}));
+        bench.device->sendReport(commandId(FirmwareCommandId::dataRequest), byteList({3, 10}));
         bench.settle();
         EXPECT_EQ(updater.statuses.size(), withCallback ? 1u : 0u);
         EXPECT_EQ(bench.dataFrames(), 0);

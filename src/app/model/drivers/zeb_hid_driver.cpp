@@ -1,14 +1,8 @@
 #include "model/drivers/zeb_hid_driver.h"
 
+#include "model/state/model_catalogue.h"
 #include "model/utils/protocol_constants.h"
 #include "core/logger.h"
-
-namespace {
-bool isOurProductString(const QString& product) {
-    return product == QLatin1String(kProductStringQ50.data(), kProductStringQ50.size()) ||
-           product == QLatin1String(kProductStringQ20S.data(), kProductStringQ20S.size());
-}
-}  // namespace
 
 HidEndpointRole hidEndpointRole(const HidDeviceInfo& device) {
     if (device.vendorId != kTavrionVendorId) return HidEndpointRole::none;
@@ -19,16 +13,16 @@ HidEndpointRole hidEndpointRole(const HidDeviceInfo& device) {
             return HidEndpointRole::transmitter;
         case kProductIdTransmitter2:
         case kProductIdTransmitter3:
-            return isOurProductString(device.productString) ? HidEndpointRole::transmitter
-                                                            : HidEndpointRole::none;
+            return isKnownTransmitter(device.productId, device.productString) ? HidEndpointRole::transmitter
+                                                                              : HidEndpointRole::none;
         default:
             return HidEndpointRole::none;
     }
 }
 
 QString getUuidForDevice(const HidDeviceInfo& device) {
-    const QLatin1String q50(kProductStringQ50.data(), kProductStringQ50.size());
-    const QLatin1String q20s(kProductStringQ20S.data(), kProductStringQ20S.size());
+    const QLatin1String q50(modelEdition(Model::xvq50).productString);
+    const QLatin1String q20s(modelEdition(Model::xvq20s).productString);
     // Tested in this order, so a P3 device with the Q20S string is accepted but gets "Demo".
     if (device.productId == kProductIdFirstModel) return QStringLiteral("UUID-") + device.productString;
     if (device.productId == kProductIdReceiver) return device.path;

@@ -1,5 +1,7 @@
 #include "model/factories/sound_mode_factory.h"
 
+#include "model/state/model_catalogue.h"
+
 #include <array>
 
 namespace {
@@ -45,14 +47,17 @@ void appendCustomAndLaterModes(QList<SoundModePtr>& list) {
 }  // namespace
 
 QList<SoundModePtr> SoundModeFactory::createForModel(const QString& modelName, bool isCindral) {
+    // A name that is no model's takes the second generation's list.
+    const auto model = enumFromName<Model>(modelName.toLower());
+    const PresetList kind = model ? modelEdition(*model, isCindral ? Region::cindral : Region::common).presetList
+                                  : PresetList::secondGeneration;
     QList<SoundModePtr> list;
-    if (isCindral && modelName.compare(QLatin1String("xvq20s"), Qt::CaseInsensitive) == 0) {
+    if (kind == PresetList::cindral) {
         list << build(rpg) << build(horror) << build(fps, cindralFpsName) << build(voice, cindralVoiceName)
              << build(cinema) << build(music);
     } else {
-        const bool firstModel = modelName.compare(QLatin1String("xvq20"), Qt::CaseInsensitive) == 0;
         list << build(rpg) << build(fps) << build(voice) << build(cinema) << build(music)
-             << build(firstModel ? flatStereo : shapedStereo);
+             << build(kind == PresetList::firstModel ? flatStereo : shapedStereo);
     }
     appendCustomAndLaterModes(list);
     return list;

@@ -2,6 +2,7 @@
 
 #include "app_context.h"
 #include "model/drivers/tavrion_device.h"
+#include "model/state/enm_command.h"
 #include "model/utils/frame_view.h"
 #include "core/logger.h"
 
@@ -20,13 +21,13 @@ void FirmwareUpdateHandler::handleFirmwareCommands(const QByteArray& frame) {
     const int target = view.byteOr(4);
     const int value = view.byteOr(5);
     switch (view.command()) {
-        case kDataRequest:
+        case commandId(FirmwareCommandId::dataRequest):
             answerDataRequest(target, value);
             break;
-        case kStreamingDataRequest:
+        case commandId(FirmwareCommandId::streamingDataRequest):
             startStreaming(target, value);
             break;
-        case kStatus:
+        case commandId(FirmwareCommandId::status):
             handleStatus(target, value);
             break;
         default:

@@ -15,10 +15,6 @@ class TavrionDevice;
 // every report while an update runs.
 class FirmwareUpdateHandler {
 public:
-    // Identifiers that only the device sends during a transfer.
-    static constexpr std::uint8_t kDataRequest = 0x62;
-    static constexpr std::uint8_t kStatus = 0x64;
-    static constexpr std::uint8_t kStreamingDataRequest = 0x65;
     // The pause between two chunks of a streaming request: the device takes them back to back but
     // needs a moment for each.
     static constexpr std::chrono::milliseconds kStreamingPace{1};

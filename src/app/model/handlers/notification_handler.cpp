@@ -5,28 +5,13 @@
 #include "model/drivers/zeb_hid_driver.h"
 #include "model/handlers/response_command_handler.h"
 #include "model/managers/tavrion_manager.h"
+#include "model/state/enm_command.h"
 #include "model/state/tavrion_status.h"
 #include "model/state/usb_bus_reset_state.h"
 #include "model/utils/frame_view.h"
 #include "core/logger.h"
 
 namespace {
-
-// Identifiers that only the device sends.
-enum Notify : std::uint8_t {
-    usbBusReset = 0x03,
-    status = 0x06,
-    receiverConnect = 0x40,
-    batteryLevel = 0x41,
-    volume = 0x42,
-    soundMode = 0x43,
-    micMute = 0x44,
-    rearSpeakerVolume = 0x45,
-    chatVolume = 0x46,
-    bassLevel = 0x47,
-    selector = 0x4C,
-    volumeBalance = 0x59,
-};
 
 int valueByte(const QByteArray& frame) {
     return FrameView(frame).byteOr(4);
@@ -37,29 +22,29 @@ int valueByte(const QByteArray& frame) {
 void NotificationHandler::handleNotification(const QByteArray& frame) {
     ResponseCommandHandler& replies = device_.responseHandler();
     switch (FrameView(frame).command()) {
-        case usbBusReset:
+        case commandId(NotificationId::usbBusReset):
             return handleNotifyUsbBusReset(frame);
-        case status:
+        case commandId(NotificationId::status):
             return handleNotifyStatus(frame);
-        case receiverConnect:
+        case commandId(NotificationId::receiverConnect):
             return handleNotifyReceiverConnect(frame);
-        case batteryLevel:
+        case commandId(NotificationId::batteryLevel):
             return handleNotifyBatteryLevel(frame);
-        case volume:
+        case commandId(NotificationId::volume):
             return handleNotifyVolume(frame);
-        case soundMode:
+        case commandId(NotificationId::soundMode):
             return handleNotifySoundMode(frame);
-        case micMute:
+        case commandId(NotificationId::micMute):
             return handleNotifyMicMute(frame);
-        case rearSpeakerVolume:
+        case commandId(NotificationId::rearSpeakerVolume):
             return handleNotifyRearSpeakerVolume(frame);
-        case chatVolume:
+        case commandId(NotificationId::chatVolume):
             return handleNotifyChatVolume(frame);
-        case bassLevel:
+        case commandId(NotificationId::bassLevel):
             return handleNotifyBassLevel(frame);
-        case selector:
+        case commandId(NotificationId::selector):
             return handleNotifySelector(frame);
-        case volumeBalance:
+        case commandId(NotificationId::volumeBalance):
             return handleNotifyVolumeBalance(frame);
         case commandId(EnmCommand::getReceiverVersionResponse):
             return replies.handleGetReceiverVersionResponse(frame);

@@ -6,6 +6,7 @@
 #include "model/managers/tavrion_list_manager.h"
 #include "model/managers/tavrion_manager.h"
 #include "model/processors/initial_information_processor.h"
+#include "model/state/model_catalogue.h"
 #include "model/state/usb_bus_reset_state.h"
 #include "model/utils/data_parser.h"
 #include "model/utils/frame_view.h"
@@ -29,28 +30,13 @@ QString versionText(const FrameView& view, int first, int last) {
     return *text;
 }
 
-Region regionOfByte(int regionByte) {
-    if (regionByte == 16) return Region::morvith;
-    if (regionByte == 17) return Region::cindral;
-    return Region::common;
-}
-
-QString xvq20sTag(Region region, bool unknownEdition) {
-    if (region == Region::morvith) return QStringLiteral("XV-Q20S-MV");
-    if (region == Region::cindral) return QStringLiteral("XV-Q20S-CN");
-    return unknownEdition ? QStringLiteral("XV-Q20S-UNKNOWN") : QStringLiteral("XV-Q20S");
-}
-
+// A region byte that no edition of ours uses still marks a set of a model with editions as one of
+// an edition we do not know.
 QString modelTag(Model model, Region region, bool unknownEdition) {
-    switch (model) {
-        case Model::xvq20:
-            return QStringLiteral("XV-Q20");
-        case Model::xvq50:
-            return QStringLiteral("XV-Q50");
-        case Model::xvq20s:
-            break;
-    }
-    return xvq20sTag(region, unknownEdition);
+    const ModelEditionInfo& row = modelEdition(model, region);
+    if (unknownEdition && row.region == Region::common && hasEditions(model))
+        return QLatin1String(row.code) + QStringLiteral("-UNKNOWN");
+    return QLatin1String(row.code);
 }
 
 // Adds the tags one after another, each once the store has kept the one before.
@@ -132,8 +118,7 @@ void ResponseCommandHandler::handleGetTransmitterVersionResponse(const QByteArra
                 });
             if (!delivered || device_.initialized() || !device_.neckspeakerConnected()) return;
             device_.getReceiverVersionRequest();
-            if (device_.model() == Model::xvq20s && region == Region::morvith)
-                device_.getPrimaryColorRequest();
+            if (modelEdition(device_.model(), region).reportsPrimaryColor) device_.getPrimaryColorRequest();
         }));
 }
 
@@ -257,7 +242,7 @@ void ResponseCommandHandler::handleGetPresetParameterResponse(const QByteArray& 
     if (device_.initialized()) return;
     if (slot < 2)
         device_.getPresetParameterRequest(slot + 1);
-    else if (device_.model() == Model::xvq50)
+    else if (modelEdition(device_.model()).versionRequest == EnmCommand::getTransmitterVersionQ50Request)
         device_.getTransmitterVersionQ50Request();
     else
         device_.getTransmitterVersionRequest();

@@ -4,8 +4,8 @@
 #include "model/drivers/zeb_driver.h"
 #include "model/drivers/zeb_hid_driver.h"
 #include "model/managers/tavrion_list_manager.h"
+#include "model/state/model_catalogue.h"
 #include "model/utils/frame_view.h"
-#include "model/utils/protocol_constants.h"
 
 #include <algorithm>
 #include <set>
@@ -76,11 +76,8 @@ void InitialInformationProcessor::ensureBackwardCompatibility(QByteArray& frame,
 }
 
 Model InitialInformationProcessor::determineModel(const ZebDriver* driver) {
-    if (driver == nullptr) return Model::xvq50;
-    const QString product = driver->productString();
-    if (product == QLatin1String(kProductStringQ20.data(), kProductStringQ20.size())) return Model::xvq20;
-    if (product == QLatin1String(kProductStringQ20S.data(), kProductStringQ20S.size())) return Model::xvq20s;
-    return Model::xvq50;
+    if (driver == nullptr) return kFallbackModel;
+    return modelOfProductString(driver->productString()).value_or(kFallbackModel);
 }
 
 QVariantMap InitialInformationProcessor::parseClientConnectionInfo(std::uint8_t status) {
@@ -116,15 +113,10 @@ QList<CustomEqPtr> InitialInformationProcessor::getOrCreateCustomEq(const Tavrio
 }
 
 QString InitialInformationProcessor::getDeviceName(Model model, const ZebDriver* driver) {
-    switch (model) {
-        case Model::xvq20:
-            return QStringLiteral("XV-Q20(USB)");
-        case Model::xvq20s:
-            return QStringLiteral("XV-Q20S(USB)");
-        case Model::xvq50:
-            break;
-    }
-    if (dynamic_cast<const ZebHidDriver*>(driver) != nullptr) return QStringLiteral("XV-Q50(USB)");
+    // A set that may also link over Bluetooth keeps its stored name off the USB driver.
+    const ModelEditionInfo& row = modelEdition(model);
+    if (!row.linksOverBluetooth || dynamic_cast<const ZebHidDriver*>(driver) != nullptr)
+        return QLatin1String(row.usbDisplayName);
     return getOrCreateTavrionModel(driver).name();
 }
 
@@ -132,7 +124,7 @@ TavrionModel InitialInformationProcessor::buildCompleteModel(
     qint64 batteryLevel, const QVariantMap& connection, const QList<CustomEqPtr>& customEq, Model model,
     const QByteArray& frame, Selector selector, const TavrionModel& stored,
     const std::shared_ptr<TavrionDevice>& link, const ZebDriver* driver, bool transmitterConnected) {
-    const bool twelveModes = model == Model::xvq50;
+    const bool twelveModes = modelEdition(model).soundModeCount == 12;
     const std::uint8_t enableA = byteAt(frame, 14);
     const std::uint8_t enableB = byteAt(frame, 15);
     QList<bool> enable;

@@ -1,5 +1,6 @@
 #include "model/state/device_feature_config.h"
 
+#include "model/state/model_catalogue.h"
 #include "model/state/tavrion_model.h"
 
 namespace {
@@ -14,14 +15,11 @@ std::size_t slot(DeviceFeatureKind kind) {
 }  // namespace
 
 const std::map<Model, std::map<Region, DeviceFeatureConfig>>& DeviceFeatureConfig::deviceFeatureConfigMap() {
-    static const std::map<Model, std::map<Region, DeviceFeatureConfig>> map{
-        {Model::xvq20, {{Region::common, DeviceFeatureConfig::xvq20Config()}}},
-        {Model::xvq20s,
-         {{Region::common, DeviceFeatureConfig::xvq20sCommonConfig()},
-          {Region::morvith, DeviceFeatureConfig::xvq20sMorvithConfig()},
-          {Region::cindral, DeviceFeatureConfig::xvq20sCindralConfig()}}},
-        {Model::xvq50, {{Region::common, DeviceFeatureConfig::xvq50Config()}}},
-    };
+    static const std::map<Model, std::map<Region, DeviceFeatureConfig>> map = [] {
+        std::map<Model, std::map<Region, DeviceFeatureConfig>> built;
+        for (const auto& row : kModelCatalogue) built[row.model].emplace(row.region, row.featureConfig());
+        return built;
+    }();
     return map;
 }
 

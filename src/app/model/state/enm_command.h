@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 // The commands of the device protocol, each carrying its one-byte identifier. A reply's identifier
 // is its request's plus one; the firmware data frame has no reply.
@@ -198,5 +199,70 @@ inline constexpr auto kCommandTable = std::to_array<CommandInfo>({
 [[nodiscard]] constexpr std::uint8_t commandId(EnmCommand command) {
     return static_cast<std::uint8_t>(command);
 }
+// Identifiers of the reports that only the device sends: notifications of a change made on the set
+// itself. They share the command byte with EnmCommand and never collide with it.
+enum class NotificationId : std::uint8_t {
+    usbBusReset = 0x03,
+    status = 0x06,
+    receiverConnect = 0x40,
+    batteryLevel = 0x41,
+    volume = 0x42,
+    soundMode = 0x43,
+    micMute = 0x44,
+    rearSpeakerVolume = 0x45,
+    chatVolume = 0x46,
+    bassLevel = 0x47,
+    selector = 0x4C,
+    volumeBalance = 0x59,
+};
+
+// Identifiers of the items a status notification carries in its first payload byte.
+enum class StatusItemId : std::uint8_t {
+    audioChannel = 0x10,
+    soundCustom1 = 0x50,
+    soundCustom2 = 0x51,
+    soundCustom3 = 0x52,
+    soundModeDetail = 0x53,
+    soundCustomName1 = 0x54,
+    soundCustomName2 = 0x55,
+    soundCustomName3 = 0x56,
+    updateFlashedProgress = 0x57,
+    virtualSurround = 0x80,
+    autoOff = 0x81,
+    lighting = 0x82,
+    powerOnSpeakSelName = 0x83,
+    audioDelayUsb = 0x84,
+    audioDelayHdmi = 0x85,
+    audioDelayTv = 0x86,
+    bluetoothMode = 0x87,
+    chatSelector = 0x88,
+    hdmiControl = 0x89,
+    btAutoConnect = 0x8A,
+    opSoundLevel = 0x8B,
+    primaryColorIndex = 0x8C,
+};
+
+// The custom slot's parameter item and name item of custom slot 1-3.
+[[nodiscard]] constexpr StatusItemId soundCustomItem(int slot) {
+    return static_cast<StatusItemId>(static_cast<int>(StatusItemId::soundCustom1) + slot - 1);
+}
+[[nodiscard]] constexpr StatusItemId soundCustomNameItem(int slot) {
+    return static_cast<StatusItemId>(static_cast<int>(StatusItemId::soundCustomName1) + slot - 1);
+}
+
+// Identifiers that only the device sends during a firmware transfer.
+enum class FirmwareCommandId : std::uint8_t {
+    dataRequest = 0x62,
+    status = 0x64,
+    streamingDataRequest = 0x65,
+};
+
+// The byte on the wire of any of these identifiers.
+template <class Id>
+    requires std::is_enum_v<Id> && std::is_same_v<std::underlying_type_t<Id>, std::uint8_t>
+[[nodiscard]] constexpr std::uint8_t commandId(Id id) {
+    return static_cast<std::uint8_t>(id);
+}
+
 // "EnmCommand.setVolumeRequest"
 [[nodiscard]] QString enumText(EnmCommand command);

@@ -1,5 +1,7 @@
 #include "model/state/tavrion_status.h"
 
+#include "model/state/enm_command.h"
+
 #include <QString>
 
 #include <functional>
@@ -36,31 +38,31 @@ Constructor soundCustomName(int no) {
 }
 
 // Made on first use and never changed.
-const std::map<int, Constructor>& _constructors() {
-    static const std::map<int, Constructor> constructors{
-        {0x10, enumItem<TavrionStatusAudioChannel>()},
-        {0x80, valueItem<TavrionStatusVirtualSurround>()},
-        {0x81, valueItem<TavrionStatusAutoOff>()},
-        {0x82, valueItem<TavrionStatusLighting>()},
-        {0x83, valueItem<TavrionStatusPoweronSpeakSelname>()},
-        {0x84, valueItem<TavrionStatusAudioDelayUsb>()},
-        {0x85, valueItem<TavrionStatusAudioDelayHdmi>()},
-        {0x86, valueItem<TavrionStatusAudioDelayTv>()},
-        {0x87, enumItem<TavrionStatusBluetoothMode>()},
-        {0x88, enumItem<TavrionStatusChatSelector>()},
-        {0x89, valueItem<TavrionStatusHdmiControl>()},
-        {0x8A, valueItem<TavrionStatusBtAutoConnect>()},
-        {0x8B, valueItem<TavrionStatusOPSoundLevel>()},
-        {0x8C, valueItem<TavrionStatusPrimaryColorIndex>()},
-        {0x50, soundCustom(1)},
-        {0x51, soundCustom(2)},
-        {0x52, soundCustom(3)},
-        {0x53,
+const std::map<StatusItemId, Constructor>& _constructors() {
+    static const std::map<StatusItemId, Constructor> constructors{
+        {StatusItemId::audioChannel, enumItem<TavrionStatusAudioChannel>()},
+        {StatusItemId::virtualSurround, valueItem<TavrionStatusVirtualSurround>()},
+        {StatusItemId::autoOff, valueItem<TavrionStatusAutoOff>()},
+        {StatusItemId::lighting, valueItem<TavrionStatusLighting>()},
+        {StatusItemId::powerOnSpeakSelName, valueItem<TavrionStatusPoweronSpeakSelname>()},
+        {StatusItemId::audioDelayUsb, valueItem<TavrionStatusAudioDelayUsb>()},
+        {StatusItemId::audioDelayHdmi, valueItem<TavrionStatusAudioDelayHdmi>()},
+        {StatusItemId::audioDelayTv, valueItem<TavrionStatusAudioDelayTv>()},
+        {StatusItemId::bluetoothMode, enumItem<TavrionStatusBluetoothMode>()},
+        {StatusItemId::chatSelector, enumItem<TavrionStatusChatSelector>()},
+        {StatusItemId::hdmiControl, valueItem<TavrionStatusHdmiControl>()},
+        {StatusItemId::btAutoConnect, valueItem<TavrionStatusBtAutoConnect>()},
+        {StatusItemId::opSoundLevel, valueItem<TavrionStatusOPSoundLevel>()},
+        {StatusItemId::primaryColorIndex, valueItem<TavrionStatusPrimaryColorIndex>()},
+        {StatusItemId::soundCustom1, soundCustom(1)},
+        {StatusItemId::soundCustom2, soundCustom(2)},
+        {StatusItemId::soundCustom3, soundCustom(3)},
+        {StatusItemId::soundModeDetail,
          [](const QByteArray& data) { return std::make_shared<const TavrionStatusSoundModeDetail>(data); }},
-        {0x54, soundCustomName(1)},
-        {0x55, soundCustomName(2)},
-        {0x56, soundCustomName(3)},
-        {0x57, valueItem<UpdateFlashedProgress>()},
+        {StatusItemId::soundCustomName1, soundCustomName(1)},
+        {StatusItemId::soundCustomName2, soundCustomName(2)},
+        {StatusItemId::soundCustomName3, soundCustomName(3)},
+        {StatusItemId::updateFlashedProgress, valueItem<UpdateFlashedProgress>()},
     };
     return constructors;
 }
@@ -69,7 +71,8 @@ const std::map<int, Constructor>& _constructors() {
 
 std::shared_ptr<const TavrionStatus> TavrionStatus::build(int id, const QByteArray& data) {
     const auto& constructors = _constructors();
-    const auto found = constructors.find(id);
+    // An identifier beyond one byte must not wrap onto a known item.
+    const auto found = id >= 0 && id <= 0xFF ? constructors.find(static_cast<StatusItemId>(id)) : constructors.end();
     if (found == constructors.end())
         throw std::invalid_argument(QStringLiteral("Invalid ID: %1").arg(id).toStdString());
     return found->second(data);

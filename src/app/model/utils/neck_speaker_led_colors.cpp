@@ -1,6 +1,6 @@
 #include "model/utils/neck_speaker_led_colors.h"
 
-#include "model/state/neck_speaker_led_color_profile.h"
+#include "model/state/model_catalogue.h"
 
 #include <array>
 
@@ -62,5 +62,5 @@ ArgbColor NeckSpeakerLedColors::getColor(qint64 ledIndex, qint64 level, Side sid
                                          Region region) {
     if (ledIndex < 0 || ledIndex >= lampIndexCount || level < 0 || level >= levelCount)
         return sideOf(normalTable[0][0], side);
-    return sideOf(tableFor(ledColorProfileFor(model, region))[ledIndex][level], side);
+    return sideOf(tableFor(modelEdition(model, region).lampProfile)[ledIndex][level], side);
 }

@@ -14,11 +14,6 @@ inline constexpr std::uint16_t kProductIdFirstModel = 0x5A41;    // P1
 inline constexpr std::uint16_t kProductIdTransmitter2 = 0x5A42;  // P2
 inline constexpr std::uint16_t kProductIdTransmitter3 = 0x5A43;  // P3
 
-// Product strings that the device reports and that select a transmitter's identity and model.
-inline constexpr std::string_view kProductStringQ50 = "Corvana XV-Q50";
-inline constexpr std::string_view kProductStringQ20S = "Corvana XV-Q20S";
-inline constexpr std::string_view kProductStringQ20 = "Corvana XV-Q20";
-
 // Output report id of every request.
 inline constexpr std::uint8_t kOutputReportId = 0x81;
 // Third byte of every request frame.

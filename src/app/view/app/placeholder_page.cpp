@@ -1,6 +1,6 @@
 #include "view/app/placeholder_page.h"
 
-#include "localization/app_localizations.h"
+#include "core/bilingual_text.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
 #include "view_model/color_roles.h"
@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr BilingualText kNotYet{"This page is not available yet.", "このページは準備中です。"};
 
 // A page name is one long word; on the phone layout it is wider than the page. A zero-width space
 // before each inner capital lets it wrap between its words instead of being cut off.
@@ -52,8 +54,7 @@ void PlaceholderPage::retranslate() {
     MyTextStyles::displaySubtitle().copyWith(wMax(14), QColor(0x9E, 0x9E, 0x9E)).applyTo(*note_);
     title_->setText(wrappableName(pageName_));
     route_->setText(routeName_);
-    note_->setText(isJapanese() ? QStringLiteral("このページは準備中です。")
-                                : QStringLiteral("This page is not available yet."));
+    note_->setText(kNotYet.text());
 }
 
 void PlaceholderPage::changeEvent(QEvent* event) {

@@ -1,8 +1,8 @@
 #include "view/common/plimb_animation_widget.h"
 
 #include "app_context.h"
-#include "localization/app_localizations.h"
 #include "core/logger.h"
+#include "core/snack_bar_host.h"
 #include "view/common/asset_image.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/snack_bar_host_for.h"
@@ -12,7 +12,6 @@
 #include "view_model/plimb_appearance_notifier.h"
 #include "view_model/plimb_menu_highlight_notifier.h"
 #include "view_model/setting_sub_display_notifier.h"
-#include "core/snack_bar_host.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,12 +21,22 @@
 
 namespace {
 
-const QString kPlimbEn = QStringLiteral("Plimb");
-const QString kPlimbJa = QStringLiteral("プリンブ");
-const QString kSettingEn = QStringLiteral("Setting");
-const QString kSettingJa = QStringLiteral("設定");
-const QString kAboutEn = QStringLiteral("About this app");
-const QString kAboutJa = QStringLiteral("このアプリについて");
+// The hover hint, with the animation on or off, and with or without the last line that points to the
+// about page.
+constexpr BilingualText kHintAnimationOn{
+    "You can set animation to still image display or hide Plimb with \nSetting>About this app\n.",
+    "設定>このアプリについて\nでアニメーションを静止画表示にしたり、プリンブを非表示にできます。"};
+constexpr BilingualText kHintAnimationOnWithClick{
+    "You can set animation to still image display or hide Plimb with \nSetting>About this app\n.\nClick Plimb to switch to the settings screen.",
+    "設定>このアプリについて\nでアニメーションを静止画表示にしたり、プリンブを非表示にできます。\nプリンブをクリックすると設定画面に切り替わります。"};
+constexpr BilingualText kHintAnimationOff{
+    "Animation is OFF. You can turn animation ON with \n  Setting>About this app>Plimb animation\n.",
+    "アニメーションがOFFになっています。\n  設定>このアプリについて>プリンブのアニメーション\nでアニメーションをONにできます。"};
+constexpr BilingualText kHintAnimationOffWithClick{
+    "Animation is OFF. You can turn animation ON with \n  Setting>About this app>Plimb animation\n.\nClick Plimb to switch to the settings screen.",
+    "アニメーションがOFFになっています。\n  設定>このアプリについて>プリンブのアニメーション\nでアニメーションをONにできます。\nプリンブをクリックすると設定画面に切り替わります。"};
+constexpr BilingualText kSwitchOff{"To display Plimb, please turn on 'Show Plimb'.",
+                                   "プリンブを表示するには、「プリンブの表示」をONにしてください。"};
 
 // Where a picture of `source` size lands when it covers `box` completely, centred and cropped.
 QRectF coverRect(QSizeF source, const QRectF& box) {
@@ -106,47 +115,19 @@ double PlimbAnimationWidget::animationOpacity(std::chrono::milliseconds elapsed,
     return std::clamp(target, 0.0, 1.0);
 }
 
-QString PlimbAnimationWidget::buildHintMessage(bool japanese, bool animationOn, bool onAboutPage) {
-    QString message;
-    if (japanese) {
-        message = animationOn ? kSettingJa + QStringLiteral(">") + kAboutJa +
-                                    QStringLiteral("\nでアニメーションを静止画表示にしたり、") + kPlimbJa +
-                                    QStringLiteral("を非表示にできます。")
-                              : QStringLiteral("アニメーションがOFFになっています。\n  ") + kSettingJa +
-                                    QStringLiteral(">") + kAboutJa + QStringLiteral(">") + kPlimbJa +
-                                    QStringLiteral("のアニメーション") +
-                                    QStringLiteral("\nでアニメーションをONにできます。");
-        if (!onAboutPage)
-            message += QStringLiteral("\n") + kPlimbJa +
-                       QStringLiteral("をクリックすると設定画面に切り替わります。");
-    } else {
-        message = animationOn ? QStringLiteral("You can set animation to still image display or hide ") +
-                                    kPlimbEn + QStringLiteral(" with \n") + kSettingEn + QStringLiteral(">") +
-                                    kAboutEn + QStringLiteral("\n.")
-                              : QStringLiteral("Animation is OFF. You can turn animation ON with \n  ") +
-                                    kSettingEn + QStringLiteral(">") + kAboutEn + QStringLiteral(">") +
-                                    kPlimbEn + QStringLiteral(" animation") + QStringLiteral("\n.");
-        if (!onAboutPage) {
-            message += QStringLiteral("\n") + QStringLiteral("Click ") + kPlimbEn +
-                       QStringLiteral(" to switch to the settings screen.");
-        }
-    }
-    return message;
+BilingualText PlimbAnimationWidget::buildHintMessage(bool animationOn, bool onAboutPage) {
+    if (animationOn) return onAboutPage ? kHintAnimationOn : kHintAnimationOnWithClick;
+    return onAboutPage ? kHintAnimationOff : kHintAnimationOffWithClick;
 }
 
-QString PlimbAnimationWidget::showSwitchOffMessage(bool japanese) {
-    if (japanese) {
-        return kPlimbJa + QStringLiteral("を表示するには、「") + kPlimbJa + QStringLiteral("の表示") +
-               QStringLiteral("」をONにしてください。");
-    }
-    return QStringLiteral("To display ") + kPlimbEn + QStringLiteral(", please turn on '") +
-           QStringLiteral("Show ") + kPlimbEn + QStringLiteral("'.");
+BilingualText PlimbAnimationWidget::showSwitchOffMessage() {
+    return kSwitchOff;
 }
 
 QString PlimbAnimationWidget::hintMessage() const {
     const bool onAboutPage = navigationProvider().state() == NavigationSection::settings &&
                              settingSubDisplayProvider().state() == SettingSubDisplay::aboutApp;
-    return buildHintMessage(isJapanese(), animation_.state(), onAboutPage);
+    return buildHintMessage(animation_.state(), onAboutPage).text();
 }
 
 void PlimbAnimationWidget::loadAnimation() {
@@ -244,7 +225,7 @@ void PlimbAnimationWidget::handleAnimationChange(bool animated) {
     }
     if (SnackBarHost* snackBars = snackBarHost(); !shown && snackBars) {
         snackBars->hideCurrentSnackBar();
-        snackBars->showSnackBar({showSwitchOffMessage(isJapanese()), std::nullopt}, snackBarDuration);
+        snackBars->showSnackBar({showSwitchOffMessage().text(), std::nullopt}, snackBarDuration);
     }
 }
 

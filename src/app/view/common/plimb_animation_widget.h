@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/bilingual_text.h"
+#include "core/state_notifier.h"
 #include "platform/scheduler.h"
 #include "platform/vector_animation.h"
 #include "view/common/frame_animation_controller.h"
 #include "view/common/my_tooltip.h"
 #include "view/common/plimb_timer_manager.h"
 #include "view/common/random_image_selector.h"
-#include "core/state_notifier.h"
 
 #include <QWidget>
 
@@ -37,9 +38,9 @@ public:
     [[nodiscard]] static double animationOpacity(std::chrono::milliseconds elapsed,
                                                  std::chrono::milliseconds total);
     // The hover hint; the last line is left out when the home already shows the about page.
-    [[nodiscard]] static QString buildHintMessage(bool japanese, bool animationOn, bool onAboutPage);
+    [[nodiscard]] static BilingualText buildHintMessage(bool animationOn, bool onAboutPage);
     // The message shown when the animation switch changes while the mascot is hidden.
-    [[nodiscard]] static QString showSwitchOffMessage(bool japanese);
+    [[nodiscard]] static BilingualText showSwitchOffMessage();
 
     // What the control shows now, for the home and for tests.
     [[nodiscard]] bool isMascotVisible() const { return isVisible_; }

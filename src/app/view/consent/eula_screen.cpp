@@ -1,10 +1,12 @@
 #include "view/consent/eula_screen.h"
 
+#include "core/bilingual_text.h"
+#include "core/logger.h"
 #include "localization/app_localizations.h"
 #include "repositories/app_settings_repository.h"
 #include "services/app_startup.h"
-#include "core/logger.h"
 #include "view/app/navigator.h"
+#include "view/common/centred_column.h"
 #include "view/common/my_app_bar.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
@@ -15,7 +17,6 @@
 #include "view_model/color_roles.h"
 
 #include <QFile>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -24,6 +25,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr BilingualText kTitle{"User License Information", "ユーザーライセンス情報"};
+constexpr BilingualText kDisplayLicense{"Display License", "ライセンスを表示する"};
+constexpr BilingualText kAgreeAndStart{"Agree and start using", "同意して利用を開始する"};
 
 constexpr QRgb kPageBackground = 0xFF191919;
 
@@ -42,26 +47,18 @@ QLabel* textLabel(QWidget* parent) {
 EulaScreen::EulaScreen(QString routeName, QWidget* parent)
     : QWidget(parent), firstRun_(routeName == QLatin1String("/eula")) {
     setObjectName(QStringLiteral("EulaScreen"));
-    const bool ja = isJapanese();
-    const QString title =
-        ja ? QStringLiteral("ユーザーライセンス情報") : QStringLiteral("User License Information");
+    const QString title = kTitle.text();
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     if (!firstRun_) outer->addWidget(new MyAppBar(title, {}, true, this));
 
     // The page's content, centred and at most `wMax`(800) wide.
-    auto* centre = new QHBoxLayout;
-    centre->setContentsMargins(0, 0, 0, 0);
     auto* column = new QWidget(this);
-    column->setMaximumWidth(wMaxPx(800));
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(0);
-    centre->addStretch(1);
-    centre->addWidget(column, 1000);
-    centre->addStretch(1);
-    outer->addLayout(centre, 1);
+    outer->addLayout(centredColumn(column, wMaxPx(800)), 1);
 
     QScrollArea* scroll = pageScrollArea(column);
     auto* text = new QWidget;
@@ -76,8 +73,7 @@ EulaScreen::EulaScreen(QString routeName, QWidget* parent)
     }
     first_ = textLabel(text);
     textLayout->addWidget(first_);
-    license_ = new QPushButton(
-        ja ? QStringLiteral("ライセンスを表示する") : QStringLiteral("Display License"), text);
+    license_ = new QPushButton(kDisplayLicense.text(), text);
     license_->setObjectName(QStringLiteral("displayLicense"));
     MyElevatedButtonStyles::normal().applyTo(*license_);
     MyTextStyles::displayMedium().applyTo(*license_);
@@ -92,8 +88,7 @@ EulaScreen::EulaScreen(QString routeName, QWidget* parent)
     columnLayout->addWidget(scroll, 1);
 
     if (firstRun_) {
-        agree_ = new QPushButton(
-            ja ? QStringLiteral("同意して利用を開始する") : QStringLiteral("Agree and start using"), column);
+        agree_ = new QPushButton(kAgreeAndStart.text(), column);
         agree_->setObjectName(QStringLiteral("agreeAndStart"));
         MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())).applyTo(*agree_);
         MyTextStyles::firmwareUpdatePositive().applyTo(*agree_);

@@ -1,6 +1,6 @@
 #include "view/consent/privacy_policy_agreement.h"
 
-#include "localization/app_localizations.h"
+#include "core/bilingual_text.h"
 #include "services/firmware_download_info.h"
 #include "view/common/my_text_styles.h"
 #include "view_model/color_roles.h"
@@ -12,6 +12,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+
+namespace {
+
+constexpr BilingualText kAgree{"I agree to the privacy policy", "プライバシーポリシーに同意する"};
+
+}  // namespace
 
 PrivacyPolicyAgreement::PrivacyPolicyAgreement(bool firstRun, QWidget* parent)
     : QWidget(parent), firstRun_(firstRun), value_(privacyPolicyAgreementNotifier().state()) {
@@ -28,9 +34,7 @@ PrivacyPolicyAgreement::PrivacyPolicyAgreement(bool firstRun, QWidget* parent)
             .arg(QColor::fromRgba(myColorPrimary()).name()));
     // The box does not toggle itself: the row decides, so the box and the stored value never disagree.
     box_->installEventFilter(this);
-    label_ = new QLabel(isJapanese() ? QStringLiteral("プライバシーポリシーに同意する")
-                                     : QStringLiteral("I agree to the privacy policy"),
-                        this);
+    label_ = new QLabel(kAgree.text(), this);
     label_->setWordWrap(true);
     label_->setCursor(Qt::PointingHandCursor);
     MyTextStyles::displayMediumClip().applyTo(*label_);

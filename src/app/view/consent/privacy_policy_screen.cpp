@@ -1,11 +1,12 @@
 #include "view/consent/privacy_policy_screen.h"
 
 #include "app_context.h"
-#include "localization/app_localizations.h"
+#include "core/bilingual_text.h"
+#include "core/logger.h"
 #include "platform/url_launcher.h"
 #include "services/firmware_download_info.h"
-#include "core/logger.h"
 #include "view/app/navigator.h"
+#include "view/common/centred_column.h"
 #include "view/common/my_app_bar.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
@@ -25,6 +26,23 @@
 
 namespace {
 
+constexpr BilingualText kTitle{"Privacy Policy", "プライバシーポリシー"};
+constexpr BilingualText kIntro{
+    "This application is operated in accordance with the privacy policy. \nPlease read and agree to the privacy policy before using.",
+    "本アプリは、プライバシーポリシーにしたがって運用しています。\nプライバシーポリシーをご確認いただき同意した上で、ご利用ください。"};
+constexpr BilingualText kShowInBrowser{"Display the privacy policy in your browser.",
+                                       "プライバシーポリシーをブラウザーで表示する。"};
+constexpr BilingualText kWithoutConsent{
+    "* If you do not agree, some features that require network access may not be available.",
+    "* 同意されない場合、ネットワークを使用する一部の機能が利用できなくなります。"};
+constexpr BilingualText kChangeLater{
+    "* You can change your consent to the privacy policy at any time later in the [Settings] > [About this app] > [Privacy Policy] menu.",
+    "* プライバシーポリシーへの同意は、後から[設定]>[このアプリについて]>[プライバシーポリシー]メニューで いつでも 変更できます。"};
+constexpr BilingualText kDisagree{"Disagree", "同意しない"};
+constexpr BilingualText kAgree{"Agree", "同意する"};
+constexpr BilingualText kPolicyUrl{"https://www.tavrion-companion.example/en/privacy/",
+                                   "https://www.tavrion-companion.example/ja/privacy/"};
+
 constexpr QRgb kPageBackground = 0xFF191919;
 
 QLabel* paragraph(const QString& text, const TextStyle& style, QWidget* parent) {
@@ -37,52 +55,45 @@ QLabel* paragraph(const QString& text, const TextStyle& style, QWidget* parent) 
 }  // namespace
 
 QString PrivacyPolicyScreen::policyUrl() {
-    return isJapanese() ? QStringLiteral("https://www.tavrion-companion.example/ja/privacy/")
-                        : QStringLiteral("https://www.tavrion-companion.example/en/privacy/");
+    return kPolicyUrl.text();
 }
 
 PrivacyPolicyScreen::PrivacyPolicyScreen(QString routeName, QWidget* parent)
     : QWidget(parent), firstRun_(routeName == QLatin1String("/privacy_policy")) {
     setObjectName(QStringLiteral("PrivacyPolicyScreen"));
-    const bool ja = isJapanese();
-    const QString title = ja ? QStringLiteral("プライバシーポリシー") : QStringLiteral("Privacy Policy");
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    auto* centre = new QHBoxLayout;
     auto* column = new QWidget(this);
-    column->setMaximumWidth(wMaxPx(500));
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(16, 0, 16, 16);
     layout->setSpacing(0);
-    centre->addStretch(1);
-    centre->addWidget(column, 1000);
-    centre->addStretch(1);
+    buildHeader(*outer, *layout);
+    outer->addLayout(centredColumn(column, wMaxPx(500)), 1);
+    buildBody(*layout);
+    if (firstRun_) buildButtons(*layout);
+}
 
+void PrivacyPolicyScreen::buildHeader(QVBoxLayout& page, QVBoxLayout& column) {
+    // The first-run form has no way back, so no title bar: the title heads the column instead.
     if (firstRun_) {
-        auto* heading = new QLabel(title, column);
+        auto* heading = new QLabel(kTitle.text(), column.parentWidget());
         heading->setAlignment(Qt::AlignCenter);
         heading->setFixedHeight(wMaxPx(64));
         MyTextStyles::titleMedium().applyTo(*heading);
-        layout->addWidget(heading);
+        column.addWidget(heading);
     } else {
-        outer->addWidget(new MyAppBar(title, {}, true, this));
+        page.addWidget(new MyAppBar(kTitle.text(), {}, true, this));
     }
-    outer->addLayout(centre, 1);
-    layout->addStretch(1);
-    layout->addWidget(paragraph(
-        ja ? QStringLiteral("本アプリは、プライバシーポリシーにしたがって運用しています。\nプライバシーポリシ"
-                            "ーをご確認いただき同"
-                            "意した上で、ご利用ください。")
-           : QStringLiteral(
-                 "This application is operated in accordance with the privacy policy. \nPlease read and "
-                 "agree to the privacy policy before using."),
-        MyTextStyles::displayMediumClip(), column));
-    layout->addSpacing(wMaxPx(28));
+}
 
-    link_ = new QPushButton(ja ? QStringLiteral("プライバシーポリシーをブラウザーで表示する。")
-                               : QStringLiteral("Display the privacy policy in your browser."),
-                            column);
+void PrivacyPolicyScreen::buildBody(QVBoxLayout& column) {
+    QWidget* parent = column.parentWidget();
+    column.addStretch(1);
+    column.addWidget(paragraph(kIntro.text(), MyTextStyles::displayMediumClip(), parent));
+    column.addSpacing(wMaxPx(28));
+
+    link_ = new QPushButton(kShowInBrowser.text(), parent);
     link_->setObjectName(QStringLiteral("privacyPolicyLink"));
     link_->setFlat(true);
     link_->setCursor(Qt::PointingHandCursor);
@@ -102,53 +113,39 @@ PrivacyPolicyScreen::PrivacyPolicyScreen(QString routeName, QWidget* parent)
     auto* linkRow = new QHBoxLayout;
     linkRow->addWidget(link_);
     linkRow->addStretch(1);
-    layout->addLayout(linkRow);
-    layout->addSpacing(wMaxPx(28));
+    column.addLayout(linkRow);
+    column.addSpacing(wMaxPx(28));
 
     if (!firstRun_) {
-        consent_ = new PrivacyPolicyAgreement(false, column);
-        layout->addWidget(consent_);
-        layout->addSpacing(wMaxPx(28));
+        consent_ = new PrivacyPolicyAgreement(false, parent);
+        column.addWidget(consent_);
+        column.addSpacing(wMaxPx(28));
     }
-    layout->addWidget(paragraph(
-        ja ? QStringLiteral("* 同意されない場合、ネットワークを使用する一部の機能が利用できなくなります。")
-           : QStringLiteral(
-                 "* If you do not agree, some features that require network access may not be available."),
-        MyTextStyles::displayHint(), column));
-    if (firstRun_) {
-        layout->addWidget(
-            paragraph(ja ? QStringLiteral("* "
-                                          "プライバシーポリシーへの同意は、後から[設定]>[このアプリについて]>"
-                                          "[プライバシーポリシー]メ"
-                                          "ニューで いつでも 変更できます。")
-                         : QStringLiteral(
-                               "* You can change your consent to the privacy policy at any time later in the "
-                               "[Settings] > [About this app] > [Privacy Policy] menu."),
-                      MyTextStyles::displayHint(), column));
-    }
-    layout->addSpacing(30);
-    layout->addStretch(2);
+    column.addWidget(paragraph(kWithoutConsent.text(), MyTextStyles::displayHint(), parent));
+    if (firstRun_) column.addWidget(paragraph(kChangeLater.text(), MyTextStyles::displayHint(), parent));
+    column.addSpacing(30);
+    column.addStretch(2);
+}
 
-    if (firstRun_) {
-        const QColor primary = QColor::fromRgba(myColorPrimary());
-        auto* buttons = new QHBoxLayout;
-        buttons->setSpacing(16);
-        const auto makeButton = [&](const QString& text, const char* name) {
-            auto* button = new QPushButton(text, column);
-            button->setObjectName(QString::fromLatin1(name));
-            MyElevatedButtonStyles::positiveSub(primary).applyTo(*button);
-            MyTextStyles::displaySettingAddDevice().applyTo(*button);
-            button->setFixedHeight(wMaxPx(52));
-            button->setCursor(Qt::PointingHandCursor);
-            buttons->addWidget(button, 1);
-            return button;
-        };
-        disagree_ = makeButton(ja ? QStringLiteral("同意しない") : QStringLiteral("Disagree"), "disagree");
-        agree_ = makeButton(ja ? QStringLiteral("同意する") : QStringLiteral("Agree"), "agree");
-        connect(disagree_, &QPushButton::clicked, this, [this] { decide(false); });
-        connect(agree_, &QPushButton::clicked, this, [this] { decide(true); });
-        layout->addLayout(buttons);
-    }
+void PrivacyPolicyScreen::buildButtons(QVBoxLayout& column) {
+    const QColor primary = QColor::fromRgba(myColorPrimary());
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(16);
+    const auto makeButton = [&](const BilingualText& text, const char* name) {
+        auto* button = new QPushButton(text.text(), column.parentWidget());
+        button->setObjectName(QString::fromLatin1(name));
+        MyElevatedButtonStyles::positiveSub(primary).applyTo(*button);
+        MyTextStyles::displaySettingAddDevice().applyTo(*button);
+        button->setFixedHeight(wMaxPx(52));
+        button->setCursor(Qt::PointingHandCursor);
+        buttons->addWidget(button, 1);
+        return button;
+    };
+    disagree_ = makeButton(kDisagree, "disagree");
+    agree_ = makeButton(kAgree, "agree");
+    connect(disagree_, &QPushButton::clicked, this, [this] { decide(false); });
+    connect(agree_, &QPushButton::clicked, this, [this] { decide(true); });
+    column.addLayout(buttons);
 }
 
 void PrivacyPolicyScreen::decide(bool agreed) {

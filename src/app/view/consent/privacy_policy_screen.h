@@ -5,6 +5,7 @@
 
 class PrivacyPolicyAgreement;
 class QPushButton;
+class QVBoxLayout;
 
 // The privacy policy. At "/privacy_policy" it is the first-run form with "Disagree" and "Agree"; at
 // any other route the plain form with a title bar and the consent row.
@@ -28,6 +29,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The title: a heading in the column, or the page's title bar.
+    void buildHeader(QVBoxLayout& page, QVBoxLayout& column);
+    // The explanation, the browser link, the consent row and the notes.
+    void buildBody(QVBoxLayout& column);
+    // "Disagree" and "Agree", in the first-run form only.
+    void buildButtons(QVBoxLayout& column);
     void decide(bool agreed);
 
     bool firstRun_;

@@ -1,6 +1,6 @@
 #include "view/consent/test_server_banner.h"
 
-#include "localization/app_localizations.h"
+#include "core/bilingual_text.h"
 #include "repositories/app_settings_repository.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr BilingualText kConnectedToTestServer{"Connected to test server", "テストサーバー接続中"};
 
 constexpr QRgb kOrange = 0xFFFF9800;
 constexpr QRgb kOrangeAccent = 0xFFFFAB40;
@@ -39,8 +41,7 @@ TestServerBanner::TestServerBanner(QWidget* parent) : QWidget(parent) {
 }
 
 void TestServerBanner::refresh() {
-    label_->setText(isJapanese() ? QStringLiteral("テストサーバー接続中")
-                                 : QStringLiteral("Connected to test server"));
+    label_->setText(kConnectedToTestServer.text());
     TextStyle style = MyTextStyles::displayPhoneEditLabel();
     style.color = QColor::fromRgba(kOrange);
     style.applyTo(*label_);

@@ -1,6 +1,8 @@
 #include "view/frames/guidance_base_screen.h"
 
 #include "app_context.h"
+#include "core/snack_bar_host.h"
+#include "view/common/centred_column.h"
 #include "view/common/my_app_bar.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
@@ -8,9 +10,7 @@
 #include "view/common/screen_scaling.h"
 #include "view/common/snack_bar_host_for.h"
 #include "view_model/color_roles.h"
-#include "core/snack_bar_host.h"
 
-#include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
@@ -66,10 +66,7 @@ GuidanceBaseScreen::GuidanceBaseScreen(Options options, QWidget* parent)
 
 void GuidanceBaseScreen::buildColumn() {
     auto* holder = new QWidget;
-    auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
     column_ = new QWidget(holder);
-    column_->setMaximumWidth(columnMaxWidth());
     auto* columnLayout = new QVBoxLayout(column_);
     columnLayout->setContentsMargins(20, 0, 20, 0);
     columnLayout->setSpacing(0);
@@ -82,9 +79,7 @@ void GuidanceBaseScreen::buildColumn() {
     // Room for the button area, so the end of the body can scroll out from under it.
     columnLayout->addSpacing(buttonAreaHeight());
     if (!fills) columnLayout->addStretch(1);
-    row->addStretch(1);
-    row->addWidget(column_, 1000);
-    row->addStretch(1);
+    holder->setLayout(centredColumn(column_, columnMaxWidth()));
     scroll_->setWidget(holder);
 }
 

@@ -1,6 +1,6 @@
 #include "view/frames/self_diagnostic_connectivity_guard_screen.h"
 
-#include "localization/app_localizations.h"
+#include "core/bilingual_text.h"
 #include "view/common/asset_gen_image.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
@@ -13,6 +13,13 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr BilingualText kNeckspeakerMissing{
+    "Neck speaker is not connected.\n\nPlease check the connection of the neck speaker.",
+    "ネックスピーカーが接続されていません。\n\nネックスピーカーの接続を確認してください。"};
+constexpr BilingualText kTransmitterMissing{
+    "Transmitter is not connected.\n\nPlease check the connection or power of the transmitter.",
+    "送信機が接続されていません。\n\n送信機の接続または電源を確認してください。"};
 
 // The picture of transmitter and neck speaker with the warning triangle over the missing part.
 class MissingPartPicture : public QWidget {
@@ -69,18 +76,7 @@ SelfDiagnosticConnectivityGuardScreen::SelfDiagnosticConnectivityGuardScreen(Opt
 }
 
 QString SelfDiagnosticConnectivityGuardScreen::errorText(bool transmitterReady) {
-    const bool ja = isJapanese();
-    if (transmitterReady) {
-        return ja ? QStringLiteral(
-                        "ネックスピーカーが接続されていません。\n\nネックスピーカーの接続を確認してください"
-                        "。")
-                  : QStringLiteral(
-                        "Neck speaker is not connected.\n\nPlease check the connection of the neck speaker.");
-    }
-    return ja ? QStringLiteral("送信機が接続されていません。\n\n送信機の接続または電源を確認してください。")
-              : QStringLiteral(
-                    "Transmitter is not connected.\n\nPlease check the connection or power of the "
-                    "transmitter.");
+    return (transmitterReady ? kNeckspeakerMissing : kTransmitterMissing).text();
 }
 
 QWidget* SelfDiagnosticConnectivityGuardScreen::errorBody(bool transmitterReady) {

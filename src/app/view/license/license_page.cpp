@@ -1,11 +1,12 @@
 #include "view/license/license_page.h"
 
-#include "localization/app_localizations.h"
-#include "services/bundled_licenses.h"
+#include "core/bilingual_text.h"
 #include "core/logger.h"
+#include "services/bundled_licenses.h"
 #include "view/app/navigator.h"
 #include "view/app/placeholder_page.h"
 #include "view/common/app_theme_data.h"
+#include "view/common/centred_column.h"
 #include "view/common/frame_animation_controller.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/page_scroll_area.h"
@@ -32,6 +33,10 @@
 #include <exception>
 
 namespace {
+
+constexpr BilingualText kTitle{"Licenses", "ライセンス"};
+constexpr BilingualText kOneLicense{"%1 license", "%1 件のライセンス"};
+constexpr BilingualText kLicenseCount{"%1 licenses", "%1 件のライセンス"};
 
 constexpr int kBarHeight = 56;
 constexpr int kMasterWidth = 320;
@@ -196,12 +201,12 @@ LicensePage::LicensePage(LicenseSource source, QWidget* parent)
 LicensePage::~LicensePage() = default;
 
 QString LicensePage::pageTitle() {
-    return isJapanese() ? QStringLiteral("ライセンス") : QStringLiteral("Licenses");
+    return kTitle.text();
 }
 
 QString LicensePage::licenseCountText(int count) {
-    if (isJapanese()) return QStringLiteral("%1 件のライセンス").arg(count);
-    return count == 1 ? QStringLiteral("1 license") : QStringLiteral("%1 licenses").arg(count);
+    // Japanese has one form for every count.
+    return (count == 1 ? kOneLicense : kLicenseCount).text().arg(count);
 }
 
 QString LicensePage::applicationName() const {
@@ -278,13 +283,8 @@ QWidget* LicensePage::titleBar(const QString& title, const QString& subtitle, st
 QWidget* LicensePage::packageList(bool lateral, QWidget* parent) {
     collect();
     auto* holder = new QWidget(parent);
-    auto* outer = new QHBoxLayout(holder);
-    outer->setContentsMargins(0, 0, 0, 0);
     QFrame* box = card(holder);
-    box->setMaximumWidth(kCardMaxWidth);
-    outer->addStretch(1);
-    outer->addWidget(box, 1000);
-    outer->addStretch(1);
+    holder->setLayout(centredColumn(box, kCardMaxWidth));
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(0, 0, 0, 0);
     if (!error_.isEmpty()) {
@@ -348,16 +348,11 @@ QWidget* LicensePage::detailWidget(const DetailArguments& arguments, bool latera
         return page;
     }
     auto* holder = new QWidget(page);
-    auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
     QFrame* box = card(holder);
-    box->setMaximumWidth(kCardMaxWidth);
+    holder->setLayout(centredColumn(box, kCardMaxWidth));
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(0, 0, 0, 0);
     boxLayout->addWidget(scrolling(detail, box));
-    row->addStretch(1);
-    row->addWidget(box, 1000);
-    row->addStretch(1);
     layout->addWidget(holder, 1);
     return page;
 }

@@ -1,6 +1,6 @@
-#include "services/ui_feedback_service.h"
+#include "view_model/ui_feedback_service.h"
 
-#include "localization/app_localizations.h"
+#include "core/bilingual_text.h"
 #include "model/managers/tavrion_list_manager.h"
 #include "services/global_state_manager.h"
 #include "view_model/firmware_update_service.h"
@@ -9,6 +9,24 @@
 #include <array>
 
 namespace {
+
+// The messages that follow a set's name.
+constexpr BilingualText kConnecting{" : connecting...", " : 接続しています。。。"};
+constexpr BilingualText kConnected{" : connected", " : 接続しました。"};
+constexpr BilingualText kControlTaken{
+    ": The current connection has been terminated because control was taken from another smartphone or tablet.",
+    " : 他のスマホ・タブレットから操作されたため、現在の接続が切断されました。"};
+constexpr BilingualText kTransmitterLost{" : The connection with the transmitter has been lost.",
+                                         " : 送信機との接続が切断されました。"};
+constexpr BilingualText kNeckspeakerNotFound{" : Could not find the wireless neck speaker.",
+                                             " : ワイヤレスネックスピーカーが見つかりませんでした。"};
+constexpr BilingualText kNeckspeakerLost{" : The connection to the wireless neck speaker has been lost.",
+                                         " : ワイヤレスネックスピーカーとの接続が切断されました。"};
+// The connecting message of a set without a name.
+constexpr BilingualText kConnectingUnnamed{"connecting...", "接続しています。。。"};
+constexpr BilingualText kSwitchDevices{"Switching devices", "機器を切り替える"};
+constexpr BilingualText kDiagnosticBusy{"Cannot start diagnostic (another diagnostic is in progress)",
+                                        "診断を開始できません (他の診断処理が進行中)"};
 
 // The self-diagnosis, the speaker check and the pairing guidance walk the user through steps that a
 // connection message would only disturb.
@@ -26,10 +44,6 @@ bool UIFeedbackService::isSuppressedRoute() {
     for (const char* prefix : kQuietRoutePrefixes)
         if (route->startsWith(QLatin1String(prefix))) return true;
     return false;
-}
-
-bool UIFeedbackService::usesJapanese() {
-    return isJapanese();
 }
 
 QString UIFeedbackService::setName(const QString& uuid) {
@@ -50,31 +64,26 @@ void UIFeedbackService::hideCurrentSnackBar(SnackBarHost* context) {
     if (context != nullptr) context->hideCurrentSnackBar();
 }
 
-void UIFeedbackService::showNamed(SnackBarHost* context, const QString& uuid, const char* english,
-                                  const char* japanese) {
-    const QString text = setName(uuid) + QString::fromUtf8(usesJapanese() ? japanese : english);
-    showSnackBar(context, textMessage(text));
+void UIFeedbackService::showNamed(SnackBarHost* context, const QString& uuid, const BilingualText& message) {
+    showSnackBar(context, textMessage(setName(uuid) + message.text()));
 }
 
 bool UIFeedbackService::showSnackBarConnecting(SnackBarHost* context, const QString& uuid) {
     if (context == nullptr) return false;
-    const QString name = setName(uuid);
-    const bool japanese = usesJapanese();
-    const QString text =
-        name.isEmpty() ? QString::fromUtf8(japanese ? "接続しています。。。" : "connecting...")
-                       : name + QString::fromUtf8(japanese ? " : 接続しています。。。" : " : connecting...");
-    showSnackBar(context, textMessage(text));
+    if (setName(uuid).isEmpty()) {
+        showSnackBar(context, textMessage(kConnectingUnnamed.text()));
+        return false;
+    }
+    showNamed(context, uuid, kConnecting);
     return false;
 }
 
 bool UIFeedbackService::showSnackBarConnected(SnackBarHost* context, const QString& uuid,
                                               const SelectSet& selectTavrion) {
     if (context == nullptr) return false;
-    const bool japanese = usesJapanese();
-    SnackBarContent content =
-        textMessage(setName(uuid) + QString::fromUtf8(japanese ? " : 接続しました。" : " : connected"));
+    SnackBarContent content = textMessage(setName(uuid) + kConnected.text());
     content.action = SnackBarAction{
-        QString::fromUtf8(japanese ? "機器を切り替える" : "Switching devices"),
+        kSwitchDevices.text(),
         [context, uuid, selectTavrion] {
             if (selectTavrion) selectTavrion(uuid);
             navigationProvider().setState(NavigationSection::control);
@@ -87,40 +96,28 @@ bool UIFeedbackService::showSnackBarConnected(SnackBarHost* context, const QStri
 
 bool UIFeedbackService::showSnackBarControlTaken(SnackBarHost* context, const QString& uuid) {
     if (context == nullptr) return false;
-    showNamed(
-        context, uuid,
-        ": The current connection has been terminated because control was taken from another smartphone or "
-        "tablet.",
-        " : 他のスマホ・タブレットから操作されたため、現在の接続が切断されました。");
+    showNamed(context, uuid, kControlTaken);
     return false;
 }
 
 void UIFeedbackService::showSnackBarDisconnected(SnackBarHost* context, const QString& uuid) {
     if (context == nullptr) return;
-    showNamed(context, uuid, " : The connection with the transmitter has been lost.",
-              " : 送信機との接続が切断されました。");
+    showNamed(context, uuid, kTransmitterLost);
 }
 
 bool UIFeedbackService::showSnackBarNeckspeakerNotConnected(SnackBarHost* context, const QString& uuid) {
     if (context == nullptr) return false;
-    showNamed(context, uuid, " : Could not find the wireless neck speaker.",
-              " : ワイヤレスネックスピーカーが見つかりませんでした。");
+    showNamed(context, uuid, kNeckspeakerNotFound);
     return true;
 }
 
 bool UIFeedbackService::showSnackBarNeckspeakerDisconnected(SnackBarHost* context, const QString& uuid) {
     if (context == nullptr) return false;
-    showNamed(context, uuid, " : The connection to the wireless neck speaker has been lost.",
-              " : ワイヤレスネックスピーカーとの接続が切断されました。");
+    showNamed(context, uuid, kNeckspeakerLost);
     return false;
 }
 
 void UIFeedbackService::showSnackBarDiagnosticBusy(SnackBarHost* context) {
     if (context == nullptr) return;
-    const bool japanese = usesJapanese();
-    showSnackBar(context,
-                 textMessage(QString::fromUtf8(
-                     japanese ? "診断を開始できません (他の診断処理が進行中)"
-                              : "Cannot start diagnostic (another diagnostic is in progress)")),
-                 kDiagnosticBusyDuration);
+    showSnackBar(context, textMessage(kDiagnosticBusy.text()), kDiagnosticBusyDuration);
 }

@@ -1,4 +1,4 @@
-#include "services/ui_feedback_service.h"
+#include "view_model/ui_feedback_service.h"
 #include "holder_test_context.h"
 #include "localization/app_localizations.h"
 #include "model/managers/tavrion_list_manager.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bilingual_text.h"
 #include "core/snack_bar_host.h"
 
 #include <QString>
@@ -39,9 +40,7 @@ private:
         return SnackBarContent{text, {}};
     }
     [[nodiscard]] static bool isSuppressedRoute();
-    [[nodiscard]] static bool usesJapanese();
     [[nodiscard]] static QString setName(const QString& uuid);
-    // `name` followed by the English or the Japanese literal.
-    static void showNamed(SnackBarHost* context, const QString& uuid, const char* english,
-                          const char* japanese);
+    // The set's name followed by `message`.
+    static void showNamed(SnackBarHost* context, const QString& uuid, const BilingualText& message);
 };
