@@ -175,7 +175,7 @@ TEST_F(FeedbackMessages, FirmwarePagesAndGuidedRoutesSuppressEveryMessage) {
 TEST_F(FeedbackMessages, ANewMessageReplacesTheOneShown) {
     (void)F::showSnackBarConnecting(&host, kSet);
     F::showSnackBarDisconnected(&host, kSet);
-    EXPECT_EQ(host.calls, (std::vector<const char*>{"hide", "show", "hide", "show"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"hide", "show", "hide", "show"}));
     ASSERT_TRUE(host.current.has_value());
     EXPECT_TRUE(host.current->content.text.endsWith("The connection with the transmitter has been lost."));
 }
