@@ -1,4 +1,5 @@
 #include "view/dialogs/dialog_backdrop.h"
+#include "view/dialogs/frameless_dialog.h"
 
 #include "holder_test_context.h"
 #include "log_capture.h"
@@ -8,6 +9,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -157,4 +159,49 @@ TEST(MyDialog, TheWideFormOfATabletSizedWindowPadsItsCellsMoreGenerously) {
         EXPECT_EQ(dialog.rightCell()->layout()->contentsMargins(), c.right);
         EXPECT_GE(dialog.okButton()->minimumHeight(), wMaxPx(32));
     }
+}
+
+TEST(DialogBackdrop, AFramelessKindShowsItsContentAloneOnePerKindAndAnswersWhatTheContentClosesWith) {
+    DialogBench bench;
+    LogCapture log;
+    auto* content = new QLabel(QStringLiteral("turning"));
+    content->setFixedSize(80, 80);
+    QPointer<FramelessDialog> first = new FramelessDialog(content, QStringLiteral("Spinner"));
+    showCenteredModalDialogWithBackdrop(bench.navigator->currentPage(), first, bench.record());
+    bench.holders.clock->advance(std::chrono::milliseconds(400));
+    ASSERT_EQ(bench.shown().size(), 1u);
+    EXPECT_EQ(first->shortDescription(), "Spinner");
+    EXPECT_TRUE(first->isFrameless());
+    // Its own size, centred, with nothing of a card around it: the corner shows the backdrop.
+    EXPECT_EQ(first->size(), QSize(80, 80));
+    EXPECT_EQ(first->geometry().center(), bench.window.rect().center());
+    auto* backdrop = bench.window.findChild<DialogBackdrop*>();
+    const QImage shot = bench.window.grab().toImage();
+    const QImage veil = backdrop->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(first->geometry().topLeft() + QPoint(1, 1)),
+              veil.pixelColor(first->geometry().topLeft() + QPoint(1, 1)))
+        << "no card colour behind the content";
+
+    // A second one of the kind is refused with the kind's key; another kind may open.
+    showCenteredModalDialogWithBackdrop(
+        bench.navigator->currentPage(),
+        new FramelessDialog(new QLabel(QStringLiteral("again")), QStringLiteral("Spinner")), bench.record());
+    ASSERT_EQ(bench.answers.size(), 1u);
+    EXPECT_FALSE(bench.answers.back().has_value());
+    EXPECT_TRUE(log.contains(QStringLiteral("Dialog with key \"Spinner\" is already open.")));
+    auto* page = new QPushButton(QStringLiteral("page"));
+    showCenteredModalDialogWithBackdrop(bench.navigator->currentPage(), new FramelessDialog(page),
+                                        bench.record());
+    EXPECT_TRUE(DialogOpenFlags::instance().isOpen(QStringLiteral("QPushButton")))
+        << "without a kind the content's class names it";
+    EXPECT_EQ(bench.shown().size(), 2u);
+
+    // The content closes its own dialog with a value; the kind is free again.
+    ASSERT_EQ(MyDialog::of(content), first.data());
+    MyDialog::of(content)->finish(QVariant(42));
+    ASSERT_EQ(bench.answers.size(), 2u);
+    EXPECT_EQ(bench.answers.back(), QVariant(42));
+    EXPECT_FALSE(DialogOpenFlags::instance().isOpen(QStringLiteral("Spinner")));
+    QLabel loose;
+    EXPECT_EQ(MyDialog::of(&loose), nullptr);
 }

@@ -9,16 +9,16 @@
 #include "view/app/app_routes.h"
 #include "view/app/navigator.h"
 #include "view/app/placeholder_page.h"
+#include "view/app/snack_bar_area.h"
 #include "view/app/title_bar.h"
 #include "view/common/screen_scaling.h"
+#include "view/consent/splash.h"
 #include "view/home/home.h"
 #include "view/home/home_tablet.h"
-#include "view/consent/splash.h"
 
 #include "device_emulator.h"
 #include "localization/app_localizations.h"
 #include "model/managers/tavrion_list_manager.h"
-#include "view_model/zeb_control_view_model.h"
 #include "model/state/tavrion_model.h"
 #include "repositories/app_settings_repository.h"
 #include "spin_until.h"
@@ -27,9 +27,12 @@
 #include "view_model/locale_notifier.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
 #include "view_model/theme_data_notifier.h"
+#include "view_model/zeb_control_view_model.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLayout>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -179,7 +182,8 @@ TEST(MyApp, EveryNamedRouteOpensItsPage) {
         running.navigator().pushNamed(route.name);
         EXPECT_EQ(running.navigator().top()->transition, RouteTransition::slideRight);
         // The consent pages open in their plain form; the pages of later parts are placeholders.
-        if (route.pageName == QLatin1String("EulaScreen") || route.pageName == QLatin1String("PrivacyPolicyScreen")) {
+        if (route.pageName == QLatin1String("EulaScreen") ||
+            route.pageName == QLatin1String("PrivacyPolicyScreen")) {
             QWidget* consent = running.navigator().currentPage();
             EXPECT_EQ(consent->objectName(), route.pageName);
             running.navigator().pop();
@@ -439,4 +443,95 @@ TEST(MyApp, FollowsTheThemeOfTheSelectedSet) {
         EXPECT_EQ(bar.pixelColor(bar.width() / 2, 2), QColor::fromRgba(c.titleBar))
             << "the title bar is repainted";
     }
+}
+
+TEST(MyAppMessageArea, ABarStaysItsTimeAndANewOneTakesThePlaceOfTheShownOne) {
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    struct Case {
+        seconds duration;
+    };
+    for (const Case c : {Case{seconds(5)}, Case{seconds(6)}}) {
+        SCOPED_TRACE(c.duration.count());
+        RunningApp running;
+        // Pages and services reach the area through the application context.
+        SnackBarHost& host = AppContext::current().service<SnackBarHost>();
+        SnackBarArea& area = *running.app->snackBarArea();
+        host.showSnackBar({QStringLiteral("first"), std::nullopt}, c.duration);
+        running.clock->advance(milliseconds(3000));
+        host.showSnackBar({QStringLiteral("second"), std::nullopt}, c.duration);
+        EXPECT_EQ(area.text(), "second");
+        const auto texts = area.findChildren<QLabel*>(QStringLiteral("snackBarText"));
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](QLabel* l) { return l->isVisibleTo(&area); }),
+                  1)
+            << "never queued";
+        // The first bar's time ends, not the second's.
+        running.clock->advance(c.duration - milliseconds(3001));
+        EXPECT_TRUE(area.isShowing());
+        running.clock->advance(milliseconds(3000));
+        EXPECT_TRUE(area.isShowing());
+        EXPECT_TRUE(area.isVisible());
+        running.clock->advance(milliseconds(1));
+        EXPECT_FALSE(area.isShowing());
+        EXPECT_FALSE(area.isVisible());
+    }
+}
+
+TEST(MyAppMessageArea, HidingClosesTheBarAndAButtonRunsItsActionWithoutClosingIt) {
+    RunningApp running;
+    SnackBarHost& host = AppContext::current().service<SnackBarHost>();
+    SnackBarArea& area = *running.app->snackBarArea();
+    host.showSnackBar({QStringLiteral("plain"), std::nullopt}, std::chrono::seconds(5));
+    EXPECT_EQ(area.actionButton(), nullptr);
+    host.hideCurrentSnackBar();
+    EXPECT_FALSE(area.isShowing());
+    host.hideCurrentSnackBar();  // nothing shown: nothing happens
+
+    int pressed = 0;
+    host.showSnackBar(
+        {QStringLiteral("with a button"), SnackBarAction{QStringLiteral("Open"), [&] { ++pressed; }}},
+        std::chrono::seconds(5));
+    ASSERT_NE(area.actionButton(), nullptr);
+    EXPECT_EQ(area.actionButton()->text(), "Open");
+    QTest::mouseClick(area.actionButton(), Qt::LeftButton);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_TRUE(area.isShowing());
+    // An action may close its own bar.
+    host.showSnackBar({QStringLiteral("closing"),
+                       SnackBarAction{QStringLiteral("Close"), [&] { host.hideCurrentSnackBar(); }}},
+                      std::chrono::seconds(5));
+    QTest::mouseClick(area.actionButton(), Qt::LeftButton);
+    EXPECT_FALSE(area.isShowing());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    running.clock->advance(std::chrono::seconds(6));
+    EXPECT_FALSE(area.isShowing());
+}
+
+TEST(MyAppMessageArea, ABarLiesOverTheBottomOfWhateverPageIsPushed) {
+    RunningApp running({1024, 768});
+    running.navigator().setTransitionsEnabled(false);
+    running.navigator().pushReplacementNamed("/home");
+    running.navigator().push(Route{
+        {QStringLiteral("/home/sub"), {}}, new QLabel(QStringLiteral("pushed")), RouteTransition::none});
+    AppContext::current().service<SnackBarHost>().showSnackBar(
+        {QStringLiteral("over the page"), std::nullopt}, std::chrono::seconds(5));
+    SnackBarArea& area = *running.app->snackBarArea();
+    const QRect pages = running.navigator().geometry();
+    EXPECT_EQ(area.geometry().bottom(), pages.bottom());
+    EXPECT_EQ(area.geometry().width(), pages.width());
+    EXPECT_GT(area.height(), 0);
+    EXPECT_LT(area.height(), pages.height() / 4);
+    // What the user sees at the bar's middle is the bar, not the page beneath.
+    QWidget* seen = running.app->childAt(area.geometry().center());
+    ASSERT_NE(seen, nullptr);
+    EXPECT_TRUE(seen == &area || area.isAncestorOf(seen));
+    // A page pushed while the bar shows stays beneath it.
+    running.navigator().push(Route{
+        {QStringLiteral("/home/sub2"), {}}, new QLabel(QStringLiteral("later")), RouteTransition::none});
+    seen = running.app->childAt(area.geometry().center());
+    EXPECT_TRUE(seen == &area || area.isAncestorOf(seen));
+    // The area follows the window.
+    running.window->setSize(QSize(800, 600) + QtWindowController::kFrameExtent);
+    EXPECT_EQ(area.geometry().bottom(), running.navigator().geometry().bottom());
+    EXPECT_EQ(area.width(), running.navigator().width());
 }

@@ -1,5 +1,8 @@
 #include "view/common/my_slider.h"
 
+#include "holder_test_context.h"
+#include "view_model/my_color_primary_notifier.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -98,4 +101,96 @@ TEST(MySlider, WithoutAChangeCallbackItIsDisabledAndReportsNothing) {
     EXPECT_FALSE(slider.isEnabled());
     QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(245, 16));
     EXPECT_TRUE(ends.empty());
+}
+
+TEST(MySlider, AnUprightSliderHasItsMinimumAtTheBottomAndKeepsTheFirstChangeRule) {
+    // 0 to 24 over 240 pixels: 10 pixels per unit, counted from the bottom edge.
+    struct Case {
+        const char* name;
+        double start;
+        std::vector<double> path;
+        std::vector<double> changes;
+        std::vector<double> ends;
+    };
+    const Case cases[] = {
+        {"near press rounds, then drags freely", 12, {12.4, 15, 18.5}, {12, 15, 18.5}, {18.5}},
+        {"a press high above goes one step up", 12, {20}, {13}, {}},
+        {"a press far below goes one step down and the drag is ignored", 12, {2, 11, 12}, {11}, {}},
+        {"the bottom edge is the minimum", 1, {0, 0.2}, {0, 0.2}, {0.2}},
+    };
+    HolderTestContext holders;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> changes, ends;
+        MySlider slider(
+            c.start, [&](double v) { changes.push_back(v); }, [&](double v) { ends.push_back(v); }, 0, 24);
+        slider.setOrientation(Qt::Vertical);
+        slider.resize(32, 240);
+        const auto at = [](double value) {
+            return QPoint(16, 240 - static_cast<int>(std::lround(value * 10)));
+        };
+        QTest::mousePress(&slider, Qt::LeftButton, {}, at(c.path.front()));
+        for (std::size_t i = 1; i < c.path.size(); ++i) QTest::mouseMove(&slider, at(c.path[i]));
+        QTest::mouseRelease(&slider, Qt::LeftButton, {}, at(c.path.back()));
+        EXPECT_EQ(changes, c.changes);
+        EXPECT_EQ(ends, c.ends);
+        EXPECT_EQ(slider.positionOf(6), 60);
+        EXPECT_LT(slider.sizeHint().width(), slider.sizeHint().height());
+    }
+}
+
+TEST(MySlider, TheCentreTrackFillsOnlyBetweenTheMiddleAndTheThumbInThePrimaryColour) {
+    HolderTestContext holders;
+    myColorPrimaryProvider().setState(0xFFE0457B);
+    const QColor primary = QColor::fromRgba(0xFFE0457B);
+    struct Case {
+        const char* name;
+        Qt::Orientation orientation;
+        double value;
+    };
+    const Case cases[] = {
+        {"across, right of the middle", Qt::Horizontal, 10},
+        {"across, left of the middle", Qt::Horizontal, -12},
+        {"upright, above the middle", Qt::Vertical, 10},
+        {"upright, below the middle", Qt::Vertical, -12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MySlider slider(
+            c.value, [](double) {}, {}, -24, 24, 1, true);
+        slider.setTrackShape(MySlider::TrackShape::centre);
+        slider.setOrientation(c.orientation);
+        slider.resize(c.orientation == Qt::Horizontal ? QSize(480, 32) : QSize(32, 480));
+        const QImage shot = slider.grab().toImage();
+        // A point of the track's centre line `v` units from the minimum end.
+        const auto colourAt = [&](double v) {
+            const int along = static_cast<int>(std::lround((v + 24) * 10));
+            return c.orientation == Qt::Horizontal ? shot.pixelColor(along, 15)
+                                                   : shot.pixelColor(15, 480 - along);
+        };
+        const double low = std::min(0.0, c.value), high = std::max(0.0, c.value);
+        for (double v = -22; v <= 22; v += 1) {
+            // Skip the thumb and the centre mark, which lie over the track.
+            if (std::abs(v - c.value) < 2 || std::abs(v) < 1) continue;
+            SCOPED_TRACE(v);
+            const bool inside = v > low && v < high;
+            EXPECT_EQ(colourAt(v) == primary, inside);
+        }
+    }
+}
+
+TEST(MySlider, ItsLookFollowsThePrimaryColour) {
+    HolderTestContext holders;
+    MySlider slider(
+        12, [](double) {}, {}, 0, 24);
+    slider.setLook(tabletEqSliderThemeData);
+    slider.resize(240, 32);
+    EXPECT_EQ(slider.theme().thumbSize, QSizeF(6, 25));
+    EXPECT_EQ(slider.grab().toImage().pixelColor(60, 15), QColor::fromRgba(myColorPrimaryProvider().state()));
+    myColorPrimaryProvider().setState(0xFF3D7BE0);
+    EXPECT_EQ(slider.grab().toImage().pixelColor(60, 15), QColor::fromRgba(0xFF3D7BE0));
+    slider.setLook(phoneEqSliderThemeData);
+    EXPECT_EQ(slider.theme().thumbSize, QSizeF(4, 16));
+    const QImage phone = slider.grab().toImage();
+    EXPECT_EQ(phone.pixelColor(200, 15), phone.pixelColor(200, 2)) << "the phone look has no inactive track";
 }

@@ -1,12 +1,13 @@
 #include "view/app/my_app.h"
 
 #include "app_context.h"
+#include "core/logger.h"
 #include "localization/app_localizations.h"
 #include "repositories/window_settings_repository.h"
-#include "core/logger.h"
 #include "services/version_check_service.h"
 #include "view/app/app_routes.h"
 #include "view/app/navigator.h"
+#include "view/app/snack_bar_area.h"
 #include "view/app/title_bar.h"
 #include "view/common/app_theme_data.h"
 #include "view/common/screen_scaling.h"
@@ -51,6 +52,10 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     navigator_->setRouteGenerator(makeAppRoute);
     navigator_->addObserver(&routeObserver_);
     layout->addWidget(navigator_, 1);
+    // The message area lies over the navigator's bottom edge, above every page it shows.
+    snackBarArea_ = new SnackBarArea(scheduler_, this);
+    navigator_->installEventFilter(this);
+    AppContext::current().provide<SnackBarHost>(std::make_shared<SnackBarAreaLink>(snackBarArea_));
 
     window_.addListener(this);
     // The root watches the language and the privacy agreement: each change rebuilds the application,
@@ -79,6 +84,7 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
 MyApp::~MyApp() {
     window_.removeListener(this);
     navigator_->removeObserver(&routeObserver_);
+    navigator_->removeEventFilter(this);
     if (scheduler_ != nullptr) cancelTimer(*scheduler_, postFrame_);
 }
 
@@ -153,6 +159,12 @@ void MyApp::applyLocale() {
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(widget, &change);
     }
+}
+
+bool MyApp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == navigator_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        snackBarArea_->placeOver(navigator_->geometry());
+    return QWidget::eventFilter(watched, event);
 }
 
 void MyApp::onWindowResize() {

@@ -11,6 +11,7 @@
 #include <functional>
 
 class Navigator;
+class SnackBarArea;
 struct AppThemeData;
 class TitleBar;
 
@@ -41,6 +42,9 @@ public:
 
     [[nodiscard]] Navigator& navigator() const { return *navigator_; }
     [[nodiscard]] TitleBar* titleBar() const { return titleBar_; }
+    // The message area over the bottom of the pages; the application context offers it as the
+    // application's `SnackBarHost`.
+    [[nodiscard]] SnackBarArea* snackBarArea() const { return snackBarArea_; }
 
     // The builder around every page: configures the scaling for the present view size, decides the
     // layout and schedules the post-frame action. Runs on every change that rebuilds the application
@@ -49,6 +53,9 @@ public:
 
     // Makes `theme` the application's theme; a change after the first frame cross-fades over 200 ms.
     void applyTheme(const AppThemeData& theme);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void onWindowResize() override;
@@ -60,6 +67,7 @@ private:
     Scheduler* scheduler_ = nullptr;
     TitleBar* titleBar_ = nullptr;
     Navigator* navigator_ = nullptr;
+    SnackBarArea* snackBarArea_ = nullptr;
     MyRouteObserver routeObserver_;
     // The toolkit's own texts of its standard controls in the active language.
     QTranslator toolkitTexts_;

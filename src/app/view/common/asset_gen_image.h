@@ -35,6 +35,8 @@ struct AssetImages {
     static constexpr AssetGenImage a007004SoundmodeValid{"images/007_004_soundmode_valid.png"};
     static constexpr AssetGenImage a008004SoundmodeInvalid{"images/008_004_soundmode_invalid.png"};
     static constexpr AssetGenImage a009005SoundmodeLabel{"images/009_005_soundmode_label.png"};
+    static constexpr AssetGenImage a013007EqualizerBackgroundArea{
+        "images/013_007_equalizer_background_area.png"};
     static constexpr AssetGenImage a014008VolumeIcon1{"images/014_008_volume_icon_1.png"};
     static constexpr AssetGenImage a014008VolumeIcon2{"images/014_008_volume_icon_2.png"};
     static constexpr AssetGenImage a014008VolumeIcon3{"images/014_008_volume_icon_3.png"};
@@ -55,6 +57,8 @@ struct AssetImages {
     static constexpr AssetGenImage a024013MicrophoneRecordingRunning{
         "images/024_013_microphone_recording_running.png"};
     static constexpr AssetGenImage a025014PlaybackRecordingData{"images/025_014_playback_recording_data.png"};
+    static constexpr AssetGenImage a026015EqualizerBackgroundAreaFront{
+        "images/026_015_equalizer_background_area_front.png"};
     static constexpr AssetGenImage a028100NeckspeakerAndUsbCable{
         "images/028_100_neckspeaker_and_usb_cable.png"};
     static constexpr AssetGenImage a030102Detected{"images/030_102_detected.png"};

@@ -1,8 +1,9 @@
 #include "view/common/my_slider.h"
 
+#include "app_context.h"
 #include "view/common/screen_scaling.h"
-#include "view/common/slider_shapes.h"
 #include "view_model/color_roles.h"
+#include "view_model/my_color_primary_notifier.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,6 +24,42 @@ MySlider::MySlider(double value, ValueCallback onChanged, ValueCallback onChange
     setEnabled(static_cast<bool>(onChanged_));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
+    if (AppContext::exists())
+        connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, this, [this] { update(); });
+}
+
+void MySlider::setLook(Look look) {
+    look_ = look != nullptr ? look : standardSliderThemeData;
+    update();
+}
+
+void MySlider::setTrackShape(TrackShape shape) {
+    track_ = shape;
+    update();
+}
+
+void MySlider::setOrientation(Qt::Orientation orientation) {
+    if (orientation == orientation_) return;
+    orientation_ = orientation;
+    if (orientation_ == Qt::Horizontal)
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    else
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    updateGeometry();
+    update();
+}
+
+SliderThemeData MySlider::theme() const {
+    const Argb primary = AppContext::exists() ? myColorPrimaryProvider().state() : Argb{0xFF2AD2C9};
+    return look_(QColor::fromRgba(primary));
+}
+
+int MySlider::length() const {
+    return orientation_ == Qt::Horizontal ? width() : height();
+}
+
+double MySlider::along(QPointF point) const {
+    return orientation_ == Qt::Horizontal ? point.x() : height() - point.y();
 }
 
 void MySlider::setValue(double value) {
@@ -41,10 +78,10 @@ std::optional<int> MySlider::divisions() const {
     return static_cast<int>((max_ - min_) / step_);
 }
 
-double MySlider::valueAt(double x) const {
+double MySlider::valueAt(double along) const {
     const double span = max_ - min_;
-    if (width() <= 0 || span <= 0) return min_;
-    double t = std::clamp(x / width(), 0.0, 1.0);
+    if (length() <= 0 || span <= 0) return min_;
+    double t = std::clamp(along / length(), 0.0, 1.0);
     if (const auto parts = divisions(); parts && *parts > 0) t = std::round(t * *parts) / *parts;
     return min_ + t * span;
 }
@@ -52,11 +89,12 @@ double MySlider::valueAt(double x) const {
 double MySlider::positionOf(double value) const {
     const double span = max_ - min_;
     if (span <= 0) return 0;
-    return (std::clamp(value, min_, max_) - min_) / span * width();
+    return (std::clamp(value, min_, max_) - min_) / span * length();
 }
 
 QSize MySlider::sizeHint() const {
-    return {wMaxPx(200), wMaxPx(32)};
+    const QSize across(wMaxPx(200), wMaxPx(32));
+    return orientation_ == Qt::Horizontal ? across : across.transposed();
 }
 
 void MySlider::dragStart() {
@@ -94,12 +132,12 @@ void MySlider::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !isEnabled()) return;
     dragging_ = true;
     dragStart();
-    dragChange(valueAt(event->position().x()));
+    dragChange(valueAt(along(event->position())));
 }
 
 void MySlider::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_) return;
-    const double value = valueAt(event->position().x());
+    const double value = valueAt(along(event->position()));
     if (value == lastValue_) return;
     dragChange(value);
 }
@@ -113,10 +151,20 @@ void MySlider::mouseReleaseEvent(QMouseEvent* event) {
 void MySlider::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const SliderThemeData theme = standardSliderThemeData(QColor::fromRgba(myColorPrimary()));
-    const QRectF box = rect();
+    const SliderThemeData look = theme();
+    // The shapes draw a slider lying across; an upright one is the same drawing turned a quarter
+    // anticlockwise, so its minimum comes to the bottom.
+    QRectF box = rect();
+    if (orientation_ == Qt::Vertical) {
+        painter.translate(0, height());
+        painter.rotate(-90);
+        box = QRectF(0, 0, height(), width());
+    }
     const double enable = isEnabled() ? 1.0 : 0.0;
     const QPointF thumb(positionOf(displayedValue()), box.center().y());
-    CustomTrackShape().paint(painter, box, theme, enable, thumb);
-    SquareSliderThumbShape(theme.thumbSize).paint(painter, thumb, theme, enable);
+    if (track_ == TrackShape::centre)
+        CustomCenterTrackShape().paint(painter, box, look, enable, thumb);
+    else
+        CustomTrackShape().paint(painter, box, look, enable, thumb);
+    SquareSliderThumbShape(look.thumbSize).paint(painter, thumb, look, enable);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/common/slider_shapes.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -7,11 +9,19 @@
 
 // The application's slider. A tap, or the first move of a drag, that lands farther than one step from
 // the current value moves it by exactly one step towards that point, and the rest of that gesture is
-// ignored: a stray click never throws a volume from one end to the other.
+// ignored: a stray click never throws a volume from one end to the other. It lies across (minimum at
+// the left) or upright (minimum at the bottom, the equalizer bands), and draws its look in the present
+// primary colour.
 class MySlider : public QWidget {
     Q_OBJECT
 public:
     using ValueCallback = std::function<void(double)>;
+    // A look in a given primary colour: `standardSliderThemeData`, `phoneEqSliderThemeData` or
+    // `tabletEqSliderThemeData`.
+    using Look = SliderThemeData (*)(QColor primary);
+    // The whole track filled from the minimum (`custom`), or from the middle of the track (`centre`,
+    // `CustomCenterTrackShape`) for values around a centre.
+    enum class TrackShape { custom, centre };
 
     // Without `onChanged` the slider is disabled; without `onChangeEnd` no end is reported. `step` is
     // taken once, here.
@@ -28,10 +38,21 @@ public:
     [[nodiscard]] double minimum() const { return min_; }
     [[nodiscard]] double maximum() const { return max_; }
 
-    // The value under a horizontal position of the widget (snapped to the divisions when discrete).
-    [[nodiscard]] double valueAt(double x) const;
-    // The horizontal position of a value.
+    void setLook(Look look);
+    void setTrackShape(TrackShape shape);
+    // Upright: the minimum at the bottom.
+    void setOrientation(Qt::Orientation orientation);
+    [[nodiscard]] Qt::Orientation orientation() const { return orientation_; }
+    // The look in the present primary colour.
+    [[nodiscard]] SliderThemeData theme() const;
+
+    // The value at a distance along the slider from its minimum end (snapped to the divisions when
+    // discrete).
+    [[nodiscard]] double valueAt(double along) const;
+    // The distance of a value from the minimum end.
     [[nodiscard]] double positionOf(double value) const;
+    // The slider's length along its axis.
+    [[nodiscard]] int length() const;
 
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -45,6 +66,7 @@ private:
     void dragStart();
     void dragChange(double value);
     void dragEnd(double value);
+    [[nodiscard]] double along(QPointF point) const;
 
     double value_;
     ValueCallback onChanged_;
@@ -53,6 +75,9 @@ private:
     double max_;
     double step_;
     bool discrete_;
+    Look look_ = standardSliderThemeData;
+    TrackShape track_ = TrackShape::custom;
+    Qt::Orientation orientation_ = Qt::Horizontal;
     bool accepted_ = false;
     bool dragJustStarted_ = false;
     bool dragging_ = false;

@@ -63,6 +63,9 @@ constexpr bool kEllipsis = false;
 
 }  // namespace
 
+TextStyle MyTextStyles::baseTextStyle() {
+    return style(12, white(), kEllipsis);
+}
 TextStyle MyTextStyles::displayHint() {
     return style(12, white(), kClip);
 }

@@ -28,6 +28,8 @@ struct TextStyle {
 // the current primary colour.
 class MyTextStyles {
 public:
+    // The base every style derives from: white, bold, scaled 12, ellipsis.
+    static TextStyle baseTextStyle();
     static TextStyle displayHint();
     static TextStyle displayProgressLabelNotYet();
     static TextStyle displaySpeakerBalanceFrontRearTablet();

@@ -3,12 +3,10 @@
 #include "app_context.h"
 #include "core/logger.h"
 #include "view/app/navigator.h"
+#include "view/common/blurred_picture.h"
 #include "view/common/screen_scaling.h"
 
 #include <QEvent>
-#include <QGraphicsBlurEffect>
-#include <QGraphicsPixmapItem>
-#include <QGraphicsScene>
 #include <QPainter>
 
 #include <algorithm>
@@ -24,30 +22,6 @@ bool DialogOpenFlags::isOpen(const QString& key) const {
     return found != flags_.end() && found->second;
 }
 
-namespace {
-
-// The window's picture blurred with a sigma of 1 in both directions.
-QPixmap blurred(const QPixmap& source) {
-    if (source.isNull()) return source;
-    QGraphicsScene scene;
-    auto* item = new QGraphicsPixmapItem(source);
-    auto* blur = new QGraphicsBlurEffect;
-    // The effect's radius is about three sigmas.
-    blur->setBlurRadius(3);
-    blur->setBlurHints(QGraphicsBlurEffect::QualityHint);
-    item->setGraphicsEffect(blur);
-    scene.addItem(item);
-    QPixmap result(source.size());
-    result.setDevicePixelRatio(source.devicePixelRatio());
-    result.fill(Qt::transparent);
-    QPainter painter(&result);
-    scene.render(&painter, QRectF(),
-                 QRectF(QPointF(0, 0), QSizeF(source.size()) / source.devicePixelRatio()));
-    return result;
-}
-
-}  // namespace
-
 DialogBackdrop::DialogBackdrop(Navigator& navigator, MyDialog* dialog)
     : QWidget(navigator.window()),
       navigator_(&navigator),
@@ -55,7 +29,7 @@ DialogBackdrop::DialogBackdrop(Navigator& navigator, MyDialog* dialog)
       dialog_(dialog) {
     setObjectName(QStringLiteral("DialogBackdrop"));
     QWidget* window = navigator.window();
-    behind_ = blurred(window->grab());
+    behind_ = blurredPicture(window->grab());
     setGeometry(window->rect());
     dialog->setParent(this);
     window->installEventFilter(this);
@@ -77,7 +51,9 @@ void DialogBackdrop::placeDialog() {
     // At least `wMax`(16) from every edge of the window.
     const int margin = wMaxPx(16);
     const QRect room = rect().adjusted(margin, margin, -margin, -margin);
-    QSize size = dialog_->sizeHint().expandedTo(QSize(std::min(280, room.width()), 0));
+    // A card is at least 280 wide; frameless content keeps its own size.
+    const int least = dialog_->isFrameless() ? 0 : std::min(280, room.width());
+    QSize size = dialog_->sizeHint().expandedTo(QSize(least, 0));
     size.setWidth(std::min(size.width(), room.width()));
     if (dialog_->hasHeightForWidth()) size.setHeight(dialog_->heightForWidth(size.width()));
     size.setHeight(std::min(size.height(), room.height()));

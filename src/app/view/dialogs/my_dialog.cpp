@@ -106,7 +106,24 @@ MyDialog::MyDialog(QWidget* title, QWidget* content, QWidget* leftButton, QWidge
     layout->addWidget(bar);
 }
 
+MyDialog::MyDialog(QWidget* content, FramelessForm, QWidget* parent)
+    : QFrame(parent), wide_(isTablet(ScreenScaling::instance().viewSize())), frameless_(true) {
+    setObjectName(QStringLiteral("MyDialog"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (content != nullptr) layout->addWidget(content);
+}
+
 MyDialog::~MyDialog() = default;
+
+MyDialog* MyDialog::of(QWidget* widget) {
+    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (auto* dialog = qobject_cast<MyDialog*>(w)) return dialog;
+    }
+    return nullptr;
+}
 
 QString MyDialog::shortDescription() const {
     QString description = QString::fromLatin1(metaObject()->className());
@@ -148,6 +165,7 @@ void MyDialog::applyOpening(double t) {
 }
 
 void MyDialog::paintEvent(QPaintEvent*) {
+    if (frameless_) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath card;

@@ -25,7 +25,7 @@ public:
 
     // The kind of this dialog: its class name, followed by its key in brackets when it has one. At most
     // one dialog of a kind is open at a time.
-    [[nodiscard]] QString shortDescription() const;
+    [[nodiscard]] virtual QString shortDescription() const;
     void setKey(const QString& key) { key_ = key; }
 
     // Closes the dialog with `result`; the opener is told once.
@@ -38,6 +38,11 @@ public:
     [[nodiscard]] bool isWideForm() const { return wide_; }
     [[nodiscard]] QWidget* leftCell() const { return leftCell_; }
     [[nodiscard]] QWidget* rightCell() const { return rightCell_; }
+    // A frameless dialog is its content alone: no card, no button bar, its own size.
+    [[nodiscard]] bool isFrameless() const { return frameless_; }
+
+    // The dialog that `widget` lies in, or none: content closes its dialog through it.
+    [[nodiscard]] static MyDialog* of(QWidget* widget);
 
     // Runs the opening animation: opacity and a slight growth from 98 %, over 300 ms.
     void playOpening();
@@ -51,6 +56,10 @@ signals:
     void closed();
 
 protected:
+    struct FramelessForm {};
+    // The frameless form: `content` fills the dialog, which paints nothing of its own.
+    MyDialog(QWidget* content, FramelessForm, QWidget* parent = nullptr);
+
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -60,6 +69,7 @@ private:
     DialogDone onFinished_;
     bool finished_ = false;
     bool wide_ = false;
+    bool frameless_ = false;
     QWidget* leftCell_ = nullptr;
     QWidget* rightCell_ = nullptr;
     class OpeningEffect;

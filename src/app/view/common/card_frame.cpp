@@ -1,0 +1,21 @@
+#include "view/common/card_frame.h"
+
+#include "view_model/color_roles.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr double kCornerRadius = 8;
+
+}  // namespace
+
+CardFrame::CardFrame(int outerMargin, QWidget* parent) : QWidget(parent), outerMargin_(outerMargin) {}
+
+void CardFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(myColorCardBackground()));
+    painter.drawRoundedRect(QRectF(cardRect()), kCornerRadius, kCornerRadius);
+}

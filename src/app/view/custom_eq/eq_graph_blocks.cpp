@@ -1,0 +1,50 @@
+#include "view/custom_eq/eq_graph_blocks.h"
+
+#include "view/common/asset_gen_image.h"
+#include "view/common/screen_scaling.h"
+#include "view/custom_eq/eq_graph.h"
+#include "view/custom_eq/eq_graph_background.h"
+
+#include <QGridLayout>
+
+#include <cmath>
+
+namespace {
+
+// A box of the given height (and width, when given) with the grid behind and `child` inset over it.
+QWidget* gridBlock(QWidget* child, EqGraphBackground::Fit fit, QMargins inset, int height, int width,
+                   QWidget* parent) {
+    auto* block = new QWidget(parent);
+    block->setFixedHeight(height);
+    if (width > 0) block->setFixedWidth(width);
+    auto* layers = new QGridLayout(block);
+    layers->setContentsMargins(0, 0, 0, 0);
+    layers->addWidget(new EqGraphBackground(AssetImages::a013007EqualizerBackgroundArea.path(), fit, block),
+                      0, 0);
+    auto* holder = new QWidget(block);
+    auto* inner = new QGridLayout(holder);
+    inner->setContentsMargins(inset);
+    if (child != nullptr) inner->addWidget(child, 0, 0);
+    layers->addWidget(holder, 0, 0);
+    return block;
+}
+
+int px(double length) {
+    return static_cast<int>(std::lround(length));
+}
+
+}  // namespace
+
+QWidget* eqGraphMemoryBase(QWidget* child, double height, QWidget* parent) {
+    return gridBlock(child, EqGraphBackground::Fit::stretch,
+                     QMargins(wMaxPx(24), wMaxPx(2), wMaxPx(4), wMaxPx(8)), px(height), 0, parent);
+}
+
+QWidget* eqGraphWithMemoryBackground(std::vector<double> values, double height, QWidget* parent) {
+    return eqGraphMemoryBase(new EqGraph(std::move(values)), height, parent);
+}
+
+QWidget* eqGraphCompact(std::vector<double> values, double side, QWidget* parent) {
+    return gridBlock(new EqGraph(std::move(values)), EqGraphBackground::Fit::cover,
+                     QMargins(wMaxPx(4), wMaxPx(2), wMaxPx(2), wMaxPx(2)), px(side), px(side), parent);
+}
