@@ -32,18 +32,56 @@ void QtHttpClient::head(const QUrl& url, std::chrono::milliseconds timeout, Call
     track(manager_.head(QNetworkRequest(url)), timeout, std::move(done));
 }
 
+void QtHttpClient::download(const QUrl& url, HttpTransferLimits limits, Callback done) {
+    if (!url.isValid()) return failLater(QStringLiteral("Invalid address"), std::move(done));
+    QNetworkReply* reply = manager_.get(QNetworkRequest(url));
+    track(reply, limits.stallTimeout, std::move(done));
+    Pending& entry = pending_[reply];
+    entry.transfer = limits;
+    entry.lastProgress = scheduler_->now();
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &manager_,
+                     [this, reply](qint64 received, qint64 total) { onProgress(reply, received, total); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &manager_, [this, reply] {
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid()) onProgress(reply, 0, announced.toLongLong());
+    });
+}
+
 void QtHttpClient::track(QNetworkReply* reply, std::chrono::milliseconds timeout, Callback done) {
     Pending& entry = pending_[reply];
     entry.done = std::move(done);
     entry.limit = timeout;
-    entry.timeout = scheduler_->singleShot(timeout, [this, reply] {
-        auto found = pending_.find(reply);
-        if (found == pending_.end()) return;
-        found->second.timeout = kNoTimer;
-        found->second.timedOut = true;
-        reply->abort();  // emits finished, which reports the time-out
-    });
+    entry.timeout = scheduler_->singleShot(timeout, [this, reply] { onTimeout(reply); });
     QObject::connect(reply, &QNetworkReply::finished, &manager_, [this, reply] { finish(reply); });
+}
+
+void QtHttpClient::onTimeout(QNetworkReply* reply) {
+    auto found = pending_.find(reply);
+    if (found == pending_.end()) return;
+    Pending& entry = found->second;
+    entry.timeout = kNoTimer;
+    if (entry.transfer) {
+        // Progress only notes its time; the one timer looks again when the silence could have lasted.
+        const auto silentSince = scheduler_->now() - entry.lastProgress;
+        if (silentSince < entry.limit) {
+            entry.timeout =
+                scheduler_->singleShot(entry.limit - silentSince, [this, reply] { onTimeout(reply); });
+            return;
+        }
+    }
+    entry.timedOut = true;
+    reply->abort();  // emits finished, which reports the time-out
+}
+
+void QtHttpClient::onProgress(QNetworkReply* reply, qint64 received, qint64 total) {
+    auto found = pending_.find(reply);
+    if (found == pending_.end() || !found->second.transfer) return;
+    Pending& entry = found->second;
+    entry.lastProgress = scheduler_->now();
+    if (received > entry.transfer->maxBytes || total > entry.transfer->maxBytes) {
+        entry.tooLarge = true;
+        reply->abort();
+    }
 }
 
 void QtHttpClient::finish(QNetworkReply* reply) {
@@ -55,9 +93,13 @@ void QtHttpClient::finish(QNetworkReply* reply) {
     reply->deleteLater();
 
     HttpResponse response;
-    if (entry.timedOut) {
+    if (entry.tooLarge) {
+        response.tooLarge = true;
+        response.error = QStringLiteral("Answer larger than %1 bytes").arg(entry.transfer->maxBytes);
+    } else if (entry.timedOut) {
         response.timedOut = true;
-        response.error = QStringLiteral("Timed out after %1 ms").arg(entry.limit.count());
+        response.error = entry.transfer ? QStringLiteral("No data for %1 ms").arg(entry.limit.count())
+                                        : QStringLiteral("Timed out after %1 ms").arg(entry.limit.count());
     } else {
         response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (response.answered()) {

@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 class QNetworkReply;
@@ -22,6 +23,7 @@ public:
 
     void get(const QUrl& url, std::chrono::milliseconds timeout, Callback done) override;
     void head(const QUrl& url, std::chrono::milliseconds timeout, Callback done) override;
+    void download(const QUrl& url, HttpTransferLimits limits, Callback done) override;
 
 private:
     struct Pending {
@@ -29,10 +31,17 @@ private:
         TimerId timeout = kNoTimer;
         std::chrono::milliseconds limit{0};
         bool timedOut = false;
+        // Downloads only: the time-out counts from the last byte, and the body has a ceiling.
+        std::optional<HttpTransferLimits> transfer;
+        std::chrono::milliseconds lastProgress{0};
+        bool tooLarge = false;
     };
 
     void track(QNetworkReply* reply, std::chrono::milliseconds timeout, Callback done);
     void finish(QNetworkReply* reply);
+    // The time-out of a request: a fixed one fires, a download's waits for the silence to last.
+    void onTimeout(QNetworkReply* reply);
+    void onProgress(QNetworkReply* reply, qint64 received, qint64 total);
     // A request that cannot even be sent still answers through the event loop, never inside the call.
     void failLater(const QString& error, Callback done);
 

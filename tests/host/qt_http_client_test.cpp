@@ -147,3 +147,58 @@ TEST_F(QtHttpClientTest, DestroyingTheClientDropsPendingCallbacks) {
     EXPECT_EQ(exchange.calls, 0);
     EXPECT_EQ(clock.pendingCount(), 0u);
 }
+
+TEST_F(QtHttpClientTest, DownloadTimesOutOnlyAfterTheSilenceLasts) {
+    LocalHttpServer::Reply part = reply(200, QByteArray(4000, 'x'), "application/octet-stream");
+    part.partialBody = 1000;
+    part.stallAfterPart = true;
+    server.serve("/part", part);
+    Exchange exchange;
+    client.download(QUrl(server.url("/part")), {1000ms, 1'000'000}, exchange.callback());
+    clock.advance(900ms);
+    // The first bytes arrive at virtual 900 ms; the silence counts from there.
+    ASSERT_TRUE(spinUntil([&] { return server.requests().size() == 1; }, 5000ms));
+    spinUntil([] { return false; }, 200ms);
+    clock.advance(500ms);
+    EXPECT_FALSE(spinUntil([&] { return exchange.calls > 0; }, 100ms));
+    clock.advance(500ms);
+    ASSERT_TRUE(spinUntil([&] { return exchange.calls > 0; }, 5000ms));
+    EXPECT_TRUE(exchange.response.timedOut);
+    EXPECT_FALSE(exchange.response.answered());
+    EXPECT_TRUE(exchange.response.body.isEmpty());
+    EXPECT_EQ(clock.pendingCount(), 0u);
+}
+
+TEST_F(QtHttpClientTest, DownloadAboveItsCapEndsWithNothingKept) {
+    struct Case {
+        const char* label;
+        qsizetype body;
+        qint64 announced;
+    };
+    const Case cases[] = {
+        {"received bytes pass the cap", 200'000, -1},
+        {"the announced length passes the cap", 10, 1'000'000'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        LocalHttpServer::Reply big = reply(200, QByteArray(c.body, 'y'), "application/octet-stream");
+        big.announcedLength = c.announced;
+        big.stallAfterPart = c.announced >= 0;
+        big.partialBody = c.announced >= 0 ? c.body : -1;
+        server.serve("/big", big);
+        Exchange exchange;
+        client.download(QUrl(server.url("/big")), {30s, 100'000}, exchange.callback());
+        ASSERT_TRUE(spinUntil([&] { return exchange.calls > 0; }, 5000ms));
+        EXPECT_TRUE(exchange.response.tooLarge);
+        EXPECT_FALSE(exchange.response.answered());
+        EXPECT_TRUE(exchange.response.body.isEmpty());
+    }
+
+    // At the cap exactly the body is whole.
+    server.serve("/fits", reply(200, QByteArray(100'000, 'z'), "application/octet-stream"));
+    Exchange fits;
+    client.download(QUrl(server.url("/fits")), {30s, 100'000}, fits.callback());
+    ASSERT_TRUE(spinUntil([&] { return fits.calls > 0; }, 5000ms));
+    EXPECT_EQ(fits.response.status, 200);
+    EXPECT_EQ(fits.response.body.size(), 100'000);
+}

@@ -148,6 +148,9 @@ void EmulatedDevice::handleRequest(const Request& request) {
             }
             if (outcome.reply) reply(outcome.reply->command, outcome.reply->payload);
             if (outcome.error.isEmpty()) reportChange(*command, request.payload);
+            if (*command == EnmCommand::rebootRequest && outcome.error.isEmpty() &&
+                !request.payload.isEmpty())
+                reboot(static_cast<std::uint8_t>(request.payload[0]));
             break;
         }
     }

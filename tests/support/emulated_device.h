@@ -127,6 +127,11 @@ private:
     void startFirmwareUpdate(const QByteArray& payload);
     void receiveFirmwareData(const QByteArray& payload);
     void askForFirmwareData(std::uint8_t command);
+    // Ends the running image: the second flashing phase where the chip has one, then the status.
+    void finishFirmwareImage(std::uint8_t target, std::uint8_t result);
+    // Leaves and comes back with the versions of the images it accepted.
+    void reboot(std::uint8_t target);
+    void takeFlashedVersions(bool neckspeakers);
     // The status items a transmitter sends after a request changed a setting that its own controls
     // also show.
     void reportChange(EnmCommand command, const QByteArray& payload);

@@ -2,10 +2,12 @@
 // images in the chunks it asks for, reporting the flashing progress and the result like a device.
 #include "emulated_device.h"
 #include "model/state/enm_command.h"
+#include "model/state/target_type.h"
 
 #include <QCryptographicHash>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -48,6 +50,7 @@ void EmulatedDevice::startFirmwareUpdate(const QByteArray& payload) {
     // A device that does not answer the start never asks for data either.
     if (faults.unanswered.count(commandId(EnmCommand::startFirmwareUpdateRequest))) return;
     reply(EnmCommand::startFirmwareUpdateResponse, QByteArray(1, '\0'));
+    if (firmware.silentAfterStart) return;
     askForFirmwareData(firmware.streaming ? commandId(FirmwareCommandId::streamingDataRequest)
                                           : commandId(FirmwareCommandId::dataRequest));
 }
@@ -87,12 +90,6 @@ void EmulatedDevice::receiveFirmwareData(const QByteArray& payload) {
     image.data.append(chunk);
     ++image.chunks;
     const qsizetype total = qsizetype(image.declaredLength) + image.paddingLength;
-    const int progress =
-        total > 0 ? static_cast<int>(std::min<qsizetype>(100, image.data.size() * 100 / total)) : 100;
-    if (role_ == Role::transmitter && (image.progress.empty() || image.progress.back() != progress)) {
-        image.progress.push_back(progress);
-        sendStatus(StatusItemId::updateFlashedProgress, byteList({progress}));
-    }
     if (firmware.chunksBeforeStall >= 0 && image.chunks >= firmware.chunksBeforeStall) return;
     if (image.data.size() < total) {
         if (!firmware.streaming) askForFirmwareData(commandId(FirmwareCommandId::dataRequest));
@@ -104,5 +101,100 @@ void EmulatedDevice::receiveFirmwareData(const QByteArray& payload) {
     const bool accepted = !firmware.refuseImage && image.data.size() == total && digest == image.digestField;
     image.result = accepted ? firmware.successResult : firmware.failureResult;
     firmware.active = false;
-    sendReport(commandId(FirmwareCommandId::status), byteList({asked, *image.result}));
+    finishFirmwareImage(asked, *image.result);
+}
+
+void EmulatedDevice::finishFirmwareImage(std::uint8_t target, std::uint8_t result) {
+    EmulatedFirmwareUpdate::Image& image = firmware.images.back();
+    std::chrono::milliseconds at = faults.replyDelay;
+    const bool secondPhase = role_ == Role::transmitter && (target == enumIndex(TargetType::txhdmi) ||
+                                                            target == enumIndex(TargetType::txbluetooth));
+    if (secondPhase && image.result == firmware.successResult) {
+        for (const int percent : firmware.secondPhaseProgress) {
+            at += firmware.secondPhaseStep;
+            image.progress.push_back(percent);
+            sendReport(commandId(NotificationId::status),
+                       byteList({commandId(StatusItemId::updateFlashedProgress), percent}), at);
+        }
+        at += firmware.secondPhaseStep;
+    }
+    sendReport(commandId(FirmwareCommandId::status), byteList({target, result}), at + firmware.statusDelay);
+}
+
+void EmulatedDevice::reboot(std::uint8_t target) {
+    firmware.reboots.push_back(target);
+    // Only a part that took new firmware restarts into it. Without new firmware, target 1 is the neck
+    // speakers' power-off: the transmitter tells that none is connected any more, and they stay off.
+    const bool neckspeakers = role_ == Role::receiver || target == 1;
+    bool flashed = false;
+    for (const auto& image : firmware.images) {
+        const auto chip = enumFromIndex<TargetType>(image.target);
+        flashed = flashed || (chip && isNeckspeakerTarget(*chip) == neckspeakers && !image.rebooted &&
+                              image.result == firmware.successResult);
+    }
+    if (!flashed) {
+        if (role_ == Role::transmitter && target == 1) connectNeckspeakers(0x00);
+        return;
+    }
+    std::weak_ptr<EmulatedDevice> self = weak_from_this();
+    const auto later = [this, self](std::chrono::milliseconds delay,
+                                    std::function<void(EmulatedDevice&)> step) {
+        scheduler_.singleShot(delay, [self, step = std::move(step)] {
+            if (auto device = self.lock()) step(*device);
+        });
+    };
+    // The reply goes out first; then the part restarts.
+    const auto leave = faults.replyDelay + std::chrono::milliseconds(5);
+    if (role_ == Role::transmitter && target == 1) {
+        // The neck speakers restart; the transmitter stays and tells of them.
+        const std::uint8_t connected = neckspeakerStatus;
+        later(leave, [](EmulatedDevice& d) { d.connectNeckspeakers(0); });
+        later(leave + firmware.rebootDuration, [connected](EmulatedDevice& d) {
+            d.takeFlashedVersions(true);
+            d.connectNeckspeakers(connected);
+        });
+        return;
+    }
+    later(leave, [](EmulatedDevice& d) { d.setPresent(false); });
+    later(leave + firmware.rebootDuration, [neckspeakers](EmulatedDevice& d) {
+        d.takeFlashedVersions(neckspeakers);
+        d.setPresent(true);
+    });
+}
+
+void EmulatedDevice::takeFlashedVersions(bool neckspeakers) {
+    // Where each chip's version text sits; the eight-digit ones take the three characters that the
+    // start command carries.
+    for (auto& image : firmware.images) {
+        if (image.result != firmware.successResult || image.rebooted) continue;
+        const auto target = enumFromIndex<TargetType>(image.target);
+        if (!target || isNeckspeakerTarget(*target) != neckspeakers) continue;
+        image.rebooted = true;
+        switch (*target) {
+            case TargetType::txnxp:
+                settings.transmitterVersionText.replace(0, 3, image.versionBytes);
+                break;
+            case TargetType::txskyworks:
+                settings.transmitterVersionText.replace(3, 3, image.versionBytes);
+                break;
+            case TargetType::txdsp:
+                settings.transmitterVersionText.replace(6, 3, image.versionBytes);
+                break;
+            case TargetType::txhdmi:
+                settings.hdmiVersionText.replace(0, 3, image.versionBytes);
+                break;
+            case TargetType::txbluetooth:
+                settings.bluetoothVersionText = image.versionBytes;
+                break;
+            case TargetType::rxmcu:
+                receiverVersionText.replace(0, 3, image.versionBytes);
+                break;
+            case TargetType::rxskyworks:
+                receiverVersionText.replace(3, 3, image.versionBytes);
+                break;
+            case TargetType::rxintelligo:
+                receiverVersionText.replace(6, 3, image.versionBytes);
+                break;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -44,9 +45,21 @@ struct EmulatedFirmwareUpdate {
     bool refuseImage = false;
     // Misbehaviour: asks for nothing more after this many chunks (-1: never).
     int chunksBeforeStall = -1;
+    // Misbehaviour: answers the start but never asks for data.
+    bool silentAfterStart = false;
+    // Misbehaviour: the status comes this much later than it would.
+    std::chrono::milliseconds statusDelay{0};
     // The result byte of a flashed image, and of a refused or damaged one.
     std::uint8_t successResult = 1;
     std::uint8_t failureResult = 2;
+
+    // A transmitter flashes its HDMI and Bluetooth chips in a second phase once their data is in,
+    // reporting these percentages this far apart before the status.
+    std::vector<int> secondPhaseProgress{0, 50, 100};
+    std::chrono::milliseconds secondPhaseStep{200};
+    // How long a reboot after an accepted image keeps the device (or, on a transmitter, its neck
+    // speakers) away; it comes back with that image's version.
+    std::chrono::milliseconds rebootDuration{4000};
 
     // One image as the start request announced it and the data frames delivered it.
     struct Image {
@@ -61,7 +74,11 @@ struct EmulatedFirmwareUpdate {
         std::optional<std::uint8_t> result;
         // The flashing progress it reported, in order.
         std::vector<int> progress;
+        // The part has restarted into this image.
+        bool rebooted = false;
     };
+    // The reboot requests it took, by target byte (0 the transmitter, 1 the neck speakers).
+    std::vector<std::uint8_t> reboots;
     std::vector<Image> images;
     // An image has been started and not yet ended with a result.
     bool active = false;

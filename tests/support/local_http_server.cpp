@@ -107,9 +107,15 @@ void LocalHttpServer::answer(QTcpSocket* socket, const QByteArray& method, const
     QByteArray head =
         "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     if (!reply.contentType.isEmpty()) head += "Content-Type: " + reply.contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    const qint64 announced = reply.announcedLength >= 0 ? reply.announcedLength : reply.body.size();
+    head += "Content-Length: " + QByteArray::number(announced) + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head);
-    if (method != "HEAD") socket->write(reply.body);
+    if (method != "HEAD")
+        socket->write(reply.partialBody >= 0 ? reply.body.left(reply.partialBody) : reply.body);
+    if (reply.partialBody >= 0 && reply.stallAfterPart) {
+        socket->flush();
+        return;
+    }
     socket->disconnectFromHost();
 }

@@ -22,6 +22,13 @@ public:
         QByteArray contentType = "application/json";
         std::chrono::milliseconds delay{0};
         bool stall = false;  // accept the request and never answer
+        // Stops mid-body: only the first `partialBody` bytes are sent (the whole body is still
+        // announced), then the connection closes, or stays open and silent with `stallAfterPart`.
+        // -1 sends the whole body.
+        qsizetype partialBody = -1;
+        bool stallAfterPart = false;
+        // The Content-Length to announce instead of the body's own (-1: the body's).
+        qint64 announcedLength = -1;
     };
     struct Request {
         QByteArray method;

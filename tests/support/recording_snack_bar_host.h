@@ -2,7 +2,6 @@
 
 #include "core/snack_bar_host.h"
 
-#include <string>
 #include <vector>
 
 // A message area that keeps what it was asked to do, in order, and which snack bar is up now.
@@ -25,5 +24,5 @@ public:
 
     std::vector<Shown> shown;
     std::optional<Shown> current;
-    std::vector<std::string> calls;
+    std::vector<const char*> calls;
 };

@@ -172,10 +172,10 @@ TEST(MyAppBar, TheBackArrowRunsItsActionElseClosesTheRoute) {
 
 TEST(AssetGenImage, EveryPictureHasOneConstantAndKeepsItsProportions) {
     HolderTestContext holders;
-    EXPECT_EQ(AssetImages::values().size(), 64u);
+    EXPECT_EQ(AssetImages::values().size(), 65u);
     QSet<QString> paths;
     for (const AssetGenImage& image : AssetImages::values()) paths.insert(image.path());
-    EXPECT_EQ(paths.size(), 64);
+    EXPECT_EQ(paths.size(), 65);
     std::unique_ptr<QLabel> picture(AssetImages::a038SettingsQ50TxRx.image(200));
     EXPECT_EQ(picture->size(), QSize(200, 100));
     std::unique_ptr<QLabel> tinted(AssetImages::a036TitleIcon.image(24, 24, QColor(Qt::red)));

@@ -4,7 +4,7 @@
 #include "view_model/bluetooth_pairing_guidance_notifier.h"
 #include "view_model/device_list_refresh_notifier.h"
 #include "view_model/diagnostic_notifier.h"
-#include "view_model/firmware_update_service.h"
+#include "view_model/firmware/firmware_update_service.h"
 #include "view_model/force_display_checking_for_ready_notifier.h"
 #include "view_model/loading_notifier.h"
 #include "view_model/loading_progress_notifier.h"
@@ -184,7 +184,8 @@ TEST_F(StateHolders, FirmwarePageKindFollowsTheController) {
     EXPECT_EQ(firmwareUpdateServiceProvider().state().updateScreen, FirmwareUpdateScreenType::updating);
     firmwareUpdateServiceProvider().setScreen(FirmwareUpdateScreenType::top);
     EXPECT_EQ(firmwareUpdateServiceProvider().state().updateScreen, FirmwareUpdateScreenType::top);
-    EXPECT_EQ(spy.count(), 2);
+    // The updating page publishes the navigation lock before itself.
+    EXPECT_EQ(spy.count(), 3);
 }
 
 TEST_F(StateHolders, HoldersWithPendingTimersLeaveNoTimerBehindWhenTheirContextEnds) {

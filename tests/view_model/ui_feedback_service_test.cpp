@@ -4,10 +4,12 @@
 #include "model/managers/tavrion_list_manager.h"
 #include "recording_snack_bar_host.h"
 #include "services/global_state_manager.h"
-#include "view_model/firmware_update_service.h"
+#include "view_model/firmware/firmware_update_service.h"
 #include "view_model/navigation_notifier.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace std::chrono_literals;
 
@@ -175,7 +177,9 @@ TEST_F(FeedbackMessages, FirmwarePagesAndGuidedRoutesSuppressEveryMessage) {
 TEST_F(FeedbackMessages, ANewMessageReplacesTheOneShown) {
     (void)F::showSnackBarConnecting(&host, kSet);
     F::showSnackBarDisconnected(&host, kSet);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"hide", "show", "hide", "show"}));
+    // By text: the same literal need not have the same address in every part of the program.
+    EXPECT_EQ(std::vector<std::string>(host.calls.begin(), host.calls.end()),
+              (std::vector<std::string>{"hide", "show", "hide", "show"}));
     ASSERT_TRUE(host.current.has_value());
     EXPECT_TRUE(host.current->content.text.endsWith("The connection with the transmitter has been lost."));
 }

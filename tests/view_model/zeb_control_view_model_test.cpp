@@ -315,9 +315,12 @@ TEST(ControlViewModel, PowerOffOnlyAsksTheNeckSpeakersToSwitchOff) {
     const auto a = bench.connect({kA}).front();
     const TavrionModel before = bench.record(kA);
     bench.vm.updateTransmitterConnectionState(ZebConnectionState::disconnected, true);
+    EXPECT_EQ(bench.record(kA), before) << "the request itself changes no record";
+    EXPECT_EQ(bench.vm.state().transmitterConnectionState(), ZebConnectionState::ready);
     bench.run(50ms);
     EXPECT_EQ(a->settings.rebootTarget, 1);
-    EXPECT_EQ(bench.record(kA), before);
+    // Only the device's own report of its neck speakers going off changes the set.
+    EXPECT_FALSE(bench.record(kA).neckspeakerConnected());
     EXPECT_EQ(bench.vm.state().transmitterConnectionState(), ZebConnectionState::ready);
 }
 

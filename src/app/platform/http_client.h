@@ -16,6 +16,8 @@ struct HttpResponse {
     QByteArray contentType;  // the Content-Type header as the server sent it
     QString error;
     bool timedOut = false;
+    // The body grew beyond the size the request allowed; nothing of it is kept.
+    bool tooLarge = false;
 
     [[nodiscard]] bool answered() const { return status > 0; }
 
@@ -28,6 +30,14 @@ struct HttpResponse {
     [[nodiscard]] QByteArray mediaType() const;
 };
 
+// The bounds of a large download. It has no overall time limit: it ends when `stallTimeout` passes
+// without a byte of the answer arriving, or as soon as the body (announced or received) exceeds
+// `maxBytes`.
+struct HttpTransferLimits {
+    std::chrono::milliseconds stallTimeout;
+    qint64 maxBytes;
+};
+
 // GET and HEAD over HTTP(S). The callback runs exactly once, always later on the UI thread and never
 // inside the call; every request carries a time-out, so a stalled server cannot hang a page.
 class HttpClient {
@@ -38,4 +48,6 @@ public:
 
     virtual void get(const QUrl& url, std::chrono::milliseconds timeout, Callback done) = 0;
     virtual void head(const QUrl& url, std::chrono::milliseconds timeout, Callback done) = 0;
+    // A GET whose answer may be large and slow: bounded by progress and size instead of a fixed time.
+    virtual void download(const QUrl& url, HttpTransferLimits limits, Callback done) = 0;
 };

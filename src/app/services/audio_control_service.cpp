@@ -21,7 +21,7 @@ TavrionModel applyLevel(const TavrionModel& record, double before, double value,
 }
 
 [[nodiscard]] bool isCustomMode(const SoundMode& mode) {
-    return mode.modeNo() >= SoundMode::firstCustomModeNo && mode.modeNo() <= SoundMode::lastCustomModeNo;
+    return SoundMode::isCustomModeNo(mode.modeNo());
 }
 
 constexpr int kFrontBands = SoundMode::bandCount / 2;

@@ -3,7 +3,7 @@
 #include "core/bilingual_text.h"
 #include "model/managers/tavrion_list_manager.h"
 #include "services/global_state_manager.h"
-#include "view_model/firmware_update_service.h"
+#include "view_model/firmware/firmware_update_service.h"
 #include "view_model/navigation_notifier.h"
 
 #include <array>

@@ -160,8 +160,9 @@ TEST(FirmwareTransfer, AGeneratedImageArrivesByteForByte) {
         EXPECT_FALSE(bench.link->firmwareUpdateHandler().streaming());
         EXPECT_TRUE(bench.device->frameErrors().isEmpty())
             << bench.device->frameErrors().join('\n').toStdString();
-        // The transmitter reports its flashing progress as status items; the neck speaker has no such path.
-        if (c.transmitter) {
+        // The transmitter reports the second flashing phase of its HDMI and Bluetooth chips as status
+        // items; its other chips and the neck speaker report none.
+        if (c.transmitter && c.target == TargetType::txbluetooth) {
             EXPECT_EQ(bench.progress.progress, got.progress);
             ASSERT_FALSE(bench.progress.progress.empty());
             EXPECT_EQ(bench.progress.progress.back(), 100);

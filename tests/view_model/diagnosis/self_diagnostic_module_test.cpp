@@ -268,7 +268,7 @@ TEST_F(SelfDiagnosticEvaluation, TheAbortNoticeShowsOncePerCapture) {
         host.shown[0].content.text,
         "The transmitter connection could not be confirmed. The diagnostic will be aborted. Please check "
         "the transmitter connection.");
-    EXPECT_EQ(host.calls.front(), "hide");
+    EXPECT_STREQ(host.calls.front(), "hide");
     module.captureHandled();
     module.showCaptureAbortedNotice(&host);
     EXPECT_EQ(host.shown.size(), 2u);

@@ -18,6 +18,9 @@ public:
     // Mode numbers 6, 7 and 8 are the device's three custom slots.
     static constexpr int firstCustomModeNo = 6;
     static constexpr int lastCustomModeNo = 8;
+    [[nodiscard]] static constexpr bool isCustomModeNo(long long modeNo) {
+        return modeNo >= firstCustomModeNo && modeNo <= lastCustomModeNo;
+    }
 
     [[nodiscard]] static SoundModePtr preset(QString name, QList<int> eqvalue, int modeNo);
     // A custom slot starts flat.

@@ -6,6 +6,7 @@
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
 
+#include <algorithm>
 #include <cmath>
 
 AnimatedVisibility::AnimatedVisibility(bool visible, QWidget* child, QWidget* parent)
@@ -47,7 +48,9 @@ QSize AnimatedVisibility::sizeHint() const {
 }
 
 QSize AnimatedVisibility::minimumSizeHint() const {
-    return sizeHint();
+    // The child's own least width: a child that fits itself to the width it gets may be narrowed.
+    const int least = child_ != nullptr ? std::max(0, child_->minimumSizeHint().width()) : 0;
+    return {least, sizeHint().height()};
 }
 
 void AnimatedVisibility::applyPresence(double presence) {
@@ -60,5 +63,10 @@ void AnimatedVisibility::applyPresence(double presence) {
 
 void AnimatedVisibility::resizeEvent(QResizeEvent*) {
     // The child keeps its full height and is uncovered from the top.
-    if (child_ != nullptr) child_->setGeometry(0, 0, width(), child_->sizeHint().height());
+    if (child_ == nullptr) return;
+    child_->resize(width(), child_->height());
+    child_->setGeometry(0, 0, width(), child_->sizeHint().height());
+    // A child whose height follows its width (a picture drawn to fit) keeps fitting.
+    const int height = sizeHint().height();
+    if (height != this->height()) setFixedHeight(height);
 }

@@ -7,6 +7,18 @@
 
 #include <cmath>
 
+namespace {
+
+// Every drawn pixel takes `color`, keeping its opacity.
+void tint(QImage& picture, const std::optional<QColor>& color) {
+    if (!color || picture.isNull()) return;
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(picture.rect(), *color);
+}
+
+}  // namespace
+
 QLabel* AssetGenImage::image(std::optional<double> width, std::optional<double> height,
                              std::optional<QColor> color, std::optional<Qt::AspectRatioMode> mode,
                              Qt::Alignment alignment, QWidget* parent) const {
@@ -28,11 +40,7 @@ QLabel* AssetGenImage::image(std::optional<double> width, std::optional<double> 
     const QSize pixels(static_cast<int>(std::ceil(drawn.width())),
                        static_cast<int>(std::ceil(drawn.height())));
     QImage picture = AssetImage::image(path(), pixels, label->devicePixelRatioF());
-    if (color && !picture.isNull()) {
-        QPainter painter(&picture);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(picture.rect(), *color);
-    }
+    tint(picture, color);
     QPixmap pixmap = QPixmap::fromImage(picture);
     if (mode == Qt::KeepAspectRatioByExpanding) {
         // Cropped to the box about the alignment point.
@@ -49,8 +57,19 @@ QLabel* AssetGenImage::image(std::optional<double> width, std::optional<double> 
     return label;
 }
 
+QPixmap AssetGenImage::pixmap(double width, std::optional<QColor> color, double devicePixelRatio) const {
+    const QSize natural = AssetImage::naturalSize(path());
+    if (natural.isEmpty() || width <= 0) return {};
+    const QSize pixels(static_cast<int>(std::ceil(width)),
+                       static_cast<int>(std::ceil(width * natural.height() / natural.width())));
+    QImage picture = AssetImage::image(path(), pixels, devicePixelRatio);
+    tint(picture, color);
+    return QPixmap::fromImage(picture);
+}
+
 const std::vector<AssetGenImage>& AssetImages::values() {
     static const std::vector<AssetGenImage> all{
+        a002001NavigationSoundNoSelected,
         a007004SoundmodeValid,
         a008004SoundmodeInvalid,
         a009005SoundmodeLabel,

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QLabel;
+class QPixmap;
 class QWidget;
 
 // One of the application's pictures, by the name the screens know it by.
@@ -26,12 +27,19 @@ public:
                                 std::optional<Qt::AspectRatioMode> mode = std::nullopt,
                                 Qt::Alignment alignment = Qt::AlignCenter, QWidget* parent = nullptr) const;
 
+    // The picture `width` wide in its own proportions, tinted with `color` when given; for icons on
+    // buttons.
+    [[nodiscard]] QPixmap pixmap(double width, std::optional<QColor> color = std::nullopt,
+                                 double devicePixelRatio = 1.0) const;
+
 private:
     const char* path_;
 };
 
 // Every picture of the application, one constant each.
 struct AssetImages {
+    static constexpr AssetGenImage a002001NavigationSoundNoSelected{
+        "images/002_001_navigation_sound_no_selected.png"};
     static constexpr AssetGenImage a007004SoundmodeValid{"images/007_004_soundmode_valid.png"};
     static constexpr AssetGenImage a008004SoundmodeInvalid{"images/008_004_soundmode_invalid.png"};
     static constexpr AssetGenImage a009005SoundmodeLabel{"images/009_005_soundmode_label.png"};

@@ -1,11 +1,10 @@
 #include "view/common/hoverable_list_item.h"
 
 #include "view/common/asset_image.h"
-#include "view/common/frame_animation_controller.h"
+#include "view/common/hover_fade.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
-#include "view/common/ui_scheduler.h"
 #include "view_model/color_roles.h"
 
 #include <QHBoxLayout>
@@ -36,7 +35,7 @@ QPixmap tinted(const QImage& source, const QColor& color) {
 }  // namespace
 
 HoverableListItem::HoverableListItem(Options options, QWidget* parent)
-    : QWidget(parent), options_(std::move(options)) {
+    : QWidget(parent), options_(std::move(options)), hover_(std::make_unique<HoverFade>([this] { update(); })) {
     setObjectName(QStringLiteral("HoverableListItem"));
     setCursor(Qt::PointingHandCursor);
     auto* layout = new QHBoxLayout(this);
@@ -71,32 +70,20 @@ HoverableListItem::HoverableListItem(Options options, QWidget* parent)
 
 HoverableListItem::~HoverableListItem() = default;
 
+bool HoverableListItem::isHovered() const {
+    return hover_->isHovered();
+}
+
+double HoverableListItem::highlight() const {
+    return hover_->value();
+}
+
 void HoverableListItem::enterEvent(QEnterEvent*) {
-    setHovered(true);
+    hover_->setHovered(true);
 }
 
 void HoverableListItem::leaveEvent(QEvent*) {
-    setHovered(false);
-}
-
-void HoverableListItem::setHovered(bool hovered) {
-    if (hovered == hovered_) return;
-    hovered_ = hovered;
-    const double target = hovered ? 1.0 : 0.0;
-    Scheduler* scheduler = uiScheduler();
-    if (scheduler == nullptr) {
-        highlight_ = target;
-        update();
-        return;
-    }
-    const double from = highlight_;
-    animation_ = std::make_unique<FrameAnimationController>(*scheduler);
-    animation_->setDuration(std::chrono::milliseconds(120));
-    animation_->onValue = [this, from, target](double t) {
-        highlight_ = from + (target - from) * t;
-        update();
-    };
-    animation_->forward();
+    hover_->setHovered(false);
 }
 
 void HoverableListItem::mouseReleaseEvent(QMouseEvent* event) {
@@ -105,8 +92,8 @@ void HoverableListItem::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void HoverableListItem::paintEvent(QPaintEvent*) {
-    if (highlight_ <= 0) return;
+    if (highlight() <= 0) return;
     QColor color = QColor::fromRgba(myColorPrimary());
-    color.setAlphaF(0.06 * highlight_);
+    color.setAlphaF(0.06 * highlight());
     QPainter(this).fillRect(rect(), color);
 }

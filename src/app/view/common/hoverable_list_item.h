@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-class FrameAnimationController;
+class HoverFade;
 class QLabel;
 
 // One row of the list of sets: link state, neck-speaker picture, the name, and a check mark on the
@@ -25,10 +25,11 @@ public:
     explicit HoverableListItem(Options options, QWidget* parent = nullptr);
     ~HoverableListItem() override;
 
-    [[nodiscard]] bool isHovered() const { return hovered_; }
+    [[nodiscard]] bool isHovered() const;
     [[nodiscard]] QLabel* titleLabel() const { return title_; }
+    [[nodiscard]] const Options& options() const { return options_; }
     // 0 (not lit) to 1 (lit); follows the pointer over 120 ms.
-    [[nodiscard]] double highlight() const { return highlight_; }
+    [[nodiscard]] double highlight() const;
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -37,11 +38,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void setHovered(bool hovered);
-
     Options options_;
-    bool hovered_ = false;
-    double highlight_ = 0;
     QLabel* title_ = nullptr;
-    std::unique_ptr<FrameAnimationController> animation_;
+    std::unique_ptr<HoverFade> hover_;
 };

@@ -56,6 +56,13 @@ void LocalizedSvgAsset::setAsset(const QString& asset, const SvgReplacements& re
     load();
 }
 
+void LocalizedSvgAsset::setWidth(double width) {
+    if (width_ == width) return;
+    width_ = width;
+    updateGeometry();
+    update();
+}
+
 QString LocalizedSvgAsset::makeCacheKey(const QString& asset, const SvgReplacements& replacements) {
     auto sorted = replacements;
     std::stable_sort(sorted.begin(), sorted.end(),

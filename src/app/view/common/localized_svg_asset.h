@@ -35,6 +35,8 @@ public:
     // Takes a new picture or new texts; the picture on screen stays until the new one is ready.
     void setAsset(const QString& asset, const SvgReplacements& replacements);
     [[nodiscard]] const std::optional<QByteArray>& currentBytes() const { return bytes_; }
+    // Draws the picture at another width, keeping its proportions.
+    void setWidth(double width);
 
     // The asset, "::", then the replacements sorted by placeholder, each "placeholder=text", joined by "|".
     [[nodiscard]] static QString makeCacheKey(const QString& asset, const SvgReplacements& replacements);

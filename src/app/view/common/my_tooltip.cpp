@@ -21,6 +21,11 @@ MyTooltip::~MyTooltip() {
     delete popup_;
 }
 
+void MyTooltip::setMessage(const QString& message) {
+    message_ = message;
+    if (popup_) popup_->setText(message);
+}
+
 bool MyTooltip::isShowing() const {
     return popup_ && popup_->isVisible();
 }

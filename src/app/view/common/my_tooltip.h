@@ -21,6 +21,8 @@ public:
     ~MyTooltip() override;
 
     [[nodiscard]] const QString& message() const { return message_; }
+    // For a message that follows the state of what it explains.
+    void setMessage(const QString& message);
     [[nodiscard]] QLabel* popup() const { return popup_; }
     [[nodiscard]] bool isShowing() const;
     void showNow();

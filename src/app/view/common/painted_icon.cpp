@@ -77,6 +77,16 @@ void drawShape(QPainter& p, PaintedIconShape shape, const QColor& color) {
             p.drawLine(QPointF(11, 13), QPointF(20, 4));
             p.drawPolyline(QPolygonF({QPointF(14, 4), QPointF(20, 4), QPointF(20, 10)}));
             break;
+        case PaintedIconShape::addCircle:
+            p.drawEllipse(QPointF(12, 12), 9, 9);
+            p.drawLine(QPointF(12, 7.5), QPointF(12, 16.5));
+            p.drawLine(QPointF(7.5, 12), QPointF(16.5, 12));
+            break;
+        case PaintedIconShape::power:
+            // The ring leaves a gap of 60 degrees at the top, where the bar stands.
+            p.drawArc(QRectF(4, 5, 16, 16), 120 * 16, 300 * 16);
+            p.drawLine(QPointF(12, 2.5), QPointF(12, 11));
+            break;
     }
 }
 

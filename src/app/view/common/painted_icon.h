@@ -15,6 +15,8 @@ enum class PaintedIconShape {
     check,            // a tick
     warningTriangle,  // a filled triangle with an exclamation mark
     openInNew,        // a box with an arrow leaving its corner
+    addCircle,        // a plus in a circle
+    power,            // the power symbol: a ring open at the top with a bar through the gap
 };
 
 // The icon in a square of `size` logical pixels.

@@ -4,5 +4,5 @@ class QWidget;
 class SnackBarHost;
 
 // The message area of the window that holds `widget`, else the one the application registered; none
-// when neither exists.
+// when there is neither.
 [[nodiscard]] SnackBarHost* snackBarHostFor(const QWidget* widget);

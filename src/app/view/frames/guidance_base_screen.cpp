@@ -1,6 +1,5 @@
 #include "view/frames/guidance_base_screen.h"
 
-#include "app_context.h"
 #include "core/snack_bar_host.h"
 #include "view/common/centred_column.h"
 #include "view/common/my_app_bar.h"

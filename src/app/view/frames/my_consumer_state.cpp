@@ -3,6 +3,7 @@
 #include "view/app/navigator.h"
 #include "view/common/ui_scheduler.h"
 #include "view/dialogs/dialog_backdrop.h"
+#include "view/dialogs/my_dialog.h"
 #include "view_model/bluetooth_adapter_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
@@ -33,6 +34,9 @@ void MyConsumerState::onConnectionStateUpdated() {
 
 void MyConsumerState::handleStateChange(bool leave) {
     if (!leave || screenPopped_) return;
+    // A dialog that has answered is on its way out; leaving for it would close what its answer opened.
+    if (const auto* dialog = qobject_cast<const MyDialog*>(page_.data()); dialog != nullptr && dialog->isFinished())
+        return;
     screenPopped_ = true;
     Scheduler* scheduler = uiScheduler();
     if (scheduler == nullptr) {

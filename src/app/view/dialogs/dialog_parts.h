@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// A question dialog's title: wrapped, in the medium display style.
+[[nodiscard]] QLabel* dialogTitleLabel(const QString& text, QWidget* parent = nullptr);
+
+// The two footer keys of a question dialog: the one that agrees, filled with the primary colour, and
+// the one that declines, dark with a grey border.
+[[nodiscard]] QPushButton* positiveDialogButton(const QString& label, QWidget* parent = nullptr);
+[[nodiscard]] QPushButton* negativeDialogButton(const QString& label, QWidget* parent = nullptr);

@@ -1,0 +1,124 @@
+#include "view/home/edit_sound_mode.h"
+
+#include "core/bilingual_text.h"
+#include "view/app/navigator.h"
+#include "view/common/my_app_bar.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/my_tooltip.h"
+#include "view/common/page_scroll_area.h"
+#include "view/common/screen_scaling.h"
+#include "view/common/themed_buttons.h"
+#include "view/custom_eq/advanced_custom_dialog.h"
+#include "view/dialogs/dialog_backdrop.h"
+#include "view/dialogs/frameless_dialog.h"
+#include "view/frames/my_consumer_state.h"
+#include "view/home/sound_mode_button_widget.h"
+#include "view/home/sound_mode_reorderable_list.h"
+#include "view_model/color_roles.h"
+#include "view_model/zeb_control_view_model.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr BilingualText kTitle{"Sound Mode", "サウンドモード"};
+constexpr BilingualText kCustomRegistration{"Custom Registration", "カスタム登録"};
+constexpr BilingualText kCustomRegistrationTooltip{
+    "You can register preset sound modes to the device's \"Custom Sound Modes (3),\" adjust the equalizer, and "
+    "swap or copy custom sound modes saved in the app.",
+    "プリセットのサウンドモードを、本体の「カスタム サウンドモード（3つ）」に登録したり、イコライザーを調整したり、アプリに保存したカスタム "
+    "サウンドモードと入れ替えや相互にコピーすることができます。"};
+
+constexpr QRgb kPageBackground = 0xFF191919;
+constexpr QRgb kCardBackground = 0xFF2A2A2A;
+
+// The card that holds the list and the keys.
+class Card : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgba(kCardBackground));
+        painter.drawRoundedRect(rect(), wMax(8), wMax(8));
+    }
+};
+
+}  // namespace
+
+EditSoundMode::EditSoundMode(QWidget* parent) : QWidget(parent), consumer_(new MyConsumerState(this)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QScrollArea* scroll = pageScrollArea(this);
+    auto* body = new QWidget;
+    auto* bodyColumn = new QVBoxLayout(body);
+    bodyColumn->setContentsMargins(0, 0, 0, wMaxPx(30));
+    bodyColumn->setSpacing(0);
+    QPointer<EditSoundMode> self(this);
+    appBar_ = new MyAppBar(
+        kTitle.text(),
+        [self] {
+            if (MyDialog* dialog = self ? MyDialog::of(self) : nullptr) dialog->finish();
+        },
+        true, body);
+    bodyColumn->addWidget(appBar_);
+    auto* cardRow = new QHBoxLayout;
+    cardRow->setContentsMargins(wMaxPx(30), 0, wMaxPx(30), 0);
+    cardRow->addWidget(buildCard());
+    bodyColumn->addLayout(cardRow);
+    bodyColumn->addStretch(1);
+    scroll->setWidget(body);
+    column->addWidget(scroll);
+    consumer_->onConnectionStateUpdated();
+}
+
+QWidget* EditSoundMode::buildCard() {
+    auto* card = new Card;
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(0, 0, 0, wMaxPx(15));
+    column->setSpacing(0);
+    list_ = new SoundModeReorderableList(this, 15, 15, card);
+    column->addWidget(list_);
+    auto* keys = new QHBoxLayout;
+    keys->setContentsMargins(wMaxPx(16), 0, wMaxPx(16), 0);
+    keys->setSpacing(wMaxPx(16));
+    const TavrionModel& state = zebControlViewModelProvider().state();
+    QPointer<EditSoundMode> self(this);
+    customRegistration_ = ThemedButtons::themedButton(
+        kCustomRegistration.text(),
+        [self] {
+            if (self) openAdvancedCustomDialog(self);
+        },
+        state, std::nullopt, card);
+    ThemedButtons::getThemedTextStyle(state, MyTextStyles::displayMedium(), MyTextStyles::displayMediumInverted())
+        .applyTo(*customRegistration_);
+    customRegistration_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    new MyTooltip(customRegistration_, kCustomRegistrationTooltip.text(), std::chrono::seconds(1));
+    keys->addWidget(customRegistration_, 1);
+    soundModeButton_ = new SoundModeButtonWidget(card);
+    keys->addWidget(soundModeButton_);
+    column->addLayout(keys);
+    return card;
+}
+
+QSize EditSoundMode::sizeHint() const {
+    // As large as the window allows: the backdrop keeps a margin around it.
+    return ScreenScaling::instance().viewSize().toSize();
+}
+
+void EditSoundMode::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgba(kPageBackground));
+}
+
+void showEditSoundMode(QWidget* context) {
+    showCenteredModalDialogWithBackdrop(context, new FramelessDialog(new EditSoundMode));
+}

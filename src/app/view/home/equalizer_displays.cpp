@@ -1,0 +1,135 @@
+#include "view/home/equalizer_displays.h"
+
+#include "core/bilingual_text.h"
+#include "view/common/animated_visibility.h"
+#include "view/common/asset_gen_image.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/screen_scaling.h"
+#include "view_model/zeb_control_view_model.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr BilingualText kCombinedTitle{"Front EQ・Rear EQ", "フロントEQ・リアEQ"};
+constexpr BilingualText kFrontTitle{"Front EQ", "フロントEQ"};
+constexpr BilingualText kRearTitle{"Rear EQ", "リアEQ"};
+
+constexpr int kFrontBegin = 0;
+constexpr int kRearBegin = 12;
+constexpr int kRearEnd = 24;
+
+bool combinedNow() {
+    return zebControlViewModelProvider().state().displayBothFrontRearEq();
+}
+
+HomeEqualizer::Options bandRange(int startIndex, int endIndex, const QString& title, bool useFrontRearMethod) {
+    HomeEqualizer::Options options;
+    options.title = title;
+    options.startIndex = startIndex;
+    options.endIndex = endIndex;
+    options.useFrontRearMethod = useFrontRearMethod;
+    return options;
+}
+
+HomeEqualizer* made(HomeEqualizer::Options options, void (*adjust)(HomeEqualizer::Options&), QWidget* parent) {
+    if (adjust) adjust(options);
+    return new HomeEqualizer(options, parent);
+}
+
+QVBoxLayout* column(QWidget* owner) {
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+}  // namespace
+
+HomeEqualizer* MobileEqualizerDisplays::_mobileEqualizer(int startIndex, int endIndex, const QString& title,
+                                                         bool useFrontRearMethod, QWidget* parent,
+                                                         void (*adjust)(HomeEqualizer::Options&)) {
+    HomeEqualizer::Options options = bandRange(startIndex, endIndex, title, useFrontRearMethod);
+    options.backgroundImagePath = AssetImages::a026015EqualizerBackgroundAreaFront.path();
+    options.containerWidth = 351;
+    options.containerHeight = 102;
+    options.coverBackground = false;
+    options.leftMargin = 26;
+    options.sliderWidth = 80;
+    options.sliderHeight = 27.5;
+    options.sliderTheme = phoneEqSliderThemeData;
+    options.titleGap = 5 + 8;
+    return made(options, adjust, parent);
+}
+
+MobileEqualizerDisplays::MobileEqualizerDisplays(QWidget* parent) : QWidget(parent) {
+    const bool combined = combinedNow();
+    QVBoxLayout* layout = column(this);
+    front_ = _mobileEqualizer(kFrontBegin, kRearBegin, combined ? kCombinedTitle.text() : kFrontTitle.text(),
+                              combined, this);
+    layout->addWidget(front_);
+    auto* rearBox = new QWidget;
+    QVBoxLayout* rearLayout = column(rearBox);
+    auto* rearLabel = new QLabel(kRearTitle.text(), rearBox);
+    MyTextStyles::displayMedium().applyTo(*rearLabel);
+    rearLabel->setContentsMargins(0, wMaxPx(8), 0, wMaxPx(5 + 8));
+    rearLayout->addWidget(rearLabel);
+    rear_ = _mobileEqualizer(kRearBegin, kRearEnd, QString(), false, rearBox);
+    rearLayout->addWidget(rear_);
+    rearVisibility_ = new AnimatedVisibility(!combined, rearBox, this);
+    layout->addWidget(rearVisibility_);
+    layout->addSpacing(wMaxPx(20));
+    connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { applyFlag(combinedNow()); });
+}
+
+void MobileEqualizerDisplays::applyFlag(bool combined) {
+    front_->setTitle(combined ? kCombinedTitle.text() : kFrontTitle.text());
+    front_->setUseFrontRearMethod(combined);
+    if (rearVisibility_->isShown() == combined) rearVisibility_->setShown(!combined);
+}
+
+HomeEqualizer* TabletEqualizerDisplays::_tabletEqualizer(int startIndex, int endIndex, const QString& title,
+                                                         bool useFrontRearMethod, QWidget* parent,
+                                                         void (*adjust)(HomeEqualizer::Options&)) {
+    HomeEqualizer::Options options = bandRange(startIndex, endIndex, title, useFrontRearMethod);
+    options.backgroundImagePath = AssetImages::a026015EqualizerBackgroundAreaFront.path();
+    options.containerWidth = 590;
+    options.containerHeight = 160;
+    options.coverBackground = true;
+    options.backgroundShift = -15;
+    options.leftMargin = 30;
+    options.sliderWidth = 130;
+    options.sliderHeight = 46;
+    options.sliderTheme = tabletEqSliderThemeData;
+    options.titleIndent = 20;
+    options.titleGap = 9;
+    return made(options, adjust, parent);
+}
+
+TabletEqualizerDisplays::TabletEqualizerDisplays(QWidget* parent) : QWidget(parent) {
+    QVBoxLayout* layout = column(this);
+    combined_ = _tabletEqualizer(kFrontBegin, kRearBegin, kCombinedTitle.text(), true, this,
+                                 [](HomeEqualizer::Options& options) {
+                                     options.backgroundImagePath = AssetImages::a013007EqualizerBackgroundArea.path();
+                                     options.containerHeight = 348;
+                                     options.sliderWidth = 320;
+                                     options.titleGap = 8;
+                                 });
+    layout->addWidget(combined_);
+    separate_ = new QWidget(this);
+    QVBoxLayout* separateLayout = column(separate_);
+    front_ = _tabletEqualizer(kFrontBegin, kRearBegin, kFrontTitle.text(), false, separate_);
+    separateLayout->addWidget(front_);
+    separateLayout->addSpacing(wMaxPx(8));
+    rear_ = _tabletEqualizer(kRearBegin, kRearEnd, kRearTitle.text(), false, separate_);
+    separateLayout->addWidget(rear_);
+    layout->addWidget(separate_);
+    applyFlag(combinedNow());
+    connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { applyFlag(combinedNow()); });
+}
+
+void TabletEqualizerDisplays::applyFlag(bool combined) {
+    combined_->setVisible(combined);
+    separate_->setVisible(!combined);
+}

@@ -1,0 +1,72 @@
+#include "view/home/power_off_button.h"
+
+#include "view/app/navigator.h"
+#include "view/common/my_tooltip.h"
+#include "view/common/painted_icon.h"
+#include "view/common/rotating_indicator.h"
+#include "view/common/screen_scaling.h"
+#include "view/common/ui_scheduler.h"
+#include "view/confirm_power_off_dialog.h"
+#include "view/dialogs/dialog_backdrop.h"
+#include "view/dialogs/frameless_dialog.h"
+#include "view_model/color_roles.h"
+#include "view_model/zeb_control_view_model.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+constexpr auto kIndicatorTime = std::chrono::seconds(5);
+constexpr auto kTooltipWait = std::chrono::seconds(1);
+
+}  // namespace
+
+QAbstractButton* powerOffButton(QWidget* context, ZebControlViewModel& viewModel, double size) {
+    auto* key = new QToolButton(context);
+    key->setObjectName(QStringLiteral("powerOffButton"));
+    const int side = static_cast<int>(std::lround(size));
+    key->setFixedSize(side, side);
+    key->setCursor(Qt::PointingHandCursor);
+    key->setIconSize(QSize(static_cast<int>(std::lround(size * 0.9)), static_cast<int>(std::lround(size * 0.9))));
+    key->setIcon(QIcon(paintedIcon(PaintedIconShape::power, size * 0.9, QColor::fromRgba(myColorPrimary()))));
+    key->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; padding: 0; }"));
+    new MyTooltip(key, ConfirmPowerOffDialog::defaultMessage(), kTooltipWait);
+    QPointer<ZebControlViewModel> model(&viewModel);
+    QObject::connect(key, &QToolButton::clicked, key, [context, model] {
+        if (model) showConfirmPowerOffAndDisconnect(context, *model);
+    });
+    return key;
+}
+
+void showConfirmPowerOffAndDisconnect(QWidget* context, ZebControlViewModel& viewModel) {
+    QPointer<QWidget> page(context);
+    QPointer<ZebControlViewModel> model(&viewModel);
+    showCenteredModalDialogWithBackdrop(context, new ConfirmPowerOffDialog, [page, model](const DialogResult& result) {
+        if (result != QVariant(true)) return;
+        if (page) showLoadingFor5Seconds(page);
+        if (model) model->updateTransmitterConnectionState(ZebConnectionState::disconnected, true);
+    });
+}
+
+void showLoadingFor5Seconds(QWidget* context, std::function<void()> done) {
+    // A dialog kind of its own, named after the indicator, without a card around it.
+    auto* dialog = new FramelessDialog(new NeckSpeakerRotatingIndicator(wMax(80)));
+    QPointer<MyDialog> indicator(dialog);
+    showCenteredModalDialogWithBackdrop(context, dialog);
+    Scheduler* scheduler = uiScheduler();
+    const auto close = [indicator, done] {
+        // Only this indicator closes, even when another dialog came up over it meanwhile or the page
+        // that opened it is gone.
+        if (indicator) indicator->finish();
+        if (done) done();
+    };
+    if (scheduler == nullptr) {
+        close();
+        return;
+    }
+    scheduler->singleShot(kIndicatorTime, close);
+}

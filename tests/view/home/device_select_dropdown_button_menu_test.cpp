@@ -1,0 +1,65 @@
+#include "view/home/device_select_dropdown_button_menu.h"
+
+#include "home_controls_bench.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Two plugged-in sets and one that is not, in this order in the list of sets.
+struct DropdownBench : HomeControlsBench {
+    std::vector<std::shared_ptr<EmulatedDevice>> transmitters = connect({QStringLiteral("TXA"), QStringLiteral("TXB")});
+    QString unplugged = registerUnplugged(QStringLiteral("DESK"), QStringLiteral("Desk set"));
+    DeviceSelectDropdownButtonMenu* menu = (run(10ms), place(new DeviceSelectDropdownButtonMenu));
+
+    [[nodiscard]] QStringList values() const {
+        QStringList out;
+        for (int i = 0; i < menu->count(); ++i) out << menu->valueAt(i);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(DeviceSelectDropdownButtonMenu, ListsEverySetWithItsLinkThenADividerAndTheAddItem) {
+    DropdownBench bench;
+    const auto& sets = tavrionListManager().list();
+    ASSERT_EQ(sets.size(), 3);
+    EXPECT_EQ(bench.values(), (QStringList{sets[0].uuid(), sets[1].uuid(), QStringLiteral("DESK"), QString(),
+                                           QStringLiteral("add_device")}));
+    const QList<bool> linked{bench.menu->itemData(0, DeviceSelectDropdownButtonMenu::kLinkedRole).toBool(),
+                             bench.menu->itemData(1, DeviceSelectDropdownButtonMenu::kLinkedRole).toBool(),
+                             bench.menu->itemData(2, DeviceSelectDropdownButtonMenu::kLinkedRole).toBool()};
+    EXPECT_EQ(linked, (QList<bool>{true, true, false}));
+    EXPECT_EQ(bench.menu->itemText(2).trimmed(), QStringLiteral("Desk set"));
+    EXPECT_EQ(bench.menu->itemText(4).trimmed(), QStringLiteral("Register device"));
+    EXPECT_FALSE(bench.menu->model()->flags(bench.menu->model()->index(3, 0)) & Qt::ItemIsEnabled)
+        << "the divider cannot be chosen";
+    EXPECT_EQ(bench.menu->valueAt(bench.menu->currentIndex()), bench.vm.state().uuid());
+}
+
+TEST(DeviceSelectDropdownButtonMenu, RegisterDeviceOpensTheGuidanceAndKeepsTheSelection) {
+    DropdownBench bench;
+    const QString before = bench.vm.state().uuid();
+    const int shown = bench.menu->currentIndex();
+    bench.menu->choose(4);
+    bench.run(10ms);
+    EXPECT_EQ(bench.top(), QStringLiteral("/home/add_device/top"));
+    EXPECT_EQ(bench.vm.state().uuid(), before);
+    EXPECT_EQ(bench.menu->currentIndex(), shown);
+}
+
+TEST(DeviceSelectDropdownButtonMenu, ChoosingASetSelectsItAndTheClosedMenuFollows) {
+    DropdownBench bench;
+    for (const int index : {2, 0, 3}) {
+        SCOPED_TRACE(index);
+        const QString expected = index == 3 ? bench.vm.state().uuid() : bench.menu->valueAt(index);
+        bench.menu->choose(index);
+        bench.run(10ms);
+        EXPECT_EQ(bench.vm.state().uuid(), expected);
+        EXPECT_EQ(bench.menu->valueAt(bench.menu->currentIndex()), expected);
+    }
+}
+
