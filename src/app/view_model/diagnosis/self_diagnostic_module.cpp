@@ -5,7 +5,7 @@
 #include "core/logger.h"
 #include "core/snack_bar_host.h"
 #include "diagnostic/device_log_text.h"
-#include "model/utils/hex_version.h"
+#include "model/utils/firmware_version.h"
 #include "services/global_state_manager.h"
 #include "view_model/self_diagnostic_capture_notifier.h"
 #include "view_model/zeb_control_view_model.h"
@@ -27,7 +27,7 @@ constexpr std::chrono::seconds kNoticeDuration{5};
 constexpr std::uint64_t kHotPlugFixedHdmiFirmware = 0x10379037;
 
 [[nodiscard]] bool hdmiFirmwareBeforeHotPlugFix(const QString& txHdmiVersion) {
-    return hexVersionValue(txHdmiVersion).value_or(0) < kHotPlugFixedHdmiFirmware;
+    return firmwareVersionValue(TargetType::txhdmi, txHdmiVersion).value_or(0) < kHotPlugFixedHdmiFirmware;
 }
 
 }  // namespace
