@@ -1,6 +1,7 @@
 // The logical-address check, with the topology check taken from the first byte.
 #include "device_log_fuzz_input.h"
 #include "diagnostic/device_log_parsers.h"
+#include "fuzz_environment.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const HdmiDeviceTopologyStatusResult topology{device_log_fuzz::firstCheck(data, size)};

@@ -2,9 +2,9 @@
 // earlier log and the new capture. The joined log ends with the cleaned capture, joining it again
 // changes nothing, and on short texts the join equals the overlap-by-overlap search.
 #include "../support/device_log_reference.h"
-#include "core/logger.h"
 #include "device_log_fuzz_input.h"
 #include "diagnostic/device_log_text.h"
+#include "fuzz_environment.h"
 
 namespace {
 
@@ -17,12 +17,6 @@ constexpr qsizetype kCompareUpTo = 600;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        logger().setConsoleEnabled(false);
-        return true;
-    }();
-    (void)quiet;
-
     const QString all = device_log_fuzz::text(data, size);
     const qsizetype cut = size == 0 ? 0 : all.size() * data[0] / 256;
     const QString old = all.left(cut);

@@ -3,6 +3,7 @@
 #include "../support/device_log_reference.h"
 #include "device_log_fuzz_input.h"
 #include "diagnostic/device_log_parsers.h"
+#include "fuzz_environment.h"
 
 #include <QRegularExpression>
 
