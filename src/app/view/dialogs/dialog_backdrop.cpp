@@ -67,7 +67,15 @@ void DialogBackdrop::onRoutesChanged() {
     const auto& routes = navigator_->routes();
     const bool stillThere = std::any_of(routes.begin(), routes.end(),
                                         [this](const Route& route) { return route.page == pageBelow_; });
-    if (!stillThere || !pageBelow_) dialog_->finish();
+    if (!stillThere || !pageBelow_) {
+        dialog_->finish();
+        return;
+    }
+    // A page opened from the dialog shows above it; the dialog waits underneath until its page is on
+    // top again.
+    const bool covered = navigator_->currentPage() != pageBelow_;
+    setVisible(!covered);
+    if (!covered) raise();
 }
 
 bool DialogBackdrop::eventFilter(QObject* watched, QEvent* event) {
@@ -147,6 +155,24 @@ void showCenteredModalDialogWithBackdrop(QWidget* context, MyDialog* dialog, Dia
         dialog->deleteLater();
         answerNone();
     }
+}
+
+void showModalDialog(QWidget* context, MyDialog* dialog, DialogDone done) {
+    if (dialog == nullptr) {
+        if (done) done(std::nullopt);
+        return;
+    }
+    Navigator* navigator = navigatorOf(context);
+    QString error = QStringLiteral("no navigator");
+    if (navigator != nullptr) {
+        dialog->setOnFinished(done);
+        if (showCenteredDialogWithBackdrop(*navigator, dialog, &error)) return;
+        dialog->setOnFinished({});
+    }
+    logger().error(QStringLiteral("Error showing dialog (key=\"") + dialog->shortDescription() + QStringLiteral("\"): ") +
+                   error);
+    dialog->deleteLater();
+    if (done) done(std::nullopt);
 }
 
 void closeDialogsOver(Navigator& navigator) {

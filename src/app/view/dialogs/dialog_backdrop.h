@@ -25,7 +25,8 @@ private:
 
 // The whole window dimmed and slightly blurred, with a dialog centred on it. It takes every click, so
 // nothing behind it reacts; a click on it does not close the dialog. It closes itself with the dialog,
-// and closes the dialog (without a result) when the page it was opened over leaves its navigator.
+// and closes the dialog (without a result) when the page it was opened over leaves its navigator. While
+// a page pushed over that page is shown, it hides with its dialog and comes back when the page returns.
 class DialogBackdrop : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +55,11 @@ private:
 // kind closed. Otherwise `done` gets the dialog's result when it closes; the kind is marked closed
 // first, so `done` may open the same kind again.
 void showCenteredModalDialogWithBackdrop(QWidget* context, MyDialog* dialog, DialogDone done = {});
+
+// Opens `dialog` centred over the window of `context`'s navigator on the same backdrop, as a plain
+// modal dialog of a page that is itself a dialog: any number of its kind may be open. `done` gets its
+// result when it closes, or none at once when it cannot be shown.
+void showModalDialog(QWidget* context, MyDialog* dialog, DialogDone done = {});
 
 // Opens `dialog` over `navigator`'s window; false with a reason when that cannot be done.
 [[nodiscard]] bool showCenteredDialogWithBackdrop(Navigator& navigator, MyDialog* dialog, QString* error);
