@@ -82,6 +82,8 @@ TEST(GeneralDiagnosticPromptButton, AppearsOnceTheInputHasBeenSilentForThirtySec
     EXPECT_FALSE(app.banner->shown()) << "undecided within the first 30 s";
     app.advance(30s);
     EXPECT_TRUE(app.banner->shown());
+    EXPECT_GE(app.banner->sizeHint().height(), app.banner->banner()->minimumHeight())
+        << "the banner's room takes the whole pill, not a bare button's height";
     EXPECT_EQ(app.banner->message(),
               "No audio input from the HDMI-connected device. Do you want to diagnose your HDMI connection?");
     EXPECT_EQ(app.banner->closeTooltip(),

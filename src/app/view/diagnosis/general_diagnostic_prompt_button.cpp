@@ -21,6 +21,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const BilingualText kUsbMessage{
@@ -41,6 +43,24 @@ const BilingualText kHdmiCloseEnd{".", " から開始できます。"};
 
 constexpr int kMessageLines = 3;
 
+// A button as tall as the wrapped message and the close key it holds need at its width.
+class PillButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+    [[nodiscard]] QSize sizeHint() const override {
+        if (layout() == nullptr) return QPushButton::sizeHint();
+        return layout()->sizeHint().expandedTo(minimumSize());
+    }
+    [[nodiscard]] bool hasHeightForWidth() const override {
+        return layout() != nullptr && layout()->hasHeightForWidth();
+    }
+    [[nodiscard]] int heightForWidth(int width) const override {
+        if (layout() == nullptr) return QPushButton::heightForWidth(width);
+        return std::max(minimumHeight(), layout()->totalHeightForWidth(width));
+    }
+};
+
 Selector currentSelector() {
     return ZebControlViewModel::instance().state().selector();
 }
@@ -52,7 +72,7 @@ GeneralDiagnosticPromptButton::GeneralDiagnosticPromptButton(QWidget* parent) : 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
 
-    banner_ = new QPushButton;
+    banner_ = new PillButton;
     banner_->setObjectName(QStringLiteral("generalDiagnosticPrompt"));
     banner_->setCursor(Qt::PointingHandCursor);
     auto* row = new QHBoxLayout(banner_);
