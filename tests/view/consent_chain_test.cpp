@@ -1,3 +1,4 @@
+#include "recording_browser.h"
 #include "host/qt_window_controller.h"
 #include "host/rlottie_animation_loader.h"
 #include "localization/app_localizations.h"
@@ -50,17 +51,6 @@ public:
     }
     QStringList requests;
     std::vector<Callback> pending;
-};
-
-// The browser: it keeps every address it was asked to open.
-class RecordingBrowser final : public UrlLauncher {
-public:
-    bool canLaunch(const QUrl&) const override { return true; }
-    bool launch(const QUrl& url) override {
-        opened << url.toString();
-        return true;
-    }
-    QStringList opened;
 };
 
 // One run of the application, from start-up to its routes, over a settings store that outlives it

@@ -17,6 +17,12 @@ enum class PaintedIconShape {
     openInNew,        // a box with an arrow leaving its corner
     addCircle,        // a plus in a circle
     power,            // the power symbol: a ring open at the top with a bar through the gap
+    bell,             // a filled bell with its clapper
+    bellOutline,      // the outline of a bell: no news
+    doneAll,          // two ticks over each other: everything done
+    markRead,         // an open envelope with a tick
+    message,          // a speech bubble with lines of text
+    close,            // a cross
 };
 
 // The icon in a square of `size` logical pixels.

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDateTime>
+#include <QTimeZone>
+
+// The calendar time of the user's machine: the present moment and the zone its dates are read and
+// shown in. Tests provide a fixed one, so date rules are checked at any moment in any zone.
+class WallClock {
+public:
+    virtual ~WallClock() = default;
+    [[nodiscard]] virtual QDateTime now() const = 0;
+    [[nodiscard]] virtual QTimeZone localZone() const = 0;
+};
+
+// The machine's own clock and zone.
+class SystemWallClock final : public WallClock {
+public:
+    [[nodiscard]] QDateTime now() const override;
+    [[nodiscard]] QTimeZone localZone() const override;
+};
+
+// A clock that stands still at a moment, in a zone, until it is set again.
+class FixedWallClock final : public WallClock {
+public:
+    FixedWallClock(QDateTime now, QTimeZone zone) : now_(std::move(now)), zone_(std::move(zone)) {}
+    [[nodiscard]] QDateTime now() const override { return now_; }
+    [[nodiscard]] QTimeZone localZone() const override { return zone_; }
+    void set(QDateTime now) { now_ = std::move(now); }
+
+private:
+    QDateTime now_;
+    QTimeZone zone_;
+};
+
+// The clock provided to the application context, else the machine's own.
+[[nodiscard]] const WallClock& wallClock();
