@@ -1,3 +1,4 @@
+#include "notification_cache_text.h"
 #include "repositories/app_settings_repository.h"
 #include "server_test_bench.h"
 #include "view_model/notifications/notification_actions.h"
@@ -5,10 +6,6 @@
 #include "view_model/notifications/notification_lists.h"
 #include "view_model/notifications_badge_count_notifier.h"
 #include "view_model/push_notify_cache_notifier.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -24,16 +21,6 @@ DisplayedNotification dated(const QString& date) {
 
 DisplayedNotification notice(const QString& id) {
     return {{"id", id}, {"title", "T" + id}, {"message", "m"}};
-}
-
-QString cacheText(const QList<DisplayedNotification>& items) {
-    QJsonArray array;
-    for (const auto& item : items) {
-        QJsonObject object;
-        for (auto it = item.begin(); it != item.end(); ++it) object.insert(it.key(), it.value());
-        array.append(object);
-    }
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
 }  // namespace
@@ -168,7 +155,7 @@ class MarkAll : public ::testing::Test {
 protected:
     MarkAll() {
         bench.settings->setValue("push_notify_cache",
-                                 cacheText({notice("n3"), notice(""), notice("n1"), notice("n2")}), {});
+                                 notificationCacheText({notice("n3"), notice(""), notice("n1"), notice("n2")}), {});
         bench.settings->completeAll();
     }
     ServerTestBench bench;
