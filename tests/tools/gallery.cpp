@@ -48,6 +48,7 @@
 #include "view/frames/self_diagnostic_connectivity_guard_screen.h"
 #include "view/license/license_page.h"
 #include "home_controls_sheets.h"
+#include "notification_sheets.h"
 #include "sound_mode_sheets.h"
 
 #include <QApplication>
@@ -333,6 +334,12 @@ bool renderSet(const QDir& out, const Layout& layout, const QString& language) {
                                       [&](QWidget& widget, const QString& name) {
                                           return save(widget, out.filePath(prefix + name + QStringLiteral(".png")));
                                       }) &&
+         ok;
+
+    ok = notification_sheets::render(app->navigator(), host, layout.view, clock, *store, language == QLatin1String("ja"),
+                                     blankSheet, [&](QWidget& widget, const QString& name) {
+                                         return save(widget, out.filePath(prefix + name + QStringLiteral(".png")));
+                                     }) &&
          ok;
 
     AppSettingsRepository::instance().setTestServerMode(true);

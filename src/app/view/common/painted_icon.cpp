@@ -112,7 +112,6 @@ void drawShape(QPainter& p, PaintedIconShape shape, const QColor& color) {
         case PaintedIconShape::doneAll:
             p.drawPolyline(QPolygonF({QPointF(2, 12.5), QPointF(7, 17.5), QPointF(17, 7)}));
             p.drawPolyline(QPolygonF({QPointF(11.5, 16), QPointF(13, 17.5), QPointF(23, 7)}));
-            p.drawLine(QPointF(7.5, 12.5), QPointF(12, 7.5));
             break;
         case PaintedIconShape::markRead:
             p.drawPolyline(QPolygonF({QPointF(20, 12), QPointF(20, 9), QPointF(12, 4), QPointF(4, 9),

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -84,6 +85,8 @@ QWidget* privacyBlockedContent(QWidget* context, const QList<QWidget*>& leading)
     column->addStretch(1);
     auto* text = centredText(kConsentNeeded.text(), MyTextStyles::displayMediumClip(), page);
     text->setFixedWidth(wMaxPx(320));
+    // A fixed-width label is not asked for its height at that width; give it the lines it needs.
+    text->setMinimumHeight(text->heightForWidth(wMaxPx(320)));
     column->addWidget(text, 0, Qt::AlignHCenter);
     column->addSpacing(wMaxPx(24));
     auto* button = new QPushButton(kViewPolicy.text(), page);
@@ -92,7 +95,7 @@ QWidget* privacyBlockedContent(QWidget* context, const QList<QWidget*>& leading)
     button->setFixedHeight(wMaxPx(38));
     MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())).applyTo(*button);
     MyTextStyles::displayDialogOk().applyTo(*button);
-    button->setMinimumWidth(wMaxPx(240));
+    button->setMinimumWidth(std::max(wMaxPx(240), button->fontMetrics().horizontalAdvance(button->text()) + wMaxPx(40)));
     QObject::connect(button, &QPushButton::clicked, page, [page] {
         if (Navigator* navigator = navigatorOf(page)) navigator->pushNamed(QStringLiteral("/home/privacy_policy"));
     });

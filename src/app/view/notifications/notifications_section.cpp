@@ -86,7 +86,6 @@ void NotificationsSection::buildSection(QVBoxLayout& column, const QList<Display
     column.addWidget(title);
 
     auto* header = new QWidget(parent);
-    header->setMaximumWidth(headerMaxWidth());
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(wMaxPx(16), 0, wMaxPx(8), wMaxPx(8));
     count_ = new QLabel(notificationCountText(state_.shown().size()), header);
@@ -100,9 +99,12 @@ void NotificationsSection::buildSection(QVBoxLayout& column, const QList<Display
     row->addWidget(toggle_);
     row->addSpacing(wMaxPx(8));
     row->addWidget(markAllAsReadButton(header));
-    column.addWidget(header, 0, Qt::AlignHCenter);
-    if (headerMaxWidth() == QWIDGETSIZE_MAX) header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    else header->setFixedWidth(headerMaxWidth());
+    if (headerMaxWidth() == QWIDGETSIZE_MAX) {
+        column.addWidget(header);
+    } else {
+        header->setFixedWidth(headerMaxWidth());
+        column.addWidget(header, 0, Qt::AlignHCenter);
+    }
     buildList(column, active, seenIds);
 }
 
