@@ -39,7 +39,6 @@ NoticeBannerButton::NoticeBannerButton(QColor accent, QWidget* parent) : QPushBu
     close_->setIconSize(QSize(wMaxPx(16), wMaxPx(16)));
     row->addWidget(close_, 0, Qt::AlignVCenter);
     connect(close_, &QToolButton::clicked, this, &NoticeBannerButton::closeClicked);
-    hint_ = new MyTooltip(this, QString());
     closeHint_ = new MyTooltip(close_, QString());
 }
 
@@ -61,7 +60,15 @@ bool NoticeBannerButton::showsLinkMark() const {
 }
 
 void NoticeBannerButton::setHint(const QString& hint) {
-    hint_->setMessage(hint);
+    // A notice without a message has no hint at all, not an empty box.
+    if (hint.isEmpty()) {
+        delete hint_;
+        hint_ = nullptr;
+    } else if (hint_ == nullptr) {
+        hint_ = new MyTooltip(this, hint);
+    } else {
+        hint_->setMessage(hint);
+    }
 }
 
 void NoticeBannerButton::setCloseHint(const QString& hint) {

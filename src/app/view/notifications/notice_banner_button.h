@@ -1,10 +1,12 @@
 #pragma once
 
+#include "view/common/my_tooltip.h"
+
 #include <QColor>
+#include <QPointer>
 #include <QPushButton>
 
 class AutoSizeLabel;
-class MyTooltip;
 class QLabel;
 class QToolButton;
 
@@ -24,6 +26,7 @@ public:
     void setHint(const QString& hint);
     void setCloseHint(const QString& hint);
     [[nodiscard]] QToolButton* closeButton() const { return close_; }
+    [[nodiscard]] MyTooltip* hint() const { return hint_; }
 
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override;
@@ -36,6 +39,6 @@ private:
     AutoSizeLabel* text_ = nullptr;
     QLabel* linkMark_ = nullptr;
     QToolButton* close_ = nullptr;
-    MyTooltip* hint_ = nullptr;
+    QPointer<MyTooltip> hint_;
     MyTooltip* closeHint_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
+#include "view/notifications/notification_parts.h"
 #include "view_model/color_roles.h"
 #include "view_model/notifications/notification_actions.h"
 #include "view_model/notifications/notification_dates.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr BilingualText kTitle{"Notifications", "お知らせ"};
 constexpr BilingualText kPrevious{"Previous notification", "前のお知らせ"};
 constexpr BilingualText kNext{"Next notification", "次のお知らせ"};
-constexpr BilingualText kDetails{"Details here", "詳細はコチラ"};
 
 QPushButton* textButton(const QString& label, QWidget* parent) {
     auto* button = new QPushButton(label, parent);
@@ -116,49 +116,23 @@ void NotificationsDetailPage::rebuild() {
     divider->setStyleSheet(QStringLiteral("background: white;"));
     column->addWidget(divider);
 
-    auto* titleRow = new QHBoxLayout;
-    noticeTitle_ = new QLabel(notice.contains(QStringLiteral("title")) ? notice.value(QStringLiteral("title")) : kTitle.text(), body);
-    noticeTitle_->setWordWrap(true);
-    noticeTitle_->setTextFormat(Qt::PlainText);
-    MyTextStyles::titleMedium().applyTo(*noticeTitle_);
-    titleRow->addWidget(noticeTitle_, 1);
-    if (const QString date = formatDateShort(notice.value(QStringLiteral("date"))); !date.isEmpty()) {
-        auto* dateLabel = new QLabel(date, body);
-        TextStyle style = MyTextStyles::baseTextStyle();
-        style.weight = 400;
-        style.applyTo(*dateLabel);
-        titleRow->addWidget(dateLabel, 0, Qt::AlignTop);
-    }
-    column->addLayout(titleRow);
+    const QString title =
+        notice.contains(QStringLiteral("title")) ? notice.value(QStringLiteral("title")) : kTitle.text();
+    column->addLayout(noticeTitleRow(title, formatDateShort(notice.value(QStringLiteral("date"))), body));
+    noticeTitle_ = body->findChild<QLabel*>(QStringLiteral("noticeTitle"));
 
-    auto* scroll = new QScrollArea(body);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto* inner = new QWidget;
     auto* text = new QVBoxLayout(inner);
     text->setContentsMargins(0, 0, 0, 0);
-    message_ = new QLabel(notice.value(QStringLiteral("message")), inner);
-    message_->setWordWrap(true);
-    message_->setTextFormat(Qt::PlainText);
-    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    TextStyle messageStyle = MyTextStyles::displayMediumClip();
-    messageStyle.weight = 400;
-    messageStyle.applyTo(*message_);
+    message_ = noticeMessageLabel(notice.value(QStringLiteral("message")), inner);
     text->addWidget(message_);
     details_ = nullptr;
-    const QString url = notice.value(QStringLiteral("url"));
-    if (!url.trimmed().isEmpty()) {
-        details_ = textButton(kDetails.text(), inner);
-        details_->setObjectName(QStringLiteral("detailsHere"));
-        colourTextButton(*details_);
-        // The address as stored; one that does not parse opens nothing.
-        connect(details_, &QPushButton::clicked, this, [url] { (void)openNotificationUrl(url); });
+    if (const QString url = notice.value(QStringLiteral("url")); !url.trimmed().isEmpty()) {
+        details_ = detailsHereButton(url, false, inner);
         text->addWidget(details_, 0, Qt::AlignRight);
     }
     text->addStretch(1);
-    scroll->setWidget(inner);
-    column->addWidget(scroll, 1);
+    column->addWidget(transparentScrollArea(inner, body), 1);
     static_cast<QVBoxLayout*>(layout())->addWidget(body, 1);
 }
 

@@ -5,6 +5,7 @@
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
 #include "view/notifications/notification_list_tile.h"
+#include "view/notifications/notification_parts.h"
 #include "view/notifications/notification_placeholders.h"
 #include "view_model/color_roles.h"
 #include "view_model/notifications/notification_actions.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr BilingualText kSelectHint{"Select a notification on the left to see details.",
                                     "選択されたお知らせの詳細を表示します。"};
-constexpr BilingualText kDetails{"Details here", "詳細はコチラ"};
 
 }  // namespace
 
@@ -97,58 +97,19 @@ QWidget* NotificationsScreen::detailPane(QWidget* parent) {
 
     pane_ = Pane::notice;
     const DisplayedNotification& notice = state_.shown().at(*selected);
-    auto* scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
     column->setSpacing(wMaxPx(12));
-    auto* titleRow = new QHBoxLayout;
     paneTitle_ = notice.contains(QStringLiteral("title")) ? notice.value(QStringLiteral("title")) : QStringLiteral("-");
-    auto* title = new QLabel(paneTitle_, inner);
-    title->setWordWrap(true);
-    title->setTextFormat(Qt::PlainText);
-    MyTextStyles::titleMedium().applyTo(*title);
-    titleRow->addWidget(title, 1);
-    if (const QString date = formatDateShort(notice.value(QStringLiteral("date"))); !date.isEmpty()) {
-        auto* dateLabel = new QLabel(date, inner);
-        TextStyle style = MyTextStyles::baseTextStyle();
-        style.weight = 400;
-        style.applyTo(*dateLabel);
-        titleRow->addWidget(dateLabel, 0, Qt::AlignTop);
-    }
-    column->addLayout(titleRow);
+    column->addLayout(noticeTitleRow(paneTitle_, formatDateShort(notice.value(QStringLiteral("date"))), inner));
     paneMessage_ = notice.value(QStringLiteral("message"));
-    auto* message = new QLabel(paneMessage_, inner);
-    message->setWordWrap(true);
-    message->setTextFormat(Qt::PlainText);
-    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    TextStyle messageStyle = MyTextStyles::displayMediumClip();
-    messageStyle.weight = 400;
-    messageStyle.applyTo(*message);
-    column->addWidget(message);
-    const QString url = notice.value(QStringLiteral("url"));
-    if (!url.trimmed().isEmpty()) {
-        details_ = new QPushButton(kDetails.text(), inner);
-        details_->setObjectName(QStringLiteral("detailsHere"));
-        details_->setFlat(true);
-        details_->setCursor(Qt::PointingHandCursor);
-        details_->setLayoutDirection(Qt::RightToLeft);
-        const QColor primary = QColor::fromRgba(myColorPrimary());
-        details_->setIcon(QIcon(paintedIcon(PaintedIconShape::openInNew, 16, primary, devicePixelRatioF())));
-        details_->setIconSize(QSize(16, 16));
-        MyTextStyles::displayMedium().applyTo(*details_);
-        details_->setStyleSheet(
-            QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 6px; }")
-                .arg(primary.name()));
-        connect(details_, &QPushButton::clicked, this, [url] { (void)openNotificationUrl(url); });
+    column->addWidget(noticeMessageLabel(paneMessage_, inner));
+    if (const QString url = notice.value(QStringLiteral("url")); !url.trimmed().isEmpty()) {
+        details_ = detailsHereButton(url, true, inner);
         column->addWidget(details_, 0, Qt::AlignRight);
     }
     column->addStretch(1);
-    scroll->setWidget(inner);
-    return scroll;
+    return transparentScrollArea(inner, parent);
 }
 
 void NotificationsScreen::select(int row) {

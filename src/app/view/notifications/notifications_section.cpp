@@ -7,6 +7,7 @@
 #include "view/consent/test_server_banner.h"
 #include "view/notifications/mark_all_as_read_button.h"
 #include "view/notifications/notification_list_tile.h"
+#include "view/notifications/notification_parts.h"
 #include "view/notifications/notification_placeholders.h"
 #include "view/notifications/notifications_filter_toggle.h"
 #include "view_model/notifications/notification_dates.h"
@@ -137,11 +138,6 @@ QWidget* NotificationsSection::noUnreadBlock(QWidget* parent) const {
 }
 
 QWidget* NotificationsSection::rowList(const QList<NotificationListTile*>& tiles, QWidget* parent) const {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto* list = new QWidget;
     auto* column = new QVBoxLayout(list);
     column->setContentsMargins(wMaxPx(8), 0, wMaxPx(8), 0);
@@ -157,6 +153,5 @@ QWidget* NotificationsSection::rowList(const QList<NotificationListTile*>& tiles
         column->addWidget(tiles.at(i));
     }
     column->addStretch(1);
-    scroll->setWidget(list);
-    return scroll;
+    return transparentScrollArea(list, parent);
 }
