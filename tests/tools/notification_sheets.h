@@ -12,6 +12,7 @@
 #include "view/app/navigator.h"
 #include "view/common/screen_scaling.h"
 #include "view/notifications/new_app_update_available_button.h"
+#include "view/notifications/notifications_badge_icon.h"
 #include "view/notifications/notifications_detail_page.h"
 #include "view/notifications/notifications_list_page.h"
 #include "view/notifications/notifications_screen.h"
@@ -21,7 +22,6 @@
 #include "view_model/notifications_selected_index_notifier.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
 #include "view_model/push_notify_cache_notifier.h"
-#include "view/notifications/notifications_badge_icon.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -38,14 +38,17 @@ inline QList<DisplayedNotification> fixtureCache(bool japanese) {
     return {
         {{"id", "n1"},
          {"title", pick("Firmware update for XV-Q50", "XV-Q50 ファームウェアアップデートのお知らせ")},
-         {"message", pick("New firmware improves HDMI stability.\nUpdate from the firmware section.",
-                          "新しいファームウェアでHDMIの安定性が向上しました。\nファームウェア画面から更新してください。")},
+         {"message",
+          pick(
+              "New firmware improves HDMI stability.\nUpdate from the firmware section.",
+              "新しいファームウェアでHDMIの安定性が向上しました。\nファームウェア画面から更新してください。")},
          {"date", "2025-03-01"},
          {"url", "https://news.tavrion-companion.example/fw"},
          {"priority", "Urgent"}},
         {{"id", "n2"},
          {"title", pick("Maintenance of the notice server", "お知らせサーバーのメンテナンス")},
-         {"message", pick("The server will be down on 20 March for two hours.", "3月20日に2時間ほど停止します。")},
+         {"message",
+          pick("The server will be down on 20 March for two hours.", "3月20日に2時間ほど停止します。")},
          {"date", "2025-03-05T09:00:00+09:00"},
          {"url", ""},
          {"priority", "Important"}},
@@ -68,8 +71,8 @@ inline bool render(Navigator& navigator, QWidget& host, QSize view, ManualSchedu
                    MemorySettingsStore& store, bool japanese,
                    const std::function<QWidget*(QSize)>& blankSheet,
                    const std::function<bool(QWidget&, const QString&)>& save) {
-    AppContext::current().provide<WallClock>(
-        std::make_shared<FixedWallClock>(QDateTime({2025, 3, 10}, {12, 0}, QTimeZone(0)), QTimeZone(9 * 3600)));
+    AppContext::current().provide<WallClock>(std::make_shared<FixedWallClock>(
+        QDateTime({2025, 3, 10}, {12, 0}, QTimeZone(0)), QTimeZone(9 * 3600)));
     const bool phone = isPhoneScreenMain(QSizeF(view));
     bool ok = true;
     const auto shoot = [&](QWidget* page, const QString& name) {

@@ -1,4 +1,3 @@
-#include "recording_browser.h"
 #include "host/qt_window_controller.h"
 #include "host/rlottie_animation_loader.h"
 #include "localization/app_localizations.h"
@@ -6,6 +5,7 @@
 #include "memory_settings_store.h"
 #include "platform/http_client.h"
 #include "platform/url_launcher.h"
+#include "recording_browser.h"
 #include "repositories/app_settings_repository.h"
 #include "repositories/preferences_service.h"
 #include "repositories/window_settings_repository.h"

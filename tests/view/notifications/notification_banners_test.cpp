@@ -15,7 +15,8 @@
 namespace {
 
 DisplayedNotification urgent(const QString& id, const QString& title, const QString& url = {}) {
-    return {{"id", id}, {"title", title}, {"message", "about " + title}, {"url", url}, {"priority", "Urgent"}};
+    return {
+        {"id", id}, {"title", title}, {"message", "about " + title}, {"url", url}, {"priority", "Urgent"}};
 }
 
 const QString kPushPath = QStringLiteral("/zeb_push_notify.json");
@@ -81,7 +82,10 @@ TEST(PriorityPushNotifyButton, ANoticeWithoutIdCanBeClosedAndItsTapOpensItsLinkO
         NavigationSection section;
     };
     const Case cases[] = {
-        {"with a link", QStringLiteral("https://news.example/x"), {"https://news.example/x"}, NavigationSection::control},
+        {"with a link",
+         QStringLiteral("https://news.example/x"),
+         {"https://news.example/x"},
+         NavigationSection::control},
         {"without one", QString(), {}, NavigationSection::notifications},
     };
     for (const auto& c : cases) {
@@ -99,13 +103,14 @@ TEST(PriorityPushNotifyButton, ANoticeWithoutIdCanBeClosedAndItsTapOpensItsLinkO
 }
 
 TEST(PriorityPushNotifyButton, TheTextIsTheTitleAndTheMessageOnlyWithoutAnyTitle) {
-    DisplayedNotification emptyTitle{{"id", "e"}, {"title", ""}, {"message", "body"}, {"priority", "important"}};
+    DisplayedNotification emptyTitle{
+        {"id", "e"}, {"title", ""}, {"message", "body"}, {"priority", "important"}};
     DisplayedNotification noTitle{{"id", "n"}, {"message", "body"}, {"priority", "IMPORTANT"}};
     EXPECT_EQ(PriorityPushNotifyButton::bannerText(emptyTitle), "");
     EXPECT_EQ(PriorityPushNotifyButton::bannerText(noTitle), "body");
     // A future-dated notice still has its banner, and levels do not mix.
-    NotificationsBench bench({DisplayedNotification{{"id", "f"}, {"message", "later"}, {"date", "2099-01-01"},
-                                                    {"priority", "Important"}}});
+    NotificationsBench bench({DisplayedNotification{
+        {"id", "f"}, {"message", "later"}, {"date", "2099-01-01"}, {"priority", "Important"}}});
     PriorityPushNotifyButton important(PriorityLevel::important);
     PriorityPushNotifyButton urgentBanner(PriorityLevel::urgent);
     EXPECT_TRUE(important.isBannerShown());

@@ -20,8 +20,8 @@
 namespace {
 
 DisplayedNotification info(const QString& id, const QString& date = {}) {
-    return {{"id", id}, {"title", "T" + id}, {"message", "M" + id + "\nmore"}, {"date", date}, {"url", ""},
-            {"priority", "Info"}};
+    return {{"id", id},     {"title", "T" + id}, {"message", "M" + id + "\nmore"},
+            {"date", date}, {"url", ""},         {"priority", "Info"}};
 }
 
 void tap(QWidget* row) {

@@ -35,7 +35,8 @@ struct NotificationsBench : ServerTestBench {
         navigator->setRouteGenerator([](const RouteSettings& route) {
             return Route{route, new QLabel(route.name.value_or(QString())), RouteTransition::none};
         });
-        navigator->push(Route{{QStringLiteral("/home"), {}}, new QLabel(QStringLiteral("home")), RouteTransition::none});
+        navigator->push(
+            Route{{QStringLiteral("/home"), {}}, new QLabel(QStringLiteral("home")), RouteTransition::none});
         window.show();
     }
 

@@ -66,9 +66,9 @@ TEST(NotificationDates, ANoticeIsActiveFromTheMomentItsDateStandsFor) {
 
 TEST(NotificationDates, TheActiveListKeepsTheCacheOrder) {
     const FixedWallClock clock(QDateTime({2025, 3, 2}, {0, 0}, kUtc), kUtc);
-    const auto active = filterActiveItems({dated("2025-03-01"), dated("2026-01-01"), dated(""), dated("bad"),
-                                           dated("2024-12-31T23:00:00Z")},
-                                          clock);
+    const auto active = filterActiveItems(
+        {dated("2025-03-01"), dated("2026-01-01"), dated(""), dated("bad"), dated("2024-12-31T23:00:00Z")},
+        clock);
     QStringList ids;
     for (const auto& item : active) ids << item.value("id");
     EXPECT_EQ(ids, QStringList({"2025-03-01", "", "2024-12-31T23:00:00Z"}));
@@ -96,7 +96,8 @@ TEST(NotificationDates, TheShortDateKeepsAWrittenDayAndShowsOtherFormsLocally) {
 }
 
 TEST(NotificationLists, TheShownListAndItsCount) {
-    const QList<DisplayedNotification> active = {notice("a"), notice(""), notice("b"), notice("c"), notice("d")};
+    const QList<DisplayedNotification> active = {notice("a"), notice(""), notice("b"), notice("c"),
+                                                 notice("d")};
     struct Case {
         const char* what;
         bool unreadOnly;
@@ -107,7 +108,12 @@ TEST(NotificationLists, TheShownListAndItsCount) {
     };
     const Case cases[] = {
         {"all is a copy", false, {"a", "b"}, QStringLiteral("c"), {"a", "", "b", "c", "d"}, "5 items"},
-        {"unread drops read, id-less and the excluded", true, {"b"}, QStringLiteral("c"), {"a", "d"}, "2 items"},
+        {"unread drops read, id-less and the excluded",
+         true,
+         {"b"},
+         QStringLiteral("c"),
+         {"a", "d"},
+         "2 items"},
         {"one row", true, {"a", "b", "c"}, std::nullopt, {"d"}, "1 item"},
         {"nothing left", true, {"a", "b", "c", "d"}, std::nullopt, {}, ""},
     };
@@ -154,8 +160,9 @@ TEST(NotificationLists, TheRowsAreFixedAtTheFirstBuildAndChangeOnlyByTheToggle) 
 class MarkAll : public ::testing::Test {
 protected:
     MarkAll() {
-        bench.settings->setValue("push_notify_cache",
-                                 notificationCacheText({notice("n3"), notice(""), notice("n1"), notice("n2")}), {});
+        bench.settings->setValue(
+            "push_notify_cache",
+            notificationCacheText({notice("n3"), notice(""), notice("n1"), notice("n2")}), {});
         bench.settings->completeAll();
     }
     ServerTestBench bench;
@@ -170,7 +177,8 @@ TEST_F(MarkAll, MarksEveryIdInCacheOrderOneWriteAfterTheOtherAndSkipsNoticesWith
     EXPECT_EQ(AppSettingsRepository::instance().getSeenPushNotifyMessageIds(), QStringList({"n3"}));
     bench.settings->completeAll();
     EXPECT_EQ(bench.settings->writeCount(), before + 3);
-    EXPECT_EQ(AppSettingsRepository::instance().getSeenPushNotifyMessageIds(), QStringList({"n1", "n2", "n3"}));
+    EXPECT_EQ(AppSettingsRepository::instance().getSeenPushNotifyMessageIds(),
+              QStringList({"n1", "n2", "n3"}));
     EXPECT_EQ(result, true);
     EXPECT_EQ(notificationsBadgeCountProvider().state(), 1) << "only the notice without an id stays unread";
 }

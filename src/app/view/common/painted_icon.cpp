@@ -120,7 +120,8 @@ void drawShape(QPainter& p, PaintedIconShape shape, const QColor& color) {
             p.drawPolyline(QPolygonF({QPointF(14.5, 18), QPointF(17, 20.5), QPointF(22, 15.5)}));
             break;
         case PaintedIconShape::message:
-            p.drawPolygon(QPolygonF({QPointF(3, 4), QPointF(21, 4), QPointF(21, 17), QPointF(7, 17), QPointF(3, 21)}));
+            p.drawPolygon(
+                QPolygonF({QPointF(3, 4), QPointF(21, 4), QPointF(21, 17), QPointF(7, 17), QPointF(3, 21)}));
             p.drawLine(QPointF(7, 8.5), QPointF(17, 8.5));
             p.drawLine(QPointF(7, 12.5), QPointF(14, 12.5));
             break;

@@ -1,11 +1,11 @@
 #include "view/notifications/mark_all_as_read_button.h"
 
 #include "core/bilingual_text.h"
+#include "view/app/navigator.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/my_tooltip.h"
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
-#include "view/app/navigator.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_parts.h"
 #include "view_model/notifications/notification_actions.h"
@@ -45,12 +45,14 @@ MarkAllAsReadButton::MarkAllAsReadButton(QWidget* parent) : QWidget(parent) {
     button_->setAutoRaise(true);
     button_->setCursor(Qt::PointingHandCursor);
     button_->setIconSize(QSize(wMaxPx(24), wMaxPx(24)));
-    button_->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 4px; }"));
+    button_->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; background: transparent; padding: 4px; }"));
     layout->addWidget(button_);
     // The hint sits on the holder, so it also shows over the disabled button.
     tooltip_ = new MyTooltip(this, QString());
     connect(button_, &QToolButton::clicked, this, &MarkAllAsReadButton::confirm);
-    connect(&notificationsBadgeCountProvider(), &StateNotifierBase::changed, this, &MarkAllAsReadButton::refresh);
+    connect(&notificationsBadgeCountProvider(), &StateNotifierBase::changed, this,
+            &MarkAllAsReadButton::refresh);
     refresh();
 }
 

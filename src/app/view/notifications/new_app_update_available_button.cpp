@@ -29,8 +29,10 @@ NewAppUpdateAvailableButton::NewAppUpdateAvailableButton(QWidget* parent) : QWid
     visibility_ = new AnimatedVisibility(false, banner_, this);
     layout->addWidget(visibility_);
     connect(banner_, &QPushButton::clicked, this, &NewAppUpdateAvailableButton::openDownloadPage);
-    connect(banner_, &NoticeBannerButton::closeClicked, this, [] { appUpdateAvailableProvider().setState(false); });
-    connect(&appUpdateAvailableProvider(), &StateNotifierBase::changed, this, &NewAppUpdateAvailableButton::rebuild);
+    connect(banner_, &NoticeBannerButton::closeClicked, this,
+            [] { appUpdateAvailableProvider().setState(false); });
+    connect(&appUpdateAvailableProvider(), &StateNotifierBase::changed, this,
+            &NewAppUpdateAvailableButton::rebuild);
     rebuild();
 }
 

@@ -34,7 +34,8 @@ NoticeBannerButton::NoticeBannerButton(QColor accent, QWidget* parent) : QPushBu
     close_->setObjectName(QStringLiteral("bannerClose"));
     close_->setCursor(Qt::PointingHandCursor);
     close_->setAutoRaise(true);
-    close_->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 2px; }"));
+    close_->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; background: transparent; padding: 2px; }"));
     close_->setIcon(QIcon(paintedIcon(PaintedIconShape::close, wMax(16), Qt::white, devicePixelRatioF())));
     close_->setIconSize(QSize(wMaxPx(16), wMaxPx(16)));
     row->addWidget(close_, 0, Qt::AlignVCenter);
@@ -78,7 +79,8 @@ void NoticeBannerButton::setCloseHint(const QString& hint) {
 int NoticeBannerButton::heightForWidth(int width) const {
     const QMargins margins = layout()->contentsMargins();
     const int side = wMaxPx(16) + 8;
-    const int textWidth = std::max(1, width - margins.left() - margins.right() - 2 * side - 2 * layout()->spacing());
+    const int textWidth =
+        std::max(1, width - margins.left() - margins.right() - 2 * side - 2 * layout()->spacing());
     return std::max(wMaxPx(32), text_->heightForWidth(textWidth) + margins.top() + margins.bottom());
 }
 

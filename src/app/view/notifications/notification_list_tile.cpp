@@ -43,8 +43,9 @@ QLabel* styledLabel(const QString& text, TextStyle style, bool bold, QWidget* pa
 
 }  // namespace
 
-NotificationListTile::NotificationListTile(const QString& dateText, bool read, const DisplayedNotification& notice,
-                                           std::function<void()> onTap, bool selected, QWidget* parent)
+NotificationListTile::NotificationListTile(const QString& dateText, bool read,
+                                           const DisplayedNotification& notice, std::function<void()> onTap,
+                                           bool selected, QWidget* parent)
     : QWidget(parent), read_(read), selected_(selected), onTap_(std::move(onTap)) {
     setObjectName(QStringLiteral("notificationListTile"));
     setCursor(Qt::PointingHandCursor);
@@ -58,7 +59,8 @@ NotificationListTile::NotificationListTile(const QString& dateText, bool read, c
     auto* first = new QHBoxLayout;
     first->setSpacing(wMaxPx(8));
     const QString titleText = notice.value(QStringLiteral("title"));
-    title_ = styledLabel(titleText.isEmpty() ? QStringLiteral("-") : titleText, MyTextStyles::displayMedium(), true, this);
+    title_ = styledLabel(titleText.isEmpty() ? QStringLiteral("-") : titleText, MyTextStyles::displayMedium(),
+                         true, this);
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     first->addWidget(title_, 1);
     TextStyle dateStyle = MyTextStyles::baseTextStyle();
@@ -69,7 +71,8 @@ NotificationListTile::NotificationListTile(const QString& dateText, bool read, c
     lines->addLayout(first);
 
     const QString message = notice.value(QStringLiteral("message"));
-    message_ = styledLabel(message.section(QLatin1Char('\n'), 0, 0), MyTextStyles::baseTextStyle(), !read, this);
+    message_ =
+        styledLabel(message.section(QLatin1Char('\n'), 0, 0), MyTextStyles::baseTextStyle(), !read, this);
     message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lines->addWidget(message_);
     row->addLayout(lines, 1);
@@ -101,7 +104,8 @@ void NotificationListTile::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(QRectF(rect()), 8, 8);
 }
 
-NotificationListTile* notificationListTile(const QString& dateText, bool read, const DisplayedNotification& notice,
-                                           std::function<void()> onTap, bool selected, QWidget* parent) {
+NotificationListTile* notificationListTile(const QString& dateText, bool read,
+                                           const DisplayedNotification& notice, std::function<void()> onTap,
+                                           bool selected, QWidget* parent) {
     return new NotificationListTile(dateText, read, notice, std::move(onTap), selected, parent);
 }

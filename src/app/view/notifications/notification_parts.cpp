@@ -24,7 +24,8 @@ QScrollArea* transparentScrollArea(QWidget* content, QWidget* parent) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     scroll->setWidget(content);
     return scroll;
 }
@@ -67,12 +68,14 @@ QPushButton* detailsHereButton(const QString& url, bool withMark, QWidget* paren
     const QColor primary = QColor::fromRgba(myColorPrimary());
     if (withMark) {
         button->setLayoutDirection(Qt::RightToLeft);
-        button->setIcon(QIcon(paintedIcon(PaintedIconShape::openInNew, 16, primary, button->devicePixelRatioF())));
+        button->setIcon(
+            QIcon(paintedIcon(PaintedIconShape::openInNew, 16, primary, button->devicePixelRatioF())));
         button->setIconSize(QSize(16, 16));
     }
     MyTextStyles::displayMedium().applyTo(*button);
     button->setStyleSheet(
-        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 6px; }").arg(primary.name()));
+        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 6px; }")
+            .arg(primary.name()));
     // An address that does not parse, or a browser that does not start, leaves the page as it is.
     QObject::connect(button, &QPushButton::clicked, button, [url] { (void)openNotificationUrl(url); });
     return button;

@@ -6,7 +6,6 @@
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
 #include "view/consent/test_server_banner.h"
-#include "view/app/navigator.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view_model/color_roles.h"
 
@@ -30,7 +29,8 @@ constexpr BilingualText kWillAppear{"New notifications will appear here.",
 
 class CircularIcon : public QWidget {
 public:
-    CircularIcon(PaintedIconShape icon, double size, QWidget* parent) : QWidget(parent), icon_(icon), size_(size) {
+    CircularIcon(PaintedIconShape icon, double size, QWidget* parent)
+        : QWidget(parent), icon_(icon), size_(size) {
         const int side = static_cast<int>(std::ceil(size));
         setFixedSize(side, side);
     }
@@ -95,9 +95,11 @@ QWidget* privacyBlockedContent(QWidget* context, const QList<QWidget*>& leading)
     button->setFixedHeight(wMaxPx(38));
     MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())).applyTo(*button);
     MyTextStyles::displayDialogOk().applyTo(*button);
-    button->setMinimumWidth(std::max(wMaxPx(240), button->fontMetrics().horizontalAdvance(button->text()) + wMaxPx(40)));
+    button->setMinimumWidth(
+        std::max(wMaxPx(240), button->fontMetrics().horizontalAdvance(button->text()) + wMaxPx(40)));
     QObject::connect(button, &QPushButton::clicked, page, [page] {
-        if (Navigator* navigator = navigatorOf(page)) navigator->pushNamed(QStringLiteral("/home/privacy_policy"));
+        if (Navigator* navigator = navigatorOf(page))
+            navigator->pushNamed(QStringLiteral("/home/privacy_policy"));
     });
     column->addWidget(button, 0, Qt::AlignHCenter);
     column->addStretch(2);

@@ -19,4 +19,5 @@ class QPushButton;
 [[nodiscard]] QWidget* noNotificationsPlaceholder(QWidget* context, double iconSize);
 
 // A circular icon over a centred text, e.g. the list's "no unread notifications" block.
-[[nodiscard]] QWidget* iconWithText(PaintedIconShape icon, double iconSize, const QString& text, QWidget* parent);
+[[nodiscard]] QWidget* iconWithText(PaintedIconShape icon, double iconSize, const QString& text,
+                                    QWidget* parent);

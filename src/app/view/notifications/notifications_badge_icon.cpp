@@ -67,7 +67,8 @@ void NotificationsBadgeIcon::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bell = bellBox();
     if (color_.alpha() > 0)
-        painter.drawPixmap(bell.topLeft(), paintedIcon(PaintedIconShape::bell, bell.width(), color_, devicePixelRatioF()));
+        painter.drawPixmap(bell.topLeft(),
+                           paintedIcon(PaintedIconShape::bell, bell.width(), color_, devicePixelRatioF()));
     const QRectF badge = badgeRect();
     if (badge.isEmpty()) return;
     painter.setPen(Qt::NoPen);

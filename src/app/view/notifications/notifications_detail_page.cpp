@@ -43,7 +43,8 @@ void colourTextButton(QPushButton& button) {
     const QString colour = button.isEnabled() ? QColor::fromRgba(myColorPrimary()).name()
                                               : QColor::fromRgba(kStandardGrey).name();
     button.setStyleSheet(
-        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 6px; }").arg(colour));
+        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 6px; }")
+            .arg(colour));
 }
 
 }  // namespace
@@ -63,12 +64,16 @@ NotificationsDetailPage::NotificationsDetailPage(int start, QList<int> positions
     connect(&pushNotifyCacheProvider(), &StateNotifierBase::changed, this, [this] { rebuild(); });
     rebuild();
     const auto selectStart = [positions = positions_, start] {
-        if (start >= 0 && start < positions.size()) notificationsSelectedIndexProvider().setState(positions.at(start));
-        else notificationsSelectedIndexProvider().setState(std::nullopt);
+        if (start >= 0 && start < positions.size())
+            notificationsSelectedIndexProvider().setState(positions.at(start));
+        else
+            notificationsSelectedIndexProvider().setState(std::nullopt);
     };
     // After the first frame, like the list under it expects.
-    if (Scheduler* scheduler = uiScheduler()) scheduler->singleShot(std::chrono::milliseconds(0), selectStart);
-    else selectStart();
+    if (Scheduler* scheduler = uiScheduler())
+        scheduler->singleShot(std::chrono::milliseconds(0), selectStart);
+    else
+        selectStart();
 }
 
 std::optional<DisplayedNotification> NotificationsDetailPage::currentNotice() const {
@@ -139,7 +144,8 @@ void NotificationsDetailPage::rebuild() {
 void NotificationsDetailPage::step(int by) {
     pos_ += by;
     rebuild();
-    if (pos_ >= 0 && pos_ < positions_.size()) notificationsSelectedIndexProvider().setState(positions_.at(pos_));
+    if (pos_ >= 0 && pos_ < positions_.size())
+        notificationsSelectedIndexProvider().setState(positions_.at(pos_));
     markCurrentAsSeen();
 }
 

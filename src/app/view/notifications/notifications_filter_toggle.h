@@ -12,7 +12,8 @@ class NotificationsFilterToggle : public QWidget {
     Q_OBJECT
 public:
     NotificationsFilterToggle(bool unreadOnly, std::function<void(bool)> onChanged, double fillOpacity,
-                              const QString& firstLabel, const QString& secondLabel, QWidget* parent = nullptr);
+                              const QString& firstLabel, const QString& secondLabel,
+                              QWidget* parent = nullptr);
 
     [[nodiscard]] bool unreadOnly() const { return unreadOnly_; }
     [[nodiscard]] QPushButton* allSegment() const { return all_; }

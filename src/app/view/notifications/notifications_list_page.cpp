@@ -29,9 +29,9 @@ void NotificationsListPage::buildList(QVBoxLayout& column, const QList<Displayed
     QList<NotificationListTile*> tiles;
     for (const auto& notice : state_.shown()) {
         const int position = activePosition(notice, active);
-        tiles.append(notificationListTile(formatDateShort(notice.value(QStringLiteral("date"))),
-                                          isNotificationRead(notice, seenIds), notice, [this, notice] { open(notice); },
-                                          selected && *selected == position));
+        tiles.append(notificationListTile(
+            formatDateShort(notice.value(QStringLiteral("date"))), isNotificationRead(notice, seenIds),
+            notice, [this, notice] { open(notice); }, selected && *selected == position));
     }
     column.addWidget(rowList(tiles, parent), 1);
 }
@@ -48,7 +48,9 @@ void NotificationsListPage::open(const DisplayedNotification& notice) {
         notificationsSelectedIndexProvider().setState(position);
         Navigator* navigator = navigatorOf(self);
         if (navigator == nullptr) return;
-        navigator->push(Route{{}, new NotificationsDetailPage(static_cast<int>(positions.indexOf(position)), positions),
-                              RouteTransition::slideRight});
+        navigator->push(
+            Route{{},
+                  new NotificationsDetailPage(static_cast<int>(positions.indexOf(position)), positions),
+                  RouteTransition::slideRight});
     });
 }

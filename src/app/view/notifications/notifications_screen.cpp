@@ -28,7 +28,8 @@ constexpr BilingualText kSelectHint{"Select a notification on the left to see de
 
 }  // namespace
 
-NotificationsScreen::NotificationsScreen(QWidget* parent) : NotificationsSection(NotificationsLayout::wide, parent) {
+NotificationsScreen::NotificationsScreen(QWidget* parent)
+    : NotificationsSection(NotificationsLayout::wide, parent) {
     setObjectName(QStringLiteral("NotificationsScreen"));
     rebuild();
 }
@@ -53,9 +54,9 @@ void NotificationsScreen::buildList(QVBoxLayout& column, const QList<DisplayedNo
         for (qsizetype i = 0; i < state_.shown().size(); ++i) {
             const auto& notice = state_.shown().at(i);
             const int row = static_cast<int>(i);
-            tiles.append(notificationListTile(formatDateShort(notice.value(QStringLiteral("date"))),
-                                              isNotificationRead(notice, seenIds), notice, [this, row] { select(row); },
-                                              selected && *selected == row));
+            tiles.append(notificationListTile(
+                formatDateShort(notice.value(QStringLiteral("date"))), isNotificationRead(notice, seenIds),
+                notice, [this, row] { select(row); }, selected && *selected == row));
         }
         list = rowList(tiles, parent);
     }
@@ -100,8 +101,10 @@ QWidget* NotificationsScreen::detailPane(QWidget* parent) {
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
     column->setSpacing(wMaxPx(12));
-    paneTitle_ = notice.contains(QStringLiteral("title")) ? notice.value(QStringLiteral("title")) : QStringLiteral("-");
-    column->addLayout(noticeTitleRow(paneTitle_, formatDateShort(notice.value(QStringLiteral("date"))), inner));
+    paneTitle_ = notice.contains(QStringLiteral("title")) ? notice.value(QStringLiteral("title"))
+                                                          : QStringLiteral("-");
+    column->addLayout(
+        noticeTitleRow(paneTitle_, formatDateShort(notice.value(QStringLiteral("date"))), inner));
     paneMessage_ = notice.value(QStringLiteral("message"));
     column->addWidget(noticeMessageLabel(paneMessage_, inner));
     if (const QString url = notice.value(QStringLiteral("url")); !url.trimmed().isEmpty()) {

@@ -94,8 +94,8 @@ void NotificationsSection::buildSection(QVBoxLayout& column, const QList<Display
     MyTextStyles::displayMedium().applyTo(*count_);
     row->addWidget(count_, 1);
     toggle_ = new NotificationsFilterToggle(
-        state_.unreadOnly(), [this](bool unreadOnly) { pressToggle(unreadOnly); }, kToggleFillOpacity, kAll.text(),
-        kUnread.text(), header);
+        state_.unreadOnly(), [this](bool unreadOnly) { pressToggle(unreadOnly); }, kToggleFillOpacity,
+        kAll.text(), kUnread.text(), header);
     toggle_->setFixedHeight(wMaxPx(38));
     row->addWidget(toggle_);
     row->addSpacing(wMaxPx(8));
@@ -111,7 +111,8 @@ void NotificationsSection::buildSection(QVBoxLayout& column, const QList<Display
 
 void NotificationsSection::pressToggle(bool unreadOnly) {
     state_.toggle(unreadOnly, filterActiveItems(pushNotifyCacheProvider().state()),
-                  AppSettingsRepository::instance().getSeenPushNotifyMessageIds(), notificationsSelectedIndexProvider());
+                  AppSettingsRepository::instance().getSeenPushNotifyMessageIds(),
+                  notificationsSelectedIndexProvider());
     rebuild();
 }
 

@@ -50,7 +50,8 @@ protected:
     NotificationsListState state_;
 
 private:
-    void buildSection(QVBoxLayout& column, const QList<DisplayedNotification>& active, const QStringList& seenIds);
+    void buildSection(QVBoxLayout& column, const QList<DisplayedNotification>& active,
+                      const QStringList& seenIds);
 
     View view_ = View::list;
     QPointer<QWidget> content_;

@@ -34,7 +34,8 @@ PriorityPushNotifyButton::PriorityPushNotifyButton(PriorityLevel level, QWidget*
     setObjectName(QStringLiteral("PriorityPushNotifyButton"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    banner_ = new NoticeBannerButton(QColor::fromRgba(level == PriorityLevel::urgent ? kUrgentAccent : kImportantAccent));
+    banner_ = new NoticeBannerButton(
+        QColor::fromRgba(level == PriorityLevel::urgent ? kUrgentAccent : kImportantAccent));
     banner_->setCloseHint(kCloseHint.text());
     visibility_ = new AnimatedVisibility(false, banner_, this);
     layout->addWidget(visibility_);

@@ -51,15 +51,16 @@ void markNotificationAsRead(const DisplayedNotification& notice, std::function<v
         if (done) done(true);
         return;
     }
-    AppSettingsRepository::instance().addSeenPushNotifyMessageId(id, [done = std::move(done)](const StoreResult& result) {
-        if (!result.ok) {
-            logger().warning(QStringLiteral("Could not mark a notification read: ") + result.error);
-            if (done) done(false);
-            return;
-        }
-        notificationsBadgeCountProvider().invalidate();
-        if (done) done(true);
-    });
+    AppSettingsRepository::instance().addSeenPushNotifyMessageId(
+        id, [done = std::move(done)](const StoreResult& result) {
+            if (!result.ok) {
+                logger().warning(QStringLiteral("Could not mark a notification read: ") + result.error);
+                if (done) done(false);
+                return;
+            }
+            notificationsBadgeCountProvider().invalidate();
+            if (done) done(true);
+        });
 }
 
 bool openNotificationUrl(const QString& url) {
@@ -73,7 +74,8 @@ void openPriorityNotice(const DisplayedNotification& notice, std::function<void(
     const QString url = notice.value(QStringLiteral("url"));
     const auto openLink = [url, done] {
         if (!url.isEmpty()) {
-            if (!openNotificationUrl(url)) logger().info(QStringLiteral("Could not open the notification link"));
+            if (!openNotificationUrl(url))
+                logger().info(QStringLiteral("Could not open the notification link"));
         } else {
             navigationProvider().setState(NavigationSection::notifications);
         }

@@ -7,10 +7,10 @@ namespace {
 const QString kDateKey = QStringLiteral("date");
 
 const QRegularExpression& datePattern() {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^(\d{4})(-?)(\d{2})\2(\d{2}))"                              // the day, extended or basic
-        R"((?:[T ](\d{2})(?::?(\d{2}))(?::?(\d{2})(?:[.,](\d+))?)?)"  // the time
-        R"((Z|[+-]\d{2}(?::?\d{2})?)?)?$)"));                         // the zone
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^(\d{4})(-?)(\d{2})\2(\d{2}))"  // the day, extended or basic
+                       R"((?:[T ](\d{2})(?::?(\d{2}))(?::?(\d{2})(?:[.,](\d+))?)?)"  // the time
+                       R"((Z|[+-]\d{2}(?::?\d{2})?)?)?$)"));                         // the zone
     return pattern;
 }
 
@@ -37,7 +37,8 @@ std::optional<QDateTime> parseNotificationDate(const QString& text, const QTimeZ
     int milliseconds = 0;
     if (const QString fraction = match.captured(8); !fraction.isEmpty())
         milliseconds = (fraction + QStringLiteral("00")).left(3).toInt();
-    const QTime time(match.captured(5).toInt(), match.captured(6).toInt(), match.captured(7).toInt(), milliseconds);
+    const QTime time(match.captured(5).toInt(), match.captured(6).toInt(), match.captured(7).toInt(),
+                     milliseconds);
     if (!time.isValid()) return std::nullopt;
     const QString designator = match.captured(9);
     if (designator.isEmpty()) return QDateTime(day, time, localZone);
@@ -46,7 +47,8 @@ std::optional<QDateTime> parseNotificationDate(const QString& text, const QTimeZ
     return QDateTime(day, time, QTimeZone(*offset));
 }
 
-QList<DisplayedNotification> filterActiveItems(const QList<DisplayedNotification>& items, const WallClock& clock) {
+QList<DisplayedNotification> filterActiveItems(const QList<DisplayedNotification>& items,
+                                               const WallClock& clock) {
     const QDateTime now = clock.now();
     const QTimeZone zone = clock.localZone();
     QList<DisplayedNotification> active;

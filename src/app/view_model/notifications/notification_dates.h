@@ -24,4 +24,5 @@
 
 // The day of a date text as YYYY-MM-DD, or "" when there is none. A text that begins with such a day
 // keeps it as written, whatever time and zone follow; any other form is shown in `localZone`.
-[[nodiscard]] QString formatDateShort(const QString& date, const QTimeZone& localZone = wallClock().localZone());
+[[nodiscard]] QString formatDateShort(const QString& date,
+                                      const QTimeZone& localZone = wallClock().localZone());

@@ -19,7 +19,8 @@ bool isNotificationRead(const DisplayedNotification& notice, const QStringList& 
 }
 
 QList<DisplayedNotification> shownNotifications(bool unreadOnly, const QList<DisplayedNotification>& active,
-                                                const QStringList& seenIds, const std::optional<QString>& excludedId) {
+                                                const QStringList& seenIds,
+                                                const std::optional<QString>& excludedId) {
     if (!unreadOnly) return active;
     QList<DisplayedNotification> shown;
     for (const auto& notice : active) {
@@ -51,7 +52,8 @@ void NotificationsListState::build(const QList<DisplayedNotification>& active, c
 }
 
 void NotificationsListState::toggle(bool unreadOnly, const QList<DisplayedNotification>& active,
-                                    const QStringList& seenIdsNow, NotificationsSelectedIndexNotifier& selection) {
+                                    const QStringList& seenIdsNow,
+                                    NotificationsSelectedIndexNotifier& selection) {
     const bool wide = layout_ == NotificationsLayout::wide;
     const QList<DisplayedNotification>& selectable = wide ? shown_ : active;
     std::optional<QString> excluded;

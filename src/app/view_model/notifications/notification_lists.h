@@ -25,7 +25,8 @@
 [[nodiscard]] QString notificationCountText(qsizetype rows);
 
 // The position in `active` of the first notice with the id of `notice`; -1 when none has it.
-[[nodiscard]] int activePosition(const DisplayedNotification& notice, const QList<DisplayedNotification>& active);
+[[nodiscard]] int activePosition(const DisplayedNotification& notice,
+                                 const QList<DisplayedNotification>& active);
 
 // Which layout a list page belongs to: the selection means a position in the active list in the narrow
 // one, a position in the shown list in the wide one.
