@@ -1,8 +1,4 @@
-#include "app_context.h"
-#include "device_emulator.h"
-#include "manual_scheduler.h"
-#include "model/drivers/tavrion_device.h"
-#include "model/factories/create_tavrion_device_from_hid.h"
+#include "device_bench.h"
 #include "services/audio_control_service.h"
 #include "services/state_update_service.h"
 
@@ -19,19 +15,13 @@ using namespace std::chrono_literals;
 namespace {
 
 // A linked, authenticated emulated transmitter whose initial chain has run its course.
-struct LinkedSet {
-    ManualScheduler clock;
-    std::shared_ptr<DeviceEmulator> emulator = std::make_shared<DeviceEmulator>(clock);
-    AppContext context;
+struct LinkedSet : DeviceBench {
     std::shared_ptr<EmulatedDevice> device;
     std::shared_ptr<TavrionDevice> link;
 
     LinkedSet() {
-        // The context must not own the clock, which outlives it.
-        context.provide<Scheduler>(std::shared_ptr<Scheduler>(std::shared_ptr<void>(), &clock));
-        context.provide<HidApi>(emulator);
         device = emulator->plugTransmitter();
-        link = createTavrionDeviceFromHid(device->info(), emulator->open(device->info().path), true);
+        link = openLink(device);
         EXPECT_TRUE(link->authenticationRequest());
         clock.advance(10s);
         seen = device->requests().size();

@@ -10,12 +10,14 @@
 #include <vector>
 
 // The device core with its stores: the bench of the emulated devices plus an open settings store and
-// a secure store in memory, whose writes complete as virtual time passes.
+// a secure store in memory, whose writes complete as virtual time passes. A settings store given to it
+// (one that an earlier bench wrote) is opened as it is.
 struct ChainBench : DeviceBench {
-    std::shared_ptr<MemorySettingsStore> settings = std::make_shared<MemorySettingsStore>();
+    std::shared_ptr<MemorySettingsStore> settings;
     std::shared_ptr<MemorySecureStore> secure = std::make_shared<MemorySecureStore>();
 
-    ChainBench() {
+    explicit ChainBench(std::shared_ptr<MemorySettingsStore> store = nullptr, bool hidAccess = true)
+        : DeviceBench(hidAccess), settings(store ? std::move(store) : std::make_shared<MemorySettingsStore>()) {
         context.provide<SettingsStore>(settings);
         context.provide<SecureStore>(secure);
         PreferencesService::init();

@@ -13,6 +13,8 @@
 
 // The device core on virtual time: a fresh application context whose HID access is the emulator and
 // whose scheduler is manual, with one recording listener registered and every log line captured.
+// Without HID access (`hidAccess` false) the context has no HID service at all, as on a host that
+// cannot reach the devices.
 struct DeviceBench {
     ManualScheduler clock;
     std::shared_ptr<DeviceEmulator> emulator = std::make_shared<DeviceEmulator>(clock);
@@ -20,10 +22,10 @@ struct DeviceBench {
     RecordingListener listener;
     AppContext context;
 
-    DeviceBench() {
+    explicit DeviceBench(bool hidAccess = true) {
         // The context must not own the clock, which outlives it.
         context.provide<Scheduler>(std::shared_ptr<Scheduler>(std::shared_ptr<void>(), &clock));
-        context.provide<HidApi>(emulator);
+        if (hidAccess) context.provide<HidApi>(emulator);
         tavrionManager().addListener(&listener);
     }
 

@@ -5,12 +5,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-// The sound server's client library keeps its connection state until the process ends; what the
-// leak checker of a sanitizer build finds there at exit is not ours to free.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libpulse.so\n";
-}
-
 PulseAudioServer::PulseAudioServer(const QString& sourceDescription) {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
     if (program.isEmpty()) {

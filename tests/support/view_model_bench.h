@@ -14,7 +14,10 @@ struct ViewModelBench : ChainBench {
     RecordingSnackBarHost snackBars;
     ZebControlViewModel& vm = zebControlViewModelProvider();
 
-    ViewModelBench() { vm.setScreenContext(&snackBars); }
+    explicit ViewModelBench(std::shared_ptr<MemorySettingsStore> store = nullptr, bool hidAccess = true)
+        : ChainBench(std::move(store), hidAccess) {
+        vm.setScreenContext(&snackBars);
+    }
 
     [[nodiscard]] static TavrionModel record(const QString& uuid) {
         return tavrionListManager().get(uuid).value();

@@ -1,16 +1,11 @@
-#include "host/qt_window_controller.h"
-#include "host/rlottie_animation_loader.h"
+#include "app_bench.h"
 #include "localization/app_localizations.h"
 #include "manual_scheduler.h"
 #include "memory_settings_store.h"
-#include "platform/http_client.h"
-#include "platform/url_launcher.h"
-#include "recording_browser.h"
 #include "repositories/app_settings_repository.h"
 #include "repositories/preferences_service.h"
 #include "repositories/window_settings_repository.h"
 #include "services/app_startup.h"
-#include "services/firmware_download_info.h"
 #include "view/app/my_app.h"
 #include "view/app/navigator.h"
 #include "view/consent/eula_screen.h"
@@ -34,84 +29,26 @@
 
 namespace {
 
-// The network of an offline machine: it keeps every request and never answers.
-class OfflineHttp final : public HttpClient {
-public:
-    void get(const QUrl& url, std::chrono::milliseconds, Callback done) override {
-        requests << url.toString();
-        pending.push_back(std::move(done));
-    }
-    void head(const QUrl& url, std::chrono::milliseconds, Callback done) override {
-        requests << url.toString();
-        pending.push_back(std::move(done));
-    }
-    void download(const QUrl& url, HttpTransferLimits, Callback done) override {
-        requests << url.toString();
-        pending.push_back(std::move(done));
-    }
-    QStringList requests;
-    std::vector<Callback> pending;
-};
+// One run of the application before any consent, over a settings store that outlives it (the next run
+// reads what this one stored).
+AppBench::Options runOver(std::shared_ptr<MemorySettingsStore> store, QSize view = AppBench::desktop) {
+    return {.view = view, .consented = false, .settings = std::move(store)};
+}
 
-// One run of the application, from start-up to its routes, over a settings store that outlives it
-// (the next run reads what this one stored).
-struct AppRun {
-    std::shared_ptr<MemorySettingsStore> store;
-    std::shared_ptr<ManualScheduler> clock = std::make_shared<ManualScheduler>();
-    std::shared_ptr<OfflineHttp> http = std::make_shared<OfflineHttp>();
-    std::shared_ptr<RecordingBrowser> browser = std::make_shared<RecordingBrowser>();
-    AppContext context;
-    QWidget host;
-    std::unique_ptr<QtWindowController> window;
-    MyApp* app = nullptr;
-
-    explicit AppRun(std::shared_ptr<MemorySettingsStore> settings, QSize view = {1280, 720})
-        : store(std::move(settings)) {
-        context.provide<SettingsStore>(store);
-        context.provide<Scheduler>(clock);
-        context.provide<HttpClient>(http);
-        context.provide<UrlLauncher>(browser);
-        context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
-        window = std::make_unique<QtWindowController>(host);
-        window->setSize(view);
-        StartupSteps steps;
-        steps.startFirmwareDownload = [] { FirmwareDownloadInfo::download(); };
-        steps.loadDeviceList = [](std::function<void()> done) { done(); };
-        steps.initWavFiles = [](std::function<void()> done) { done(); };
-        bool started = false;
-        initializeApp(*window, steps, [&started](bool ok, const QString&) { started = ok; });
-        store->completeAll();
-        EXPECT_TRUE(started);
-        app = new MyApp(*window, defaultMyAppServices());
-        window->setContent(app);
-        clock->runDue();
-    }
-    ~AppRun() {
-        window->setContent(nullptr);
-        delete app;
-    }
-
-    [[nodiscard]] QString route() const { return app->navigator().top()->settings.name.value_or(QString()); }
-    [[nodiscard]] QWidget* page() const { return app->navigator().currentPage(); }
-    // Lets the opening animation run to its end.
-    void finishSplash() { clock->advance(std::chrono::milliseconds(2100)); }
-    void click(QPushButton* button) {
-        ASSERT_NE(button, nullptr);
-        QTest::mouseClick(button, Qt::LeftButton);
-        store->completeAll();
-        clock->runDue();
-    }
-};
+// Lets the opening animation run to its end.
+void finishSplash(AppBench& run) {
+    run.advance(std::chrono::milliseconds(2100));
+}
 
 }  // namespace
 
 TEST(ConsentChain, FirstStartLeadsThroughBothConsentsToHome) {
     auto store = std::make_shared<MemorySettingsStore>();
-    AppRun run(store);
+    AppBench run(runOver(store));
     ASSERT_NE(qobject_cast<Splash*>(run.page()), nullptr);
     EXPECT_EQ(Splash::animationAsset(), ":/assets/000_splash_animation_landscape.json");
     EXPECT_TRUE(qobject_cast<Splash*>(run.page())->isPlaying());
-    run.finishSplash();
+    finishSplash(run);
     ASSERT_EQ(run.route(), "/eula");
     auto* eula = qobject_cast<EulaScreen*>(run.page());
     ASSERT_NE(eula, nullptr);
@@ -162,16 +99,16 @@ TEST(Splash, PlaysTheAnimationOfTheLayoutOnceThenLeads) {
             WindowSettingsRepository::instance().setWindowHeight(c.view.height());
             store->completeAll();
         }
-        AppRun run(store, c.view);
+        AppBench run(runOver(store, c.view));
         EXPECT_EQ(run.window->contentSize(), c.view);
         auto* splash = qobject_cast<Splash*>(run.page());
         ASSERT_NE(splash, nullptr);
         EXPECT_EQ(Splash::animationAsset(), QString::fromLatin1(c.asset));
         // Both files load and play for their own two seconds.
         EXPECT_TRUE(splash->isPlaying());
-        run.clock->advance(std::chrono::milliseconds(1900));
+        run.clock.advance(std::chrono::milliseconds(1900));
         EXPECT_EQ(run.route(), "/");
-        run.finishSplash();
+        finishSplash(run);
         EXPECT_EQ(run.route(), "/eula");
     }
 }
@@ -224,37 +161,37 @@ TEST(ConsentChain, AfterAnUpdateTheAgreementIsAskedAgain) {
         AppSettingsRepository::instance().setEulaAgreedVersion(QStringLiteral("0.9.0(3)"));
         store->completeAll();
     }
-    AppRun run(store);
+    AppBench run(runOver(store));
     EXPECT_EQ(AppSettingsRepository::instance().getPrivacyPolicyAgreement(), std::nullopt);
-    run.finishSplash();
+    finishSplash(run);
     EXPECT_EQ(run.route(), "/eula");
 }
 
 TEST(ConsentChain, ADeclinedPolicyGoesStraightHomeNextTimeWithoutServerRequests) {
     auto store = std::make_shared<MemorySettingsStore>();
     {
-        AppRun first(store);
-        first.finishSplash();
+        AppBench first(runOver(store));
+        finishSplash(first);
         first.click(qobject_cast<EulaScreen*>(first.page())->agreeButton());
         auto* privacy = qobject_cast<PrivacyPolicyScreen*>(first.page());
         ASSERT_NE(privacy, nullptr);
         first.click(privacy->disagreeButton());
         EXPECT_EQ(first.route(), "/home");
         EXPECT_EQ(AppSettingsRepository::instance().getPrivacyPolicyAgreement(), false);
-        first.clock->advance(std::chrono::seconds(1));
+        first.clock.advance(std::chrono::seconds(1));
         EXPECT_TRUE(first.http->requests.isEmpty());
     }
-    AppRun next(store);
-    next.finishSplash();
+    AppBench next(runOver(store));
+    finishSplash(next);
     EXPECT_EQ(next.route(), "/home");
     EXPECT_EQ(next.app->navigator().depth(), 1);
-    next.clock->advance(std::chrono::seconds(1));
+    next.clock.advance(std::chrono::seconds(1));
     EXPECT_TRUE(next.http->requests.isEmpty()) << next.http->requests.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(ConsentChain, ThePlainPrivacyPageShowsTheConsentRowThatStoresAtOnce) {
     auto store = std::make_shared<MemorySettingsStore>();
-    AppRun run(store);
+    AppBench run(runOver(store));
     privacyPolicyAgreementNotifier().update(true);
     store->completeAll();
     run.app->navigator().pushNamed(QStringLiteral("/home/privacy_policy"));
@@ -282,7 +219,7 @@ TEST(TestServerBanner, ShowsOnlyInTestServerModeAndOpensTheDeveloperPage) {
     for (const bool mode : {false, true}) {
         SCOPED_TRACE(mode ? "test server" : "production");
         auto store = std::make_shared<MemorySettingsStore>();
-        AppRun run(store);
+        AppBench run(runOver(store));
         AppSettingsRepository::instance().setTestServerMode(mode);
         store->completeAll();
         QWidget page;
@@ -295,7 +232,7 @@ TEST(TestServerBanner, ShowsOnlyInTestServerModeAndOpensTheDeveloperPage) {
                                                         : QStringLiteral("Connected to test server"));
         if (!mode) continue;
         QTest::mouseClick(banner, Qt::LeftButton);
-        run.clock->runDue();
+        run.clock.runDue();
         EXPECT_TRUE(diagnosticProvider().state());
         EXPECT_EQ(navigationProvider().state(), NavigationSection::diagnostic);
     }

@@ -1,8 +1,7 @@
 #include "view/app/my_app.h"
 #include "host/qt_window_controller.h"
+#include "app_bench.h"
 #include "log_capture.h"
-#include "manual_scheduler.h"
-#include "open_settings.h"
 #include "repositories/window_settings_repository.h"
 #include "services/app_startup.h"
 #include "services/global_state_manager.h"
@@ -41,28 +40,15 @@
 
 namespace {
 
-// A started application: settings in memory, virtual time, a frameless window sized by start-up and the
-// root application in it.
-struct RunningApp {
-    OpenSettings settings;
-    std::shared_ptr<ManualScheduler> clock = std::make_shared<ManualScheduler>();
-    QWidget host;
-    std::unique_ptr<QtWindowController> window;
-    MyApp* app = nullptr;
+// The root application's after-frame services, counted; the privacy agreement is what the test says.
+struct CountedServices {
     bool privacy = false;
     int refreshes = 0;
     int versionChecks = 0;
     int updateFlags = 0;
     std::function<void(bool)> finishVersionCheck;
 
-    explicit RunningApp(QSize view = {1024, 768}, std::optional<QString> storedLanguage = std::nullopt) {
-        settings.context.provide<Scheduler>(clock);
-        if (storedLanguage) AppSettingsRepository::instance().setLanguage(*storedLanguage);
-        WindowSettingsRepository::instance().setWindowWidth(view.width());
-        WindowSettingsRepository::instance().setWindowHeight(view.height());
-        settings.store->completeAll();
-        window = std::make_unique<QtWindowController>(host);
-        initWindowManager(*window);
+    MyAppServices services() {
         MyAppServices services;
         services.privacyAgreed = [this] { return privacy; };
         services.refreshNotifications = [this] { ++refreshes; };
@@ -71,16 +57,20 @@ struct RunningApp {
             finishVersionCheck = std::move(done);
         };
         services.setAppUpdateAvailable = [this] { ++updateFlags; };
-        app = new MyApp(*window, services);
-        window->setContent(app);
-        clock->runDue();
+        return services;
     }
-    ~RunningApp() {
-        window->setContent(nullptr);
-        delete app;
-    }
+};
 
-    Navigator& navigator() const { return app->navigator(); }
+// A started application that has not been agreed to yet, with counted services.
+struct RunningApp : CountedServices, AppBench {
+    explicit RunningApp(Options options = {}) : AppBench(withCountedServices(std::move(options))) {}
+
+private:
+    Options withCountedServices(Options options) {
+        options.consented = false;
+        options.services = services();
+        return options;
+    }
 };
 
 }  // namespace
@@ -106,7 +96,7 @@ TEST(MyApp, HomeLayoutFollowsTheViewWidth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.view.width() << "x" << c.view.height());
-        RunningApp running(c.view);
+        RunningApp running({.view = c.view});
         EXPECT_EQ(ScreenScaling::instance().designSize(), c.design);
         running.navigator().pushReplacementNamed("/home");
         QWidget* home = running.navigator().currentPage();
@@ -116,7 +106,7 @@ TEST(MyApp, HomeLayoutFollowsTheViewWidth) {
 }
 
 TEST(MyApp, HomeKeepsItsLayoutWhenTheWidthCrossesTheLimit) {
-    RunningApp running({1280, 720});
+    RunningApp running({.view = QSize(1280, 720)});
     running.navigator().pushReplacementNamed("/home");
     running.window->setSize(QSize(800, 600) + QtWindowController::kFrameExtent);
     EXPECT_TRUE(isPhoneLayoutActive());
@@ -177,7 +167,7 @@ TEST(MyApp, RouteObserverRecordsPushPopAndReplace) {
 TEST(MyApp, EveryNamedRouteOpensItsPage) {
     RunningApp running;
     ASSERT_EQ(generatedRoutes().size(), 37u);
-    for (const GeneratedRoute& route : generatedRoutes()) {
+    for (const AppRoute& route : generatedRoutes()) {
         SCOPED_TRACE(route.name.toStdString());
         running.navigator().pushNamed(route.name);
         EXPECT_EQ(running.navigator().top()->transition, RouteTransition::slideRight);
@@ -231,14 +221,14 @@ TEST(MyApp, ServerChecksRunOncePerRunAfterConsent) {
     EXPECT_EQ(running.refreshes, 0) << "nothing is fetched before the privacy policy is agreed";
     EXPECT_EQ(running.versionChecks, 0);
     running.app->rebuild();
-    running.clock->runDue();
+    running.clock.runDue();
     EXPECT_EQ(running.refreshes, 0);
 
     running.privacy = true;
     EXPECT_EQ(running.refreshes, 0) << "the checks wait for the next rebuild";
     running.app->rebuild();
     running.app->rebuild();
-    running.clock->runDue();
+    running.clock.runDue();
     EXPECT_EQ(running.refreshes, 1);
     EXPECT_EQ(running.versionChecks, 1);
     EXPECT_EQ(running.updateFlags, 0) << "the holder waits for the check's answer";
@@ -246,7 +236,7 @@ TEST(MyApp, ServerChecksRunOncePerRunAfterConsent) {
     EXPECT_EQ(running.updateFlags, 1);
 
     running.app->rebuild();
-    running.clock->runDue();
+    running.clock.runDue();
     EXPECT_EQ(running.refreshes, 1);
     EXPECT_EQ(running.versionChecks, 1);
 }
@@ -255,7 +245,7 @@ TEST(MyApp, NoUpdateFlagWhenNothingNewerIsPublished) {
     RunningApp running;
     running.privacy = true;
     running.app->rebuild();
-    running.clock->runDue();
+    running.clock.runDue();
     ASSERT_EQ(running.versionChecks, 1);
     running.finishVersionCheck(false);
     EXPECT_EQ(running.updateFlags, 0);
@@ -336,7 +326,7 @@ TEST(MyApp, LanguageComesFromTheStoredChoiceElseTheSystem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QLocale::setDefault(QLocale(QString::fromLatin1(c.system)));
-        RunningApp running({1024, 768}, c.stored);
+        RunningApp running({.language = c.stored});
         EXPECT_EQ(isJapanese(), c.japanese);
         running.navigator().pushNamed(QStringLiteral("/home/about_app"));
         auto* splash = qobject_cast<PlaceholderPage*>(running.navigator().currentPage());
@@ -351,7 +341,7 @@ TEST(MyApp, LanguageComesFromTheStoredChoiceElseTheSystem) {
 }
 
 TEST(MyApp, ChangingTheLanguageSwitchesTheCatalogueAndThePages) {
-    RunningApp running({1024, 768}, QStringLiteral("en"));
+    RunningApp running({.language = QStringLiteral("en")});
     ASSERT_FALSE(isJapanese());
     running.navigator().pushNamed(QStringLiteral("/home/about_app"));
     localeProvider().update(QLocale(QStringLiteral("ja")));
@@ -368,31 +358,30 @@ TEST(MyApp, ChangingTheLanguageSwitchesTheCatalogueAndThePages) {
 
 TEST(MyApp, AgreeingLaterStartsTheChecksAfterTheNextFrame) {
     RunningApp running;
-    running.clock->runDue();
+    running.clock.runDue();
     ASSERT_EQ(running.refreshes, 0);
     running.privacy = true;
     // The holder's change rebuilds the root application, whose post-frame action then runs the checks.
     privacyPolicyAgreementNotifier().setState(true);
     EXPECT_EQ(running.refreshes, 0);
-    running.clock->runDue();
+    running.clock.runDue();
     EXPECT_EQ(running.refreshes, 1);
     EXPECT_EQ(running.versionChecks, 1);
 }
 
 TEST(MyApp, TheHomePageStartsDeviceDiscovery) {
     RunningApp running;
-    auto emulator = std::make_shared<DeviceEmulator>(*running.clock);
-    running.settings.context.provide<HidApi>(emulator);
+    const auto& emulator = running.emulator;
     emulator->plugTransmitter();
-    running.clock->advance(std::chrono::seconds(2));
+    running.clock.advance(std::chrono::seconds(2));
     EXPECT_EQ(emulator->enumerationCount(), 0) << "nothing looks for sets before the home page";
     running.navigator().pushReplacementNamed("/home");
-    running.clock->advance(std::chrono::seconds(2));
+    running.clock.advance(std::chrono::seconds(2));
     EXPECT_GT(emulator->enumerationCount(), 0);
 }
 
 TEST(MyApp, HomeWithoutHidAccessStillOpens) {
-    RunningApp running;
+    RunningApp running({.hidAccess = false});
     LogCapture log;
     running.navigator().pushReplacementNamed("/home");
     EXPECT_NE(qobject_cast<HomeTablet*>(running.navigator().currentPage()), nullptr);
@@ -445,6 +434,23 @@ TEST(MyApp, FollowsTheThemeOfTheSelectedSet) {
     }
 }
 
+TEST(MyApp, AnAgreedStartLeadsFromTheSplashStraightHomeInTheLayoutOfTheWindow) {
+    AppBench running;
+    ASSERT_NE(running.page<Splash>(), nullptr);
+    running.advance(std::chrono::milliseconds(2100));
+    EXPECT_EQ(running.route(), "/home");
+    EXPECT_NE(running.page<HomeTablet>(), nullptr);
+    EXPECT_EQ(running.picture().size(), AppBench::desktop);
+
+    running.resize(AppBench::phone);
+    running.replace(QStringLiteral("/home"));
+    EXPECT_NE(running.page<Home>(), nullptr);
+    EXPECT_EQ(running.picture().size(), AppBench::phone);
+    running.setLanguage(QStringLiteral("ja"));
+    EXPECT_TRUE(isJapanese());
+    EXPECT_EQ(AppSettingsRepository::instance().getLanguage(), QStringLiteral("ja"));
+}
+
 TEST(MyAppMessageArea, ABarStaysItsTimeAndANewOneTakesThePlaceOfTheShownOne) {
     using std::chrono::milliseconds;
     using std::chrono::seconds;
@@ -458,7 +464,7 @@ TEST(MyAppMessageArea, ABarStaysItsTimeAndANewOneTakesThePlaceOfTheShownOne) {
         SnackBarHost& host = AppContext::current().service<SnackBarHost>();
         SnackBarArea& area = *running.app->snackBarArea();
         host.showSnackBar({QStringLiteral("first"), std::nullopt}, c.duration);
-        running.clock->advance(milliseconds(3000));
+        running.clock.advance(milliseconds(3000));
         host.showSnackBar({QStringLiteral("second"), std::nullopt}, c.duration);
         EXPECT_EQ(area.text(), "second");
         const auto texts = area.findChildren<QLabel*>(QStringLiteral("snackBarText"));
@@ -466,12 +472,12 @@ TEST(MyAppMessageArea, ABarStaysItsTimeAndANewOneTakesThePlaceOfTheShownOne) {
                   1)
             << "never queued";
         // The first bar's time ends, not the second's.
-        running.clock->advance(c.duration - milliseconds(3001));
+        running.clock.advance(c.duration - milliseconds(3001));
         EXPECT_TRUE(area.isShowing());
-        running.clock->advance(milliseconds(3000));
+        running.clock.advance(milliseconds(3000));
         EXPECT_TRUE(area.isShowing());
         EXPECT_TRUE(area.isVisible());
-        running.clock->advance(milliseconds(1));
+        running.clock.advance(milliseconds(1));
         EXPECT_FALSE(area.isShowing());
         EXPECT_FALSE(area.isVisible());
     }
@@ -503,12 +509,12 @@ TEST(MyAppMessageArea, HidingClosesTheBarAndAButtonRunsItsActionWithoutClosingIt
     QTest::mouseClick(area.actionButton(), Qt::LeftButton);
     EXPECT_FALSE(area.isShowing());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    running.clock->advance(std::chrono::seconds(6));
+    running.clock.advance(std::chrono::seconds(6));
     EXPECT_FALSE(area.isShowing());
 }
 
 TEST(MyAppMessageArea, ABarLiesOverTheBottomOfWhateverPageIsPushed) {
-    RunningApp running({1024, 768});
+    RunningApp running({.view = QSize(1024, 768)});
     running.navigator().setTransitionsEnabled(false);
     running.navigator().pushReplacementNamed("/home");
     running.navigator().push(Route{

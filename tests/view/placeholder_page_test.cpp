@@ -23,7 +23,7 @@ TEST(PlaceholderPageTest, EveryNameFitsTheNarrowestViewOfEachLayout) {
     for (const QSize view : views) {
         AppContext context;
         ScreenScaling::instance().configure(QSizeF(view));
-        for (const GeneratedRoute& route : generatedRoutes()) {
+        for (const AppRoute& route : generatedRoutes()) {
             SCOPED_TRACE(testing::Message()
                          << view.width() << "x" << view.height() << " " << route.pageName.toStdString());
             PlaceholderPage page(route.name, route.pageName);

@@ -1,4 +1,7 @@
-#include "notifications_bench.h"
+#include "notification_cache_text.h"
+#include "platform/wall_clock.h"
+#include "recording_url_launcher.h"
+#include "server_test_bench.h"
 #include "services/app_config.h"
 #include "view/notifications/new_app_update_available_button.h"
 #include "view/notifications/notice_banner_button.h"
@@ -20,6 +23,25 @@ DisplayedNotification urgent(const QString& id, const QString& title, const QStr
 }
 
 const QString kPushPath = QStringLiteral("/zeb_push_notify.json");
+
+// A stored notification cache and read marks, with the privacy policy agreed, a recording browser and
+// the local server (which has no notification document) for the refreshes.
+struct NotificationsBench : ServerTestBench {
+    std::shared_ptr<RecordingUrlLauncher> browser = std::make_shared<RecordingUrlLauncher>();
+
+    explicit NotificationsBench(const QList<DisplayedNotification>& cache, const QStringList& seen = {}) {
+        context.provide<UrlLauncher>(browser);
+        context.provide<WallClock>(
+            std::make_shared<FixedWallClock>(QDateTime({2025, 3, 10}, {12, 0}, QTimeZone(0)), QTimeZone(0)));
+        settings->setValue("privacyPolicyAgreement", true, {});
+        settings->setValue("push_notify_cache", notificationCacheText(cache), {});
+        if (!seen.isEmpty()) settings->setValue("seen_push_notify_message_ids", seen, {});
+        settings->completeAll();
+    }
+    [[nodiscard]] QStringList seen() const {
+        return settings->getStringList("seen_push_notify_message_ids").value_or(QStringList());
+    }
+};
 
 }  // namespace
 

@@ -1,4 +1,6 @@
-#include "notifications_bench.h"
+#include "app_bench.h"
+#include "notification_cache_text.h"
+#include "platform/wall_clock.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/notifications/mark_all_as_read_button.h"
 #include "view/notifications/notification_list_tile.h"
@@ -7,6 +9,7 @@
 #include "view/notifications/notifications_list_page.h"
 #include "view/notifications/notifications_screen.h"
 #include "view_model/notifications_badge_count_notifier.h"
+#include "view_model/privacy_policy_agreement_notifier.h"
 #include "view_model/notifications_selected_index_notifier.h"
 #include "view_model/push_notify_cache_notifier.h"
 
@@ -23,6 +26,40 @@ DisplayedNotification info(const QString& id, const QString& date = {}) {
     return {{"id", id},     {"title", "T" + id}, {"message", "M" + id + "\nmore"},
             {"date", date}, {"url", ""},         {"priority", "Info"}};
 }
+
+// The running application over a stored notification cache and read marks, on 10 March 2025 at noon
+// UTC; the section's pages are placed over its home page.
+struct SectionBench {
+    explicit SectionBench(const QList<DisplayedNotification>& cache, const QStringList& seenIds = {},
+                                bool agreed = true, QSize view = AppBench::phone)
+        : app({.view = view, .settings = seeded(cache, seenIds)}) {
+        app.context.provide<WallClock>(
+            std::make_shared<FixedWallClock>(QDateTime({2025, 3, 10}, {12, 0}, QTimeZone(0)), QTimeZone(0)));
+        if (!agreed) privacyPolicyAgreementNotifier().update(false);
+        app.advance(std::chrono::milliseconds(100));
+    }
+
+    template <class Page>
+    Page* place(Page* page) {
+        app.navigator().push(Route{{QStringLiteral("/home/notifications"), {}}, page, RouteTransition::none});
+        return page;
+    }
+    [[nodiscard]] QStringList seen() const {
+        return app.settings->getStringList("seen_push_notify_message_ids").value_or(QStringList());
+    }
+    [[nodiscard]] QWidget* currentPage() const { return app.navigator().currentPage(); }
+
+    static std::shared_ptr<MemorySettingsStore> seeded(const QList<DisplayedNotification>& cache,
+                                                      const QStringList& seenIds) {
+        auto store = std::make_shared<MemorySettingsStore>();
+        store->setValue("push_notify_cache", notificationCacheText(cache), {});
+        if (!seenIds.isEmpty()) store->setValue("seen_push_notify_message_ids", seenIds, {});
+        store->completeAll();
+        return store;
+    }
+
+    AppBench app;
+};
 
 void tap(QWidget* row) {
     QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(5, 5));
@@ -41,16 +78,16 @@ QStringList titles(const NotificationsSection& section) {
 }  // namespace
 
 TEST(NotificationsListPage, ARowTapMarksItReadAndOpensItsDetailWithThePositions) {
-    NotificationsBench bench({info("a"), info("b", "2099-01-01"), info("c"), info("d")});
+    SectionBench bench({info("a"), info("b", "2099-01-01"), info("c"), info("d")});
     auto* page = bench.place(new NotificationsListPage);
     EXPECT_EQ(titles(*page), QStringList({"Ta", "Tc", "Td"})) << "a notice whose day has not come waits";
     EXPECT_EQ(page->countText(), "3 items");
     EXPECT_EQ(page->rows().at(1)->firstLine(), "Mc");
 
     tap(page->rows().at(1));
-    bench.settings->completeAll();
+    bench.app.settings->completeAll();
     EXPECT_EQ(bench.seen(), QStringList({"c"}));
-    auto* detail = qobject_cast<NotificationsDetailPage*>(bench.navigator->currentPage());
+    auto* detail = qobject_cast<NotificationsDetailPage*>(bench.currentPage());
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->title(), "Notifications(2/3)");
     EXPECT_EQ(detail->noticeTitle(), "Tc");
@@ -60,7 +97,7 @@ TEST(NotificationsListPage, ARowTapMarksItReadAndOpensItsDetailWithThePositions)
     EXPECT_EQ(detail->detailsButton(), nullptr);
 
     detail->nextButton()->click();
-    bench.settings->completeAll();
+    bench.app.settings->completeAll();
     EXPECT_EQ(detail->title(), "Notifications(3/3)");
     EXPECT_FALSE(detail->nextButton()->isEnabled());
     EXPECT_EQ(bench.seen(), QStringList({"c", "d"}));
@@ -68,20 +105,20 @@ TEST(NotificationsListPage, ARowTapMarksItReadAndOpensItsDetailWithThePositions)
 }
 
 TEST(NotificationsListPage, ARowNoLongerActiveIsMarkedReadAndOpensNothing) {
-    NotificationsBench bench({info("a"), info("b")});
+    SectionBench bench({info("a"), info("b")});
     auto* page = bench.place(new NotificationsListPage);
     // The cache loses "b" while the page keeps its rows.
     pushNotifyCacheProvider().setState({info("a")});
     settle();
     ASSERT_EQ(titles(*page), QStringList({"Ta", "Tb"}));
     tap(page->rows().at(1));
-    bench.settings->completeAll();
+    bench.app.settings->completeAll();
     EXPECT_EQ(bench.seen(), QStringList({"b"}));
-    EXPECT_EQ(bench.navigator->currentPage(), page);
+    EXPECT_EQ(bench.currentPage(), page);
 }
 
 TEST(NotificationsDetailPage, TitlesItsPlaceAndStepsOnlyThroughTheUnreadRows) {
-    NotificationsBench bench({info("a"), info("b"), info("c"), info("d")}, {"b"});
+    SectionBench bench({info("a"), info("b"), info("c"), info("d")}, {"b"});
     {
         NotificationsDetailPage single(0, {2});
         EXPECT_EQ(single.title(), "Notifications(1/1)");
@@ -94,8 +131,8 @@ TEST(NotificationsDetailPage, TitlesItsPlaceAndStepsOnlyThroughTheUnreadRows) {
     settle();
     ASSERT_EQ(titles(*page), QStringList({"Ta", "Tc", "Td"}));
     tap(page->rows().at(0));
-    bench.settings->completeAll();
-    auto* detail = qobject_cast<NotificationsDetailPage*>(bench.navigator->currentPage());
+    bench.app.settings->completeAll();
+    auto* detail = qobject_cast<NotificationsDetailPage*>(bench.currentPage());
     ASSERT_NE(detail, nullptr);
     QStringList seenTitles{detail->noticeTitle()};
     while (detail->nextButton()->isEnabled()) {
@@ -107,7 +144,7 @@ TEST(NotificationsDetailPage, TitlesItsPlaceAndStepsOnlyThroughTheUnreadRows) {
 }
 
 TEST(NotificationsListPage, AfterMarkAllUnderUnreadTheRowsStayUntilTheToggleIsPressed) {
-    NotificationsBench bench({info("a"), info("b"), info("c")}, {"a"});
+    SectionBench bench({info("a"), info("b"), info("c")}, {"a"});
     auto* page = bench.place(new NotificationsListPage);
     page->pressToggle(true);
     settle();
@@ -117,10 +154,10 @@ TEST(NotificationsListPage, AfterMarkAllUnderUnreadTheRowsStayUntilTheToggleIsPr
     ASSERT_NE(markAll, nullptr);
     ASSERT_TRUE(markAll->button()->isEnabled());
     markAll->button()->click();
-    auto* dialog = bench.window.findChild<MarkAllAsReadDialog*>();
+    auto* dialog = bench.app.host.findChild<MarkAllAsReadDialog*>();
     ASSERT_NE(dialog, nullptr);
     dialog->markButton()->click();
-    bench.settings->completeAll();
+    bench.app.settings->completeAll();
     settle();
     EXPECT_TRUE(dialog->isFinished());
     EXPECT_EQ(titles(*page), QStringList({"Tb", "Tc"}));
@@ -135,20 +172,20 @@ TEST(NotificationsListPage, AfterMarkAllUnderUnreadTheRowsStayUntilTheToggleIsPr
 }
 
 TEST(NotificationsListPage, AFailedMarkAllWriteStillClosesTheDialog) {
-    NotificationsBench bench({info("a"), info("b")});
+    SectionBench bench({info("a"), info("b")});
     auto* page = bench.place(new NotificationsListPage);
     page->findChild<MarkAllAsReadButton*>()->button()->click();
-    auto* dialog = bench.window.findChild<MarkAllAsReadDialog*>();
+    auto* dialog = bench.app.host.findChild<MarkAllAsReadDialog*>();
     ASSERT_NE(dialog, nullptr);
-    bench.settings->completions().failWritesWith(QStringLiteral("disk full"));
+    bench.app.settings->completions().failWritesWith(QStringLiteral("disk full"));
     dialog->markButton()->click();
-    bench.settings->completeAll();
+    bench.app.settings->completeAll();
     EXPECT_TRUE(dialog->isFinished());
     EXPECT_EQ(notificationsBadgeCountProvider().state(), 2);
 }
 
 TEST(NotificationsListPage, APageFirstBuiltWithoutNoticesKeepsItsEmptyList) {
-    NotificationsBench bench({});
+    SectionBench bench({});
     auto* page = bench.place(new NotificationsListPage);
     EXPECT_EQ(page->view(), NotificationsSection::View::empty);
     pushNotifyCacheProvider().setState({info("a")});
@@ -162,18 +199,17 @@ TEST(NotificationsListPage, APageFirstBuiltWithoutNoticesKeepsItsEmptyList) {
 }
 
 TEST(NotificationsListPage, TheConsentGatePushesThePrivacyPolicy) {
-    NotificationsBench bench({info("a")}, {}, false);
+    SectionBench bench({info("a")}, {}, false);
     auto* page = bench.place(new NotificationsListPage);
     EXPECT_EQ(page->view(), NotificationsSection::View::consentGate);
     auto* button = page->findChild<QPushButton*>(QStringLiteral("viewPrivacyPolicy"));
     ASSERT_NE(button, nullptr);
     button->click();
-    ASSERT_NE(bench.navigator->top(), nullptr);
-    EXPECT_EQ(bench.navigator->top()->settings.name, QStringLiteral("/home/privacy_policy"));
+    EXPECT_EQ(bench.app.route(), QStringLiteral("/home/privacy_policy"));
 }
 
 TEST(NotificationsScreen, ThePaneFollowsTheSelectionAndTheToggleClearsIt) {
-    NotificationsBench bench({info("a"), info("b"), info("c")}, {"a"}, true, {1280, 800});
+    SectionBench bench({info("a"), info("b"), info("c")}, {"a"}, true, AppBench::desktop);
     auto* screen = bench.place(new NotificationsScreen);
     EXPECT_EQ(screen->pane(), NotificationsScreen::Pane::placeholder);
 
@@ -181,7 +217,7 @@ TEST(NotificationsScreen, ThePaneFollowsTheSelectionAndTheToggleClearsIt) {
     settle();
     ASSERT_EQ(titles(*screen), QStringList({"Tb", "Tc"}));
     tap(screen->rows().at(1));
-    bench.settings->completeAll();
+    bench.app.settings->completeAll();
     settle();
     EXPECT_EQ(screen->pane(), NotificationsScreen::Pane::notice);
     EXPECT_EQ(screen->paneTitle(), "Tc");
@@ -193,7 +229,7 @@ TEST(NotificationsScreen, ThePaneFollowsTheSelectionAndTheToggleClearsIt) {
     EXPECT_EQ(notificationsSelectedIndexProvider().state(), std::nullopt);
     EXPECT_EQ(screen->pane(), NotificationsScreen::Pane::placeholder) << "b is still unread";
 
-    bench.settings->setValue("seen_push_notify_message_ids", QStringList{"a", "b", "c"}, {});
+    bench.app.settings->setValue("seen_push_notify_message_ids", QStringList{"a", "b", "c"}, {});
     notificationsBadgeCountProvider().invalidate();
     settle();
     EXPECT_EQ(screen->pane(), NotificationsScreen::Pane::empty) << "unread only, and nothing is unread";
@@ -202,12 +238,12 @@ TEST(NotificationsScreen, ThePaneFollowsTheSelectionAndTheToggleClearsIt) {
 TEST(NotificationsScreen, DetailsHereOpensTheLinkAsStored) {
     DisplayedNotification linked = info("a");
     linked["url"] = QStringLiteral("https://news.example/a");
-    NotificationsBench bench({linked}, {}, true, {1280, 800});
+    SectionBench bench({linked}, {}, true, AppBench::desktop);
     auto* screen = bench.place(new NotificationsScreen);
     tap(screen->rows().at(0));
-    bench.settings->completeAll();
+    bench.app.settings->completeAll();
     settle();
     ASSERT_NE(screen->detailsButton(), nullptr);
     screen->detailsButton()->click();
-    EXPECT_EQ(bench.browser->opened, QStringList({"https://news.example/a"}));
+    EXPECT_EQ(bench.app.browser->opened, QStringList({"https://news.example/a"}));
 }

@@ -9,16 +9,33 @@
 #include "view/home/home.h"
 #include "view/home/home_tablet.h"
 
-const QStringList& fixedRouteNames() {
-    static const QStringList names{QStringLiteral("/"), QStringLiteral("/eula"),
-                                   QStringLiteral("/privacy_policy"), QStringLiteral("/home")};
-    return names;
+namespace {
+
+// The layout chosen when the route is built stays while the page is shown.
+QWidget* homePage(const AppRoute&) {
+    if (isPhoneLayoutActive()) return new Home();
+    return new HomeTablet();
 }
 
-const std::vector<GeneratedRoute>& generatedRoutes() {
-    static const std::vector<GeneratedRoute> routes{
-        {"/home/eula", "EulaScreen", {}},
-        {"/home/privacy_policy", "PrivacyPolicyScreen", {}},
+constexpr auto kFixed = RouteTransition::none;
+
+}  // namespace
+
+QWidget* placeholderPageFor(const AppRoute& route) {
+    auto* page = new PlaceholderPage(route.name, route.pageName);
+    if (route.resultFlag) page->setProperty("result", *route.resultFlag);
+    return page;
+}
+
+const std::vector<AppRoute>& appRoutes() {
+    static const std::vector<AppRoute> routes{
+        {"/", "Splash", {}, pageOf<Splash>, kFixed},
+        {"/eula", "EulaScreen", {}, pageOf<EulaScreen>, kFixed},
+        {"/privacy_policy", "PrivacyPolicyScreen", {}, pageOf<PrivacyPolicyScreen>, kFixed},
+        {"/home", "Home", {}, homePage, kFixed},
+        // The plain forms of the two consent pages, opened from the settings.
+        {"/home/eula", "EulaScreen", {}, pageOf<EulaScreen>},
+        {"/home/privacy_policy", "PrivacyPolicyScreen", {}, pageOf<PrivacyPolicyScreen>},
         {"/home/about_app", "AboutAppScreen", {}},
         {"/home/product_info", "ProductInfoScreen", {}},
         {"/home/select_device", "SelectDeviceScreen", {}},
@@ -58,37 +75,33 @@ const std::vector<GeneratedRoute>& generatedRoutes() {
     return routes;
 }
 
-namespace {
-
-QWidget* fixedPage(const QString& name) {
-    if (name == QLatin1String("/")) return new Splash();
-    if (name == QLatin1String("/eula")) return new EulaScreen(name);
-    if (name == QLatin1String("/privacy_policy")) return new PrivacyPolicyScreen(name);
-    // The layout chosen when the route is built stays while the page is shown.
-    if (isPhoneLayoutActive()) return new Home();
-    return new HomeTablet();
+const QStringList& fixedRouteNames() {
+    static const QStringList names = [] {
+        QStringList out;
+        for (const AppRoute& route : appRoutes())
+            if (route.transition == kFixed) out << route.name;
+        return out;
+    }();
+    return names;
 }
 
-// The pages of later parts of the application take the place of these placeholders one by one.
-QWidget* generatedPage(const GeneratedRoute& route) {
-    // The plain forms of the two consent pages, opened from the settings.
-    if (route.pageName == QLatin1String("EulaScreen")) return new EulaScreen(route.name);
-    if (route.pageName == QLatin1String("PrivacyPolicyScreen")) return new PrivacyPolicyScreen(route.name);
-    auto* page = new PlaceholderPage(route.name, route.pageName);
-    if (route.resultFlag) page->setProperty("result", *route.resultFlag);
-    return page;
+const std::vector<AppRoute>& generatedRoutes() {
+    static const std::vector<AppRoute> routes = [] {
+        std::vector<AppRoute> out;
+        for (const AppRoute& route : appRoutes())
+            if (route.transition != kFixed) out.push_back(route);
+        return out;
+    }();
+    return routes;
 }
-
-}  // namespace
 
 Route makeAppRoute(const RouteSettings& settings) {
     const QString name = settings.name.value_or(QString());
-    if (fixedRouteNames().contains(name)) return {settings, fixedPage(name), RouteTransition::none};
-    for (const GeneratedRoute& route : generatedRoutes()) {
+    for (const AppRoute& route : appRoutes()) {
         if (route.name != name) continue;
         RouteSettings withResult = settings;
         if (route.resultFlag) withResult.arguments = *route.resultFlag;
-        return {withResult, generatedPage(route), RouteTransition::slideRight};
+        return {withResult, route.page(route), route.transition};
     }
     // An unknown name still yields a sliding route; its page reports the error and the application
     // carries on.

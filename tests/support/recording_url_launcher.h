@@ -5,12 +5,13 @@
 #include <QStringList>
 
 // The browser: it keeps every address it was asked to open.
-class RecordingBrowser final : public UrlLauncher {
+class RecordingUrlLauncher final : public UrlLauncher {
 public:
     bool canLaunch(const QUrl&) const override { return true; }
     bool launch(const QUrl& url) override {
         opened << url.toString();
         return true;
     }
+
     QStringList opened;
 };

@@ -1,12 +1,8 @@
-#pragma once
-
 // Gallery sheets of the notification centre: the section of the layout with a fixture cache (read and
 // unread notices, with and without dates and links), the detail page, the empty state, the consent
 // gate and the three banners, each over the running application's home page.
 
-#include "app_context.h"
-#include "manual_scheduler.h"
-#include "memory_settings_store.h"
+#include "gallery_sheet.h"
 #include "platform/wall_clock.h"
 #include "repositories/app_settings_repository.h"
 #include "view/app/navigator.h"
@@ -29,9 +25,9 @@
 #include <functional>
 #include <memory>
 
-namespace notification_sheets {
+namespace {
 
-inline QList<DisplayedNotification> fixtureCache(bool japanese) {
+QList<DisplayedNotification> fixtureCache(bool japanese) {
     const auto pick = [japanese](const char* en, const char* ja) {
         return QString::fromUtf8(japanese ? ja : en);
     };
@@ -66,26 +62,24 @@ inline QList<DisplayedNotification> fixtureCache(bool japanese) {
     };
 }
 
-// Draws each state and hands it to `save` with its name; false when a file could not be written.
-inline bool render(Navigator& navigator, QWidget& host, QSize view, ManualScheduler& clock,
-                   MemorySettingsStore& store, bool japanese,
-                   const std::function<QWidget*(QSize)>& blankSheet,
-                   const std::function<bool(QWidget&, const QString&)>& save) {
+void drawNotifications(GallerySheet& sheet) {
+    const QSize view = sheet.view;
+    const bool japanese = sheet.japanese();
+    Navigator& navigator = sheet.app.navigator();
     AppContext::current().provide<WallClock>(std::make_shared<FixedWallClock>(
         QDateTime({2025, 3, 10}, {12, 0}, QTimeZone(0)), QTimeZone(9 * 3600)));
-    const bool phone = isPhoneScreenMain(QSizeF(view));
-    bool ok = true;
+    const bool phone = sheet.layout == QLatin1String("phone");
     const auto shoot = [&](QWidget* page, const QString& name) {
         navigator.push(Route{{QStringLiteral("/home/notifications_sheet"), {}}, page, RouteTransition::none});
-        clock.advance(std::chrono::milliseconds(600));
-        ok = save(host, name) && ok;
+        sheet.app.advance(std::chrono::milliseconds(600));
+        sheet.save(name);
         navigator.pop();
-        clock.advance(std::chrono::milliseconds(50));
+        sheet.app.advance(std::chrono::milliseconds(50));
     };
 
     privacyPolicyAgreementNotifier().setState(true);
     AppSettingsRepository::instance().setSeenPushNotifyMessageIds({QStringLiteral("n3")});
-    store.completeAll();
+    sheet.app.settings->completeAll();
     pushNotifyCacheProvider().setState(fixtureCache(japanese));
     notificationsBadgeCountProvider().invalidate();
     if (phone) {
@@ -101,23 +95,23 @@ inline bool render(Navigator& navigator, QWidget& host, QSize view, ManualSchedu
 
     // The three banners and the bell with counts, on a sheet of their own.
     appUpdateAvailableProvider().setState(true);
-    std::unique_ptr<QWidget> sheet(blankSheet(view));
-    auto* column = new QVBoxLayout(sheet.get());
+    std::unique_ptr<QWidget> banners(blankSheet(view));
+    auto* column = new QVBoxLayout(banners.get());
     column->setContentsMargins(wMaxPx(16), wMaxPx(16), wMaxPx(16), wMaxPx(16));
     column->setSpacing(wMaxPx(12));
-    column->addWidget(new PriorityPushNotifyButton(PriorityLevel::urgent, sheet.get()));
-    column->addWidget(new NewAppUpdateAvailableButton(sheet.get()));
-    column->addWidget(new PriorityPushNotifyButton(PriorityLevel::important, sheet.get()));
+    column->addWidget(new PriorityPushNotifyButton(PriorityLevel::urgent, banners.get()));
+    column->addWidget(new NewAppUpdateAvailableButton(banners.get()));
+    column->addWidget(new PriorityPushNotifyButton(PriorityLevel::important, banners.get()));
     auto* bells = new QHBoxLayout;
-    bells->addWidget(new NotificationsBadgeIcon(Qt::white, wMax(44), false, sheet.get()));
-    bells->addWidget(new NotificationsBadgeIcon(Qt::white, wMax(44), true, sheet.get()));
+    bells->addWidget(new NotificationsBadgeIcon(Qt::white, wMax(44), false, banners.get()));
+    bells->addWidget(new NotificationsBadgeIcon(Qt::white, wMax(44), true, banners.get()));
     bells->addStretch(1);
     column->addLayout(bells);
     column->addStretch(1);
-    sheet->show();
-    clock.advance(std::chrono::milliseconds(600));
-    ok = save(*sheet, QStringLiteral("notification_banners")) && ok;
-    sheet.reset();
+    banners->show();
+    sheet.app.advance(std::chrono::milliseconds(600));
+    sheet.save(QStringLiteral("notification_banners"), *banners);
+    banners.reset();
     appUpdateAvailableProvider().setState(false);
 
     pushNotifyCacheProvider().setState({});
@@ -126,7 +120,8 @@ inline bool render(Navigator& navigator, QWidget& host, QSize view, ManualSchedu
     privacyPolicyAgreementNotifier().setState(false);
     shoot(phone ? static_cast<QWidget*>(new NotificationsListPage) : new NotificationsScreen,
           QStringLiteral("notifications_consent"));
-    return ok;
 }
 
-}  // namespace notification_sheets
+const bool registered = registerGallerySheet("notifications", drawNotifications);
+
+}  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app_bench.h"
+
+#include <QDir>
+#include <QSize>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <string>
+
+// A sheet of the gallery: one or more pictures drawn over a running application of its own, in one
+// layout and language, which starts on the home page with the emulated set connected. A sheet lives in
+// a file of its own under tests/tools/gallery/ and registers itself there:
+//
+//   const bool registered = registerGallerySheet("about_app", [](GallerySheet& sheet) {
+//       sheet.app.push(QStringLiteral("/home/about_app"));
+//       sheet.save(QStringLiteral("about_app"));           // the window
+//       std::unique_ptr<QWidget> widget(blankSheet(sheet.view));
+//       sheet.save(QStringLiteral("plain"), *widget);      // any widget, e.g. one on blankSheet(view)
+//   });
+//
+// Pictures are written as <layout>_<language>_<name>.png.
+struct GallerySheet {
+    AppBench& app;
+    QSize view;
+    QString layout;  // "phone" or "desktop"
+    QString language;
+    QDir out;
+    // The emulated transmitter of the connected set.
+    std::shared_ptr<EmulatedDevice> transmitter;
+    bool ok = true;
+
+    [[nodiscard]] bool japanese() const { return language == QLatin1String("ja"); }
+    // Writes the window.
+    void save(const QString& name);
+    // Writes `widget` at its own size.
+    void save(const QString& name, QWidget& widget);
+};
+
+// An empty widget of the view's size on the main background, to lay pieces out on.
+[[nodiscard]] QWidget* blankSheet(QSize view);
+
+using GallerySheetFunction = void (*)(GallerySheet& sheet);
+
+// Adds a sheet; the sheets are drawn in the order of their names. Returns true, for a namespace-scope
+// constant to hold.
+bool registerGallerySheet(const char* name, GallerySheetFunction draw);
+[[nodiscard]] const std::map<std::string, GallerySheetFunction>& gallerySheets();
