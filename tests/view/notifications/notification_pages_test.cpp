@@ -1,6 +1,7 @@
 #include "app_bench.h"
 #include "notification_cache_text.h"
 #include "platform/wall_clock.h"
+#include "view/common/my_tooltip.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/notifications/mark_all_as_read_button.h"
 #include "view/notifications/notification_list_tile.h"
@@ -9,8 +10,8 @@
 #include "view/notifications/notifications_list_page.h"
 #include "view/notifications/notifications_screen.h"
 #include "view_model/notifications_badge_count_notifier.h"
-#include "view_model/privacy_policy_agreement_notifier.h"
 #include "view_model/notifications_selected_index_notifier.h"
+#include "view_model/privacy_policy_agreement_notifier.h"
 #include "view_model/push_notify_cache_notifier.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ DisplayedNotification info(const QString& id, const QString& date = {}) {
 // UTC; the section's pages are placed over its home page.
 struct SectionBench {
     explicit SectionBench(const QList<DisplayedNotification>& cache, const QStringList& seenIds = {},
-                                bool agreed = true, QSize view = AppBench::phone)
+                          bool agreed = true, QSize view = AppBench::phone)
         : app({.view = view, .settings = seeded(cache, seenIds)}) {
         app.context.provide<WallClock>(
             std::make_shared<FixedWallClock>(QDateTime({2025, 3, 10}, {12, 0}, QTimeZone(0)), QTimeZone(0)));
@@ -50,7 +51,7 @@ struct SectionBench {
     [[nodiscard]] QWidget* currentPage() const { return app.navigator().currentPage(); }
 
     static std::shared_ptr<MemorySettingsStore> seeded(const QList<DisplayedNotification>& cache,
-                                                      const QStringList& seenIds) {
+                                                       const QStringList& seenIds) {
         auto store = std::make_shared<MemorySettingsStore>();
         store->setValue("push_notify_cache", notificationCacheText(cache), {});
         if (!seenIds.isEmpty()) store->setValue("seen_push_notify_message_ids", seenIds, {});
@@ -246,4 +247,15 @@ TEST(NotificationsScreen, DetailsHereOpensTheLinkAsStored) {
     ASSERT_NE(screen->detailsButton(), nullptr);
     screen->detailsButton()->click();
     EXPECT_EQ(bench.app.browser->opened, QStringList({"https://news.example/a"}));
+}
+
+TEST(NotificationsListPage, ANoticeWithoutIdStaysUnreadAndKeepsMarkAllEnabled) {
+    SectionBench bench({info(""), info("a")}, {"a"});
+    auto* page = bench.place(new NotificationsListPage);
+    ASSERT_EQ(page->rows().size(), 2);
+    EXPECT_FALSE(page->rows().at(0)->isRead());
+    EXPECT_TRUE(page->rows().at(1)->isRead());
+    auto* markAll = page->findChild<MarkAllAsReadButton*>();
+    EXPECT_TRUE(markAll->button()->isEnabled());
+    EXPECT_EQ(markAll->tooltip()->message(), "Mark all notifications as read.");
 }
