@@ -159,8 +159,8 @@ TEST(NotificationsListPage, AfterMarkAllUnderUnreadTheRowsStayUntilTheToggleIsPr
     ASSERT_NE(dialog, nullptr);
     dialog->markButton()->click();
     bench.app.settings->completeAll();
-    settle();
     EXPECT_TRUE(dialog->isFinished());
+    settle();
     EXPECT_EQ(titles(*page), QStringList({"Tb", "Tc"}));
     for (auto* row : page->rows()) EXPECT_TRUE(row->isRead());
     markAll = page->findChild<MarkAllAsReadButton*>();
