@@ -1,8 +1,10 @@
 #include "host/native_plugins.h"
 
 #include "host/hidapi_hid_api.h"
+#include "host/immediate_process_exit.h"
 #include "host/qt_audio_player.h"
 #include "host/qt_audio_recorder.h"
+#include "host/qt_file_picker.h"
 #include "host/qt_keychain_secure_store.h"
 #include "host/qt_permissions.h"
 #include "host/qt_screen_info.h"
@@ -28,14 +30,19 @@ PluginRegistrant nativePlugins(QWidget& window) {
         .add<ScreenInfo>(QStringLiteral("screen information"),
                          [&window] { return std::make_shared<QtScreenInfo>(&window); })
         .add<UrlLauncher>(QStringLiteral("opening URLs"), [] { return std::make_shared<QtUrlLauncher>(); })
-        .add<WindowController>(QStringLiteral("desktop window control"), [&window] {
+        .add<WindowController>(QStringLiteral("desktop window control"),
+                               [&window] {
 #ifdef _WIN32
-            // On Windows `window` is the view inside the host's own top-level window.
-            return std::make_shared<Win32WindowController>(window);
+                                   // On Windows `window` is the view inside the host's own top-level window.
+                                   return std::make_shared<Win32WindowController>(window);
 #else
             return std::make_shared<QtWindowController>(window);
 #endif
-        });
+                               })
+        .add<FilePicker>(QStringLiteral("file selection"),
+                         [&window] { return std::make_shared<QtFilePicker>(window); })
+        .add<ProcessExit>(QStringLiteral("process exit"),
+                          [] { return std::make_shared<ImmediateProcessExit>(); });
     return plugins;
 }
 

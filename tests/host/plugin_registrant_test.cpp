@@ -2,8 +2,10 @@
 #include "host/native_plugins.h"
 #include "platform/audio_player.h"
 #include "platform/audio_recorder.h"
+#include "platform/file_picker.h"
 #include "platform/hid_api.h"
 #include "platform/permissions.h"
+#include "platform/process_exit.h"
 #include "platform/screen_info.h"
 #include "platform/secure_store.h"
 #include "platform/url_launcher.h"
@@ -57,7 +59,8 @@ TEST(NativePlugins, RegisteredInTheHostOrder) {
     // no second registration of its own.
     const QStringList hostOrder{"secure string storage", "HID device access",     "audio playback",
                                 "permissions",           "audio recording",       "screen information",
-                                "opening URLs",          "desktop window control"};
+                                "opening URLs",          "desktop window control", "file selection",
+                                "process exit"};
     QWidget window;
     EXPECT_EQ(nativePlugins(window).names(), hostOrder);
 
@@ -70,6 +73,8 @@ TEST(NativePlugins, RegisteredInTheHostOrder) {
     EXPECT_NE(context.service<AudioPlayerFactory>().create(), nullptr);
     EXPECT_NE(context.service<AudioRecorderFactory>().create(), nullptr);
     EXPECT_TRUE(context.hasService<UrlLauncher>());
+    EXPECT_TRUE(context.hasService<FilePicker>());
+    EXPECT_TRUE(context.hasService<ProcessExit>());
     context.service<WindowController>().setTitle(QStringLiteral("TAVRION Engine"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("TAVRION Engine"));
 }

@@ -417,11 +417,36 @@ TEST(FirmwareDownloadInfo, NewerTransmitterFirmware) {
          TargetType::txnxp,
          false},
         {"not a number is not older", {"215", "12x", "310", "", "105"}, std::nullopt, false},
+        {"three digits stay decimal", {"215", "12A", "310", "", "105"}, std::nullopt, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const FirmwareDownloadInfo info = c.forced ? server.withForceUpdate(*c.forced, true) : server;
         EXPECT_EQ(info.isTransmitterNewFirmwareAvailable(c.current), c.newer);
+    }
+}
+
+TEST(FirmwareDownloadInfo, EightDigitVersionsCompareAsHexadecimal) {
+    struct Case {
+        const char* server;
+        const char* device;
+        bool newer;
+    };
+    const Case cases[] = {
+        {"1037A000", "10379FFF", true},   // letters on both sides
+        {"10380000", "1037A000", true},   // a decimal reading refuses the device's version
+        {"1037A000", "10380000", false},  // ... and would call this one older
+        {"1037a000", "1037A000", false},  // either case
+        {"10379037", "10379036", true},   // digits only: the decimal outcome
+        {"1037G000", "10370000", false},  // not hexadecimal: neither newer nor older
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.server) + " over " + c.device);
+        FirmwareDownloadInfo server;
+        server.txhdmi = {QString::fromLatin1(c.server)};
+        server.rxintelligo = {QString::fromLatin1(c.server)};
+        EXPECT_EQ(server.isTransmitterNewFirmwareAvailable({"", "", "", QString::fromLatin1(c.device), ""}), c.newer);
+        EXPECT_EQ(server.isNeckspeakerNewFirmwareAvailable({"", "", QString::fromLatin1(c.device)}), c.newer);
     }
 }
 

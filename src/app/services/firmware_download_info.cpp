@@ -1,10 +1,11 @@
 #include "services/firmware_download_info.h"
 
 #include "app_context.h"
+#include "core/logger.h"
+#include "model/state/model_catalogue.h"
+#include "model/utils/firmware_version.h"
 #include "platform/http_client.h"
 #include "services/app_config.h"
-#include "model/state/model_catalogue.h"
-#include "core/logger.h"
 #include "services/server_document.h"
 
 #include <QRegularExpression>
@@ -37,20 +38,17 @@ QString orPlaceholder(const UpdateTarget& target, const QString& placeholder) {
 }
 
 // The server offers something newer for this component: forced, or both versions known and the
-// current one smaller. A version that is not a decimal number never counts as older or newer.
-bool isNewer(const UpdateTarget& server, const QString& current, const char* component) {
+// current one smaller. A version that is not a number of its kind never counts as older or newer.
+bool isNewer(const UpdateTarget& server, const QString& current, TargetType target) {
     if (server.forceUpdate) return true;
     if (server.version.isEmpty() || current.isEmpty()) return false;
-    bool serverOk = false, currentOk = false;
-    const qlonglong offered = server.version.toLongLong(&serverOk);
-    const qlonglong running = current.toLongLong(&currentOk);
-    if (!serverOk || !currentOk) {
+    if (!firmwareVersionValue(target, server.version) || !firmwareVersionValue(target, current)) {
         logger().warning(
             QStringLiteral("Firmware version not comparable for %1: server \"%2\", device \"%3\"")
-                .arg(QLatin1String(component), server.version, current));
+                .arg(enumText(target), server.version, current));
         return false;
     }
-    return running < offered;
+    return isNewerFirmwareVersion(target, server.version, current);
 }
 }  // namespace
 
@@ -115,15 +113,17 @@ QString FirmwareDownloadInfo::neckspeakerVersion() const {
 }
 
 bool FirmwareDownloadInfo::isTransmitterNewFirmwareAvailable(const TransmitterVersions& current) const {
-    if (isNewer(txnxp, current.txnxp, "txnxp") && isValidNxpVersion(current.txnxp)) return true;
-    return isNewer(txskyworks, current.txskyworks, "txskyworks") || isNewer(txdsp, current.txdsp, "txdsp") ||
-           isNewer(txhdmi, current.txhdmi, "txhdmi") ||
-           isNewer(txbluetooth, current.txbluetooth, "txbluetooth");
+    if (isNewer(txnxp, current.txnxp, TargetType::txnxp) && isValidNxpVersion(current.txnxp)) return true;
+    return isNewer(txskyworks, current.txskyworks, TargetType::txskyworks) ||
+           isNewer(txdsp, current.txdsp, TargetType::txdsp) ||
+           isNewer(txhdmi, current.txhdmi, TargetType::txhdmi) ||
+           isNewer(txbluetooth, current.txbluetooth, TargetType::txbluetooth);
 }
 
 bool FirmwareDownloadInfo::isNeckspeakerNewFirmwareAvailable(const NeckspeakerVersions& current) const {
-    return isNewer(rxmcu, current.rxmcu, "rxmcu") || isNewer(rxskyworks, current.rxskyworks, "rxskyworks") ||
-           isNewer(rxintelligo, current.rxintelligo, "rxintelligo");
+    return isNewer(rxmcu, current.rxmcu, TargetType::rxmcu) ||
+           isNewer(rxskyworks, current.rxskyworks, TargetType::rxskyworks) ||
+           isNewer(rxintelligo, current.rxintelligo, TargetType::rxintelligo);
 }
 
 bool FirmwareDownloadInfo::isValidNxpVersion(const QString& version) {
@@ -249,7 +249,8 @@ void FirmwareDownloadInfo::downloadFirmwareInfo(std::size_t slot, std::function<
     }
     const QUrl url(AppConfig::firmwareDownloadInfoUrl(document->model, document->region));
     AppContext::current().service<HttpClient>().get(
-        url, kRequestTimeout, [slot, url, document, done = std::move(done)](const HttpResponse& response) mutable {
+        url, kRequestTimeout,
+        [slot, url, document, done = std::move(done)](const HttpResponse& response) mutable {
             if (response.status != 200) {
                 logger().info(QStringLiteral("Firmware version information not fetched from %1: %2")
                                   .arg(url.toString(), response.answered() ? QString::number(response.status)

@@ -2,6 +2,7 @@
 
 #include "home_view_bench.h"
 #include "view/common/animated_visibility.h"
+#include "view/common/screen_scaling.h"
 #include "view/home/equalizer_displays.h"
 
 #include <QLabel>
@@ -159,4 +160,24 @@ TEST(EqualizerDisplays, TheRowsFollowTheCombinedDisplay) {
     EXPECT_FALSE(phone.front()->options().useFrontRearMethod);
     EXPECT_TRUE(phone.rearVisibility()->isShown());
     EXPECT_EQ(phone.rear()->sliders().size(), 12u);
+}
+
+TEST(HomeEqualizer, ABandAtEitherEndShowsItsWholeThumbOverTheSameTrack) {
+    EqBench bench(7, true);
+    MobileEqualizerDisplays phone(bench.page());
+    for (HomeEqualizer* row : {bench.displays->combined(), bench.displays->front(), phone.front()}) {
+        SCOPED_TRACE(row->options().sliderWidth);
+        MySlider* slider = row->sliders().at(0);
+        const double half = slider->theme().thumbSize.width() / 2;
+        // The thumb's half beyond the track's end lies inside the slider, at 0 and at 24 alike.
+        EXPECT_GE(slider->positionOf(0) - half, 0);
+        EXPECT_LE(slider->positionOf(24) + half, slider->height());
+        // The track itself keeps the arrangement's length, where the grid picture draws its scale.
+        const double scale = row->options().scale * wMax(1);
+        EXPECT_NEAR(slider->positionOf(24) - slider->positionOf(0), row->options().sliderWidth * scale, 1.0);
+        // A press at the track's top end still gives 24.
+        EXPECT_EQ(slider->valueAt(slider->positionOf(24)), 24);
+        EXPECT_EQ(slider->valueAt(slider->height()), 24);
+        EXPECT_EQ(slider->valueAt(0), 0);
+    }
 }

@@ -58,6 +58,11 @@ int MySlider::length() const {
     return orientation_ == Qt::Horizontal ? width() : height();
 }
 
+void MySlider::setEndInset(double inset) {
+    endInset_ = std::max(0.0, inset);
+    update();
+}
+
 double MySlider::along(QPointF point) const {
     return orientation_ == Qt::Horizontal ? point.x() : height() - point.y();
 }
@@ -80,16 +85,17 @@ std::optional<int> MySlider::divisions() const {
 
 double MySlider::valueAt(double along) const {
     const double span = max_ - min_;
-    if (length() <= 0 || span <= 0) return min_;
-    double t = std::clamp(along / length(), 0.0, 1.0);
+    const double track = length() - 2 * endInset_;
+    if (track <= 0 || span <= 0) return min_;
+    double t = std::clamp((along - endInset_) / track, 0.0, 1.0);
     if (const auto parts = divisions(); parts && *parts > 0) t = std::round(t * *parts) / *parts;
     return min_ + t * span;
 }
 
 double MySlider::positionOf(double value) const {
     const double span = max_ - min_;
-    if (span <= 0) return 0;
-    return (std::clamp(value, min_, max_) - min_) / span * length();
+    if (span <= 0) return endInset_;
+    return endInset_ + (std::clamp(value, min_, max_) - min_) / span * (length() - 2 * endInset_);
 }
 
 QSize MySlider::sizeHint() const {
@@ -160,6 +166,7 @@ void MySlider::paintEvent(QPaintEvent*) {
         painter.rotate(-90);
         box = QRectF(0, 0, height(), width());
     }
+    box.adjust(endInset_, 0, -endInset_, 0);
     const double enable = isEnabled() ? 1.0 : 0.0;
     const QPointF thumb(positionOf(displayedValue()), box.center().y());
     if (track_ == TrackShape::centre)

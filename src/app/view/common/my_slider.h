@@ -53,6 +53,10 @@ public:
     [[nodiscard]] double positionOf(double value) const;
     // The slider's length along its axis.
     [[nodiscard]] int length() const;
+    // Room left free at both ends of the track, so a thumb at either end is drawn whole; the values
+    // lie along the rest.
+    void setEndInset(double inset);
+    [[nodiscard]] double endInset() const { return endInset_; }
 
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -78,6 +82,7 @@ private:
     Look look_ = standardSliderThemeData;
     TrackShape track_ = TrackShape::custom;
     Qt::Orientation orientation_ = Qt::Horizontal;
+    double endInset_ = 0;
     bool accepted_ = false;
     bool dragJustStarted_ = false;
     bool dragging_ = false;

@@ -77,6 +77,36 @@ void drawShape(QPainter& p, PaintedIconShape shape, const QColor& color) {
             p.drawLine(QPointF(11, 13), QPointF(20, 4));
             p.drawPolyline(QPolygonF({QPointF(14, 4), QPointF(20, 4), QPointF(20, 10)}));
             break;
+        case PaintedIconShape::edit: {
+            QPainterPath pencil;
+            pencil.moveTo(4, 20);
+            pencil.lineTo(5, 15.5);
+            pencil.lineTo(15.5, 5);
+            pencil.lineTo(19, 8.5);
+            pencil.lineTo(8.5, 19);
+            pencil.closeSubpath();
+            p.drawPath(pencil);
+            p.drawLine(QPointF(13, 7.5), QPointF(16.5, 11));
+            break;
+        }
+        case PaintedIconShape::swapHorizontal:
+            p.drawLine(QPointF(4, 8), QPointF(19, 8));
+            p.drawPolyline(QPolygonF({QPointF(15, 4), QPointF(19, 8), QPointF(15, 12)}));
+            p.drawLine(QPointF(5, 16), QPointF(20, 16));
+            p.drawPolyline(QPolygonF({QPointF(9, 12), QPointF(5, 16), QPointF(9, 20)}));
+            break;
+        case PaintedIconShape::equalizer:
+            p.setPen(QPen(color, 3, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(QPointF(6, 20), QPointF(6, 11));
+            p.drawLine(QPointF(12, 20), QPointF(12, 4));
+            p.drawLine(QPointF(18, 20), QPointF(18, 14));
+            break;
+        case PaintedIconShape::expandMore:
+            p.drawPolyline(QPolygonF({QPointF(6, 9), QPointF(12, 15), QPointF(18, 9)}));
+            break;
+        case PaintedIconShape::expandLess:
+            p.drawPolyline(QPolygonF({QPointF(6, 15), QPointF(12, 9), QPointF(18, 15)}));
+            break;
         case PaintedIconShape::addCircle:
             p.drawEllipse(QPointF(12, 12), 9, 9);
             p.drawLine(QPointF(12, 7.5), QPointF(12, 16.5));

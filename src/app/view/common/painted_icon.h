@@ -15,6 +15,11 @@ enum class PaintedIconShape {
     check,            // a tick
     warningTriangle,  // a filled triangle with an exclamation mark
     openInNew,        // a box with an arrow leaving its corner
+    edit,             // a pencil
+    swapHorizontal,   // two arrows, one to the right above one to the left
+    equalizer,        // three upright bars of different heights
+    expandMore,       // a downward chevron
+    expandLess,       // an upward chevron
     addCircle,        // a plus in a circle
     power,            // the power symbol: a ring open at the top with a bar through the gap
     bell,             // a filled bell with its clapper

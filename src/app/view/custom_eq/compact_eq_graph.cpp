@@ -7,9 +7,15 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace {
 
 constexpr double kCornerRadius = 8;
+// Where the tall grid picture draws its lines for 24 and 0, in its own height.
+constexpr double kGridPictureHeight = 348;
+constexpr double kGridTopLine = 14;
+constexpr double kGridBottomLine = 334;
 
 std::vector<int> orFlat(std::optional<std::vector<int>> values) {
     return values ? std::move(*values) : std::vector<int>(12, 12);
@@ -57,10 +63,14 @@ QRect CompactEqGraph::graphRect() const {
 
 void CompactEqGraph::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // The grid covers the card's inner area, from 8 below its top to 8 above its bottom, moved 8 left.
-    const int space = wMaxPx(8);
-    background_->setGeometry(-space, space, width(), height() - 2 * space);
-    curves_->setGeometry(graphRect());
+    // The grid's top and bottom lines (24 and 0) lie on the curves' top and bottom; the grid is moved
+    // 8 left, so its scale sits beside the curves.
+    const QRect curves = graphRect();
+    const double gridHeight = curves.height() * kGridPictureHeight / (kGridBottomLine - kGridTopLine);
+    const double gridTop = curves.top() - gridHeight * kGridTopLine / kGridPictureHeight;
+    background_->setGeometry(-wMaxPx(8), static_cast<int>(std::lround(gridTop)), width(),
+                             static_cast<int>(std::lround(gridHeight)));
+    curves_->setGeometry(curves);
 }
 
 void CompactEqGraph::paintEvent(QPaintEvent*) {

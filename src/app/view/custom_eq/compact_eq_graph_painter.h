@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/custom_eq/operation_target.h"
+#include "view_model/custom_eq/operation_target.h"
 
 #include <QPointF>
 #include <QSizeF>

@@ -149,6 +149,24 @@ void showCenteredModalDialogWithBackdrop(QWidget* context, MyDialog* dialog, Dia
     }
 }
 
+void showModalDialog(QWidget* context, MyDialog* dialog, DialogDone done) {
+    if (dialog == nullptr) {
+        if (done) done(std::nullopt);
+        return;
+    }
+    Navigator* navigator = navigatorOf(context);
+    QString error = QStringLiteral("no navigator");
+    if (navigator != nullptr) {
+        dialog->setOnFinished(done);
+        if (showCenteredDialogWithBackdrop(*navigator, dialog, &error)) return;
+        dialog->setOnFinished({});
+    }
+    logger().error(QStringLiteral("Error showing dialog (key=\"") + dialog->shortDescription() + QStringLiteral("\"): ") +
+                   error);
+    dialog->deleteLater();
+    if (done) done(std::nullopt);
+}
+
 void closeDialogsOver(Navigator& navigator) {
     QWidget* window = navigator.window();
     if (window == nullptr) return;

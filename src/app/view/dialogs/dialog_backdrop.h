@@ -55,6 +55,11 @@ private:
 // first, so `done` may open the same kind again.
 void showCenteredModalDialogWithBackdrop(QWidget* context, MyDialog* dialog, DialogDone done = {});
 
+// Opens `dialog` centred over the window of `context`'s navigator on the same backdrop, as a plain
+// modal dialog of a page that is itself a dialog: any number of its kind may be open. `done` gets its
+// result when it closes, or none at once when it cannot be shown.
+void showModalDialog(QWidget* context, MyDialog* dialog, DialogDone done = {});
+
 // Opens `dialog` over `navigator`'s window; false with a reason when that cannot be done.
 [[nodiscard]] bool showCenteredDialogWithBackdrop(Navigator& navigator, MyDialog* dialog, QString* error);
 

@@ -87,7 +87,11 @@ HomeEqualizer::HomeEqualizer(Options options, QWidget* parent) : QWidget(parent)
             0, 24, 1, true, area_);
         slider->setOrientation(Qt::Vertical);
         slider->setLook(options_.sliderTheme);
-        slider->setGeometry(QRectF(x, top, thickness, sliderLength).toRect());
+        // The track keeps its place and length; the slider reaches half a thumb beyond both of its
+        // ends, so a band at 0 or 24 shows its whole thumb.
+        const double inset = slider->theme().thumbSize.width() / 2;
+        slider->setEndInset(inset);
+        slider->setGeometry(QRectF(x, top - inset, thickness, sliderLength + 2 * inset).toRect());
         // A tap on a band that does not move explains why.
         slider->installEventFilter(this);
         sliders_.push_back(slider);

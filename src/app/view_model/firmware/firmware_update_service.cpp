@@ -1,5 +1,55 @@
 #include "view_model/firmware/firmware_update_service.h"
 
+#include "core/logger.h"
+#include "model/managers/tavrion_list_manager.h"
+#include "model/managers/tavrion_manager.h"
+#include "model/state/model_catalogue.h"
+#include "model/utils/firmware_version.h"
+#include "platform/file_picker.h"
+#include "platform/process_exit.h"
+#include "services/firmware/firmware_file.h"
+#include "services/firmware/firmware_updater.h"
+#include "services/firmware_download_info.h"
+#include "view_model/zeb_control_view_model.h"
+
+#include <QFile>
+
+#include <array>
+#include <span>
+
+namespace {
+constexpr std::array kTransmitterOrder{TargetType::txdsp, TargetType::txskyworks, TargetType::txnxp};
+// The HDMI and Bluetooth chips of second-generation transmitters.
+constexpr std::array kSecondGenerationOrder{TargetType::txhdmi, TargetType::txbluetooth};
+constexpr std::array kNeckspeakerOrder{TargetType::rxmcu, TargetType::rxskyworks, TargetType::rxintelligo};
+
+// Only transmitters that report HDMI and Bluetooth versions have those chips to write.
+bool hasHdmiAndBluetoothChips(Model model) {
+    return modelEdition(model).versionRequest == EnmCommand::getTransmitterVersionQ50Request;
+}
+
+// The components of one part of a set of this model, in writing order.
+std::vector<TargetType> componentsOf(ZebDeviceType part, Model model) {
+    if (part == ZebDeviceType::neckspeaker) return {kNeckspeakerOrder.begin(), kNeckspeakerOrder.end()};
+    std::vector<TargetType> order(kTransmitterOrder.begin(), kTransmitterOrder.end());
+    if (hasHdmiAndBluetoothChips(model))
+        order.insert(order.end(), kSecondGenerationOrder.begin(), kSecondGenerationOrder.end());
+    return order;
+}
+}  // namespace
+
+FirmwareUpdateService::FirmwareUpdateService() {
+    // The control view model hears every device event first: the controller reads the records it
+    // keeps in the list of sets.
+    (void)zebControlViewModelProvider();
+    tavrionManager().addListener(this);
+}
+
+FirmwareUpdateService::~FirmwareUpdateService() {
+    tavrionManager().removeListener(this);
+    if (reconnectTimer_ != kNoTimer) cancelTimer(AppContext::current().service<Scheduler>(), reconnectTimer_);
+}
+
 void FirmwareUpdateService::setScreen(FirmwareUpdateScreenType screen) {
     if (screen == FirmwareUpdateScreenType::updating || screen == FirmwareUpdateScreenType::error)
         publish([](FirmwareUpdateState& s) { s.navigationLocked = true; });
@@ -65,4 +115,263 @@ void FirmwareUpdateService::updateTransmitterUpdateCompleted() {
 
 void FirmwareUpdateService::updateNeckspeakerUpdateCompleted() {
     publish([](FirmwareUpdateState& s) { s.neckspeakerUpdateCompleted = true; });
+}
+
+// ---- Page actions ----
+
+void FirmwareUpdateService::onPressedSelectFile() {
+    AppContext& context = AppContext::current();
+    if (!context.hasService<FilePicker>()) {
+        logger().warning(QStringLiteral("No file picker: a package cannot be chosen"));
+        return;
+    }
+    context.service<FilePicker>().pickFile(QStringLiteral("bin"), [this](std::optional<QString> path) {
+        if (!path) return;
+        updatePath(*path);
+        QFile file(*path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            logger().debug(QStringLiteral("* ") + file.errorString());
+            takePackage({nullptr, file.errorString()});
+            return;
+        }
+        takePackage(FirmwareFile::read(file));
+    });
+}
+
+void FirmwareUpdateService::takePackage(const FirmwareFileResult& result) {
+    if (!result) {
+        logger().debug(QStringLiteral("* ") + result.error);
+        // The path now names the refused file: Next must not go on with the package before it.
+        _firmwareFile.reset();
+        updateFirmwareFileIsValid(false);
+        updateIncludeTransmitter(false);
+        updateIncludeNeckspeaker(false);
+        return;
+    }
+    _firmwareFile = result.file;
+    logger().info(_firmwareFile->toString());
+    evaluateFirmwareData();
+}
+
+void FirmwareUpdateService::onDownloadFile(const QUrl& url, std::function<void(bool)> done) {
+    FirmwareFile::download(url, [this, done = std::move(done)](FirmwareFileResult result) {
+        const auto answer = [&done](bool ok) {
+            if (done) done(ok);
+        };
+        if (!result) {
+            logger().debug(QStringLiteral("* ") + result.error);
+            answer(false);
+            return;
+        }
+        // The server's address comes from its own document; a package for another set is not kept.
+        const auto& set = state().tavrionModel;
+        if (set && (result.file->model() != set->model() || result.file->region() != set->region())) {
+            logger().debug(QStringLiteral("* The package is for %1, not for the set's %2")
+                               .arg(modelEdition(result.file->model(), result.file->region()).code,
+                                    modelEdition(set->model(), set->region()).code));
+            answer(false);
+            return;
+        }
+        _firmwareFile = result.file;
+        evaluateFirmwareData();
+        logger().info(_firmwareFile->toString());
+        updatePath(QString());
+        answer(true);
+    });
+}
+
+void FirmwareUpdateService::evaluateFirmwareData() {
+    if (!_firmwareFile) return;
+    updateIncludeTransmitter(_firmwareFile->hasFirmwareForTx());
+    updateIncludeNeckspeaker(_firmwareFile->hasFirmwareForRx());
+    updateFirmwareFileIsValid(true);
+}
+
+std::optional<TavrionModel> FirmwareUpdateService::findMatchingTransmitter() const {
+    if (!_firmwareFile) return std::nullopt;
+    for (const TavrionModel& record : tavrionListManager().list()) {
+        if (record.communicationType() == CommunicationType::usb &&
+            record.transmitterConnectionState() != ZebConnectionState::disconnected &&
+            isModelRegion(record.model(), record.region()) && record.uuid() != kUsbDummyUuid)
+            return record;
+    }
+    return std::nullopt;
+}
+
+void FirmwareUpdateService::onPressedNextOnPortal() {
+    if (!state().includeTransmitter) {
+        setScreen(FirmwareUpdateScreenType::neckspeaker);
+        return;
+    }
+    showMatchingTransmitter(FirmwareUpdateScreenType::transmitter);
+}
+
+void FirmwareUpdateService::showMatchingTransmitter(FirmwareUpdateScreenType page) {
+    if (const auto record = findMatchingTransmitter()) {
+        updateTavrionModel(*record);
+    } else {
+        // The set record stays as it was; the page waits for a transmitter to connect.
+        logger().info(QStringLiteral("No connected transmitter fits the package"));
+        updateTransmitterConnectionState(ZebConnectionState::disconnected);
+    }
+    setScreen(page);
+}
+
+bool FirmwareUpdateService::updating() const {
+    return updater_ && updater_->busy();
+}
+
+bool FirmwareUpdateService::onPressedUpdateStart(ZebDeviceType deviceType) {
+    const std::shared_ptr<const TavrionModel> record = state().tavrionModel;
+    if (!record || !isTargetModel(deviceType)) return false;
+    if (updating()) {
+        logger().info(QStringLiteral("Update Start ignored: an update is running"));
+        return false;
+    }
+    if (!_firmwareFile) return true;
+
+    std::vector<TargetType> order;
+    for (const TargetType target : componentsOf(deviceType, record->model()))
+        prepareOrder(order, target, currentVersion(*record, target));
+    QStringList names;
+    for (const TargetType target : order) names << enumText(target);
+    logger().info(QStringLiteral("update list: [") + names.join(QStringLiteral(", ")) + QLatin1Char(']'));
+    updateDeviceType(deviceType);
+
+    if (order.empty()) {
+        setScreen(FirmwareUpdateScreenType::upToDate);
+        return true;
+    }
+    const std::shared_ptr<TavrionDevice> link = record->tavrionDevice();
+    updatingUuid_ = link ? link->uuid() : QString();
+    auto updater = std::make_shared<FirmwareUpdater>(_firmwareFile, std::move(order));
+    updater_ = updater;
+    std::weak_ptr<FirmwareUpdater> weak = updater;
+    updater->updateAsync(link, *this, [this, weak](UpdateAsyncResult result) {
+        if (result == UpdateAsyncResult::updateResultSuccess) return;
+        logger().info(QStringLiteral("Firmware update failed: ") + enumText(result));
+        if (state().updateScreen != FirmwareUpdateScreenType::error)
+            setScreen(FirmwareUpdateScreenType::error);
+    });
+    setScreen(FirmwareUpdateScreenType::updating);
+    return true;
+}
+
+void FirmwareUpdateService::onPressedNextOnUpdating(bool isNext) {
+    if (!isNext) {
+        exitApplication();
+        return;
+    }
+    const auto& record = state().tavrionModel;
+    const bool usb = !record || record->communicationType() == CommunicationType::usb;
+    setScreen(usb ? FirmwareUpdateScreenType::neckspeaker
+                  : FirmwareUpdateScreenType::neckspeakerLeadPcUpdate);
+}
+
+void FirmwareUpdateService::onPressedNextOnUpToDate() {
+    if (state().deviceType == ZebDeviceType::transmitter && state().includeNeckspeaker) {
+        setScreen(FirmwareUpdateScreenType::neckspeaker);
+        return;
+    }
+    exitApplication();
+}
+
+void FirmwareUpdateService::exitApplication() {
+    logger().info(QStringLiteral("Closing the application after the firmware update"));
+    AppContext& context = AppContext::current();
+    if (!context.hasService<ProcessExit>()) {
+        logger().warning(QStringLiteral("No process exit: the application stays open"));
+        return;
+    }
+    context.service<ProcessExit>().exit(0);
+}
+
+// ---- Queries ----
+
+bool FirmwareUpdateService::canUpdate(const TavrionModel& record, bool targetTransmitter,
+                                      bool targetNeckspeaker) const {
+    if (record.transmitterConnectionState() == ZebConnectionState::disconnected) return false;
+    if (!isModelRegion(record.model(), record.region())) return false;
+    if (record.uuid() == kBleDemoUuid || record.uuid() == kUsbDummyUuid) return false;
+    return !isUpToDate(record, targetTransmitter, targetNeckspeaker);
+}
+
+bool FirmwareUpdateService::isUpToDate(const TavrionModel& record, bool targetTransmitter,
+                                       bool targetNeckspeaker) const {
+    if (!_firmwareFile || _firmwareFile->model() != record.model()) return false;
+    if (_firmwareFile->forced()) return false;
+    bool newer = false;
+    const auto check = [&](ZebDeviceType part) {
+        for (const TargetType target : componentsOf(part, record.model()))
+            newer = isHigher(target, currentVersion(record, target)) || newer;
+    };
+    if (targetTransmitter) check(ZebDeviceType::transmitter);
+    if (targetNeckspeaker) check(ZebDeviceType::neckspeaker);
+    return !newer;
+}
+
+bool FirmwareUpdateService::isModelRegion(Model model, Region region) const {
+    return _firmwareFile && _firmwareFile->model() == model && _firmwareFile->region() == region;
+}
+
+bool FirmwareUpdateService::isTargetModel(ZebDeviceType deviceType) const {
+    const auto& record = state().tavrionModel;
+    if (!record || !_firmwareFile) return false;
+    // The neck speakers of every model take the same images; a transmitter only its own model's and
+    // edition's.
+    if (deviceType == ZebDeviceType::neckspeaker) return true;
+    return isModelRegion(record->model(), record->region());
+}
+
+bool FirmwareUpdateService::isHigher(TargetType target, const QString& current) const {
+    const FirmwareImage* image = _firmwareFile ? _firmwareFile->getImage(target) : nullptr;
+    return image && isNewerFirmwareVersion(target, image->version(), current);
+}
+
+void FirmwareUpdateService::prepareOrder(std::vector<TargetType>& order, TargetType target,
+                                         const QString& current) const {
+    const FirmwareImage* image = _firmwareFile ? _firmwareFile->getImage(target) : nullptr;
+    if (!image) return;
+    const auto& record = state().tavrionModel;
+    const bool serverForced =
+        record && FirmwareDownloadInfo::getUpdateForceFlag(record->model(), record->region(), target);
+    if (_firmwareFile->forced() || serverForced) {
+        order.push_back(target);
+        logger().info(enumText(target) + QStringLiteral(": forced"));
+        return;
+    }
+    if (isNewerFirmwareVersion(target, image->version(), current)) order.push_back(target);
+    logger().info(enumText(target) + QStringLiteral(": new: ") + image->version() +
+                  QStringLiteral(" current: ") + current);
+}
+
+QString FirmwareUpdateService::targetModelName() const {
+    if (!_firmwareFile) return {};
+    return QLatin1String(modelEdition(_firmwareFile->model(), _firmwareFile->region()).code);
+}
+
+bool FirmwareUpdateService::isXVQ50() const {
+    return _firmwareFile && _firmwareFile->model() == Model::xvq50;
+}
+
+QString FirmwareUpdateService::currentVersion(const TavrionModel& record, TargetType target) {
+    switch (target) {
+        case TargetType::txnxp:
+            return record.txNxpVersion();
+        case TargetType::txskyworks:
+            return record.txSkyworksVersion();
+        case TargetType::rxmcu:
+            return record.rxMcuVersion();
+        case TargetType::rxskyworks:
+            return record.rxSkyworksVersion();
+        case TargetType::rxintelligo:
+            return record.rxIntelligoVersion();
+        case TargetType::txdsp:
+            return record.txDspVersion();
+        case TargetType::txhdmi:
+            return record.txHdmiVersion();
+        case TargetType::txbluetooth:
+            return record.txBluetoothVersion();
+    }
+    return {};
 }

@@ -37,16 +37,22 @@ bool HomeLogic::hasCustomEqFrontRearMismatch(const TavrionModel& state) {
     return false;
 }
 
-void HomeLogic::handleEqDisplayToggle(bool newValue, ZebControlViewModel& viewModel, const AskToCombine& ask) {
+void HomeLogic::handleEqDisplayToggle(bool newValue, ZebControlViewModel& viewModel, const AskToCombine& ask,
+                                      std::function<void()> done) {
+    const auto finish = [done = std::move(done)] {
+        if (done) done();
+    };
     if (!newValue || !hasCustomEqFrontRearMismatch(viewModel.state())) {
         viewModel.updateDisplayBothFrontRearEq(newValue);
-        return;
+        return finish();
     }
-    if (!ask) return;
-    ask([&viewModel](bool consent) {
-        if (!consent) return;
-        viewModel.updateCustomEqValueRearFollowFront();
-        viewModel.updateDisplayBothFrontRearEq(true);
+    if (!ask) return finish();
+    ask([&viewModel, finish](bool consent) {
+        if (consent) {
+            viewModel.updateCustomEqValueRearFollowFront();
+            viewModel.updateDisplayBothFrontRearEq(true);
+        }
+        finish();
     });
 }
 

@@ -28,7 +28,9 @@ public:
     // Switches the combined front/rear display of the selected set. Turning it on over differing halves
     // first asks; only consent makes every slot's rear follow its front (and reach the set) before the
     // flag changes. Turning it off only stores the flag: the separate rows show the values as they are.
-    static void handleEqDisplayToggle(bool newValue, ZebControlViewModel& viewModel, const AskToCombine& ask);
+    // `done` runs once the switch is over, whatever the answer.
+    static void handleEqDisplayToggle(bool newValue, ZebControlViewModel& viewModel, const AskToCombine& ask,
+                                      std::function<void()> done = {});
 
     // Whether the record holds everything the equalizer display shows: a current sound mode, three
     // custom slots and a value for every band. Without it the bands lie flat and take no input.
