@@ -14,6 +14,7 @@
 #include "view/notifications/notifications_screen.h"
 #include "view/notifications/priority_push_notify_button.h"
 #include "view_model/app_update_available_notifier.h"
+#include "view_model/navigation_notifier.h"
 #include "view_model/notifications_badge_count_notifier.h"
 #include "view_model/notifications_selected_index_notifier.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
@@ -82,6 +83,13 @@ void drawNotifications(GallerySheet& sheet) {
     sheet.app.settings->completeAll();
     pushNotifyCacheProvider().setState(fixtureCache(japanese));
     notificationsBadgeCountProvider().invalidate();
+    // The section where the main window shows it, with the bell's count in the navigation.
+    navigationProvider().setState(NavigationSection::notifications);
+    sheet.app.advance(std::chrono::milliseconds(600));
+    sheet.save(QStringLiteral("notifications_in_home"));
+    navigationProvider().setState(NavigationSection::control);
+    sheet.app.advance(std::chrono::milliseconds(600));
+
     if (phone) {
         notificationsSelectedIndexProvider().setState(std::nullopt);
         shoot(new NotificationsListPage, QStringLiteral("notifications"));
