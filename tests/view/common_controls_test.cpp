@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,24 @@ TEST(AnimatedVisibility, GrowsFromNothingAndShrinksBackOverHalfASecond) {
     EXPECT_GT(box.presence(), 0.8) << "ease-in: slow to start going";
     holders.clock->advance(milliseconds(300));
     EXPECT_EQ(box.sizeHint().height(), 0);
+}
+
+TEST(AnimatedVisibility, AWrappedTextGetsTheLinesItNeedsAtItsWidthAndWhenItGrows) {
+    HolderTestContext holders;
+    auto* child = new QWidget;
+    auto* column = new QVBoxLayout(child);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* text = new QLabel(QStringLiteral("one short line"));
+    text->setWordWrap(true);
+    column->addWidget(text);
+    AnimatedVisibility box(true, child);
+    box.resize(120, box.sizeHint().height());
+    const int oneLine = box.height();
+    text->setText(QString(QStringLiteral("many words that wrap ")).repeated(12));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_GT(box.height(), 3 * oneLine) << "the new text takes many lines at 120 pixels";
+    EXPECT_EQ(box.height(), text->heightForWidth(120)) << "as many lines as the text needs at that width";
+    EXPECT_EQ(child->height(), box.height()) << "nothing of the text is cut off";
 }
 
 TEST(RotatingIndicator, TurnsOnceEveryTwoSecondsEasedWithinEachTurn) {

@@ -171,16 +171,14 @@ TEST(MyApp, EveryNamedRouteOpensItsPage) {
         SCOPED_TRACE(route.name.toStdString());
         running.navigator().pushNamed(route.name);
         EXPECT_EQ(running.navigator().top()->transition, RouteTransition::slideRight);
-        // The consent pages open in their plain form; the pages of later parts are placeholders.
-        if (route.pageName == QLatin1String("EulaScreen") ||
-            route.pageName == QLatin1String("PrivacyPolicyScreen")) {
-            QWidget* consent = running.navigator().currentPage();
-            EXPECT_EQ(consent->objectName(), route.pageName);
+        // A built page names itself after its route's page (the consent pages open in their plain
+        // form); the pages still to come are placeholders.
+        auto* page = qobject_cast<PlaceholderPage*>(running.navigator().currentPage());
+        if (page == nullptr) {
+            EXPECT_EQ(running.navigator().currentPage()->objectName(), route.pageName);
             running.navigator().pop();
             continue;
         }
-        auto* page = qobject_cast<PlaceholderPage*>(running.navigator().currentPage());
-        ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->routeName(), route.name);
         EXPECT_EQ(page->pageName(), route.pageName);
         EXPECT_EQ(running.navigator().top()->transition, RouteTransition::slideRight);

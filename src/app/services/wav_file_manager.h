@@ -31,7 +31,7 @@ public:
     // The bytes of the last finished recording. Other features may put a WAV of their own here (the
     // PC audio-output check stores its test tone), which the play key then plays.
     [[nodiscard]] const std::optional<QByteArray>& recording() const { return recording_; }
-    void setRecording(QByteArray wav) { recording_ = std::move(wav); }
+    void setRecording(std::optional<QByteArray> wav) { recording_ = std::move(wav); }
 
 private:
     std::optional<QString> path_;

@@ -8,6 +8,7 @@
 #include "view/consent/splash.h"
 #include "view/home/home.h"
 #include "view/home/home_tablet.h"
+#include "view/setup/usb_game_speaker_check_screen.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ const std::vector<AppRoute>& appRoutes() {
         {"/home/pairing_guidance/select_transmitter", "PairingGuidanceSelectTransmitter", {}},
         {"/home/bluetooth_activation", "BluetoothActivateiOS", {}},
         {"/home/bluetooth_activation2", "BluetoothActivateiOS2", {}},
-        {"/home/usb_game_speaker_check/top", "UsbGameSpeakerCheckScreen", {}},
+        {"/home/usb_game_speaker_check/top", "UsbGameSpeakerCheckScreen", {}, pageOf<UsbGameSpeakerCheckScreen>},
         {"/home/self_diagnostic/intro", "SelfDiagnosticIntroScreen", {}},
         {"/home/self_diagnostic/run", "SelfDiagnosticRunScreen", {}},
         {"/home/self_diagnostic/hdmi_setup", "SelfDiagnosticHdmiSetupScreen", {}},

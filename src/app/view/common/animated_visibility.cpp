@@ -4,6 +4,7 @@
 #include "view/common/ui_scheduler.h"
 
 #include <QEasingCurve>
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 
 #include <algorithm>
@@ -15,12 +16,25 @@ AnimatedVisibility::AnimatedVisibility(bool visible, QWidget* child, QWidget* pa
         child_->setParent(this);
         fade_ = new QGraphicsOpacityEffect(child_);
         child_->setGraphicsEffect(fade_);
+        // A child whose content changes (new texts, more lines) asks for a new layout: follow it.
+        child_->installEventFilter(this);
     }
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     applyPresence(presence_);
 }
 
 AnimatedVisibility::~AnimatedVisibility() = default;
+
+bool AnimatedVisibility::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == child_ && event->type() == QEvent::LayoutRequest) {
+        const int height = sizeHint().height();
+        if (height != this->height()) {
+            setFixedHeight(height);
+            child_->setGeometry(0, 0, width(), childHeight());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void AnimatedVisibility::setShown(bool visible) {
     if (visible == shown_) return;
@@ -41,10 +55,16 @@ void AnimatedVisibility::setShown(bool visible) {
     animation_->forward();
 }
 
+int AnimatedVisibility::childHeight() const {
+    // Wrapped texts take more lines in a narrow place than their preferred size tells.
+    if (width() > 0 && child_->hasHeightForWidth()) return child_->heightForWidth(width());
+    return child_->sizeHint().height();
+}
+
 QSize AnimatedVisibility::sizeHint() const {
     if (child_ == nullptr) return {0, 0};
     const QSize full = child_->sizeHint();
-    return {full.width(), static_cast<int>(std::lround(full.height() * presence_))};
+    return {full.width(), static_cast<int>(std::lround(childHeight() * presence_))};
 }
 
 QSize AnimatedVisibility::minimumSizeHint() const {
@@ -65,7 +85,7 @@ void AnimatedVisibility::resizeEvent(QResizeEvent*) {
     // The child keeps its full height and is uncovered from the top.
     if (child_ == nullptr) return;
     child_->resize(width(), child_->height());
-    child_->setGeometry(0, 0, width(), child_->sizeHint().height());
+    child_->setGeometry(0, 0, width(), childHeight());
     // A child whose height follows its width (a picture drawn to fit) keeps fitting.
     const int height = sizeHint().height();
     if (height != this->height()) setFixedHeight(height);

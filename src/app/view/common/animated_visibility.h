@@ -26,9 +26,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyPresence(double presence);
+    // The child's full height at the width it has now.
+    [[nodiscard]] int childHeight() const;
 
     QPointer<QWidget> child_;
     bool shown_;

@@ -67,7 +67,15 @@ void DialogBackdrop::onRoutesChanged() {
     const auto& routes = navigator_->routes();
     const bool stillThere = std::any_of(routes.begin(), routes.end(),
                                         [this](const Route& route) { return route.page == pageBelow_; });
-    if (!stillThere || !pageBelow_) dialog_->finish();
+    if (!stillThere || !pageBelow_) {
+        dialog_->finish();
+        return;
+    }
+    // A page opened from the dialog shows above it; the dialog waits underneath until its page is on
+    // top again.
+    const bool covered = navigator_->currentPage() != pageBelow_;
+    setVisible(!covered);
+    if (!covered) raise();
 }
 
 bool DialogBackdrop::eventFilter(QObject* watched, QEvent* event) {

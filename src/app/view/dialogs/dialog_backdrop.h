@@ -25,7 +25,8 @@ private:
 
 // The whole window dimmed and slightly blurred, with a dialog centred on it. It takes every click, so
 // nothing behind it reacts; a click on it does not close the dialog. It closes itself with the dialog,
-// and closes the dialog (without a result) when the page it was opened over leaves its navigator.
+// and closes the dialog (without a result) when the page it was opened over leaves its navigator. While
+// a page pushed over that page is shown, it hides with its dialog and comes back when the page returns.
 class DialogBackdrop : public QWidget {
     Q_OBJECT
 public:

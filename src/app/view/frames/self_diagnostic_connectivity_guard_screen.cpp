@@ -111,10 +111,18 @@ void SelfDiagnosticConnectivityGuardScreen::refresh() {
     if (next == 0) {
         errorMessage_ = nullptr;
         errorBody_ = nullptr;
-        frame_->setContent(body_, options_.buttonLabel, options_.onPressed);
+        frame_->setContent(body_, hasButton_ ? std::optional(options_.buttonLabel) : std::nullopt,
+                           options_.onPressed);
     } else {
         errorBody_ = errorBody(transmitterReady);
         frame_->setContent(errorBody_, std::nullopt, {});
     }
     delete replaced.data();
+}
+
+void SelfDiagnosticConnectivityGuardScreen::setButton(std::optional<QString> label, std::function<void()> onPressed) {
+    hasButton_ = label.has_value();
+    options_.buttonLabel = label.value_or(QString());
+    options_.onPressed = std::move(onPressed);
+    if (shown_ == 0) frame_->setContent(body_, label, options_.onPressed);
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class GuidanceBaseScreen;
 
@@ -31,6 +32,8 @@ public:
 
     // Shows the content for the selected set's state now.
     void refresh();
+    // Replaces the bottom button (none hides it); shown with the content, never with the error body.
+    void setButton(std::optional<QString> label, std::function<void()> onPressed);
 
     // The error message for a set whose transmitter is (or is not) ready, in the active language.
     [[nodiscard]] static QString errorText(bool transmitterReady);
@@ -44,5 +47,6 @@ private:
     QPointer<QLabel> errorMessage_;
     // The error body on show, if any; it goes when the next content replaces it.
     QPointer<QWidget> errorBody_;
+    bool hasButton_ = true;
     int shown_ = -1;  // 0 content, 1 neck speaker missing, 2 transmitter missing
 };

@@ -1,0 +1,56 @@
+#include "view/setup/setting_check_row.h"
+
+#include "view/common/my_text_styles.h"
+#include "view_model/color_roles.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+SettingCheckRow::SettingCheckRow(QString title, QString subtitle, std::function<bool()> current,
+                                 std::function<void(bool)> onToggle, QWidget* parent)
+    : QWidget(parent), current_(std::move(current)), onToggle_(std::move(onToggle)) {
+    setCursor(Qt::PointingHandCursor);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    box_ = new QCheckBox(this);
+    // The row takes the click, so a click on the box and one beside it do the same.
+    box_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    box_->setFocusPolicy(Qt::NoFocus);
+    box_->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator:checked { background: %1; border: 1px solid %1; }"
+                       "QCheckBox::indicator { width: 16px; height: 16px; border: 1px solid #e6ffffff;"
+                       " border-radius: 2px; }")
+            .arg(QColor::fromRgba(myColorPrimary()).name()));
+    row->addWidget(box_, 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    title_ = new QLabel(title, this);
+    title_->setWordWrap(true);
+    MyTextStyles::displayMediumClip().applyTo(*title_);
+    texts->addWidget(title_);
+    if (!subtitle.isEmpty()) {
+        auto* sub = new QLabel(subtitle, this);
+        sub->setWordWrap(true);
+        MyTextStyles::displayHint().applyTo(*sub);
+        texts->addWidget(sub);
+    }
+    row->addLayout(texts, 1);
+    refresh();
+}
+
+void SettingCheckRow::refresh() {
+    box_->setChecked(current_());
+}
+
+void SettingCheckRow::addTrailing(QWidget* widget) {
+    static_cast<QHBoxLayout*>(layout())->addWidget(widget, 0, Qt::AlignTop);
+}
+
+void SettingCheckRow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+    onToggle_(!current_());
+    refresh();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+
+// A stored on/off setting as a row: a leading check box, a title and an optional subtitle. A click
+// anywhere on the row asks `onToggle` with the negation of what `current` reads; the box shows only
+// what `current` reads after `refresh`, so box and store never disagree.
+class SettingCheckRow : public QWidget {
+    Q_OBJECT
+public:
+    SettingCheckRow(QString title, QString subtitle, std::function<bool()> current,
+                    std::function<void(bool)> onToggle, QWidget* parent = nullptr);
+
+    [[nodiscard]] QCheckBox* box() const { return box_; }
+    [[nodiscard]] QLabel* title() const { return title_; }
+    void refresh();
+    // Puts `widget` (an information icon, say) after the texts.
+    void addTrailing(QWidget* widget);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::function<bool()> current_;
+    std::function<void(bool)> onToggle_;
+    QCheckBox* box_ = nullptr;
+    QLabel* title_ = nullptr;
+};
