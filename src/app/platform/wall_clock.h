@@ -19,18 +19,5 @@ public:
     [[nodiscard]] QTimeZone localZone() const override;
 };
 
-// A clock that stands still at a moment, in a zone, until it is set again.
-class FixedWallClock final : public WallClock {
-public:
-    FixedWallClock(QDateTime now, QTimeZone zone) : now_(std::move(now)), zone_(std::move(zone)) {}
-    [[nodiscard]] QDateTime now() const override { return now_; }
-    [[nodiscard]] QTimeZone localZone() const override { return zone_; }
-    void set(QDateTime now) { now_ = std::move(now); }
-
-private:
-    QDateTime now_;
-    QTimeZone zone_;
-};
-
 // The clock provided to the application context, else the machine's own.
 [[nodiscard]] const WallClock& wallClock();

@@ -2,8 +2,8 @@
 // unread notices, with and without dates and links), the detail page, the empty state, the consent
 // gate and the three banners, each over the running application's home page.
 
+#include "fixed_wall_clock.h"
 #include "gallery_sheet.h"
-#include "platform/wall_clock.h"
 #include "repositories/app_settings_repository.h"
 #include "view/app/navigator.h"
 #include "view/common/screen_scaling.h"

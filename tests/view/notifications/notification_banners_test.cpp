@@ -1,5 +1,5 @@
+#include "fixed_wall_clock.h"
 #include "notification_cache_text.h"
-#include "platform/wall_clock.h"
 #include "recording_url_launcher.h"
 #include "server_test_bench.h"
 #include "services/app_config.h"

@@ -1,6 +1,6 @@
 #include "app_bench.h"
+#include "fixed_wall_clock.h"
 #include "notification_cache_text.h"
-#include "platform/wall_clock.h"
 #include "view/common/my_tooltip.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/notifications/mark_all_as_read_button.h"

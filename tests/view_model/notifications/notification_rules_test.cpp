@@ -1,3 +1,4 @@
+#include "fixed_wall_clock.h"
 #include "notification_cache_text.h"
 #include "repositories/app_settings_repository.h"
 #include "server_test_bench.h"
