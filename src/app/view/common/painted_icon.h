@@ -28,6 +28,9 @@ enum class PaintedIconShape {
     markRead,         // an open envelope with a tick
     message,          // a speech bubble with lines of text
     close,            // a cross
+    arrowForward,     // a straight arrow to the right
+    undo,             // a hooked arrow turning back to the left
+    devices,          // a monitor with a phone leaning on it
 };
 
 // The icon in a square of `size` logical pixels.
