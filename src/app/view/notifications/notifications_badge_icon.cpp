@@ -1,14 +1,24 @@
 #include "view/notifications/notifications_badge_icon.h"
 
 #include "view/common/painted_icon.h"
+#include "view/common/screen_scaling.h"
 #include "view_model/notifications_badge_count_notifier.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+constexpr QRgb kBadgeRed = 0xFFE53935;
+
+}  // namespace
 
 NotificationsBadgeIcon::NotificationsBadgeIcon(QColor color, double size, bool tightBadge, QWidget* parent)
     : QWidget(parent), color_(color), size_(size), tight_(tightBadge) {
+    setObjectName(QStringLiteral("NotificationsBadgeIcon"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     count_ = notificationsBadgeCountProvider().state();
     connect(&notificationsBadgeCountProvider(), &StateNotifierBase::changed, this, [this] {
@@ -24,30 +34,50 @@ QString NotificationsBadgeIcon::badgeText(int count) {
 }
 
 QSize NotificationsBadgeIcon::sizeHint() const {
-    const int side = static_cast<int>(std::ceil(size_));
+    const int side = static_cast<int>(std::ceil(std::max(size_, wMax(24))));
     return {side, side};
+}
+
+QRectF NotificationsBadgeIcon::bellBox() const {
+    const double bell = wMax(24);
+    return {QPointF((width() - bell) / 2, (height() - bell) / 2), QSizeF(bell, bell)};
+}
+
+QFont NotificationsBadgeIcon::badgeFont() const {
+    QFont font = this->font();
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(wMax(10)))));
+    font.setBold(true);
+    return font;
+}
+
+QRectF NotificationsBadgeIcon::badgeRect() const {
+    const QString text = shownBadge();
+    if (text.isEmpty()) return {};
+    const double inset = tight_ ? 0 : 2;
+    const double textWidth = QFontMetricsF(badgeFont()).horizontalAdvance(text);
+    const double width = std::max(16.0, textWidth + 6 + inset);
+    const double height = 16;
+    // On the bell's upper right shoulder, leaving its left half and its clapper free.
+    const QRectF bell = bellBox();
+    return {bell.center().x() + 2, bell.top() - 2, width, height};
 }
 
 void NotificationsBadgeIcon::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF bellBox(QPointF((width() - size_) / 2, (height() - size_) / 2), QSizeF(size_, size_));
+    const QRectF bell = bellBox();
     if (color_.alpha() > 0)
-        painter.drawPixmap(bellBox.topLeft(), paintedIcon(PaintedIconShape::bell, size_, color_, devicePixelRatioF()));
-    const QString text = shownBadge();
-    if (text.isEmpty()) return;
-    QFont font = this->font();
-    font.setPixelSize(std::max(7, static_cast<int>(std::round(size_ * 0.42))));
-    font.setBold(true);
-    painter.setFont(font);
-    const double padding = tight_ ? size_ * 0.06 : size_ * 0.14;
-    const double height = size_ * 0.55;
-    const double width = std::max(height, painter.fontMetrics().horizontalAdvance(text) + 2 * padding);
-    // The badge sits on the bell's upper right shoulder.
-    const QRectF badge(bellBox.right() - width * 0.75, bellBox.top() - height * 0.2, width, height);
+        painter.drawPixmap(bell.topLeft(),
+                           paintedIcon(PaintedIconShape::bell, bell.width(), color_, devicePixelRatioF()));
+    const QRectF badge = badgeRect();
+    if (badge.isEmpty()) return;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xE5, 0x39, 0x35));
-    painter.drawRoundedRect(badge, height / 2, height / 2);
+    painter.setBrush(QColor::fromRgba(kBadgeRed));
+    const double radius = std::min(12.0, badge.height() / 2);
+    painter.drawRoundedRect(badge, radius, radius);
+    painter.setFont(badgeFont());
     painter.setPen(Qt::white);
-    painter.drawText(badge, Qt::AlignCenter, text);
+    // The count sits slightly up and left of the middle, except in the Cindral theme.
+    const QRectF textBox = tight_ ? badge : badge.adjusted(0, 0, -2, -3);
+    painter.drawText(textBox, Qt::AlignCenter, shownBadge());
 }
