@@ -77,23 +77,6 @@ void drawShape(QPainter& p, PaintedIconShape shape, const QColor& color) {
             p.drawLine(QPointF(11, 13), QPointF(20, 4));
             p.drawPolyline(QPolygonF({QPointF(14, 4), QPointF(20, 4), QPointF(20, 10)}));
             break;
-        case PaintedIconShape::bell: {
-            QPainterPath bell;
-            bell.moveTo(4, 18);
-            bell.lineTo(20, 18);
-            bell.lineTo(18, 15.5);
-            bell.lineTo(18, 11);
-            bell.cubicTo(18, 7.5, 15.5, 5, 12, 5);
-            bell.cubicTo(8.5, 5, 6, 7.5, 6, 11);
-            bell.lineTo(6, 15.5);
-            bell.closeSubpath();
-            p.setPen(Qt::NoPen);
-            p.setBrush(color);
-            p.drawPath(bell);
-            p.drawEllipse(QPointF(12, 4), 1.5, 1.5);
-            p.drawEllipse(QPointF(12, 20), 2.2, 2.2);
-            break;
-        }
         case PaintedIconShape::medicalCross:
             p.setPen(Qt::NoPen);
             p.setBrush(color);

@@ -15,7 +15,6 @@ enum class PaintedIconShape {
     check,            // a tick
     warningTriangle,  // a filled triangle with an exclamation mark
     openInNew,        // a box with an arrow leaving its corner
-    bell,             // a filled bell with its clapper
     medicalCross,     // a filled plus with rounded arms
     edit,             // a pencil
     swapHorizontal,   // two arrows, one to the right above one to the left
