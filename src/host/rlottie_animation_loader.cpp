@@ -26,14 +26,13 @@ public:
         return {static_cast<int>(width), static_cast<int>(height)};
     }
 
+    int frameCount() const override { return static_cast<int>(animation_->totalFrame()); }
+
     QImage render(double progress, QSize size) override {
         if (size.isEmpty()) return {};
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
-        const size_t frames = animation_->totalFrame();
-        const auto last = frames > 0 ? frames - 1 : 0;
-        const auto frame =
-            static_cast<size_t>(std::lround(std::clamp(progress, 0.0, 1.0) * static_cast<double>(last)));
+        const auto frame = static_cast<size_t>(frameAt(progress));
         rlottie::Surface surface(reinterpret_cast<uint32_t*>(image.bits()), static_cast<size_t>(size.width()),
                                  static_cast<size_t>(size.height()),
                                  static_cast<size_t>(image.bytesPerLine()));

@@ -14,6 +14,8 @@
 
 #include <QTest>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -99,6 +101,37 @@ public:
 class NoAnimationLoader final : public VectorAnimationLoader {
 public:
     std::shared_ptr<VectorComposition> load(const QString&) override { return nullptr; }
+};
+
+// The real mascot file, counting how often a frame is rasterised and which frames were asked for.
+class CountingComposition final : public VectorComposition {
+public:
+    explicit CountingComposition(std::shared_ptr<VectorComposition> inner) : inner_(std::move(inner)) {}
+    std::chrono::milliseconds duration() const override { return inner_->duration(); }
+    QSize size() const override { return inner_->size(); }
+    int frameCount() const override { return inner_->frameCount(); }
+    QImage render(double progress, QSize size) override {
+        ++renders;
+        frames.insert(frameAt(progress));
+        return inner_->render(progress, size);
+    }
+
+    int renders = 0;
+    std::set<int> frames;
+
+private:
+    std::shared_ptr<VectorComposition> inner_;
+};
+
+class CountingLoader final : public VectorAnimationLoader {
+public:
+    std::shared_ptr<VectorComposition> load(const QString& path) override {
+        auto inner = RlottieAnimationLoader().load(path);
+        if (!inner) return nullptr;
+        composition = std::make_shared<CountingComposition>(inner);
+        return composition;
+    }
+    std::shared_ptr<CountingComposition> composition;
 };
 
 // The mascot on virtual time with its stored switches and its real animation file played by rlottie.
@@ -305,6 +338,81 @@ TEST_F(MascotBench, HintAppearsAfterOneSecondOfHoveringAndFollowsTheAnimationSwi
     clock->runDue();
     EXPECT_EQ(mascot.hint()->message(), mascot.hintMessage());
     EXPECT_TRUE(mascot.hint()->message().startsWith(QStringLiteral("You can set animation")));
+}
+
+TEST_F(MascotBench, EachFrameIsRasterisedOnceHoweverOftenTheFigureIsDrawn) {
+    auto loader = std::make_shared<CountingLoader>();
+    settings.context.provide<VectorAnimationLoader>(loader);
+    auto& mascot = make(true, true);
+    settle();
+    ASSERT_TRUE(loader->composition);
+    const int frameCount = loader->composition->frameCount();
+    ASSERT_EQ(frameCount, 90);
+    // Three runs with their pauses, drawn at every tick of the screen's clock.
+    for (int run = 0; run < 3; ++run) {
+        while (mascot.controller().isAnimating()) {
+            (void)mascot.grab();
+            clock->advance(FrameAnimationController::frameInterval);
+        }
+        clock->advance(PlimbTimerManager::pauseBetweenRuns + FrameAnimationController::frameInterval);
+        ASSERT_TRUE(mascot.controller().isAnimating());
+    }
+    EXPECT_EQ(loader->composition->renders, static_cast<int>(loader->composition->frames.size()))
+        << "no frame is rasterised twice";
+    EXPECT_GE(static_cast<int>(loader->composition->frames.size()), frameCount - 2)
+        << "yet the figure still shows (nearly) every frame of its run";
+
+    // A new size draws anew, once per frame again.
+    const int before = loader->composition->renders;
+    mascot.resize(mascot.width() / 2, mascot.height() / 2);
+    (void)mascot.grab();
+    (void)mascot.grab();
+    EXPECT_EQ(loader->composition->renders, before + 1);
+}
+
+TEST_F(MascotBench, RepaintsOnlyWhenTheFigureChanges) {
+    auto& mascot = make(true, true);
+    window.show();
+    settle();
+    QCoreApplication::processEvents();
+    // Mid-run the layer is fully opaque: the 60 Hz clock runs over 30 frames a second.
+    clock->advance(600ms);
+    QCoreApplication::processEvents();
+    int paints = 0;
+    struct Counter : QObject {
+        int& count;
+        explicit Counter(int& c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++count;
+            return false;
+        }
+    } counter(paints);
+    mascot.installEventFilter(&counter);
+    for (int tick = 0; tick < 60; ++tick) {
+        clock->advance(FrameAnimationController::frameInterval);
+        QCoreApplication::processEvents();
+    }
+    mascot.removeEventFilter(&counter);
+    EXPECT_GT(paints, 20) << "the figure moves";
+    EXPECT_LE(paints, 31) << "60 ticks over 960 ms hold about 29 frames of 30 a second";
+}
+
+TEST_F(MascotBench, HiddenPageHoldsTheRunAndShowingItGoesOn) {
+    auto& mascot = make(true, true);
+    window.show();
+    settle();
+    clock->advance(1'000ms);
+    const double value = mascot.controller().value();
+    window.hide();
+    EXPECT_FALSE(mascot.controller().isAnimating()) << "nothing ticks off screen";
+    clock->advance(10'000ms);
+    EXPECT_DOUBLE_EQ(mascot.controller().value(), value);
+    EXPECT_TRUE(mascot.isMascotVisible());
+    window.show();
+    EXPECT_TRUE(mascot.controller().isAnimating());
+    clock->advance(runLength());
+    EXPECT_FALSE(mascot.isMascotVisible()) << "the run ends as before";
+    EXPECT_TRUE(mascot.isNextRunPending());
 }
 
 }  // namespace

@@ -182,11 +182,13 @@ void PlimbAnimationWidget::onAnimationProgress(double value) {
     const auto total = *controller_.duration();
     const auto elapsed = std::chrono::milliseconds(std::llround(value * static_cast<double>(total.count())));
     const double target = animationOpacity(elapsed, total);
-    if (target != animationOpacity_) {
+    // The controller ticks at the screen's rate, faster than the figure's own frames; repaint only
+    // when what is drawn changes.
+    const int frame = composition_ ? composition_->frameAt(value) : -1;
+    if (target != animationOpacity_ || frame != shownFrame_) {
         animationOpacity_ = target;
+        shownFrame_ = frame;
         update();
-    } else {
-        update();  // the next frame of the figure
     }
 }
 
@@ -319,15 +321,46 @@ void PlimbAnimationWidget::paintEvent(QPaintEvent*) {
     if (animation_.state()) {
         if (!composition_) return;
         const QRectF target = coverRect(composition_->size(), box);
-        QImage frame = composition_->render(controller_.value(),
-                                            (target.size() * ratio).toSize().expandedTo(QSize(1, 1)));
-        frame.setDevicePixelRatio(ratio);
+        const QImage& frame = cachedFrame(composition_->frameAt(controller_.value()),
+                                          (target.size() * ratio).toSize().expandedTo(QSize(1, 1)));
         painter.setOpacity(shownFade_ * animationOpacity_);
         painter.drawImage(target, frame);
     } else {
         const QRectF target = coverRect(AssetImage::naturalSize(currentStaticImage_), box);
         painter.setOpacity(shownFade_);
         painter.drawImage(target, AssetImage::image(currentStaticImage_, target.size().toSize(), ratio));
+    }
+}
+
+const QImage& PlimbAnimationWidget::cachedFrame(int index, QSize size) {
+    const int count = std::max(composition_->frameCount(), 1);
+    if (size != frameCacheSize_ || frameCache_.size() != static_cast<size_t>(count)) {
+        frameCache_.assign(static_cast<size_t>(count), QImage());
+        frameCacheSize_ = size;
+    }
+    const int shown = std::clamp(index, 0, count - 1);
+    QImage& frame = frameCache_[static_cast<size_t>(shown)];
+    if (frame.isNull()) {
+        frame = composition_->render(count > 1 ? static_cast<double>(shown) / (count - 1) : 0.0, size);
+        frame.setDevicePixelRatio(devicePixelRatioF());
+    }
+    return frame;
+}
+
+void PlimbAnimationWidget::hideEvent(QHideEvent* event) {
+    // Off screen the run holds where it is, so a hidden page costs nothing; it goes on when shown.
+    if (controller_.isAnimating()) {
+        controller_.stop();
+        pausedWhileHidden_ = true;
+    }
+    QWidget::hideEvent(event);
+}
+
+void PlimbAnimationWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (pausedWhileHidden_) {
+        pausedWhileHidden_ = false;
+        if (shouldStartAnimation() && isVisible_) controller_.forward();
     }
 }
 

@@ -15,6 +15,7 @@ class SnackBarHost;
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 // The Morvith edition's mascot on the desktop home: a small figure that plays its animation, is gone
 // for three seconds and plays it again, or shows a still picture when the user prefers. The two
@@ -62,6 +63,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
@@ -82,6 +85,8 @@ private:
     void scheduleHintRefresh();
     void refreshHint();
     [[nodiscard]] SnackBarHost* snackBarHost() const;
+    // The figure's frame `index` at `size` device pixels, drawn once and kept while the size holds.
+    [[nodiscard]] const QImage& cachedFrame(int index, QSize size);
 
     Scheduler& scheduler_;
     StateNotifier<bool>& appearance_;
@@ -96,6 +101,10 @@ private:
     TimerId fadeTimer_ = kNoTimer;
     TimerId hintTimer_ = kNoTimer;
     std::unique_ptr<MyTooltip> hint_;
+    std::vector<QImage> frameCache_;
+    QSize frameCacheSize_;
+    int shownFrame_ = -1;
+    bool pausedWhileHidden_ = false;
 
     QString currentStaticImage_;
     bool isVisible_ = true;
