@@ -55,6 +55,11 @@ void drawShape(QPainter& p, PaintedIconShape shape, const QColor& color) {
             p.setPen(QPen(color, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPolyline(QPolygonF({QPointF(4, 12.5), QPointF(9.5, 18), QPointF(20, 6.5)}));
             break;
+        case PaintedIconShape::close:
+            p.setPen(QPen(color, 2.4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(5.5, 5.5), QPointF(18.5, 18.5));
+            p.drawLine(QPointF(18.5, 5.5), QPointF(5.5, 18.5));
+            break;
         case PaintedIconShape::warningTriangle: {
             QPainterPath triangle;
             triangle.moveTo(12, 2);

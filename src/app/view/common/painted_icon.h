@@ -22,6 +22,7 @@ enum class PaintedIconShape {
     expandLess,       // an upward chevron
     addCircle,        // a plus in a circle
     power,            // the power symbol: a ring open at the top with a bar through the gap
+    close,            // a diagonal cross
 };
 
 // The icon in a square of `size` logical pixels.
