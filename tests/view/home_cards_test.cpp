@@ -126,6 +126,7 @@ TEST(SwitchCard, AnInformationIconOnlyWithATooltipTextAndTheSwitchShowsWhatItIsG
         EXPECT_EQ(tooltips.size(), c.icon ? 1 : 0);
         if (c.icon) {
             EXPECT_EQ(tooltips.front()->message(), c.tooltip);
+            EXPECT_EQ(tooltips.front()->wait(), std::chrono::seconds(1));
         }
         // The title keeps the left of the card, the switch the right.
         EXPECT_LT(card->titleWidget()->geometry().left(), card->width() / 4);

@@ -28,9 +28,11 @@ QWidget* controlsSheet(QSize view) {
     QWidget* sheet = blankSheet(view);
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new MyAppBar(QStringLiteral("Sub-page title that is rather long for one line"), [] {}, true, sheet));
+    column->addWidget(new MyAppBar(
+        QStringLiteral("Sub-page title that is rather long for one line"), [] {}, true, sheet));
     column->addWidget(new TestServerBanner(sheet));
-    column->addWidget(new MySlider(0, [](double) {}, {}, -24, 24, 1, true, sheet));
+    column->addWidget(new MySlider(
+        0, [](double) {}, {}, -24, 24, 1, true, sheet));
     column->addWidget(new MySlider(20, {}, {}, 0, 16, 1, false, sheet));
     auto* switches = new QHBoxLayout;
     switches->addWidget(new MySwitch(true, {}, sheet));
@@ -49,8 +51,10 @@ QWidget* controlsSheet(QSize view) {
     auto* blinkLabel = new QLabel(QStringLiteral("Blinking row"), sheet);
     MyTextStyles::displayMedium().applyTo(*blinkLabel);
     column->addWidget(new AnimatedBlink(blinkLabel, true, sheet));
-    column->addWidget(new HoverableListItem({false, true, true, true, QStringLiteral("XV-Q50 living room"), {}}, sheet));
-    column->addWidget(new HoverableListItem({true, false, false, false, QStringLiteral("XV-Q20S desk"), {}}, sheet));
+    column->addWidget(
+        new HoverableListItem({false, true, true, true, QStringLiteral("XV-Q50 living room"), {}}, sheet));
+    column->addWidget(
+        new HoverableListItem({true, false, false, false, QStringLiteral("XV-Q20S desk"), {}}, sheet));
     column->addStretch(1);
     return sheet;
 }

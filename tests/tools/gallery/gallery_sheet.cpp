@@ -1,6 +1,10 @@
 #include "gallery_sheet.h"
 
+#include "model/managers/tavrion_list_manager.h"
+#include "view/common/wall_paper.h"
 #include "view_model/color_roles.h"
+#include "view_model/theme_data_notifier.h"
+#include "view_model/zeb_control_view_model.h"
 
 #include <QPalette>
 
@@ -16,7 +20,8 @@ std::map<std::string, GallerySheetFunction>& registry() {
 }  // namespace
 
 bool registerGallerySheet(const char* name, GallerySheetFunction draw) {
-    if (!registry().emplace(name, draw).second) std::fprintf(stderr, "gallery: sheet %s registered twice\n", name);
+    if (!registry().emplace(name, draw).second)
+        std::fprintf(stderr, "gallery: sheet %s registered twice\n", name);
     return true;
 }
 
@@ -45,4 +50,45 @@ QWidget* blankSheet(QSize view) {
     palette.setColor(QPalette::Window, QColor::fromRgba(myColorMainBackgroundBase()));
     sheet->setPalette(palette);
     return sheet;
+}
+
+std::pair<QWidget*, QWidget*> wallpaperFrame(QSize view, const TavrionModel& record) {
+    auto* frame = new QWidget;
+    frame->resize(view);
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgba(0xFF191919));
+    frame->setPalette(palette);
+    auto* wallpaper = new WallPaper(record, frame);
+    wallpaper->setGeometry(frame->rect());
+    auto* sheet = new QWidget(frame);
+    sheet->setGeometry(frame->rect());
+    return {frame, sheet};
+}
+
+const std::vector<std::pair<const char*, TavrionModel>>& galleryEditions() {
+    static const std::vector<std::pair<const char*, TavrionModel>> editions{
+        {"", TavrionModel({.uuid = QStringLiteral("LOOK"), .model = Model::xvq50})},
+        {"_morvith_lamp2", TavrionModel({.uuid = QStringLiteral("LOOK"),
+                                         .model = Model::xvq20s,
+                                         .region = Region::morvith,
+                                         .neckspeakerConnected = true,
+                                         .transmitterConnectionState = ZebConnectionState::ready,
+                                         .ledIndex = 2})},
+        {"_cindral", TavrionModel({.uuid = QStringLiteral("LOOK"),
+                                   .model = Model::xvq20s,
+                                   .region = Region::cindral,
+                                   .neckspeakerConnected = true,
+                                   .transmitterConnectionState = ZebConnectionState::ready})},
+    };
+    return editions;
+}
+
+void selectGalleryEdition(GallerySheet& sheet, const TavrionModel& record) {
+    tavrionListManager().registerModel(record, true);
+    tavrionListManager().setSelectedIndex(static_cast<int>(tavrionListManager().list().size()) - 1);
+    // The theme follows the view model's set, not the list's selection alone.
+    zebControlViewModelProvider().selectTavrion(record.uuid());
+    sheet.app.settings->completeAll();
+    themeDataProvider().updateTheme();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_bench.h"
+#include "model/state/tavrion_model.h"
 
 #include <QDir>
 #include <QSize>
@@ -9,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 // A sheet of the gallery: one or more pictures drawn over a running application of its own, in one
 // layout and language, which starts on the home page with the emulated set connected. A sheet lives in
@@ -41,6 +44,16 @@ struct GallerySheet {
 
 // An empty widget of the view's size on the main background, to lay pieces out on.
 [[nodiscard]] QWidget* blankSheet(QSize view);
+
+// A frame of the view's size on the page background with the set's wallpaper, and the sheet over it
+// that the caller fills. The edition themes' page background is clear, so the wallpaper shows through.
+[[nodiscard]] std::pair<QWidget*, QWidget*> wallpaperFrame(QSize view, const TavrionModel& record);
+
+// A ready set of the common theme and of each edition theme, each with the suffix of its pictures'
+// names ("", "_morvith_lamp2", "_cindral").
+[[nodiscard]] const std::vector<std::pair<const char*, TavrionModel>>& galleryEditions();
+// Makes `record` the selected set, in the list of sets and in the view model, so the theme follows it.
+void selectGalleryEdition(GallerySheet& sheet, const TavrionModel& record);
 
 using GallerySheetFunction = void (*)(GallerySheet& sheet);
 

@@ -15,8 +15,9 @@ namespace {
 // A guidance page without an action (its button greyed) and the guard page of a set whose neck
 // speaker is missing.
 QWidget* guidanceSheet(QSize view, bool guard) {
-    auto* body = new QLabel(QStringLiteral("Press the power key of the neck speaker for three seconds until its lamp "
-                                           "blinks blue. 電源キーを3秒間押してください。"));
+    auto* body =
+        new QLabel(QStringLiteral("Press the power key of the neck speaker for three seconds until its lamp "
+                                  "blinks blue. 電源キーを3秒間押してください。"));
     body->setWordWrap(true);
     MyTextStyles::displaySettingAddDevice().applyTo(*body);
     QWidget* page = nullptr;

@@ -4,12 +4,12 @@
 namespace {
 
 void drawHomeControls(GallerySheet& sheet) {
-    const bool drawn = home_controls_sheets::render(
-        sheet.app.navigator(), sheet.app.host, sheet.view, sheet.app.clock, *sheet.transmitter, blankSheet,
-        [&](QWidget& widget, const QString& name) {
-            sheet.save(name, widget);
-            return sheet.ok;
-        });
+    const bool drawn = home_controls_sheets::render(sheet.app.navigator(), sheet.app.host, sheet.view,
+                                                    sheet.app.clock, *sheet.transmitter, blankSheet,
+                                                    [&](QWidget& widget, const QString& name) {
+                                                        sheet.save(name, widget);
+                                                        return sheet.ok;
+                                                    });
     sheet.ok = drawn && sheet.ok;
 }
 

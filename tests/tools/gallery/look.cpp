@@ -1,16 +1,13 @@
 #include "gallery_sheet.h"
 
-#include "model/managers/tavrion_list_manager.h"
 #include "repositories/app_settings_repository.h"
 #include "view/common/asset_image.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/themed_buttons.h"
-#include "view/common/wall_paper.h"
 #include "view/common/zeb_widget.h"
 #include "view_model/color_roles.h"
-#include "view_model/theme_data_notifier.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -26,16 +23,7 @@ namespace {
 // One sheet of the shared look: every text style, the button styles, the icons and the wallpapers.
 // The sheet lies over the set's wallpaper, on the page background of the theme in force.
 QWidget* lookSheet(QSize view, const TavrionModel& record) {
-    auto* frame = new QWidget;
-    frame->resize(view);
-    frame->setAutoFillBackground(true);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgba(0xFF191919));
-    frame->setPalette(palette);
-    auto* wallpaper = new WallPaper(record, frame);
-    wallpaper->setGeometry(frame->rect());
-    auto* sheet = new QWidget(frame);
-    sheet->setGeometry(frame->rect());
+    const auto [frame, sheet] = wallpaperFrame(view, record);
     auto* grid = new QGridLayout(sheet);
     const std::pair<const char*, TextStyle (*)()> styles[] = {
         {"displayHint", MyTextStyles::displayHint},
@@ -123,26 +111,10 @@ QWidget* lookSheet(QSize view, const TavrionModel& record) {
 void drawLooks(GallerySheet& sheet) {
     AppSettingsRepository::instance().setTestServerMode(true);
     sheet.app.settings->completeAll();
-    const std::pair<const char*, TavrionModel> editions[] = {
-        {"look", TavrionModel({.uuid = QStringLiteral("LOOK"), .model = Model::xvq50})},
-        {"look_morvith_lamp2", TavrionModel({.uuid = QStringLiteral("LOOK"),
-                                             .model = Model::xvq20s,
-                                             .region = Region::morvith,
-                                             .neckspeakerConnected = true,
-                                             .transmitterConnectionState = ZebConnectionState::ready,
-                                             .ledIndex = 2})},
-        {"look_cindral", TavrionModel({.uuid = QStringLiteral("LOOK"),
-                                       .model = Model::xvq20s,
-                                       .region = Region::cindral,
-                                       .neckspeakerConnected = true,
-                                       .transmitterConnectionState = ZebConnectionState::ready})},
-    };
-    for (const auto& [name, record] : editions) {
-        tavrionListManager().registerModel(record, true);
-        tavrionListManager().setSelectedIndex(static_cast<int>(tavrionListManager().list().size()) - 1);
-        themeDataProvider().updateTheme();
+    for (const auto& [suffix, record] : galleryEditions()) {
+        selectGalleryEdition(sheet, record);
         std::unique_ptr<QWidget> look(lookSheet(sheet.view, record));
-        sheet.save(QString::fromLatin1(name), *look);
+        sheet.save(QStringLiteral("look") + QString::fromLatin1(suffix), *look);
     }
 }
 

@@ -21,7 +21,8 @@ SwitchCard::SwitchCard(QString title, bool value, std::function<void(bool)> onCh
     const int outer = desktopStyle ? wMaxPx(5) : wMaxPx(4);
     const int inset = static_cast<int>(std::lround(desktopStyle ? wMax(16) : wMax(7.5)));
     switch_ = new MySwitch(value, std::move(onChanged), this);
-    if (!tooltip.isEmpty()) info_ = myTooltipInfoIcon(tooltip, this);
+    // The sound page's tooltips wait a second before they show.
+    if (!tooltip.isEmpty()) info_ = myTooltipInfoIcon(tooltip, this, std::chrono::seconds(1));
 
     if (desktopStyle) {
         // One row along the top: the title and its icon (or an empty gap) fill the left, the switch the
@@ -31,6 +32,8 @@ SwitchCard::SwitchCard(QString title, bool value, std::function<void(bool)> onCh
         row->setSpacing(0);
         auto* label = new QLabel(std::move(title), this);
         MyTextStyles::displayPhoneEditLabel().applyTo(*label);
+        // A long title is cut at the switch rather than pushing the card wider than its place.
+        label->setMinimumWidth(1);
         title_ = label;
         auto* left = new QHBoxLayout;
         left->setSpacing(wMaxPx(4));
@@ -38,7 +41,7 @@ SwitchCard::SwitchCard(QString title, bool value, std::function<void(bool)> onCh
         if (info_ != nullptr) left->addWidget(info_, 0, Qt::AlignTop);
         left->addStretch(1);
         row->addLayout(left, 1);
-        row->addWidget(switch_, 0, Qt::AlignTop);
+        row->addWidget(switch_, 0, Qt::AlignTop | Qt::AlignRight);
         return;
     }
     // The title's font shrinks down to 8 so that it stays on one line, the switch below at the right.

@@ -96,7 +96,8 @@ bool MyTooltip::eventFilter(QObject* watched, QEvent* event) {
 namespace {
 
 QWidget* iconWithTooltip(PaintedIconShape shape, double size, const QColor& color, QMargins padding,
-                         const QString& message, QWidget* parent) {
+                         const QString& message, QWidget* parent,
+                         std::chrono::milliseconds wait = std::chrono::milliseconds(0)) {
     auto* box = new QWidget(parent);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(padding);
@@ -104,15 +105,15 @@ QWidget* iconWithTooltip(PaintedIconShape shape, double size, const QColor& colo
     icon->setPixmap(paintedIcon(shape, size, color));
     icon->setFixedSize(static_cast<int>(std::ceil(size)), static_cast<int>(std::ceil(size)));
     layout->addWidget(icon);
-    new MyTooltip(icon, message);
+    new MyTooltip(icon, message, wait);
     return box;
 }
 
 }  // namespace
 
-QWidget* myTooltipInfoIcon(const QString& message, QWidget* parent) {
+QWidget* myTooltipInfoIcon(const QString& message, QWidget* parent, std::chrono::milliseconds wait) {
     return iconWithTooltip(PaintedIconShape::infoOutline, wMax(20), QColor::fromRgba(kStandardGrey),
-                           QMargins(0, wMaxPx(3), 0, 0), message, parent);
+                           QMargins(0, wMaxPx(3), 0, 0), message, parent, wait);
 }
 
 QWidget* myTooltipLedBlinkIcon(const QString& message, QWidget* parent) {

@@ -21,6 +21,7 @@ public:
     ~MyTooltip() override;
 
     [[nodiscard]] const QString& message() const { return message_; }
+    [[nodiscard]] std::chrono::milliseconds wait() const { return wait_; }
     // For a message that follows the state of what it explains.
     void setMessage(const QString& message);
     [[nodiscard]] QLabel* popup() const { return popup_; }
@@ -39,7 +40,9 @@ private:
     TimerId timer_ = kNoTimer;
 };
 
-// A grey information-outline icon (`wMax`(20), `wMax`(3) of space above) carrying a tooltip.
-[[nodiscard]] QWidget* myTooltipInfoIcon(const QString& message, QWidget* parent = nullptr);
+// A grey information-outline icon (`wMax`(20), `wMax`(3) of space above) carrying a tooltip that shows
+// after the pointer rested on it for `wait`.
+[[nodiscard]] QWidget* myTooltipInfoIcon(const QString& message, QWidget* parent = nullptr,
+                                         std::chrono::milliseconds wait = std::chrono::milliseconds(0));
 // A black lamp icon (`wMax`(16), padding 4) carrying a tooltip.
 [[nodiscard]] QWidget* myTooltipLedBlinkIcon(const QString& message, QWidget* parent = nullptr);

@@ -22,10 +22,10 @@ void UsbBusResetOverlay::coverParent() {
     WindowVeil::coverParent();
     // The picture beneath is taken without the veil itself.
     if (parentWidget() != nullptr) {
-        const bool wasVisible = isVisible();
-        if (wasVisible) hide();
+        const bool shown = !isHidden();
+        if (shown) hide();
         behind_ = blurredPicture(parentWidget()->grab());
-        if (wasVisible) show();
+        if (shown) show();
     }
     const int side = wMaxPx(80);
     indicator_->setGeometry((width() - side) / 2, (height() - side) / 2, side, side);

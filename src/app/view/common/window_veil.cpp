@@ -34,7 +34,7 @@ void WindowVeil::coverParent() {
 }
 
 bool WindowVeil::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) coverParent();
+    if (watched == parentWidget() && event->type() == QEvent::Resize && !isHidden()) coverParent();
     return QWidget::eventFilter(watched, event);
 }
 
