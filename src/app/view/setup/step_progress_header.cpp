@@ -19,7 +19,6 @@ StepProgressHeader::StepProgressHeader(std::function<QStringList()> labelTexts, 
                                        QWidget* parent)
     : QWidget(parent), labelTexts_(std::move(labelTexts)), circles_(circles),
       position_(std::clamp(position, 0, 2 * circles - 2)), look_(look) {
-    setMaximumWidth(wMaxPx(400));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(look_.circle + kLabelGap + kLabelHeight + 8);
     connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, this, [this] { update(); });
@@ -36,11 +35,14 @@ void StepProgressHeader::paintEvent(QPaintEvent*) {
     const QColor white(255, 255, 255, 230);
     const QStringList labels = labelTexts_();
     // One column per circle; the connectors run between the circles' edges.
-    const double inner = std::max(0, width() - 2 * look_.sidePadding);
+    // The header takes the page's width and draws in a band of at most 400 in its middle.
+    const int band = std::min(width(), wMaxPx(400));
+    const double left = (width() - band) / 2.0 + look_.sidePadding;
+    const double inner = std::max(0, band - 2 * look_.sidePadding);
     const double column = inner / circles_;
     const double top = 4;
     const double radius = look_.circle / 2.0;
-    auto centreOf = [&](int step) { return QPointF(look_.sidePadding + column * (step + 0.5), top + radius); };
+    auto centreOf = [&](int step) { return QPointF(left + column * (step + 0.5), top + radius); };
     for (int step = 0; step + 1 < circles_; ++step) {
         const bool reached = isReached(step * 2 + 1);
         p.setPen(QPen(reached ? primary : white, reached ? look_.reachedBar : 2));
@@ -58,7 +60,8 @@ void StepProgressHeader::paintEvent(QPaintEvent*) {
         p.setPen(number.color);
         p.drawText(circle, Qt::AlignCenter, QString::number(step + 1));
         if (step >= labels.size()) continue;
-        const TextStyle label = reached ? MyTextStyles::progressActive() : MyTextStyles::displayProgressLabelNotYet();
+        // A reached label is white on the page; the circle's dark number style would vanish there.
+        const TextStyle label = reached ? MyTextStyles::displayHint() : MyTextStyles::displayProgressLabelNotYet();
         p.setFont(label.font());
         p.setPen(label.color);
         p.drawText(QRectF(c.x() - column / 2 - look_.sidePadding / 2.0, circle.bottom() + kLabelGap,
