@@ -29,6 +29,14 @@ QWidget* homePage(const AppRoute&) {
     return new HomeTablet();
 }
 
+// Every desktop build takes the neck-speaker page on USB as the first pairing page; it answers to
+// the route's page name.
+QWidget* pairingFirstPage(const AppRoute& route) {
+    auto* page = new PairingGuidanceNeckSpeakerWindowsScreen();
+    page->setObjectName(route.pageName);
+    return page;
+}
+
 QWidget* pairingResultPage(const AppRoute& route) {
     return new PairingGuidancePairingResult(route.resultFlag.value_or(false));
 }
@@ -67,8 +75,7 @@ const std::vector<AppRoute>& appRoutes() {
         {"/home/add_device/speaker_setting_guidance", "USBSpeakerSettingGuidanceScreen", {}, pageOf<USBSpeakerSettingGuidanceScreen>},
         {"/home/help_website", "HelpWebsiteScreen", {}},
         {"/home/pairing_guidance/top", "PairingGuidanceTopScreen", {}, pageOf<PairingGuidanceTopScreen>},
-        // Every desktop build takes the neck-speaker page on USB here.
-        {"/home/pairing_guidance/first", "PairingGuidanceFirstScreen", {}, pageOf<PairingGuidanceNeckSpeakerWindowsScreen>},
+        {"/home/pairing_guidance/first", "PairingGuidanceFirstScreen", {}, pairingFirstPage},
         {"/home/pairing_guidance/neckspeaker", "PairingGuidanceNeckSpeakerScreen", {}},
         {"/home/pairing_guidance/transmitter", "PairingGuidanceTransmitter", {}, pageOf<PairingGuidanceTransmitter>},
         {"/home/pairing_guidance/result_ok", "PairingGuidancePairingResult", true, pairingResultPage},

@@ -11,6 +11,6 @@ SelectDevice::SelectDevice(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     list_ = new DeviceListView(false, [this](const QString& uuid) { DeviceListView::unregisterSet(list_, uuid); });
     list_->setMaximumSize(wMaxPx(500), 500);
-    layout->addWidget(list_, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(list_);
     layout->addStretch(1);
 }
