@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
     HostWindow window;
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, &HostWindow::bringToFront);
     RegisterNativePlugins(context, window);
-    context.service<Scheduler>().singleShot(milliseconds(0), [&window, &arguments] {
+    context.service<Scheduler>().singleShot(milliseconds(0), [&arguments] {
         // The application's start-up sizes and shows the window once its content is built.
         startApplication(arguments);
     });

@@ -139,7 +139,7 @@ void QtKeychainSecureStore::deleteAll(StoreCallback done) {
         auto* job = new QKeychain::DeletePasswordJob(service_);
         job->setKey(key);
         QObject::connect(
-            job, &QKeychain::Job::finished, &owner_, [this, key, pending](QKeychain::Job* finished) {
+            job, &QKeychain::Job::finished, &owner_, [key, pending](QKeychain::Job* finished) {
                 const auto error = finished->error();
                 if (error != QKeychain::NoError && error != QKeychain::EntryNotFound &&
                     !noKeyringAnswers(*finished) && pending->error.isEmpty()) {

@@ -2,6 +2,8 @@
 #include "app_context.h"
 #include "log_capture.h"
 #include "memory_secure_store.h"
+#include "nested_json.h"
+#include "small_stack.h"
 
 #include <nlohmann/json.hpp>
 
@@ -311,4 +313,31 @@ TEST_F(TavrionListManagerTest, SavedSetsLoadBackInOrderAndAWriteFailureReachesTh
     ASSERT_TRUE(failed.has_value());
     EXPECT_FALSE(failed->ok);
     EXPECT_EQ(failed->error, QStringLiteral("keyring locked"));
+}
+
+TEST_F(TavrionListManagerTest, ASetNestedTooDeepIsSkippedAndKeptWhileTheOthersLoadOnASmallStack) {
+    for (const NestingCase& c : kNestingCases) {
+        SCOPED_TRACE(c.what);
+        const std::string deep = withNestedValueFirst(R"({"uuid":"TX-DEEP","name":"Deep"})", c.levels);
+        LogCapture log;
+        std::optional<StoreResult> outcome;
+        runOnStackOf(kWindowsMainThreadStack, [&] {
+            loadFrom("[" + set("TX-1").toJson().dump() + "," + deep + "]");
+            manager().registerModel(set("TX-1", "Renamed"), false);
+            outcome = saved();
+        });
+        ASSERT_TRUE(outcome.has_value());
+        EXPECT_TRUE(outcome->ok);
+        const std::string written = secure_->entry(QStringLiteral("list")).value_or(QString()).toStdString();
+        EXPECT_NE(written.find("Renamed"), std::string::npos);
+        if (c.read) {
+            EXPECT_EQ(uuids(), (QStringList{"TX-1", "TX-DEEP"}));
+        } else {
+            EXPECT_EQ(uuids(), (QStringList{"TX-1"}));
+            EXPECT_TRUE(log.contains(QStringLiteral("Skipped a stored set that cannot be read (TX-DEEP)")));
+            // Kept exactly as stored until the set itself changes.
+            EXPECT_TRUE(written.ends_with("," + deep + "]"));
+        }
+        for (const QString& line : log.lines()) EXPECT_LT(line.size(), 400) << "a log line quotes the entry";
+    }
 }

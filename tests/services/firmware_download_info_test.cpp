@@ -1,9 +1,12 @@
 #include "services/firmware_download_info.h"
 
 #include "log_capture.h"
+#include "canned_server_bench.h"
+#include "nested_json.h"
 #include "repositories/app_settings_repository.h"
 #include "server_test_bench.h"
 #include "services/app_config.h"
+#include "small_stack.h"
 
 #include <QRegularExpression>
 
@@ -212,6 +215,22 @@ TEST(FirmwareDownloadInfo, DownloadRunCachesValidDocumentsAndDecidesReachability
         QStringList expected = kAllDocumentRequests;
         if (c.asksSupportPage) expected << "HEAD /support/";
         EXPECT_EQ(bench.server.requestLines(), expected);
+    }
+}
+
+TEST(FirmwareDownloadInfo, ADocumentNestedTooDeepCountsAsNoAnswerOnASmallStack) {
+    for (const NestingCase& c : kNestingCases) {
+        SCOPED_TRACE(c.what);
+        CannedServerBench bench;
+        bench.http->serve(kQ50Path, QByteArray::fromStdString(withNestedValueFirst(kQ50.toStdString(), c.levels)));
+        runOnStackOf(kWindowsMainThreadStack, [&bench] {
+            FirmwareDownloadInfo::download();
+            bench.http->answerAll();
+        });
+        // A firmware document holds texts only, so even a shallow list makes it no answer; what the
+        // table shows is that no depth brings the reader down.
+        EXPECT_FALSE(FirmwareDownloadInfo::getFirmwareDownloadInfoForModel(Model::xvq50, std::nullopt));
+        EXPECT_FALSE(FirmwareDownloadInfo::isInternetAvailable());
     }
 }
 

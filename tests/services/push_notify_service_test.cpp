@@ -1,8 +1,11 @@
 #include "services/push_notify_service.h"
 
 #include "log_capture.h"
+#include "canned_server_bench.h"
+#include "nested_json.h"
 #include "repositories/app_settings_repository.h"
 #include "server_test_bench.h"
+#include "small_stack.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,27 @@ TEST(PushNotifyService, ItemsFilteredForThisInstallation) {
         EXPECT_EQ(ids(fetched), c.shown);
     }
     EXPECT_EQ(bench.server.requestLines().first(), "GET /zeb_push_notify.json");
+}
+
+TEST(PushNotifyService, ADocumentNestedTooDeepCountsAsNoAnswerOnASmallStack) {
+    for (const NestingCase& c : kNestingCases) {
+        SCOPED_TRACE(c.what);
+        CannedServerBench bench;
+        // Without "items" the root is the item, so the deep value is also in what gets copied out of it.
+        bench.http->serve(kPath, QByteArray::fromStdString(withNestedValueFirst(kRootItem.toStdString(), c.levels)));
+        Fetch fetched;
+        runOnStackOf(kWindowsMainThreadStack, [&] {
+            PushNotifyService(QStringLiteral("1.2.3(45)"), [] { return kMidApril; })
+                .getActiveItemsWithIdsForDisplay(kEnglish, [&fetched](std::optional<QList<DisplayedNotification>> items) {
+                    fetched.finished = true;
+                    fetched.items = std::move(items);
+                });
+            bench.http->answerAll();
+        });
+        EXPECT_TRUE(fetched.finished);
+        EXPECT_EQ(fetched.items.has_value(), c.read);
+        EXPECT_EQ(ids(fetched), c.read ? QStringList{"solo"} : QStringList{});
+    }
 }
 
 TEST(PushNotifyService, DisplayedItemTakesTheChosenLanguageTrimmed) {

@@ -1,7 +1,10 @@
 #include "services/version_check_service.h"
 
 #include "log_capture.h"
+#include "canned_server_bench.h"
+#include "nested_json.h"
 #include "server_test_bench.h"
+#include "small_stack.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +100,22 @@ TEST(VersionCheckService, NewerPublishedVersionOnlyWhenTheDocumentIsIntact) {
         ASSERT_TRUE(bench.waitFor([&check] { return check.finished; }));
         EXPECT_EQ(check.newer, c.newer);
         EXPECT_EQ(bench.server.requestLines(), QStringList{"GET /zeb_windows_version.json"});
+    }
+}
+
+TEST(VersionCheckService, ADocumentNestedTooDeepCountsAsNoAnswerOnASmallStack) {
+    for (const NestingCase& c : kNestingCases) {
+        SCOPED_TRACE(c.what);
+        CannedServerBench bench;
+        bench.http->serve(kPath, QByteArray::fromStdString(withNestedValueFirst(kV1_3.toStdString(), c.levels)));
+        const QObject screen;
+        Check check;
+        runOnStackOf(kWindowsMainThreadStack, [&] {
+            startCheck(&screen, check);
+            bench.http->answerAll();
+        });
+        EXPECT_TRUE(check.finished);
+        EXPECT_EQ(check.newer, c.read);
     }
 }
 

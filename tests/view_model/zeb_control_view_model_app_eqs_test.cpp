@@ -1,4 +1,6 @@
+#include "nested_json.h"
 #include "repositories/app_settings_repository.h"
+#include "small_stack.h"
 #include "view_model/zeb_control_view_model.h"
 #include "view_model_bench.h"
 
@@ -94,6 +96,26 @@ TEST(AppCustomEqs, LoadingFillsTenSlotsFromWhatCanBeRead) {
         ASSERT_EQ(stored.size(), 10) << "every save writes the ten slots";
         EXPECT_EQ(CustomEq::fromJson(nlohmann::ordered_json::parse(stored[0].toStdString()))->name(),
                   c.names[0]);
+    }
+}
+
+TEST(AppCustomEqs, AnEqualizerNestedTooDeepTakesItsDefaultOnASmallStack) {
+    for (const NestingCase& c : kNestingCases) {
+        SCOPED_TRACE(c.what);
+        ChainBench bench;
+        ZebControlViewModel& viewModel = zebControlViewModelProvider();
+        const QString deep = QString::fromStdString(
+            withNestedValueFirst(encoded(eq(QStringLiteral("Deep"), 4)).toStdString(), c.levels));
+        AppSettingsRepository::instance().setAppCustomEqsEncoded(
+            {encoded(eq(QStringLiteral("First"), 3)), deep, encoded(eq(QStringLiteral("Third"), 5))});
+        bench.settings->completeAll();
+        QStringList names;
+        runOnStackOf(kWindowsMainThreadStack, [&] {
+            viewModel._loadAppCustomEqs();
+            for (const auto& slot : viewModel.appCustomEqsStatic()) names << slot->name();
+        });
+        EXPECT_EQ(names.mid(0, 4),
+                  (QStringList{"First", c.read ? "Deep" : "AppCustom2", "Third", "AppCustom4"}));
     }
 }
 

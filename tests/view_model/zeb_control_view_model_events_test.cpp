@@ -267,8 +267,9 @@ TEST(DeviceEvents, TheNearestLampLevelWinsAndTheLowerOnATie) {
     for (const auto& [tableModel, tableRegion] : tables) {
         for (int lamp = 0; lamp < NeckSpeakerLedColors::lampIndexCount; ++lamp) {
             for (Side side : {Side::left, Side::right}) {
-                const auto color = [&](int level) {
-                    return NeckSpeakerLedColors::getColor(lamp, level, side, tableModel, tableRegion);
+                // Structured bindings are captured through copies: not every compiler takes them directly.
+                const auto color = [lamp, side, model = tableModel, region = tableRegion](int level) {
+                    return NeckSpeakerLedColors::getColor(lamp, level, side, model, region);
                 };
                 const ArgbColor one = color(1);
                 const ArgbColor two = color(2);

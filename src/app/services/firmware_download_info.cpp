@@ -82,12 +82,15 @@ std::optional<FirmwareDownloadInfo> FirmwareDownloadInfo::fromJson(const nlohman
     return info;
 }
 
-bool FirmwareDownloadInfo::isDataValid(Model forModel, Region region) const {
+QString FirmwareDownloadInfo::expectedChecksum() const {
     const QString signedText = model + txnxp.version + txdsp.version + txskyworks.version + txhdmi.version +
                                txbluetooth.version + rxmcu.version + rxintelligo.version +
                                rxskyworks.version + firmware;
-    const QString expected = ServerDocument::md5Hex(ServerDocument::checksumPrefix() + lowBytes(signedText));
-    if (expected != checksum) {
+    return ServerDocument::md5Hex(ServerDocument::checksumPrefix() + lowBytes(signedText));
+}
+
+bool FirmwareDownloadInfo::isDataValid(Model forModel, Region region) const {
+    if (expectedChecksum() != checksum) {
         // The computed digest stays out of the log: it would help forge documents.
         logger().info(
             QStringLiteral("Firmware version information checksum mismatch: model \"%1\"").arg(model));

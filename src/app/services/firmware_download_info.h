@@ -49,6 +49,8 @@ public:
 
     // The checksum matches and the model text is the one of this model and edition.
     [[nodiscard]] bool isDataValid(Model model, Region region) const;
+    // The checksum our server writes for these values.
+    [[nodiscard]] QString expectedChecksum() const;
 
     // "nxp-dsp-skyworks-hdmi-bluetooth" as the server states them, gaps written as x's.
     [[nodiscard]] QString transmitterVersion() const;

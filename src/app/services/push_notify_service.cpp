@@ -1,11 +1,11 @@
 #include "services/push_notify_service.h"
 
 #include "app_context.h"
+#include "core/logger.h"
 #include "platform/http_client.h"
 #include "repositories/app_settings_repository.h"
 #include "services/app_config.h"
 #include "services/four_part_version.h"
-#include "core/logger.h"
 #include "services/server_document.h"
 
 #include <QRegularExpression>
@@ -148,7 +148,15 @@ QList<nlohmann::ordered_json> PushNotifyService::extractItems(const Json& docume
     return objects;
 }
 
+QString PushNotifyService::expectedChecksum(const Json& document) {
+    return checksumOf(extractItems(document));
+}
+
 bool PushNotifyService::verifyChecksum(const QList<Json>& items, const QString& checksum) {
+    return checksumOf(items) == checksum;
+}
+
+QString PushNotifyService::checksumOf(const QList<Json>& items) {
     QString signedText;
     auto add = [&signedText](const QString& piece) { signedText += piece; };
     for (const Json& item : items) {
@@ -167,8 +175,7 @@ bool PushNotifyService::verifyChecksum(const QList<Json>& items, const QString& 
                          [](const QString& a, const QString& b) { return a.toUpper() < b.toUpper(); });
         add(models.join(QLatin1Char(',')));
     }
-    const QString expected = ServerDocument::md5Hex(ServerDocument::checksumPrefix() + signedText.toUtf8());
-    return expected == checksum;
+    return ServerDocument::md5Hex(ServerDocument::checksumPrefix() + signedText.toUtf8());
 }
 
 QStringList PushNotifyService::extractPlatforms(const Json& item) {

@@ -34,6 +34,8 @@ public:
     // "1.2.3(45)" → 1.2.3.45, "1.2(7)" → 1.2.0.7, "1.2.3" → 1.2.3.0; "0.0.0.0" when nothing is left.
     [[nodiscard]] static QStringList currentAppVersionFourSegments(const QString& appVersionText);
     [[nodiscard]] static QString defaultAppVersionText();
+    // The checksum our server writes for the items of `document`.
+    [[nodiscard]] static QString expectedChecksum(const nlohmann::ordered_json& document);
 
 private:
     using Json = nlohmann::ordered_json;
@@ -42,6 +44,7 @@ private:
                                                                        const QStringList& appVersion,
                                                                        const QDateTime& now);
     static bool verifyChecksum(const QList<Json>& items, const QString& checksum);
+    static QString checksumOf(const QList<Json>& items);
     static QList<Json> extractItems(const Json& document);
     static QStringList extractPlatforms(const Json& item);
     static QString normalizePlatform(const QString& name);

@@ -1,5 +1,7 @@
 #include "services/server_document.h"
 
+#include "model/utils/external_json.h"
+
 #include <QCryptographicHash>
 #include <QLocale>
 #include <QUrl>
@@ -21,8 +23,8 @@ QString ServerDocument::md5Hex(const QByteArray& bytes) {
 
 std::optional<nlohmann::ordered_json> ServerDocument::parseObject(const QByteArray& utf8) {
     auto parsed =
-        nlohmann::ordered_json::parse(utf8.cbegin(), utf8.cend(), nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+        ExternalJson::parse(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    if (!parsed || !parsed->is_object()) return std::nullopt;
     return parsed;
 }
 

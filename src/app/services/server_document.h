@@ -17,7 +17,8 @@ public:
     // Lower-case hexadecimal MD5 of `bytes`.
     [[nodiscard]] static QString md5Hex(const QByteArray& bytes);
 
-    // The JSON object in `utf8`; none when it does not decode or is not an object.
+    // The JSON object in `utf8`; none when it does not decode, is not an object, or is too long or
+    // nested too deep to be read safely.
     [[nodiscard]] static std::optional<nlohmann::ordered_json> parseObject(const QByteArray& utf8);
     // A value's text form: a text as it stands, numbers and booleans as written, null as empty.
     [[nodiscard]] static QString textOf(const nlohmann::ordered_json& value);

@@ -1,10 +1,10 @@
 #include "services/version_check_service.h"
 
 #include "app_context.h"
+#include "core/logger.h"
 #include "platform/http_client.h"
 #include "services/app_config.h"
 #include "services/four_part_version.h"
-#include "core/logger.h"
 #include "services/server_document.h"
 
 #include <QPointer>
@@ -36,9 +36,7 @@ QString publishedVersion(const HttpResponse& response) {
         logger().warning(QStringLiteral("Version check error: version or checksum missing"));
         return {};
     }
-    const QString signedText = version + ServerDocument::textAt(*document, "message_jp") +
-                               ServerDocument::textAt(*document, "message_en");
-    if (ServerDocument::md5Hex(ServerDocument::checksumPrefix() + signedText.toUtf8()) != checksum) {
+    if (VersionCheckService::expectedChecksum(*document) != checksum) {
         logger().info(QStringLiteral("Version check checksum mismatch"));
         return {};
     }
@@ -48,6 +46,13 @@ QString publishedVersion(const HttpResponse& response) {
 
 VersionCheckService::VersionCheckService(QString version, QString buildNumber)
     : version_(std::move(version)), buildNumber_(std::move(buildNumber)) {}
+
+QString VersionCheckService::expectedChecksum(const nlohmann::ordered_json& document) {
+    const QString signedText = ServerDocument::textAt(document, "version") +
+                               ServerDocument::textAt(document, "message_jp") +
+                               ServerDocument::textAt(document, "message_en");
+    return ServerDocument::md5Hex(ServerDocument::checksumPrefix() + signedText.toUtf8());
+}
 
 QStringList VersionCheckService::currentVersion() const {
     return FourPartVersion::withBuild(version_, buildNumber_);

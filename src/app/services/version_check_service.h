@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 
 // Asks our server for the newest published version of this application and tells whether it is
@@ -20,6 +22,8 @@ public:
 
     // The running version as four parts: the version padded to three, then the build number.
     [[nodiscard]] QStringList currentVersion() const;
+    // The checksum our server writes for `document`.
+    [[nodiscard]] static QString expectedChecksum(const nlohmann::ordered_json& document);
 
 private:
     QString version_;

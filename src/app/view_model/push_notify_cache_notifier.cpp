@@ -1,7 +1,9 @@
 #include "view_model/push_notify_cache_notifier.h"
 
-#include "repositories/app_settings_repository.h"
 #include "core/logger.h"
+#include "model/utils/external_json.h"
+#include "repositories/app_settings_repository.h"
+#include "services/server_document.h"
 #include "view_model/locale_notifier.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
 
@@ -16,14 +18,13 @@ PushNotifyCacheNotifier::PushNotifyCacheNotifier()
 QList<DisplayedNotification> PushNotifyCacheNotifier::decodeCache(const std::optional<QString>& text) {
     QList<DisplayedNotification> items;
     if (!text || text->isEmpty()) return items;
-    const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8());
-    if (!document.isArray()) return items;
-    for (const QJsonValue& entry : document.array()) {
-        if (!entry.isObject()) continue;
+    const auto document = ExternalJson::parse(text->toStdString());
+    if (!document || !document->is_array()) return items;
+    for (const auto& entry : *document) {
+        if (!entry.is_object()) continue;
         DisplayedNotification item;
-        const QJsonObject object = entry.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it)
-            item.insert(it.key(), it->isString() ? it->toString() : it->toVariant().toString());
+        for (const auto& [key, value] : entry.items())
+            item.insert(QString::fromStdString(key), ServerDocument::textOf(value));
         items.append(item);
     }
     return items;

@@ -1,10 +1,11 @@
 // The application's ten custom equalizers, shared by every set and kept in the settings store, and
 // the copy, swap and undo steps between them and the selected set's three device eqs.
+#include "core/logger.h"
 #include "model/drivers/tavrion_device.h"
 #include "model/managers/tavrion_list_manager.h"
+#include "model/utils/external_json.h"
 #include "repositories/app_settings_repository.h"
 #include "repositories/preferences_service.h"
-#include "core/logger.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QTextStream>
@@ -57,8 +58,8 @@ std::optional<TavrionModel> selectedWithDeviceSlot(int slot) {
 // One stored slot, or none when its text is not a readable equalizer.
 CustomEqPtr decodeAppCustomEq(const QString& text) {
     try {
-        const ordered_json json = ordered_json::parse(text.toStdString());
-        if (json.is_object()) return CustomEq::fromJson(json);
+        const auto json = ExternalJson::parse(text.toStdString());
+        if (json && json->is_object()) return CustomEq::fromJson(*json);
     } catch (const std::exception&) {
     }
     return nullptr;

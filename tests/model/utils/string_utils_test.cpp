@@ -49,9 +49,24 @@ TEST(StringUtils, AThreeByteNameOfA129ByteTextKeeps126BytesAndTwoZeros) {
     EXPECT_EQ(field.right(2), QByteArray(2, '\0'));
 }
 
-TEST(StringUtils, ALoneSurrogateStillFitsTheField) {
-    const QString lone = QString(127, QLatin1Char('f')) + QChar(0xD83C);
-    const QByteArray field = StringUtils::encodeAndTruncate(lone);
-    ASSERT_EQ(field.size(), 128);
-    EXPECT_EQ(nameBytes(field), QByteArray(127, 'f'));
+TEST(StringUtils, ALoneSurrogateIsWrittenAsTheReplacementCharacterWhereItFits) {
+    const QByteArray replacement = "\xEF\xBF\xBD";
+    struct Case {
+        const char* what;
+        QString name;
+        QByteArray kept;
+    };
+    const Case cases[] = {
+        {"no room left", QString(127, QLatin1Char('f')) + QChar(0xD83C), QByteArray(127, 'f')},
+        {"just enough room", QString(125, QLatin1Char('f')) + QChar(0xD83C),
+         QByteArray(125, 'f') + replacement},
+        {"inside the name", QStringLiteral("a") + QChar(0xDC00) + QStringLiteral("b"),
+         "a" + replacement + "b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray field = StringUtils::encodeAndTruncate(c.name);
+        ASSERT_EQ(field.size(), 128);
+        EXPECT_EQ(nameBytes(field), c.kept);
+    }
 }

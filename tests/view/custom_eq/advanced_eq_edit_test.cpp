@@ -217,15 +217,7 @@ TEST(AdvancedEqEdit, RenamingSendsOnlyANameThatIsNotEmpty) {
         EditorBench bench;
         const QString before = bench.vm.state().customEq()[0]->name();
         bench.click(bench.editor->editButton());
-        const auto shown = bench.dialogs<EditCustomNameDialog>();
-        ASSERT_EQ(shown.size(), 1u);
-        if (c.typed == nullptr) {
-            bench.click(shown[0]->cancelButton());
-        } else {
-            shown[0]->field()->setText(QString::fromUtf8(c.typed));
-            bench.click(shown[0]->changeButton());
-        }
-        bench.run(100ms);
+        ASSERT_TRUE(bench.answerNameEditor(c.typed));
         EXPECT_EQ(bench.tx->requestCount(EnmCommand::setPresetNameRequest) > 0, c.sent);
         EXPECT_EQ(bench.editor->nameLabel()->text(), c.sent ? QString::fromUtf8(c.typed) : before);
     }

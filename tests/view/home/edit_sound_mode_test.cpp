@@ -1,6 +1,7 @@
 #include "view/home/edit_sound_mode.h"
 
 #include "home_view_bench.h"
+#include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/common/my_app_bar.h"
 #include "view/common/themed_buttons.h"
 #include "view/dialogs/edit_custom_name_dialog.h"
@@ -35,7 +36,9 @@ TEST(EditSoundMode, OpensOnceOverHomeAndClosesByItsBackKey) {
     EXPECT_EQ(page->list()->rows().size(), static_cast<size_t>(bench.vm.state().soundModeOrder().size()));
     EXPECT_EQ(page->customRegistrationButton()->text(), QStringLiteral("Custom Registration"));
     QTest::mouseClick(page->customRegistrationButton(), Qt::LeftButton);
-    EXPECT_TRUE(bench.log.contains(QStringLiteral("Custom registration requested")));
+    const auto registration = bench.dialogs<AdvancedCustomDialog>();
+    ASSERT_EQ(registration.size(), 1u) << "the custom-registration dialog opens over the page";
+    registration[0]->finish();
 
     // A rename opens over the page and the page stays.
     QTest::mouseClick(page->list()->rows().at(6)->renameButton(), Qt::LeftButton);

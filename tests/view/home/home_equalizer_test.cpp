@@ -1,6 +1,7 @@
 #include "view/home/home_equalizer.h"
 
 #include "home_view_bench.h"
+#include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/common/animated_visibility.h"
 #include "view/common/screen_scaling.h"
 #include "view/home/equalizer_displays.h"
@@ -112,7 +113,7 @@ TEST(HomeEqualizer, APresetShowsItsCurveAndATapOffersTheCustomRegistration) {
     const std::vector<std::string> calls(bench.messages->calls.begin(), bench.messages->calls.end());
     EXPECT_EQ(calls, (std::vector<std::string>{"hide", "show"})) << "the bar shown before goes first";
     bar.content.action->onPressed();
-    EXPECT_TRUE(bench.log.contains(QStringLiteral("Custom registration requested")));
+    EXPECT_EQ(bench.dialogs<AdvancedCustomDialog>().size(), 1u) << "the custom-registration dialog opens";
 }
 
 TEST(HomeEqualizer, ARecordWithoutEverythingItShowsLiesFlatAndSaysNothing) {

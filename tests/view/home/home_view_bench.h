@@ -5,11 +5,15 @@
 #include "recording_snack_bar_host.h"
 #include "view/app/navigator.h"
 #include "view/dialogs/dialog_backdrop.h"
+#include "view/dialogs/edit_custom_name_dialog.h"
 #include "view/frames/my_consumer_state.h"
 #include "view_model_bench.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -34,7 +38,8 @@ struct HomeViewBench : ViewModelBench {
         window.resize(1024, 768);
         navigator = new Navigator(&window);
         navigator->resize(1024, 768);
-        navigator->push(Route{{QStringLiteral("/home"), {}}, new QLabel(QStringLiteral("home")), RouteTransition::none});
+        navigator->push(
+            Route{{QStringLiteral("/home"), {}}, new QLabel(QStringLiteral("home")), RouteTransition::none});
         window.show();
     }
     HomeViewBench() : HomeViewBench([](EmulatedDevice&) {}) {}
@@ -63,7 +68,23 @@ struct HomeViewBench : ViewModelBench {
         }
         return sent;
     }
-    [[nodiscard]] QList<double> slotValues(int slot) const { return vm.state().customEq().at(slot)->eqValues(); }
+    // Answers the one name editor up: Cancel when `typed` is none, else the text and Change. False when
+    // not exactly one editor was up.
+    [[nodiscard]] bool answerNameEditor(const char* typed) {
+        const auto shown = dialogs<EditCustomNameDialog>();
+        if (shown.size() != 1) return false;
+        QPushButton* button = shown[0]->cancelButton();
+        if (typed != nullptr) {
+            shown[0]->field()->setText(QString::fromUtf8(typed));
+            button = shown[0]->changeButton();
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        run(std::chrono::milliseconds(100));
+        return true;
+    }
+    [[nodiscard]] QList<double> slotValues(int slot) const {
+        return vm.state().customEq().at(slot)->eqValues();
+    }
     void selectMode(int modeNo) {
         vm.updateSoundMode(vm.state().getSoundMode(modeNo), true);
         run(std::chrono::milliseconds(50));

@@ -1,10 +1,14 @@
 #include "model/managers/tavrion_list_manager.h"
 
 #include "app_context.h"
-#include "platform/secure_store.h"
 #include "core/logger.h"
+#include "model/utils/external_json.h"
+#include "platform/secure_store.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
 
 using nlohmann::ordered_json;
 
@@ -16,11 +20,14 @@ bool sameUuid(const QString& a, const QString& b) {
     return a.toUpper() == b.toUpper();
 }
 
-// The uuid of a stored entry, when it has one that can be read.
-QString storedUuid(const ordered_json& entry) {
-    if (!entry.is_object()) return QString();
-    const auto found = entry.find("uuid");
-    if (found == entry.end() || !found->is_string()) return QString();
+// The uuid of a stored entry, when it has one that can be read; found even in an entry nested too
+// deep to be read whole.
+QString storedUuid(std::string_view entry) {
+    bool pruned = false;
+    const auto json = ExternalJson::parsePruned(entry, pruned);
+    if (!json || !json->is_object()) return QString();
+    const auto found = json->find("uuid");
+    if (found == json->end() || !found->is_string()) return QString();
     return QString::fromStdString(found->get<std::string>());
 }
 
@@ -76,26 +83,28 @@ void TavrionListManager::decode(const QString& document) {
         logger().info(QStringLiteral("No list of sets is stored"));
         return;
     }
-    ordered_json entries;
-    try {
-        entries = ordered_json::parse(document.toStdString());
-    } catch (const ordered_json::exception& error) {
-        logger().info(QStringLiteral("Failed to load the list of sets: ") + QString::fromUtf8(error.what()));
+    const std::string text = document.toStdString();
+    QString error;
+    const auto entries = ExternalJson::arrayElements(text, &error);
+    if (!entries) {
+        logger().info(QStringLiteral("Failed to load the list of sets: ") + error);
         return;
     }
-    if (!entries.is_array()) {
-        logger().info(QStringLiteral("Failed to load the list of sets: the stored document is not a list"));
-        return;
-    }
-    for (const ordered_json& entry : entries) {
+    for (const std::string_view entry : *entries) {
         try {
-            stored_.append(disconnected(TavrionModel::fromJson(entry)));
-        } catch (const std::exception& error) {
+            const auto json = ExternalJson::parse(entry, &error);
+            if (!json) throw std::invalid_argument(error.toStdString());
+            stored_.append(disconnected(TavrionModel::fromJson(*json)));
+        } catch (const std::exception& failure) {
             logger().info(QStringLiteral("Skipped a stored set that cannot be read (%1): %2")
-                              .arg(storedUuid(entry), QString::fromUtf8(error.what())));
-            unreadable_.push_back(entry);
+                              .arg(storedUuid(entry), QString::fromUtf8(failure.what())));
+            keepUnreadable(entry);
         }
     }
+}
+
+void TavrionListManager::keepUnreadable(std::string_view entry) {
+    unreadable_.push_back({storedUuid(entry), std::string(entry)});
 }
 
 void TavrionListManager::save(StoreCallback done) {
@@ -129,31 +138,33 @@ void TavrionListManager::save(StoreCallback done) {
 
 void TavrionListManager::keepStoredSetsNotInMemory(const QString& document) {
     if (document.isEmpty()) return;
-    ordered_json entries;
-    try {
-        entries = ordered_json::parse(document.toStdString());
-    } catch (const ordered_json::exception& error) {
-        logger().info(QStringLiteral("The stored list of sets cannot be read: ") +
-                      QString::fromUtf8(error.what()));
+    const std::string text = document.toStdString();
+    QString error;
+    const auto entries = ExternalJson::arrayElements(text, &error);
+    if (!entries) {
+        logger().info(QStringLiteral("The stored list of sets cannot be read: ") + error);
         return;
     }
-    if (!entries.is_array()) return;
-    for (const ordered_json& entry : entries) {
+    for (const std::string_view entry : *entries) {
         const QString uuid = storedUuid(entry);
         const bool removed = std::any_of(removedWhileUnknown_.cbegin(), removedWhileUnknown_.cend(),
                                          [&uuid](const QString& gone) { return sameUuid(gone, uuid); });
-        const bool kept =
-            std::any_of(unreadable_.cbegin(), unreadable_.cend(),
-                        [&uuid](const ordered_json& e) { return sameUuid(storedUuid(e), uuid); });
-        if (!removed && !kept && !has(uuid)) unreadable_.push_back(entry);
+        const bool kept = std::any_of(unreadable_.cbegin(), unreadable_.cend(),
+                                      [&uuid](const StoredEntry& e) { return sameUuid(e.uuid, uuid); });
+        if (!removed && !kept && !has(uuid)) keepUnreadable(entry);
     }
 }
 
 void TavrionListManager::write(SecureStore& store, StoreCallback done) {
-    ordered_json entries = ordered_json::array();
-    for (const TavrionModel& record : std::as_const(stored_)) entries.push_back(record.toJson());
-    for (const ordered_json& entry : unreadable_) entries.push_back(entry);
-    const std::string text = entries.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+    std::string text = "[";
+    const auto append = [&text](const std::string& entry) {
+        if (text.size() > 1) text += ',';
+        text += entry;
+    };
+    for (const TavrionModel& record : std::as_const(stored_))
+        append(record.toJson().dump(-1, ' ', false, ordered_json::error_handler_t::replace));
+    for (const StoredEntry& entry : unreadable_) append(entry.text);
+    text += ']';
     store.write(kListKey, QString::fromStdString(text), std::move(done));
 }
 
@@ -214,6 +225,5 @@ void TavrionListManager::clear(StoreCallback done) {
 
 void TavrionListManager::dropUnreadable(const QString& uuid) {
     if (uuid.isEmpty()) return;
-    std::erase_if(unreadable_,
-                  [&uuid](const ordered_json& entry) { return sameUuid(storedUuid(entry), uuid); });
+    std::erase_if(unreadable_, [&uuid](const StoredEntry& entry) { return sameUuid(entry.uuid, uuid); });
 }

@@ -8,8 +8,9 @@
 #include <QStringList>
 
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // The sets the application knows, one record per set keyed by its uuid (compared without regard to
@@ -62,14 +63,19 @@ public:
 private:
     void decode(const QString& document);
     void keepStoredSetsNotInMemory(const QString& document);
+    void keepUnreadable(std::string_view entry);
     void write(SecureStore& store, StoreCallback done);
     void dropUnreadable(const QString& uuid);
 
     QList<TavrionModel> stored_;
     int selectedIndex_ = 0;
     // Stored entries that could not be read (or, after a failed load, were read back only to be kept),
-    // written back after the sets in memory.
-    std::vector<nlohmann::ordered_json> unreadable_;
+    // written back after the sets in memory exactly as they were stored.
+    struct StoredEntry {
+        QString uuid;
+        std::string text;
+    };
+    std::vector<StoredEntry> unreadable_;
     // Set while what the store holds is unknown because the last load could not read it.
     bool storedUnknown_ = false;
     // Sets unregistered meanwhile: not brought back from the store once it can be read.

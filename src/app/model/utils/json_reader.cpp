@@ -1,5 +1,7 @@
 #include "model/utils/json_reader.h"
 
+#include "model/utils/external_json.h"
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -42,7 +44,6 @@ qint64 JsonReader::integer(const nlohmann::ordered_json& value, const std::strin
 }
 
 void JsonReader::fail(const std::string& key, const char* expected, const nlohmann::ordered_json& value) {
-    std::string shown = value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
-    throw std::invalid_argument("\"" + key + "\" must be " + expected + ", not " + shown);
+    throw std::invalid_argument("\"" + key + "\" must be " + expected + ", not " +
+                                ExternalJson::describe(value));
 }

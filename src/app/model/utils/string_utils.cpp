@@ -5,7 +5,7 @@
 namespace {
 
 // UTF-8 length of the character that starts at `i`, and how many UTF-16 units it takes. A lone
-// surrogate counts as three bytes, what the encoder writes in its place.
+// surrogate counts as three bytes: it is written as the replacement character U+FFFD.
 struct Character {
     qsizetype units;
     qsizetype bytes;
@@ -32,7 +32,18 @@ QByteArray StringUtils::encodeAndTruncate(const QString& name) {
         units += next.units;
         bytes += next.bytes;
     }
-    QByteArray encoded = name.left(units).toUtf8();
+    QString kept = name.left(units);
+    // The UTF-8 encoder would write a lone surrogate as a single "?", which the count above did not
+    // expect; the replacement character is what it counted and what a reader shows for a bad character.
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (!kept[i].isSurrogate()) continue;
+        if (kept[i].isHighSurrogate() && i + 1 < kept.size() && kept[i + 1].isLowSurrogate()) {
+            ++i;
+        } else {
+            kept[i] = QChar::ReplacementCharacter;
+        }
+    }
+    QByteArray encoded = kept.toUtf8();
     encoded.append(presetNameBytes - encoded.size(), '\0');
     return encoded;
 }

@@ -100,6 +100,29 @@ void drawShape(QPainter& p, PaintedIconShape shape, const QColor& color) {
             p.drawLine(QPointF(5, 16), QPointF(20, 16));
             p.drawPolyline(QPolygonF({QPointF(9, 12), QPointF(5, 16), QPointF(9, 20)}));
             break;
+        case PaintedIconShape::arrowForward:
+            p.drawLine(QPointF(4, 12), QPointF(19, 12));
+            p.drawPolyline(QPolygonF({QPointF(13, 6), QPointF(19, 12), QPointF(13, 18)}));
+            break;
+        case PaintedIconShape::undo: {
+            QPainterPath hook;
+            hook.moveTo(5, 10);
+            hook.lineTo(15, 10);
+            hook.cubicTo(22, 10, 22, 19, 15, 19);
+            hook.lineTo(9, 19);
+            p.drawPath(hook);
+            p.drawPolyline(QPolygonF({QPointF(9, 5), QPointF(4, 10), QPointF(9, 15)}));
+            break;
+        }
+        case PaintedIconShape::devices:
+            p.drawRoundedRect(QRectF(2, 4, 15, 11), 1.5, 1.5);
+            p.drawLine(QPointF(6, 19), QPointF(13, 19));
+            // The phone hides the monitor's corner behind it.
+            p.setCompositionMode(QPainter::CompositionMode_Clear);
+            p.fillRect(QRectF(14, 7, 9, 14), Qt::black);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.drawRoundedRect(QRectF(15, 8, 7, 12), 1.5, 1.5);
+            break;
         case PaintedIconShape::equalizer:
             p.setPen(QPen(color, 3, Qt::SolidLine, Qt::FlatCap));
             p.drawLine(QPointF(6, 20), QPointF(6, 11));

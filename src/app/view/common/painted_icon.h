@@ -23,6 +23,9 @@ enum class PaintedIconShape {
     addCircle,        // a plus in a circle
     power,            // the power symbol: a ring open at the top with a bar through the gap
     close,            // a diagonal cross
+    arrowForward,     // a straight arrow to the right
+    undo,             // a hooked arrow turning back to the left
+    devices,          // a monitor with a phone leaning on it
 };
 
 // The icon in a square of `size` logical pixels.

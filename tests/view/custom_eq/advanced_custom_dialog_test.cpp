@@ -1,0 +1,318 @@
+#include "view/custom_eq/advanced_custom_dialog.h"
+
+#include "view/common/screen_scaling.h"
+#include "view/custom_eq/advanced_eq_edit.h"
+#include "view/dialogs/edit_custom_name_dialog.h"
+#include "view/home/home_view_bench.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The sound modes in the user's order: Cinema (3) first, Custom 1 (6) at 2, mode 1 at 3, Custom 2 (7) at 4.
+const QByteArray kOrder = QByteArray::fromHex("030006010704080502");
+
+// A ready set in `mode`, its three slots registered from Cinema and holding 12 in every band, with the
+// dialog open over the page.
+struct DialogBench : HomeViewBench {
+    explicit DialogBench(int mode = 0, double width = 1024)
+        : HomeViewBench([&](EmulatedDevice& tx) {
+              tx.settings.soundMode = static_cast<std::uint8_t>(mode);
+              tx.settings.soundModeOrder = kOrder;
+              for (auto& preset : tx.settings.presets) {
+                  preset.bands.fill(12);
+                  preset.baseModeNo = 3;
+              }
+          }) {
+        (void)isPhoneScreenMain(QSizeF(width, 768));
+        open();
+    }
+    ~DialogBench() { (void)isPhoneScreenMain(QSizeF(1024, 768)); }
+
+    void open() {
+        openAdvancedCustomDialog(page());
+        run(50ms);
+    }
+    [[nodiscard]] AdvancedCustomDialog* dialog() const {
+        const auto shown = dialogs<AdvancedCustomDialog>();
+        return shown.empty() ? nullptr : shown.back();
+    }
+    void click(QWidget* widget) {
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        run(50ms);
+    }
+    [[nodiscard]] int presetRequests() const {
+        return tx->requestCount(EnmCommand::setPresetParameterRequest);
+    }
+};
+
+}  // namespace
+
+TEST(AdvancedCustomDialog, RegisterAndUndoAreDroppedWithin1500msOfTheLastOperation) {
+    DialogBench bench;
+    auto* dialog = bench.dialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectRegSlot(2);
+    bench.click(dialog->registerButton());
+    EXPECT_EQ(bench.presetRequests(), 1);
+    EXPECT_FALSE(dialog->registerButton()->isEnabled()) << "the lock disables the buttons";
+    dialog->registerSelected();  // as a click the disabled look would not stop
+    dialog->undoRegister();
+    bench.run(1400ms);
+    EXPECT_EQ(bench.presetRequests(), 1);
+    EXPECT_EQ(dialog->state()._registerHistory.size(), 1u);
+    bench.run(100ms);
+    EXPECT_TRUE(dialog->registerButton()->isEnabled());
+    bench.click(dialog->undoButton());
+    EXPECT_EQ(bench.presetRequests(), 2) << "after the release the Undo runs";
+    EXPECT_TRUE(dialog->state()._registerHistory.empty());
+}
+
+TEST(AdvancedCustomDialog, RegisteringCinemaKeepsTheNameAndSendsCinemasNumber) {
+    DialogBench bench;
+    auto* dialog = bench.dialog();
+    const QString name = bench.vm.state().customEq()[2]->name();
+    bench.vm.updateCustomEq(2, QList<double>(24, 5.0), bench.vm.state().getSoundMode(1), false);
+    dialog->selectRegSource(0);  // Cinema
+    dialog->selectRegSlot(2);
+    const size_t from = bench.tx->requests().size();
+    bench.click(dialog->registerButton());
+    const auto slot = bench.vm.state().customEq()[2];
+    const SoundModePtr cinema = bench.vm.state().getSoundMode(3);
+    QList<double> expected;
+    for (const int value : cinema->eqvalue()) expected.append(value);
+    EXPECT_EQ(slot->eqValues(), expected);
+    EXPECT_EQ(slot->baseSoundMode()->name(), QStringLiteral("Cinema"));
+    EXPECT_EQ(slot->name(), name);
+    ASSERT_EQ(bench.presetSlotsSent(from), std::vector<int>{2});
+    EXPECT_EQ(static_cast<std::uint8_t>(bench.tx->requests().back().payload.back()), 3) << "Cinema's number";
+    // The row slides from the old source to the new one, and only the new one stays after 1.5 s.
+    EXPECT_TRUE(dialog->destinationRows()[2]->isSliding());
+    EXPECT_EQ(dialog->state()._previousRegBaseName, bench.vm.state().getSoundMode(1)->name());
+    bench.run(1500ms);
+    EXPECT_FALSE(dialog->state()._animatedRegSlotIndex.has_value());
+    EXPECT_FALSE(dialog->destinationRows()[2]->isSliding());
+    EXPECT_EQ(dialog->destinationRows()[2]->source(), QStringLiteral("Cinema"));
+}
+
+TEST(AdvancedCustomDialog, RegisteringACustomEntryRoundsItsValuesAndKeepsItsBase) {
+    DialogBench bench;
+    QList<double> values(24, 12.0);
+    values[4] = 12.4;
+    values[5] = 12.5;
+    bench.vm.updateCustomEq(0, values, bench.vm.state().getSoundMode(1), false);
+    auto* dialog = bench.dialog();
+    dialog->selectRegSource(2);  // the Custom 1 entry
+    dialog->selectRegSlot(2);
+    bench.click(dialog->registerButton());
+    const auto slot = bench.vm.state().customEq()[2];
+    EXPECT_EQ(slot->eqValues()[4], 12);
+    EXPECT_EQ(slot->eqValues()[5], 13) << "halves away from zero";
+    EXPECT_EQ(slot->baseSoundMode()->modeNo(), 1) << "slot 0's base, not Custom 1 itself";
+}
+
+TEST(AdvancedCustomDialog, UndoWalksBackEveryRegistrationThenHasNoHistory) {
+    DialogBench bench;
+    auto* dialog = bench.dialog();
+    const auto original = bench.vm.state().customEq()[1];
+    dialog->selectRegSlot(1);
+    for (const int source : {0, 3}) {
+        dialog->selectRegSource(source);
+        bench.click(dialog->registerButton());
+        bench.run(1500ms);
+    }
+    EXPECT_EQ(bench.vm.state().customEq()[1]->baseSoundMode()->modeNo(), 1);
+    EXPECT_EQ(dialog->undoButton()->toolTip(), QStringLiteral("Undo"));
+    for (int i = 0; i < 2; ++i) {
+        bench.click(dialog->undoButton());
+        bench.run(1500ms);
+    }
+    const auto restored = bench.vm.state().customEq()[1];
+    EXPECT_EQ(restored->eqValues(), original->eqValues());
+    EXPECT_EQ(restored->baseSoundMode()->modeNo(), original->baseSoundMode()->modeNo());
+    EXPECT_EQ(restored->name(), original->name());
+    EXPECT_EQ(dialog->undoButton()->toolTip(), QStringLiteral("Undo (no history)"));
+    EXPECT_FALSE(dialog->undoButton()->isEnabled());
+}
+
+TEST(AdvancedCustomDialog, RegisterOutsideThePresentListsWritesNothing) {
+    struct Case {
+        const char* what;
+        int position;
+        int slot;
+    };
+    const Case cases[] = {
+        {"a source past the list", 99, 0}, {"a slot past the three", 0, 3}, {"a negative source", -1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogBench bench;
+        auto* dialog = bench.dialog();
+        dialog->selectRegSource(c.position);
+        dialog->selectRegSlot(c.slot);
+        bench.click(dialog->registerButton());
+        EXPECT_EQ(bench.presetRequests(), 0);
+        EXPECT_TRUE(dialog->state()._registerHistory.empty());
+        EXPECT_FALSE(dialog->state()._animatedRegSlotIndex.has_value());
+        // The phone footer keeps the same rule.
+        dialog->setMobileRegistration(c.position, c.slot, true);
+        EXPECT_FALSE(dialog->registerFooterButton()->isEnabled());
+        dialog->registerFromPhoneFooter();
+        EXPECT_EQ(bench.presetRequests(), 0);
+    }
+}
+
+TEST(AdvancedCustomDialog, OpensOnTheCurrentModeAsSourceAndDestination) {
+    struct Case {
+        int mode;
+        int position;
+        int slot;
+    };
+    for (const Case c : {Case{1, 3, 0}, Case{7, 4, 1}}) {
+        SCOPED_TRACE(c.mode);
+        DialogBench bench(c.mode);
+        auto* dialog = bench.dialog();
+        EXPECT_EQ(dialog->state()._regPresetIndex, c.position);
+        EXPECT_EQ(dialog->state()._regSlotIndex, c.slot);
+        ASSERT_EQ(dialog->sourceRows().size(), static_cast<size_t>(bench.vm.state().soundModeOrder().size()));
+        EXPECT_TRUE(dialog->sourceRows()[c.position]->isSelected());
+        EXPECT_TRUE(dialog->sourceRows()[c.position]->isExpanded());
+        EXPECT_TRUE(dialog->destinationRows()[c.slot]->isExpanded());
+        EXPECT_GT(dialog->sourceList()->verticalScrollBar()->value(), 0)
+            << "scrolled towards the selected row";
+    }
+}
+
+TEST(AdvancedCustomDialog, RenameSendsOnlyANameThatIsNotEmpty) {
+    struct Case {
+        const char* what;
+        const char* typed;  // none: Cancel
+        bool sent;
+    };
+    const Case cases[] = {
+        {"Cancel", nullptr, false}, {"an empty name", "", false}, {"a new name", "Film night", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogBench bench;
+        const QString before = bench.vm.state().customEq()[1]->name();
+        bench.click(bench.dialog()->destinationRows()[1]->renameButton());
+        ASSERT_TRUE(bench.answerNameEditor(c.typed));
+        EXPECT_EQ(bench.tx->requestCount(EnmCommand::setPresetNameRequest) > 0, c.sent);
+        EXPECT_EQ(bench.vm.state().customEq()[1]->name(), c.sent ? QString::fromUtf8(c.typed) : before);
+        EXPECT_EQ(bench.dialog()->destinationRows()[1]->title(),
+                  c.sent ? QString::fromUtf8(c.typed) : before);
+    }
+}
+
+TEST(AdvancedCustomDialog, ReopensOnTheTabUsedLastAndEnteringSwapTakesTheRegistrationSlot) {
+    DialogBench bench;
+    auto* dialog = bench.dialog();
+    EXPECT_EQ(dialog->tabletTabs()->currentIndex(), 0) << "the very first opening starts on Register custom";
+    dialog->selectRegSlot(2);
+    dialog->tabletTabs()->setCurrentIndex(2);
+    EXPECT_EQ(dialog->state()._selectedDeviceIndex, 2);
+    EXPECT_EQ(dialog->state()._expandedSwapDeviceIndex, 2);
+    bench.click(dialog->closeButton());
+    EXPECT_EQ(bench.dialog(), nullptr);
+    // Opened on Swap with app, the entering steps do not run: the preselected slot 0 stays apart.
+    bench.open();
+    auto* again = bench.dialog();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->tabletTabs()->currentIndex(), 2);
+    EXPECT_EQ(again->state()._selectedDeviceIndex, 0);
+    EXPECT_FALSE(again->state()._expandedSwapDeviceIndex.has_value());
+}
+
+TEST(AdvancedCustomDialog, LosingTheSetClosesTheDialogAndTheEditorOverIt) {
+    for (const bool transmitter : {true, false}) {
+        SCOPED_TRACE(transmitter ? "the transmitter vanishes" : "the neck speaker goes off");
+        DialogBench bench;
+        QWidget* page = bench.page();
+        bench.click(bench.dialog()->destinationRows()[0]->renameButton());
+        ASSERT_EQ(bench.dialogs<EditCustomNameDialog>().size(), 1u);
+        if (transmitter)
+            bench.tx->setPresent(false);
+        else
+            bench.tx->connectNeckspeakers(0x00);
+        // A vanished transmitter is noticed by the next presence check, within 1.1 s.
+        bench.run(1100ms);
+        EXPECT_EQ(bench.dialog(), nullptr);
+        EXPECT_TRUE(bench.dialogs<EditCustomNameDialog>().empty());
+        EXPECT_EQ(bench.page(), page) << "the page stays";
+    }
+}
+
+TEST(AdvancedCustomDialog, OpenedOverALostSetItWaitsForTheSetToComeBackAndGoAgain) {
+    DialogBench bench;
+    bench.dialog()->finish();
+    bench.tx->connectNeckspeakers(0x00);
+    bench.run(500ms);
+    bench.open();
+    ASSERT_NE(bench.dialog(), nullptr);
+    bench.tx->connectNeckspeakers(0x01);
+    bench.run(500ms);
+    EXPECT_NE(bench.dialog(), nullptr) << "found again: nothing was lost since it opened";
+    bench.tx->connectNeckspeakers(0x00);
+    bench.run(500ms);
+    EXPECT_EQ(bench.dialog(), nullptr);
+}
+
+TEST(AdvancedCustomDialog, TheEqualizerTabShowsTheEditorInACustomModeElseThreeButtons) {
+    DialogBench custom(7);
+    custom.dialog()->tabletTabs()->setCurrentIndex(1);
+    EXPECT_NE(custom.dialog()->eqEditor(), nullptr);
+    EXPECT_TRUE(custom.dialog()->quickAdjustButtons().empty());
+
+    DialogBench preset(1);
+    auto* dialog = preset.dialog();
+    dialog->tabletTabs()->setCurrentIndex(1);
+    EXPECT_EQ(dialog->eqEditor(), nullptr);
+    ASSERT_EQ(dialog->quickAdjustButtons().size(), 3u);
+    const size_t from = preset.tx->requests().size();
+    preset.click(dialog->quickAdjustButtons()[1]);
+    bool sent = false;
+    for (size_t i = from; i < preset.tx->requests().size(); ++i) {
+        const auto& request = preset.tx->requests()[i];
+        if (request.command == commandId(EnmCommand::setSoundModeRequest))
+            sent = static_cast<std::uint8_t>(request.payload.at(0)) == 7;
+    }
+    EXPECT_TRUE(sent) << "mode 7 sent";
+    EXPECT_EQ(preset.vm.state().soundMode()->modeNo(), 7);
+    EXPECT_NE(dialog->eqEditor(), nullptr);
+}
+
+TEST(AdvancedCustomDialog, NarrowingBelow1024TakesThePhoneFormAndKeepsTheChoices) {
+    DialogBench bench;
+    auto* dialog = bench.dialog();
+    dialog->selectRegSlot(2);
+    dialog->tabletTabs()->setCurrentIndex(1);
+    EXPECT_FALSE(dialog->isPhoneForm());
+    EXPECT_FALSE(dialog->registerFooterButton()->isVisible());
+    (void)isPhoneScreenMain(QSizeF(1023, 768));
+    dialog->relayout();
+    EXPECT_TRUE(dialog->isPhoneForm());
+    EXPECT_EQ(dialog->state()._regSlotIndex, 2);
+    EXPECT_TRUE(dialog->registerFooterButton()->isVisible()) << "Register on every tab but Swap with app";
+    EXPECT_FALSE(dialog->registerFooterButton()->isEnabled()) << "nothing chosen in the steps yet";
+    dialog->mobileTabs()->setCurrentIndex(2);
+    EXPECT_TRUE(dialog->executeFooterButton()->isVisible());
+    EXPECT_FALSE(dialog->registerFooterButton()->isVisible());
+    dialog->setMobileRegistration(0, 1, true);
+    dialog->mobileTabs()->setCurrentIndex(0);
+    EXPECT_TRUE(dialog->registerFooterButton()->isEnabled());
+    bench.click(dialog->registerFooterButton());
+    EXPECT_EQ(bench.presetSlotsSent(), std::vector<int>{1});
+    EXPECT_EQ(dialog->state()._regSlotIndex, 1) << "the choice carries over to the desktop tab";
+    EXPECT_EQ(dialog->state()._mobileRegPresetIndex, -1);
+    EXPECT_NE(bench.dialog(), nullptr) << "Continue the action keeps it open";
+}
