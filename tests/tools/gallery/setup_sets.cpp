@@ -1,7 +1,9 @@
 #include "gallery_sheet.h"
 
 #include "emulated_device.h"
+#include "model/drivers/tavrion_device.h"
 #include "model/managers/tavrion_list_manager.h"
+#include "model/repositories/usb_hid_receiver_repository.h"
 #include "view/frames/guidance_base_screen.h"
 #include "view/pairing_guidance/pairing_guidance_neck_speaker_windows_screen.h"
 #include "view/pairing_guidance/pairing_guidance_transmitter.h"
@@ -64,17 +66,16 @@ void drawSetupSets(GallerySheet& sheet) {
     app.replace(QStringLiteral("/home/pairing_guidance/first"));
     app.advance(400ms);
     sheet.save(QStringLiteral("pairing_neck_speaker_wait"));
-    auto rx = app.emulator->plugReceiver();
-    rx->receiverVersionText = QByteArrayLiteral("462") + "220" + "33000001";
-    app.advance(4s);
-    sheet.save(QStringLiteral("pairing_neck_speaker_found"));
+    // The sheet's neck speaker on USB answered its versions before the firmware controller listened:
+    // it is asked again, as plugging it in would.
+    if (const auto link = UsbHidReceiverRepository::instance().device) link->getReceiverVersionRequest();
+    app.advance(1s);
+    sheet.save(QStringLiteral("pairing_neck_speaker_firmware_hint"));
     if (auto* page = app.page<PairingGuidanceNeckSpeakerWindowsScreen>(); page && page->startButton()) {
         app.click(page->startButton());
         app.advance(1200ms);
         sheet.save(QStringLiteral("pairing_neck_speaker_started"));
     }
-    rx->setPresent(false);
-    app.advance(2500ms);
     app.replace(QStringLiteral("/home/pairing_guidance/transmitter"));
     app.advance(400ms);
     sheet.save(QStringLiteral("pairing_transmitter"));
