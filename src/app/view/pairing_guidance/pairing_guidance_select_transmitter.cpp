@@ -24,7 +24,8 @@ QPushButton* transmitterButton(SetupPicture picture, const QString& name, QWidge
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFixedWidth(wMaxPx(382));
+    button->setMaximumWidth(wMaxPx(382));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     MyElevatedButtonStyles::normal().applyTo(*button);
     auto* column = new QVBoxLayout(button);
     column->setContentsMargins(12, 12, 12, 12);
@@ -51,9 +52,9 @@ PairingGuidanceSelectTransmitter::PairingGuidanceSelectTransmitter(QWidget* pare
     column->addWidget(guideParagraph(kPrompt.text(), body));
     q50_ = transmitterButton(SetupPicture::q50Set, QStringLiteral("XV-Q50"), body);
     others_ = transmitterButton(SetupPicture::q20Set, QStringLiteral("XV-Q20S-CN/Q20S-MV/Q20S/Q20"), body);
-    column->addWidget(q50_, 0, Qt::AlignHCenter);
+    column->addWidget(q50_);
     column->addSpacing(50 - wMaxPx(16));
-    column->addWidget(others_, 0, Qt::AlignHCenter);
+    column->addWidget(others_);
     connect(q50_, &QPushButton::clicked, this,
             [this] { addDeviceFlow::replaceWith(this, QStringLiteral("/home/pairing_guidance/transmitter")); });
     connect(others_, &QPushButton::clicked, this,

@@ -139,7 +139,7 @@ QWidget* DeviceListView::buildRegisterRow() {
         registerButton_ = new QPushButton(kRegisterDevice.text(), box);
         registerButton_->setObjectName(QStringLiteral("registerButton"));
         registerButton_->setCursor(Qt::PointingHandCursor);
-        registerButton_->setMinimumHeight(wMaxPx(40));
+        registerButton_->setMinimumSize(wMaxPx(240), wMaxPx(40));
         MyElevatedButtonStyles::normal().applyTo(*registerButton_);
         connect(registerButton_, &QPushButton::clicked, this, [this] {
             if (onRegister_) onRegister_();
