@@ -54,6 +54,11 @@ QString AppConfig::appWindowsVersionInfoUrl() {
     return currentFirmwareDownloadServerUrl() + "/zeb_windows_version.json";
 }
 
+QString AppConfig::appDownloadPageUrl(bool japanese) {
+    return japanese ? QStringLiteral("https://support.tavrion-companion.example/ja/zeb/download/")
+                    : QStringLiteral("https://support.tavrion-companion.example/global/zeb/download/");
+}
+
 QString AppConfig::softwareSupportPageUrl() {
     const QString& overridden = endpoints().softwareSupportPageUrl;
     return overridden.isEmpty() ? kSoftwareSupportPageUrl : overridden;

@@ -30,6 +30,9 @@ public:
     // when no firmware document answered.
     [[nodiscard]] static QString softwareSupportPageUrl();
 
+    // The download page of this application: the Japanese one, or the global one for everyone else.
+    [[nodiscard]] static QString appDownloadPageUrl(bool japanese);
+
     // Tests run the local server on a free port and point the reachability check at it; both last
     // for the application context in which they are set.
     static void setTestServerPort(quint16 port);

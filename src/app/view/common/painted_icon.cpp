@@ -140,6 +140,48 @@ void drawShape(QPainter& p, PaintedIconShape shape, const QColor& color) {
             p.drawArc(QRectF(4, 5, 16, 16), 120 * 16, 300 * 16);
             p.drawLine(QPointF(12, 2.5), QPointF(12, 11));
             break;
+        case PaintedIconShape::bell:
+        case PaintedIconShape::bellOutline: {
+            QPainterPath bell;
+            bell.moveTo(4, 18);
+            bell.lineTo(20, 18);
+            bell.lineTo(18, 15.5);
+            bell.lineTo(18, 11);
+            bell.cubicTo(18, 7.5, 15.5, 5, 12, 5);
+            bell.cubicTo(8.5, 5, 6, 7.5, 6, 11);
+            bell.lineTo(6, 15.5);
+            bell.closeSubpath();
+            if (shape == PaintedIconShape::bell) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(color);
+            }
+            p.drawPath(bell);
+            p.setPen(Qt::NoPen);
+            p.setBrush(color);
+            p.drawEllipse(QPointF(12, 4), 1.5, 1.5);
+            p.drawEllipse(QPointF(12, 20.5), 2.2, 2.2);
+            break;
+        }
+        case PaintedIconShape::doneAll:
+            p.drawPolyline(QPolygonF({QPointF(2, 12.5), QPointF(7, 17.5), QPointF(17, 7)}));
+            p.drawPolyline(QPolygonF({QPointF(11.5, 16), QPointF(13, 17.5), QPointF(23, 7)}));
+            break;
+        case PaintedIconShape::markRead:
+            p.drawPolyline(QPolygonF({QPointF(20, 12), QPointF(20, 9), QPointF(12, 4), QPointF(4, 9),
+                                      QPointF(4, 19), QPointF(12, 19)}));
+            p.drawPolyline(QPolygonF({QPointF(4, 9), QPointF(12, 14), QPointF(20, 9)}));
+            p.drawPolyline(QPolygonF({QPointF(14.5, 18), QPointF(17, 20.5), QPointF(22, 15.5)}));
+            break;
+        case PaintedIconShape::message:
+            p.drawPolygon(
+                QPolygonF({QPointF(3, 4), QPointF(21, 4), QPointF(21, 17), QPointF(7, 17), QPointF(3, 21)}));
+            p.drawLine(QPointF(7, 8.5), QPointF(17, 8.5));
+            p.drawLine(QPointF(7, 12.5), QPointF(14, 12.5));
+            break;
+        case PaintedIconShape::close:
+            p.drawLine(QPointF(6, 6), QPointF(18, 18));
+            p.drawLine(QPointF(18, 6), QPointF(6, 18));
+            break;
     }
 }
 

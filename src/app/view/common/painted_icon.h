@@ -22,6 +22,12 @@ enum class PaintedIconShape {
     expandLess,       // an upward chevron
     addCircle,        // a plus in a circle
     power,            // the power symbol: a ring open at the top with a bar through the gap
+    bell,             // a filled bell with its clapper
+    bellOutline,      // the outline of a bell: no news
+    doneAll,          // two ticks over each other: everything done
+    markRead,         // an open envelope with a tick
+    message,          // a speech bubble with lines of text
+    close,            // a cross
     arrowForward,     // a straight arrow to the right
     undo,             // a hooked arrow turning back to the left
     devices,          // a monitor with a phone leaning on it

@@ -13,6 +13,7 @@
 #include "view_model/zeb_control_view_model.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <array>
 #include <span>
@@ -119,13 +120,17 @@ void FirmwareUpdateService::updateNeckspeakerUpdateCompleted() {
 
 // ---- Page actions ----
 
-void FirmwareUpdateService::onPressedSelectFile() {
+void FirmwareUpdateService::onPressedSelectFile(std::function<void()> done) {
     AppContext& context = AppContext::current();
     if (!context.hasService<FilePicker>()) {
         logger().warning(QStringLiteral("No file picker: a package cannot be chosen"));
+        if (done) done();
         return;
     }
-    context.service<FilePicker>().pickFile(QStringLiteral("bin"), [this](std::optional<QString> path) {
+    context.service<FilePicker>().pickFile(QStringLiteral("bin"), [this, done](std::optional<QString> path) {
+        const auto finished = qScopeGuard([&done] {
+            if (done) done();
+        });
         if (!path) return;
         updatePath(*path);
         QFile file(*path);

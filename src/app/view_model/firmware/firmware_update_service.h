@@ -76,7 +76,8 @@ public:
 
     // ---- Page actions ----
     // Opens the file picker for one ".bin" file and loads the chosen one; a cancel changes nothing.
-    void onPressedSelectFile();
+    // `done` runs once the pick has ended, however it ended.
+    void onPressedSelectFile(std::function<void()> done = {});
     // Fetches and loads the package at `url`; `done` learns whether it is now the loaded package. A
     // package whose model or edition differs from the update's set is refused.
     void onDownloadFile(const QUrl& url, std::function<void(bool)> done = {});
@@ -95,6 +96,8 @@ public:
     // waits for the set to be ready again. `done` learns whether it is; a set that does not come back
     // shows the error page. Sets linked by USB are never switched off here: they answer false.
     void requestPowerOffAndMonitorReconnect(const TavrionModel& record, std::function<void(bool)> done);
+    // Ends the process at once with code 0; nothing is saved first.
+    void exitApplication();
 
     // ---- Queries ----
     [[nodiscard]] bool canUpdate(const TavrionModel& record, bool targetTransmitter = true,
@@ -159,7 +162,6 @@ private:
                         std::function<void(bool)> done);
     void waitThenCheck(std::chrono::milliseconds delay, const QString& uuid,
                        std::chrono::milliseconds deadline, bool confirming, std::function<void(bool)> done);
-    void exitApplication();
 
     std::shared_ptr<const FirmwareFile> _firmwareFile;
     std::shared_ptr<FirmwareUpdater> updater_;

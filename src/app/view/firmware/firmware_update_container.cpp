@@ -1,0 +1,141 @@
+#include "view/firmware/firmware_update_container.h"
+
+#include "view/common/my_elevated_button_styles.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/screen_scaling.h"
+#include "view/consent/test_server_banner.h"
+#include "view_model/color_roles.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+// The card: its upper part in the card colour, the button bar in the colour of the lower half.
+class FirmwareCard : public QWidget {
+public:
+    FirmwareCard(QWidget* bar, QWidget* parent = nullptr) : QWidget(parent), bar_(bar) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(rect()), 12, 12);
+        painter.setClipPath(clip);
+        painter.fillRect(rect(), QColor::fromRgba(myColorCardBackground()));
+        painter.fillRect(bar_->geometry(), QColor::fromRgba(myColorCardBottomHalfBackground()));
+    }
+
+private:
+    QWidget* bar_;
+};
+
+QWidget* slotOrSpacer(QWidget* control) {
+    if (control) return control;
+    auto* spacer = new QWidget;
+    spacer->setObjectName(QStringLiteral("emptySlot"));
+    return spacer;
+}
+
+}  // namespace
+
+QWidget* firmwareUpdateContainer(QWidget* body, QWidget* left, QWidget* right, double height) {
+    const bool phone = isPhoneLayoutActive();
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new TestServerBanner);
+    column->addSpacing(50);
+
+    auto* bar = new QWidget;
+    auto* card = new FirmwareCard(bar);
+    card->setObjectName(QStringLiteral("firmwareCard"));
+    if (!phone) card->setFixedWidth(wMaxPx(540));
+    auto* cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(0, 0, 0, 0);
+    cardColumn->setSpacing(0);
+
+    auto* area = new QWidget;
+    area->setFixedHeight(wMaxPx(height));
+    auto* areaLayout = new QVBoxLayout(area);
+    areaLayout->setContentsMargins(16, 16, 16, 0);
+    areaLayout->addWidget(body);
+    cardColumn->addWidget(area);
+
+    bar->setFixedHeight(wMaxPx(80));
+    auto* buttons = new QHBoxLayout(bar);
+    const int side = phone ? 16 : 24;
+    buttons->setContentsMargins(side, 0, side, 0);
+    buttons->setSpacing(16);
+    for (QWidget* control : {slotOrSpacer(left), slotOrSpacer(right)}) {
+        control->setFixedHeight(wMaxPx(38));
+        control->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        buttons->addWidget(control, 1);
+    }
+    cardColumn->addWidget(bar);
+
+    column->addWidget(card, 0, phone ? Qt::Alignment{} : Qt::AlignHCenter);
+    column->addStretch(1);
+    return page;
+}
+
+namespace {
+
+// A slot button whose label shrinks, a point at a time, until it fits one line.
+class FittingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPushButton::resizeEvent(event);
+        QFont fitted = font();
+        if (!base_) base_ = fitted.pointSizeF();
+        fitted.setPointSizeF(*base_);
+        const int room = width() - 8;
+        while (fitted.pointSizeF() > 6 && QFontMetrics(fitted).horizontalAdvance(text()) > room)
+            fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+        if (fitted != font()) setFont(fitted);
+    }
+
+private:
+    std::optional<double> base_;
+};
+
+QPushButton* slotButton(const QString& label, std::function<void()> onPressed, const ButtonStyle& style,
+                        const TextStyle& text) {
+    auto* button = new FittingButton(label);
+    style.applyTo(*button);
+    text.applyTo(*button);
+    QObject::connect(button, &QPushButton::clicked, button, [onPressed = std::move(onPressed)] {
+        if (onPressed) onPressed();
+    });
+    return button;
+}
+
+}  // namespace
+
+QPushButton* firmwarePrimaryButton(const QString& label, std::function<void()> onPressed) {
+    return slotButton(label, std::move(onPressed),
+                      MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())),
+                      MyTextStyles::firmwareUpdatePositive());
+}
+
+QPushButton* firmwareSecondaryButton(const QString& label, std::function<void()> onPressed) {
+    return slotButton(label, std::move(onPressed), MyElevatedButtonStyles::negative(), MyTextStyles::baseTextStyle());
+}
+
+QVBoxLayout* firmwareBodyColumn(QWidget*& body, int spacing) {
+    body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 16, 0);
+    column->setSpacing(spacing);
+    return column;
+}

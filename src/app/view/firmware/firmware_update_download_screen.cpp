@@ -1,0 +1,207 @@
+#include "view/firmware/firmware_update_download_screen.h"
+
+#include "app_context.h"
+#include "core/bilingual_text.h"
+#include "core/logger.h"
+#include "core/snack_bar_host.h"
+#include "platform/scheduler.h"
+#include "services/firmware_download_info.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/rotating_indicator.h"
+#include "view/common/screen_scaling.h"
+#include "view/common/snack_bar_host_for.h"
+#include "view/confirm_power_off_dialog.h"
+#include "view/app/navigator.h"
+#include "view/dialogs/dialog_backdrop.h"
+#include "view/dialogs/frameless_dialog.h"
+#include "view/firmware/firmware_update_container.h"
+#include "view_model/firmware/firmware_update_service.h"
+#include "view_model/zeb_control_view_model.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr BilingualText kTitle{"Firmware update", "ファームウェアの更新"};
+constexpr BilingualText kText{
+    "This update includes stability and feature improvements. It will be downloaded and installed "
+    "automatically, and the device will restart when finished.",
+    "この更新には、安定性と機能の改善が含まれます。自動でダウンロードとインストールが行われ、完了すると機器が"
+    "再起動します。"};
+constexpr BilingualText kLater{"Later", "あとで"};
+constexpr BilingualText kUpdateNow{"Update now", "今すぐ更新"};
+constexpr BilingualText kDownloadFailed{
+    "Failed to download the firmware.\nPlease check your internet connection and try again.",
+    "ファームウェアをダウンロードできませんでした。\nインターネットの接続を確認して、はじめからやり直してください。"};
+constexpr BilingualText kPowerOffMessage{
+    "The neck speaker will automatically turn off during the firmware update.\nDo not operate the neck speaker "
+    "while the firmware is being updated.",
+    "ファームウェアの更新中は、ネックスピーカーの電源が自動的に切れます。\nファームウェアの更新中はネックスピーカーを"
+    "操作しないでください。"};
+
+Scheduler& scheduler() {
+    return AppContext::current().service<Scheduler>();
+}
+
+}  // namespace
+
+QPointer<MyDialog> showDialogLoading(QWidget* context) {
+    auto* indicator = new NeckSpeakerRotatingIndicator(wMax(80));
+    QPointer<MyDialog> dialog = new FramelessDialog(indicator, QStringLiteral("FirmwareLoadingDialog"));
+    showCenteredModalDialogWithBackdrop(context, dialog);
+    if (dialog && dialog->isFinished()) return nullptr;
+    return dialog;
+}
+
+void closeDialogLoading(const QPointer<MyDialog>& dialog) {
+    if (dialog && !dialog->isFinished()) dialog->finish();
+}
+
+void showConfirmPowerOffAndWait(QWidget* context, std::function<void(bool)> done, bool showLoadingIndicator) {
+    const auto record = firmwareUpdateServiceProvider().state().tavrionModel;
+    if (!record || record->communicationType() != CommunicationType::bluetooth ||
+        record->numConnectedNeckSpeakers() < 1) {
+        done(true);
+        return;
+    }
+    QPointer<QWidget> caller = context;
+    showCenteredModalDialogWithBackdrop(
+        context, new ConfirmPowerOffDialog(kPowerOffMessage.text()),
+        [caller, record, done, showLoadingIndicator](const DialogResult& answer) {
+            if (!answer || !answer->toBool()) {
+                done(false);
+                return;
+            }
+            QPointer<MyDialog> loading = showLoadingIndicator && caller ? showDialogLoading(caller) : nullptr;
+            firmwareUpdateServiceProvider().requestPowerOffAndMonitorReconnect(
+                *record, [loading, done](bool ready) {
+                    // Closed by its handle even when the caller is gone: it never stays over the error page.
+                    closeDialogLoading(loading);
+                    done(ready);
+                });
+        });
+}
+
+FirmwareUpdateDownloadScreen::FirmwareUpdateDownloadScreen(QWidget* parent)
+    : FirmwarePage(FirmwareUpdateScreenType::download, parent) {
+    QWidget* body = nullptr;
+    auto* column = firmwareBodyColumn(body);
+    auto* title = new QLabel(kTitle.text());
+    MyTextStyles::displayScreenTitle().applyTo(*title);
+    column->addWidget(title);
+    column->addSpacing(30);
+    auto* text = new QLabel(kText.text());
+    text->setWordWrap(true);
+    MyTextStyles::displayHint().applyTo(*text);
+    column->addWidget(text);
+    column->addSpacing(50);
+    column->addStretch(1);
+
+    later_ = firmwareSecondaryButton(kLater.text(),
+                                     [] { firmwareUpdateServiceProvider().setScreen(FirmwareUpdateScreenType::top); });
+    updateNow_ = firmwarePrimaryButton(kUpdateNow.text(), [this] { startDownload(); });
+    setContent(body, later_, updateNow_);
+
+    QMetaObject::invokeMethod(this, [] {
+        auto& controller = firmwareUpdateServiceProvider();
+        controller.updateFirmwareFileIsValid(false);
+        controller.updateProgressPercent(0);
+    }, Qt::QueuedConnection);
+}
+
+void FirmwareUpdateDownloadScreen::refresh(const FirmwareUpdateState& state) {
+    updateNow_->setEnabled(canOfferUpdate_ && state.transmitterConnectionState == ZebConnectionState::ready);
+}
+
+void FirmwareUpdateDownloadScreen::startDownload() {
+    auto& controller = firmwareUpdateServiceProvider();
+    const auto record = controller.state().tavrionModel;
+    if (!record) return;
+    const auto info = FirmwareDownloadInfo::getFirmwareDownloadInfoForModel(record->model(), record->region());
+    loading_ = showDialogLoading(this);
+    const auto startTime = scheduler().now();
+    const QUrl address(info ? info->firmware : QString());
+    // Without version information or a usable image address there is nothing to fetch: the same
+    // failure as a download that did not arrive.
+    if (!info || info->firmware.isEmpty() || !address.isValid() || address.isRelative()) {
+        logger().warning(QStringLiteral("No firmware address for the set: the download is not started"));
+        _handleDownloadFailure(startTime);
+        return;
+    }
+    QPointer<FirmwareUpdateDownloadScreen> self = this;
+    const FirmwareDownloadInfo known = *info;
+    controller.onDownloadFile(address, [self, startTime, known, loading = loading_](bool ok) {
+        if (!self || !self->stillShown()) {
+            closeDialogLoading(loading);
+            return;
+        }
+        if (!ok) {
+            self->_handleDownloadFailure(startTime);
+            return;
+        }
+        firmwareUpdateServiceProvider().updatePath(QString());
+        self->_handleDownloadSuccess(startTime, known);
+    });
+}
+
+void FirmwareUpdateDownloadScreen::_handleDownloadFailure(std::chrono::milliseconds startTime) {
+    if (SnackBarHost* messages = snackBarHostFor(this))
+        messages->showSnackBar({kDownloadFailed.text(), std::nullopt}, kSnackBarDuration);
+    QPointer<FirmwareUpdateDownloadScreen> self = this;
+    const QPointer<MyDialog> loading = loading_;
+    _delayMin3Seconds(startTime, [self, loading] {
+        closeDialogLoading(loading);
+        if (!self) return;
+        self->canOfferUpdate_ = false;
+        self->refresh(firmwareUpdateServiceProvider().state());
+    });
+}
+
+void FirmwareUpdateDownloadScreen::_handleDownloadSuccess(std::chrono::milliseconds startTime,
+                                                          const FirmwareDownloadInfo& info) {
+    const TavrionModel selected = zebControlViewModelProvider().state();
+    QPointer<FirmwareUpdateDownloadScreen> self = this;
+    const QPointer<MyDialog> loading = loading_;
+    _delayMin3Seconds(startTime, [self, loading, selected, info] {
+        auto& controller = firmwareUpdateServiceProvider();
+        const bool transmitter = info.isTransmitterNewFirmwareAvailable(
+            {selected.txNxpVersion(), selected.txSkyworksVersion(), selected.txDspVersion(),
+             selected.txHdmiVersion(), selected.txBluetoothVersion()});
+        const bool first = info.isNeckspeakerNewFirmwareAvailable(
+            {selected.rxMcuVersion(), selected.rxSkyworksVersion(), selected.rxIntelligoVersion()});
+        const bool second = info.isNeckspeakerNewFirmwareAvailable(
+            {selected.rx2ndMcuVersion(), selected.rx2ndSkyworksVersion(), selected.rx2ndIntelligoVersion()});
+        controller.updateIncludeTransmitter(transmitter);
+        controller.updateIncludeNeckspeaker(first || second);
+        if (transmitter) {
+            showConfirmPowerOffAndWait(
+                self, [loading](bool go) {
+                    if (go) (void)firmwareUpdateServiceProvider().onPressedUpdateStart(ZebDeviceType::transmitter);
+                    closeDialogLoading(loading);
+                },
+                false);
+            return;
+        }
+        if (!first && !second) {
+            controller.setScreen(FirmwareUpdateScreenType::upToDate);
+        } else if (selected.communicationType() == CommunicationType::bluetooth) {
+            controller.setScreen(FirmwareUpdateScreenType::neckspeakerLeadPcUpdate);
+        } else {
+            controller.setScreen(FirmwareUpdateScreenType::neckspeaker);
+        }
+        closeDialogLoading(loading);
+    });
+}
+
+void FirmwareUpdateDownloadScreen::_delayMin3Seconds(std::chrono::milliseconds startTime,
+                                                     std::function<void()> then) {
+    const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(scheduler().now() - startTime);
+    if (elapsed >= std::chrono::seconds(4)) {
+        then();
+        return;
+    }
+    scheduler().singleShot(kMinimumBusy - elapsed, std::move(then));
+}

@@ -1,0 +1,115 @@
+#include "view/firmware/firmware_update_screen_portal.h"
+
+#include "core/bilingual_text.h"
+#include "model/managers/tavrion_list_manager.h"
+#include "platform/url_launcher.h"
+#include "services/model_resources.h"
+#include "view/common/my_text_styles.h"
+#include "view/firmware/firmware_section_flags.h"
+#include "view/firmware/firmware_update_container.h"
+#include "view/firmware/firmware_update_screen.h"
+#include "view_model/color_roles.h"
+#include "view_model/firmware/firmware_update_service.h"
+#include "view_model/loading_notifier.h"
+#include "view_model/zeb_control_view_model.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr BilingualText kTitle{"Firmware update", "ファームウェアの更新"};
+constexpr BilingualText kHint{
+    "Occasionally, Corvana may release updated firmware for this system that may add or improve the way a "
+    "feature operates. These updates are available free of charge.\nFor more details, refer to the following "
+    "website.",
+    "Corvanaは、機能の追加や改善のために、このシステムの新しいファームウェアを公開することがあります。更新は無料で"
+    "ご利用いただけます。\n詳しくは次のウェブサイトをご覧ください。"};
+constexpr BilingualText kSelectFiles{"Select files", "ファイルを選択"};
+constexpr BilingualText kNext{"Next", "次へ"};
+
+QLocale activeLocale() {
+    return activeLanguageIsJapanese() ? QLocale(QLocale::Japanese) : QLocale(QLocale::English);
+}
+
+}  // namespace
+
+QString getFirmwareDownloadUrl(Model model) {
+    const Model shown = TavrionListManager::instance().isEmpty() ? Model::xvq50 : model;
+    return ModelResources::firmwareDownloadUrl(shown, activeLocale());
+}
+
+FirmwareUpdateScreenPortal::FirmwareUpdateScreenPortal(TextEditingController& pathController, QWidget* parent)
+    : FirmwarePage(FirmwareUpdateScreenType::top, parent), pathController_(pathController) {
+    QWidget* body = nullptr;
+    auto* column = firmwareBodyColumn(body, 10);
+    auto* title = new QLabel(kTitle.text());
+    MyTextStyles::displayScreenTitle().applyTo(*title);
+    column->addWidget(title);
+    auto* hint = new QLabel(kHint.text());
+    hint->setWordWrap(true);
+    MyTextStyles::displayHint().applyTo(*hint);
+    column->addWidget(hint);
+
+    const QString url = getFirmwareDownloadUrl(zebControlViewModelProvider().state().model());
+    link_ = new QLabel(url);
+    link_->setObjectName(QStringLiteral("firmwareLink"));
+    link_->setWordWrap(true);
+    link_->setCursor(Qt::PointingHandCursor);
+    MyTextStyles::displayUrl().applyTo(*link_);
+    link_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    link_->setText(QStringLiteral("<a href=\"%1\" style=\"color: %2\">%1</a>")
+                       .arg(url.toHtmlEscaped(), QColor::fromRgba(myColorPrimary()).name()));
+    connect(link_, &QLabel::linkActivated, this, [](const QString& address) {
+        AppContext& context = AppContext::current();
+        if (context.hasService<UrlLauncher>()) (void)context.service<UrlLauncher>().launch(QUrl(address));
+    });
+    column->addWidget(link_);
+
+    auto* row = new QHBoxLayout;
+    field_ = new QLineEdit;
+    field_->setObjectName(QStringLiteral("pathField"));
+    field_->setStyleSheet(QStringLiteral(
+        "QLineEdit { background: transparent; border: none; border-bottom: 1px solid #9E9E9E; color: white; }"));
+    connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) { pathController_.text = text; });
+    row->addWidget(field_, 1);
+    select_ = new QPushButton(kSelectFiles.text());
+    select_->setStyleSheet(QStringLiteral(
+        "QPushButton { background: transparent; color: white; border: 1px solid #9E9E9E; border-radius: 4px;"
+        " padding: 4px 12px; }"));
+    connect(select_, &QPushButton::clicked, this, [this] { _pickFile(); });
+    row->addWidget(select_);
+    column->addLayout(row);
+    column->addStretch(1);
+
+    next_ = firmwarePrimaryButton(kNext.text(), [] { firmwareUpdateServiceProvider().onPressedNextOnPortal(); });
+    setContent(body, nullptr, next_);
+
+    // After the page is up, not while it is built: a page opened without a chosen file offers no Next,
+    // even when a downloaded package is still loaded.
+    QMetaObject::invokeMethod(this, [] {
+        auto& controller = firmwareUpdateServiceProvider();
+        if (controller.state().path.isEmpty()) controller.updateFirmwareFileIsValid(false);
+    }, Qt::QueuedConnection);
+}
+
+void FirmwareUpdateScreenPortal::refresh(const FirmwareUpdateState& state) {
+    pathController_.text = state.path;
+    if (field_->text() != state.path) field_->setText(state.path);
+    next_->setEnabled(state.firmwareFileIsValid);
+}
+
+void FirmwareUpdateScreenPortal::_pickFile() {
+    auto& flags = FirmwareSectionFlags::instance();
+    if (flags.picking) return;
+    flags.picking = true;
+    loadingProvider().update(true);
+    firmwareUpdateServiceProvider().onPressedSelectFile([] {
+        FirmwareSectionFlags::instance().picking = false;
+        loadingProvider().update(false);
+    });
+}

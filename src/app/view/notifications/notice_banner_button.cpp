@@ -1,0 +1,90 @@
+#include "view/notifications/notice_banner_button.h"
+
+#include "view/common/auto_size_label.h"
+#include "view/common/my_elevated_button_styles.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/my_tooltip.h"
+#include "view/common/painted_icon.h"
+#include "view/common/screen_scaling.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+#include <algorithm>
+
+NoticeBannerButton::NoticeBannerButton(QColor accent, QWidget* parent) : QPushButton(parent) {
+    setCursor(Qt::PointingHandCursor);
+    MyElevatedButtonStyles::newFirmware(accent).applyTo(*this);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(wMaxPx(16), wMaxPx(4), wMaxPx(10), wMaxPx(4));
+    row->setSpacing(wMaxPx(6));
+    TextStyle style = MyTextStyles::displayMedium();
+    text_ = new AutoSizeLabel(QString(), style, 3, 8, this);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    text_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(text_, 1);
+    linkMark_ = new QLabel(this);
+    linkMark_->setPixmap(paintedIcon(PaintedIconShape::openInNew, wMax(16), Qt::white, devicePixelRatioF()));
+    linkMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    linkMark_->hide();
+    row->addWidget(linkMark_, 0, Qt::AlignVCenter);
+    close_ = new QToolButton(this);
+    close_->setObjectName(QStringLiteral("bannerClose"));
+    close_->setCursor(Qt::PointingHandCursor);
+    close_->setAutoRaise(true);
+    close_->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; background: transparent; padding: 2px; }"));
+    close_->setIcon(QIcon(paintedIcon(PaintedIconShape::close, wMax(16), Qt::white, devicePixelRatioF())));
+    close_->setIconSize(QSize(wMaxPx(16), wMaxPx(16)));
+    row->addWidget(close_, 0, Qt::AlignVCenter);
+    connect(close_, &QToolButton::clicked, this, &NoticeBannerButton::closeClicked);
+    closeHint_ = new MyTooltip(close_, QString());
+}
+
+void NoticeBannerButton::setBannerText(const QString& text) {
+    text_->setText(text);
+    updateGeometry();
+}
+
+QString NoticeBannerButton::bannerText() const {
+    return text_->text();
+}
+
+void NoticeBannerButton::setShowsLinkMark(bool shows) {
+    linkMark_->setVisible(shows);
+}
+
+bool NoticeBannerButton::showsLinkMark() const {
+    return linkMark_->isVisibleTo(this);
+}
+
+void NoticeBannerButton::setHint(const QString& hint) {
+    // A notice without a message has no hint at all, not an empty box.
+    if (hint.isEmpty()) {
+        delete hint_;
+        hint_ = nullptr;
+    } else if (hint_ == nullptr) {
+        hint_ = new MyTooltip(this, hint);
+    } else {
+        hint_->setMessage(hint);
+    }
+}
+
+void NoticeBannerButton::setCloseHint(const QString& hint) {
+    closeHint_->setMessage(hint);
+}
+
+int NoticeBannerButton::heightForWidth(int width) const {
+    const QMargins margins = layout()->contentsMargins();
+    const int side = wMaxPx(16) + 8;
+    const int textWidth =
+        std::max(1, width - margins.left() - margins.right() - 2 * side - 2 * layout()->spacing());
+    return std::max(wMaxPx(32), text_->heightForWidth(textWidth) + margins.top() + margins.bottom());
+}
+
+QSize NoticeBannerButton::sizeHint() const {
+    const int width = std::max(200, QPushButton::sizeHint().width());
+    return {width, heightForWidth(width)};
+}

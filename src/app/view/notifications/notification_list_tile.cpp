@@ -1,0 +1,111 @@
+#include "view/notifications/notification_list_tile.h"
+
+#include "view/common/my_text_styles.h"
+#include "view/common/screen_scaling.h"
+#include "view_model/color_roles.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QRgb kUnreadDot = 0xFFFF5252;
+
+// The unread mark: a dot, transparent once the notice is read.
+class UnreadDot : public QWidget {
+public:
+    UnreadDot(bool read, QWidget* parent) : QWidget(parent), read_(read) { setFixedSize(10, 10); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (read_) return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgba(kUnreadDot));
+        painter.drawEllipse(rect());
+    }
+
+private:
+    bool read_;
+};
+
+QLabel* styledLabel(const QString& text, TextStyle style, bool bold, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    style.weight = bold ? 700 : 400;
+    style.applyTo(*label);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+}  // namespace
+
+NotificationListTile::NotificationListTile(const QString& dateText, bool read,
+                                           const DisplayedNotification& notice, std::function<void()> onTap,
+                                           bool selected, QWidget* parent)
+    : QWidget(parent), read_(read), selected_(selected), onTap_(std::move(onTap)) {
+    setObjectName(QStringLiteral("notificationListTile"));
+    setCursor(Qt::PointingHandCursor);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(wMaxPx(8), wMaxPx(6), wMaxPx(8), wMaxPx(6));
+    row->setSpacing(wMaxPx(10));
+    row->addWidget(new UnreadDot(read, this), 0, Qt::AlignVCenter);
+
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(wMaxPx(2));
+    auto* first = new QHBoxLayout;
+    first->setSpacing(wMaxPx(8));
+    const QString titleText = notice.value(QStringLiteral("title"));
+    title_ = styledLabel(titleText.isEmpty() ? QStringLiteral("-") : titleText, MyTextStyles::displayMedium(),
+                         true, this);
+    title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    first->addWidget(title_, 1);
+    TextStyle dateStyle = MyTextStyles::baseTextStyle();
+    dateStyle.size = 12;
+    date_ = styledLabel(dateText, dateStyle, !read, this);
+    date_->setVisible(!dateText.isEmpty());
+    first->addWidget(date_);
+    lines->addLayout(first);
+
+    const QString message = notice.value(QStringLiteral("message"));
+    message_ =
+        styledLabel(message.section(QLatin1Char('\n'), 0, 0), MyTextStyles::baseTextStyle(), !read, this);
+    message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lines->addWidget(message_);
+    row->addLayout(lines, 1);
+}
+
+QString NotificationListTile::title() const {
+    return title_->text();
+}
+QString NotificationListTile::date() const {
+    return date_->isVisibleTo(this) ? date_->text() : QString();
+}
+QString NotificationListTile::firstLine() const {
+    return message_->text();
+}
+
+void NotificationListTile::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()) || !onTap_) return;
+    // The tap may rebuild the list this row lies in; nothing of the row is touched after it.
+    const auto tap = onTap_;
+    tap();
+}
+
+void NotificationListTile::paintEvent(QPaintEvent*) {
+    if (!selected_) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(withAlpha(myColorPrimary(), 128)));
+    painter.drawRoundedRect(QRectF(rect()), 8, 8);
+}
+
+NotificationListTile* notificationListTile(const QString& dateText, bool read,
+                                           const DisplayedNotification& notice, std::function<void()> onTap,
+                                           bool selected, QWidget* parent) {
+    return new NotificationListTile(dateText, read, notice, std::move(onTap), selected, parent);
+}

@@ -1,0 +1,82 @@
+#include "view/notifications/notification_parts.h"
+
+#include "core/bilingual_text.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/painted_icon.h"
+#include "view/common/screen_scaling.h"
+#include "view_model/color_roles.h"
+#include "view_model/notifications/notification_actions.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace {
+
+constexpr BilingualText kDetails{"Details here", "詳細はコチラ"};
+
+}  // namespace
+
+QScrollArea* transparentScrollArea(QWidget* content, QWidget* parent) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setWidget(content);
+    return scroll;
+}
+
+QHBoxLayout* noticeTitleRow(const QString& title, const QString& dateText, QWidget* parent) {
+    auto* row = new QHBoxLayout;
+    auto* titleLabel = new QLabel(title, parent);
+    titleLabel->setObjectName(QStringLiteral("noticeTitle"));
+    titleLabel->setWordWrap(true);
+    titleLabel->setTextFormat(Qt::PlainText);
+    MyTextStyles::titleMedium().applyTo(*titleLabel);
+    row->addWidget(titleLabel, 1);
+    if (!dateText.isEmpty()) {
+        auto* date = new QLabel(dateText, parent);
+        TextStyle style = MyTextStyles::baseTextStyle();
+        style.weight = 400;
+        style.applyTo(*date);
+        row->addWidget(date, 0, Qt::AlignTop);
+    }
+    return row;
+}
+
+QLabel* noticeMessageLabel(const QString& message, QWidget* parent) {
+    auto* label = new QLabel(message, parent);
+    label->setObjectName(QStringLiteral("noticeMessage"));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    TextStyle style = MyTextStyles::displayMediumClip();
+    style.weight = 400;
+    style.applyTo(*label);
+    return label;
+}
+
+QPushButton* detailsHereButton(const QString& url, bool withMark, QWidget* parent) {
+    auto* button = new QPushButton(kDetails.text(), parent);
+    button->setObjectName(QStringLiteral("detailsHere"));
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    const QColor primary = QColor::fromRgba(myColorPrimary());
+    if (withMark) {
+        button->setLayoutDirection(Qt::RightToLeft);
+        button->setIcon(
+            QIcon(paintedIcon(PaintedIconShape::openInNew, 16, primary, button->devicePixelRatioF())));
+        button->setIconSize(QSize(16, 16));
+    }
+    MyTextStyles::displayMedium().applyTo(*button);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 6px; }")
+            .arg(primary.name()));
+    // An address that does not parse, or a browser that does not start, leaves the page as it is.
+    QObject::connect(button, &QPushButton::clicked, button, [url] { (void)openNotificationUrl(url); });
+    return button;
+}

@@ -1,0 +1,169 @@
+#include "view/notifications/notifications_detail_page.h"
+
+#include "core/bilingual_text.h"
+#include "view/common/auto_size_label.h"
+#include "view/common/my_app_bar.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/screen_scaling.h"
+#include "view/common/ui_scheduler.h"
+#include "view/notifications/notification_parts.h"
+#include "view_model/color_roles.h"
+#include "view_model/notifications/notification_actions.h"
+#include "view_model/notifications/notification_dates.h"
+#include "view_model/notifications/notification_lists.h"
+#include "view_model/notifications_badge_count_notifier.h"
+#include "view_model/notifications_selected_index_notifier.h"
+#include "view_model/push_notify_cache_notifier.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr BilingualText kTitle{"Notifications", "お知らせ"};
+constexpr BilingualText kPrevious{"Previous notification", "前のお知らせ"};
+constexpr BilingualText kNext{"Next notification", "次のお知らせ"};
+
+QPushButton* textButton(const QString& label, QWidget* parent) {
+    auto* button = new QPushButton(label, parent);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    MyTextStyles::displayMedium().applyTo(*button);
+    return button;
+}
+
+void colourTextButton(QPushButton& button) {
+    const QString colour = button.isEnabled() ? QColor::fromRgba(myColorPrimary()).name()
+                                              : QColor::fromRgba(kStandardGrey).name();
+    button.setStyleSheet(
+        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 6px; }")
+            .arg(colour));
+}
+
+}  // namespace
+
+NotificationsDetailPage::NotificationsDetailPage(int start, QList<int> positions, QWidget* parent)
+    : QWidget(parent), pos_(start), positions_(std::move(positions)) {
+    setObjectName(QStringLiteral("NotificationsDetailPage"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgba(myColorMainBackgroundBase()));
+    setPalette(palette);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    appBar_ = new MyAppBar(QString(), {}, true, this);
+    column->addWidget(appBar_);
+    connect(&pushNotifyCacheProvider(), &StateNotifierBase::changed, this, [this] { rebuild(); });
+    rebuild();
+    const auto selectStart = [positions = positions_, start] {
+        if (start >= 0 && start < positions.size())
+            notificationsSelectedIndexProvider().setState(positions.at(start));
+        else
+            notificationsSelectedIndexProvider().setState(std::nullopt);
+    };
+    // After the first frame, like the list under it expects.
+    if (Scheduler* scheduler = uiScheduler())
+        scheduler->singleShot(std::chrono::milliseconds(0), selectStart);
+    else
+        selectStart();
+}
+
+std::optional<DisplayedNotification> NotificationsDetailPage::currentNotice() const {
+    if (pos_ < 0 || pos_ >= positions_.size()) return std::nullopt;
+    const int p = positions_.at(pos_);
+    const QList<DisplayedNotification> active = filterActiveItems(pushNotifyCacheProvider().state());
+    if (p < 0 || p >= active.size()) return std::nullopt;
+    return active.at(p);
+}
+
+void NotificationsDetailPage::rebuild() {
+    const int n = static_cast<int>(positions_.size());
+    pos_ = std::clamp(pos_, 0, std::max(0, n - 1));
+    const DisplayedNotification notice = currentNotice().value_or(DisplayedNotification());
+    const int shownIndex = std::clamp(pos_ + 1, 1, std::max(n, 1));
+    appBar_->setTitle(kTitle.text() + QStringLiteral("(%1/%2)").arg(shownIndex).arg(n));
+
+    if (body_) {
+        body_->hide();
+        body_->deleteLater();
+    }
+    auto* body = new QWidget(this);
+    body_ = body;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(wMaxPx(16), wMaxPx(4), wMaxPx(16), wMaxPx(16));
+    column->setSpacing(wMaxPx(8));
+
+    auto* steps = new QHBoxLayout;
+    previous_ = textButton(kPrevious.text(), body);
+    previous_->setObjectName(QStringLiteral("previousNotification"));
+    previous_->setEnabled(pos_ >= 1);
+    colourTextButton(*previous_);
+    next_ = textButton(kNext.text(), body);
+    next_->setObjectName(QStringLiteral("nextNotification"));
+    next_->setEnabled(pos_ < n - 1);
+    colourTextButton(*next_);
+    connect(previous_, &QPushButton::clicked, this, [this] { step(-1); });
+    connect(next_, &QPushButton::clicked, this, [this] { step(1); });
+    steps->addWidget(previous_);
+    steps->addStretch(1);
+    steps->addWidget(next_);
+    column->addLayout(steps);
+    auto* divider = new QFrame(body);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(QStringLiteral("background: white;"));
+    column->addWidget(divider);
+
+    const QString title =
+        notice.contains(QStringLiteral("title")) ? notice.value(QStringLiteral("title")) : kTitle.text();
+    column->addLayout(noticeTitleRow(title, formatDateShort(notice.value(QStringLiteral("date"))), body));
+    noticeTitle_ = body->findChild<QLabel*>(QStringLiteral("noticeTitle"));
+
+    auto* inner = new QWidget;
+    auto* text = new QVBoxLayout(inner);
+    text->setContentsMargins(0, 0, 0, 0);
+    message_ = noticeMessageLabel(notice.value(QStringLiteral("message")), inner);
+    text->addWidget(message_);
+    details_ = nullptr;
+    if (const QString url = notice.value(QStringLiteral("url")); !url.trimmed().isEmpty()) {
+        details_ = detailsHereButton(url, false, inner);
+        text->addWidget(details_, 0, Qt::AlignRight);
+    }
+    text->addStretch(1);
+    column->addWidget(transparentScrollArea(inner, body), 1);
+    static_cast<QVBoxLayout*>(layout())->addWidget(body, 1);
+}
+
+void NotificationsDetailPage::step(int by) {
+    pos_ += by;
+    rebuild();
+    if (pos_ >= 0 && pos_ < positions_.size())
+        notificationsSelectedIndexProvider().setState(positions_.at(pos_));
+    markCurrentAsSeen();
+}
+
+void NotificationsDetailPage::markCurrentAsSeen() {
+    const std::optional<DisplayedNotification> notice = currentNotice();
+    if (!notice || notificationId(*notice).isEmpty()) return;
+    // A failed write is not the reader's concern: the count is computed again all the same.
+    markNotificationAsRead(*notice, [](bool written) {
+        if (!written) notificationsBadgeCountProvider().invalidate();
+    });
+}
+
+QString NotificationsDetailPage::title() const {
+    return appBar_->titleLabel() ? appBar_->titleLabel()->text() : QString();
+}
+QString NotificationsDetailPage::noticeTitle() const {
+    return noticeTitle_->text();
+}
+QString NotificationsDetailPage::noticeMessage() const {
+    return message_->text();
+}

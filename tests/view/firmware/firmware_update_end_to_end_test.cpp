@@ -1,0 +1,101 @@
+#include "firmware_view_bench.h"
+#include "firmware_package_builder.h"
+#include "model/state/target_type.h"
+#include "view/firmware/firmware_update_download_screen.h"
+#include "view/firmware/firmware_update_screen_updating.h"
+#include "view/firmware/new_firmware_update_available_button.h"
+#include "view_model/navigation_notifier.h"
+#include "view_model/privacy_policy_agreement_notifier.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Transmitter images newer than anything the emulated transmitter runs.
+FirmwarePackageBuilder newerTransmitterPackage() {
+    FirmwarePackageBuilder builder(2);
+    for (const TargetType slot : FirmwarePackageBuilder::slotsOf(2)) {
+        if (isNeckspeakerTarget(slot)) continue;
+        auto& image = builder.add(slot, 400 + 9 * enumIndex(slot));
+        image.version = QByteArrayLiteral("700");
+        image.numericVersion = 0x34000000;
+    }
+    return builder;
+}
+
+// From the banner to the updating page: the server knows newer transmitter firmware and sends the package.
+void startFromTheBanner(FirmwareViewBench& bench) {
+    bench.knowVersions(true, false);
+    bench.vm.updateNewFirmwareAvailable(true);
+    bench.vm.updateNewFirmwareAvailableButtonVisible(true);
+    privacyPolicyAgreementNotifier().update(true);
+    navigationProvider().setState(NavigationSection::control);
+    bench.open();
+    NewFirmwareUpdateAvailableButton banner(bench.vm.state());
+    ASSERT_TRUE(NewFirmwareUpdateAvailableButton::shouldShow(bench.vm.state()));
+    banner.button()->click();
+    bench.settle();
+    EXPECT_EQ(navigationProvider().state(), NavigationSection::firmwareUpdate);
+    auto* download = bench.pageShown<FirmwareUpdateDownloadScreen>();
+    ASSERT_NE(download, nullptr);
+    download->updateNowButton()->click();
+    bench.answer(200, newerTransmitterPackage().build());
+    bench.run(3000ms);
+    bench.settle();
+    ASSERT_EQ(bench.controller.state().updateScreen, FirmwareUpdateScreenType::updating)
+        << bench.controller.state().toString().toStdString() << bench.http->requests.join(' ').toStdString();
+}
+
+TEST(FirmwareUpdateEndToEnd, BannerToCompleteWithTheCounterMovingThenCloseExits) {
+    FirmwareViewBench bench;
+    startFromTheBanner(bench);
+    auto* page = bench.pageShown<FirmwareUpdateScreenUpdating>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(bench.controller.state().navigationLocked);
+    std::set<QString> percents;
+    std::set<QString> steps;
+    std::set<int> bars;
+    for (auto passed = 0ms; bench.controller.updating() && passed < 2min; passed += 10ms) {
+        bench.run(10ms);
+        percents.insert(page->percentLabel()->text());
+        steps.insert(page->stepLabel()->text());
+        bars.insert(page->bar()->percent());
+        if (bench.controller.updating()) {
+            EXPECT_EQ(page->button(), nullptr);
+        }
+    }
+    ASSERT_FALSE(bench.controller.updating());
+    // The page followed the transfer, not only its end.
+    EXPECT_GT(percents.size(), 3u);
+    EXPECT_GT(steps.size(), 2u);
+    EXPECT_TRUE(std::any_of(bars.begin(), bars.end(), [](int p) { return p > 0 && p < 100; }));
+    EXPECT_EQ(page->percentLabel()->text(), QStringLiteral("100%"));
+    ASSERT_NE(page->button(), nullptr);
+    EXPECT_EQ(page->button()->text(), QStringLiteral("Close this application"));
+    page->button()->click();
+    EXPECT_EQ(bench.doubles.exit->codes, std::vector<int>{0});
+}
+
+TEST(FirmwareUpdateEndToEnd, UnpluggingMidUpdateShowsTheErrorPageWithTheNavigationLocked) {
+    FirmwareViewBench bench;
+    bench.tx->firmware.chunksBeforeStall = 3;
+    startFromTheBanner(bench);
+    bench.run(30ms);
+    ASSERT_TRUE(bench.controller.updating());
+    bench.tx->setPresent(false);
+    bench.nextPoll();
+    bench.run(100ms);
+    bench.settle();
+    EXPECT_NE(bench.pageShown<FirmwareUpdateScreenError>(), nullptr);
+    EXPECT_TRUE(bench.controller.state().navigationLocked);
+    EXPECT_TRUE(bench.dialogs().empty()) << "a dialog stayed over the error page";
+}
+
+}  // namespace

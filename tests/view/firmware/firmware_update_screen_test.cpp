@@ -1,0 +1,229 @@
+#include "firmware_view_bench.h"
+#include "firmware_package_builder.h"
+#include "model/managers/tavrion_list_manager.h"
+#include "services/model_resources.h"
+#include "view/firmware/firmware_section_flags.h"
+#include "view/firmware/firmware_update_download_screen.h"
+#include "view/firmware/firmware_update_screen_portal.h"
+#include "view/firmware/on_window_close_dialog.h"
+#include "view_model/loading_notifier.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A package for XV-Q50 with a transmitter image newer than anything a set runs.
+FirmwarePackageBuilder transmitterPackage() {
+    FirmwarePackageBuilder builder(2);
+    auto& image = builder.add(TargetType::txnxp, 300);
+    image.version = QByteArrayLiteral("999");
+    return builder;
+}
+
+TEST(FirmwareUpdateScreenPortal, EmptyPathClearsValidityAndAChosenPathKeepsNext) {
+    FirmwareViewBench bench;
+    // A downloaded package is loaded, but no file was chosen: Next is not offered.
+    bench.controller.updateFirmwareFileIsValid(true);
+    bench.open();
+    auto* portal = bench.pageShown<FirmwareUpdateScreenPortal>();
+    ASSERT_NE(portal, nullptr);
+    EXPECT_FALSE(bench.controller.state().firmwareFileIsValid);
+    EXPECT_FALSE(portal->nextButton()->isEnabled());
+
+    // A chosen file fills the field and offers Next; coming back to the page keeps both.
+    const QString path = bench.doubles.pick(transmitterPackage());
+    bench.settle();
+    EXPECT_EQ(portal->pathField()->text(), path);
+    EXPECT_TRUE(portal->nextButton()->isEnabled());
+    bench.controller.setScreen(FirmwareUpdateScreenType::download);
+    bench.controller.setScreen(FirmwareUpdateScreenType::top);
+    bench.settle();
+    portal = bench.pageShown<FirmwareUpdateScreenPortal>();
+    ASSERT_NE(portal, nullptr);
+    EXPECT_EQ(portal->pathField()->text(), path);
+    EXPECT_TRUE(portal->nextButton()->isEnabled());
+    EXPECT_TRUE(bench.controller.state().firmwareFileIsValid);
+}
+
+TEST(FirmwareUpdateScreenPortal, OnePickAtATimeUnderTheVeil) {
+    FirmwareViewBench bench;
+    bench.open();
+    auto* portal = bench.pageShown<FirmwareUpdateScreenPortal>();
+    portal->selectButton()->click();
+    portal->selectButton()->click();
+    EXPECT_EQ(bench.doubles.picker->requests.size(), 1);
+    EXPECT_TRUE(loadingProvider().state());
+    bench.doubles.picker->answer(std::nullopt);
+    EXPECT_FALSE(loadingProvider().state());
+    EXPECT_FALSE(FirmwareSectionFlags::instance().picking);
+    portal->selectButton()->click();
+    EXPECT_EQ(bench.doubles.picker->requests.size(), 2);
+    bench.doubles.picker->answer(std::nullopt);
+}
+
+TEST(FirmwareUpdateScreenPortal, LinkWithoutARegisteredSetIsTheSecondGenerationPage) {
+    FirmwareViewBench bench;
+    const QLocale english(QLocale::English);
+    ASSERT_FALSE(tavrionListManager().isEmpty());
+    EXPECT_EQ(getFirmwareDownloadUrl(Model::xvq20), ModelResources::firmwareDownloadUrl(Model::xvq20, english));
+    tavrionListManager().clear();
+    bench.run(100ms);
+    ASSERT_TRUE(tavrionListManager().isEmpty());
+    EXPECT_EQ(getFirmwareDownloadUrl(Model::xvq20), ModelResources::firmwareDownloadUrl(Model::xvq50, english));
+}
+
+// Update now under virtual time: the busy dialog stays up three seconds at least from the press.
+TEST(FirmwareUpdateDownloadScreen, FailureKeepsTheDialogTheMinimumThenDisablesUpdateNow) {
+    struct Case {
+        std::chrono::milliseconds failAfter;
+        std::chrono::milliseconds stillUpUntil;  // after the failure
+    };
+    for (const Case c : {Case{500ms, 2900ms}, Case{5000ms, 0ms}}) {
+        SCOPED_TRACE(c.failAfter.count());
+        FirmwareViewBench bench;
+        bench.knowVersions(true, true);
+        bench.controller.setScreen(FirmwareUpdateScreenType::download);
+        bench.open();
+        auto* page = bench.pageShown<FirmwareUpdateDownloadScreen>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->updateNowButton()->isEnabled());
+        page->updateNowButton()->click();
+        ASSERT_EQ(bench.http->requests.size(), 1);
+        EXPECT_EQ(bench.dialogs().size(), 1u);
+        bench.run(c.failAfter);
+        bench.answer(404);
+        EXPECT_TRUE(bench.messaged(QStringLiteral("Failed to download the firmware.")));
+        if (c.stillUpUntil > 0ms) {
+            bench.run(c.stillUpUntil);
+            bench.settle();
+            EXPECT_EQ(bench.dialogs().size(), 1u) << "the dialog closed before three seconds";
+            EXPECT_TRUE(page->updateNowButton()->isEnabled());
+            bench.run(200ms);
+        }
+        bench.settle();
+        EXPECT_TRUE(bench.dialogs().empty());
+        EXPECT_FALSE(page->updateNowButton()->isEnabled());
+        EXPECT_EQ(bench.controller.state().updateScreen, FirmwareUpdateScreenType::download);
+    }
+}
+
+TEST(FirmwareUpdateDownloadScreen, WithoutAnImageAddressTakesTheFailurePath) {
+    for (const char* address : {"", "not an address"}) {
+        SCOPED_TRACE(address);
+        FirmwareViewBench bench;
+        bench.knowVersions(true, true, QString::fromLatin1(address));
+        bench.controller.setScreen(FirmwareUpdateScreenType::download);
+        bench.open();
+        auto* page = bench.pageShown<FirmwareUpdateDownloadScreen>();
+        page->updateNowButton()->click();
+        EXPECT_TRUE(bench.http->requests.isEmpty());
+        EXPECT_TRUE(bench.messaged(QStringLiteral("Failed to download the firmware.")));
+        bench.run(3000ms);
+        bench.settle();
+        EXPECT_TRUE(bench.dialogs().empty());
+        EXPECT_FALSE(page->updateNowButton()->isEnabled());
+    }
+}
+
+TEST(FirmwareUpdateDownloadScreen, SuccessLeadsToThePartThatHasNewFirmware) {
+    struct Case {
+        const char* label;
+        bool transmitterNewer;
+        bool neckspeakerNewer;
+        const char* imageVersion;  // of the package's transmitter image
+        FirmwareUpdateScreenType next;
+        bool secondNeckspeakerOlder = false;
+    };
+    const Case cases[] = {
+        {"transmitter new", true, false, "999", FirmwareUpdateScreenType::updating},
+        {"transmitter new on the server, not in the package", true, false, "000", FirmwareUpdateScreenType::upToDate},
+        {"nothing new", false, false, "999", FirmwareUpdateScreenType::upToDate},
+        {"neck speaker only, on USB", false, true, "999", FirmwareUpdateScreenType::neckspeaker},
+        {"only the second neck speaker behind", false, false, "999", FirmwareUpdateScreenType::neckspeaker, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        FirmwareViewBench bench;
+        ASSERT_EQ(bench.vm.state().model(), Model::xvq50);
+        bench.knowVersions(c.transmitterNewer, c.neckspeakerNewer);
+        if (c.secondNeckspeakerOlder) {
+            bench.vm.updateNeckspeakerVersion(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("10000000"),
+                                              bench.vm.state().uuid(), 1);
+        }
+        bench.controller.updateDeviceType(ZebDeviceType::neckspeaker);
+        bench.controller.setScreen(FirmwareUpdateScreenType::download);
+        bench.open();
+        bench.pageShown<FirmwareUpdateDownloadScreen>()->updateNowButton()->click();
+        FirmwarePackageBuilder package(2);
+        package.add(TargetType::txnxp, 300).version = QByteArray(c.imageVersion);
+        package.add(TargetType::rxmcu, 200).version = QByteArrayLiteral("999");
+        bench.answer(200, package.build());
+        EXPECT_EQ(bench.controller.state().updateScreen, FirmwareUpdateScreenType::download)
+            << "the page changed before the busy minimum";
+        bench.run(3000ms);
+        bench.settle();
+        EXPECT_EQ(bench.controller.state().updateScreen, c.next);
+        EXPECT_EQ(bench.controller.state().includeTransmitter, c.transmitterNewer);
+        EXPECT_EQ(bench.controller.state().includeNeckspeaker, c.neckspeakerNewer || c.secondNeckspeakerOlder);
+        EXPECT_TRUE(bench.controller.state().path.isEmpty());
+        if (!c.transmitterNewer && !c.neckspeakerNewer && !c.secondNeckspeakerOlder) {
+            EXPECT_EQ(bench.controller.state().deviceType, ZebDeviceType::neckspeaker);
+        }
+        EXPECT_TRUE(bench.dialogs().empty());
+    }
+}
+
+TEST(FirmwareUpdateDownloadScreen, UpdateNowWaitsForAReadyTransmitter) {
+    FirmwareViewBench bench;
+    bench.controller.setScreen(FirmwareUpdateScreenType::download);
+    bench.open();
+    auto* page = bench.pageShown<FirmwareUpdateDownloadScreen>();
+    for (const auto state : {ZebConnectionState::disconnected, ZebConnectionState::connected,
+                             ZebConnectionState::controlTaken}) {
+        bench.controller.updateTransmitterConnectionState(state);
+        EXPECT_FALSE(page->updateNowButton()->isEnabled());
+    }
+    bench.controller.updateTransmitterConnectionState(ZebConnectionState::ready);
+    EXPECT_TRUE(page->updateNowButton()->isEnabled());
+    page->laterButton()->click();
+    EXPECT_EQ(bench.controller.state().updateScreen, FirmwareUpdateScreenType::top);
+}
+
+TEST(FirmwareUpdateDownloadScreen, LoadingDialogClosesByItsHandleOnly) {
+    FirmwareViewBench bench;
+    bench.open();
+    auto loading = showDialogLoading(bench.section);
+    ASSERT_FALSE(loading.isNull());
+    auto* other = new OnWindowCloseDialog;
+    showCenteredModalDialogWithBackdrop(bench.section, other);
+    closeDialogLoading(loading);
+    closeDialogLoading(loading);
+    bench.settle();
+    ASSERT_EQ(bench.dialogs().size(), 1u);
+    EXPECT_EQ(bench.dialogs().front(), other);
+}
+
+TEST(OnWindowCloseDialog, OneAtATimeAndAgainAfterReturn) {
+    FirmwareViewBench bench;
+    bench.open();
+    bench.section->onWindowClose();
+    bench.section->onWindowClose();
+    auto open = bench.dialogs<OnWindowCloseDialog>();
+    ASSERT_EQ(open.size(), 1u);
+    open.front()->returnButton()->click();
+    bench.settle();
+    EXPECT_TRUE(bench.dialogs().empty());
+    bench.section->onWindowClose();
+    open = bench.dialogs<OnWindowCloseDialog>();
+    ASSERT_EQ(open.size(), 1u);
+    open.front()->closeButton()->click();
+    EXPECT_EQ(bench.doubles.exit->codes, std::vector<int>{0});
+}
+
+}  // namespace

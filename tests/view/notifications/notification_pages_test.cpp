@@ -1,0 +1,261 @@
+#include "app_bench.h"
+#include "fixed_wall_clock.h"
+#include "notification_cache_text.h"
+#include "view/common/my_tooltip.h"
+#include "view/dialogs/dialog_backdrop.h"
+#include "view/notifications/mark_all_as_read_button.h"
+#include "view/notifications/notification_list_tile.h"
+#include "view/notifications/notifications_detail_page.h"
+#include "view/notifications/notifications_filter_toggle.h"
+#include "view/notifications/notifications_list_page.h"
+#include "view/notifications/notifications_screen.h"
+#include "view_model/notifications_badge_count_notifier.h"
+#include "view_model/notifications_selected_index_notifier.h"
+#include "view_model/privacy_policy_agreement_notifier.h"
+#include "view_model/push_notify_cache_notifier.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DisplayedNotification info(const QString& id, const QString& date = {}) {
+    return {{"id", id},     {"title", "T" + id}, {"message", "M" + id + "\nmore"},
+            {"date", date}, {"url", ""},         {"priority", "Info"}};
+}
+
+// The running application over a stored notification cache and read marks, on 10 March 2025 at noon
+// UTC; the section's pages are placed over its home page.
+struct SectionBench {
+    explicit SectionBench(const QList<DisplayedNotification>& cache, const QStringList& seenIds = {},
+                          bool agreed = true, QSize view = AppBench::phone)
+        : app({.view = view, .settings = seeded(cache, seenIds)}) {
+        app.context.provide<WallClock>(
+            std::make_shared<FixedWallClock>(QDateTime({2025, 3, 10}, {12, 0}, QTimeZone(0)), QTimeZone(0)));
+        if (!agreed) privacyPolicyAgreementNotifier().update(false);
+        app.advance(std::chrono::milliseconds(100));
+    }
+
+    template <class Page>
+    Page* place(Page* page) {
+        app.navigator().push(Route{{QStringLiteral("/home/notifications"), {}}, page, RouteTransition::none});
+        return page;
+    }
+    [[nodiscard]] QStringList seen() const {
+        return app.settings->getStringList("seen_push_notify_message_ids").value_or(QStringList());
+    }
+    [[nodiscard]] QWidget* currentPage() const { return app.navigator().currentPage(); }
+
+    static std::shared_ptr<MemorySettingsStore> seeded(const QList<DisplayedNotification>& cache,
+                                                       const QStringList& seenIds) {
+        auto store = std::make_shared<MemorySettingsStore>();
+        store->setValue("push_notify_cache", notificationCacheText(cache), {});
+        if (!seenIds.isEmpty()) store->setValue("seen_push_notify_message_ids", seenIds, {});
+        store->completeAll();
+        return store;
+    }
+
+    AppBench app;
+};
+
+void tap(QWidget* row) {
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList titles(const NotificationsSection& section) {
+    QStringList shown;
+    for (auto* row : section.rows()) shown << row->title();
+    return shown;
+}
+
+}  // namespace
+
+TEST(NotificationsListPage, ARowTapMarksItReadAndOpensItsDetailWithThePositions) {
+    SectionBench bench({info("a"), info("b", "2099-01-01"), info("c"), info("d")});
+    auto* page = bench.place(new NotificationsListPage);
+    EXPECT_EQ(titles(*page), QStringList({"Ta", "Tc", "Td"})) << "a notice whose day has not come waits";
+    EXPECT_EQ(page->countText(), "3 items");
+    EXPECT_EQ(page->rows().at(1)->firstLine(), "Mc");
+
+    tap(page->rows().at(1));
+    bench.app.settings->completeAll();
+    EXPECT_EQ(bench.seen(), QStringList({"c"}));
+    auto* detail = qobject_cast<NotificationsDetailPage*>(bench.currentPage());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->title(), "Notifications(2/3)");
+    EXPECT_EQ(detail->noticeTitle(), "Tc");
+    EXPECT_EQ(notificationsSelectedIndexProvider().state(), 1);
+    EXPECT_TRUE(detail->previousButton()->isEnabled());
+    EXPECT_TRUE(detail->nextButton()->isEnabled());
+    EXPECT_EQ(detail->detailsButton(), nullptr);
+
+    detail->nextButton()->click();
+    bench.app.settings->completeAll();
+    EXPECT_EQ(detail->title(), "Notifications(3/3)");
+    EXPECT_FALSE(detail->nextButton()->isEnabled());
+    EXPECT_EQ(bench.seen(), QStringList({"c", "d"}));
+    EXPECT_EQ(notificationsSelectedIndexProvider().state(), 2);
+}
+
+TEST(NotificationsListPage, ARowNoLongerActiveIsMarkedReadAndOpensNothing) {
+    SectionBench bench({info("a"), info("b")});
+    auto* page = bench.place(new NotificationsListPage);
+    // The cache loses "b" while the page keeps its rows.
+    pushNotifyCacheProvider().setState({info("a")});
+    settle();
+    ASSERT_EQ(titles(*page), QStringList({"Ta", "Tb"}));
+    tap(page->rows().at(1));
+    bench.app.settings->completeAll();
+    EXPECT_EQ(bench.seen(), QStringList({"b"}));
+    EXPECT_EQ(bench.currentPage(), page);
+}
+
+TEST(NotificationsDetailPage, TitlesItsPlaceAndStepsOnlyThroughTheUnreadRows) {
+    SectionBench bench({info("a"), info("b"), info("c"), info("d")}, {"b"});
+    {
+        NotificationsDetailPage single(0, {2});
+        EXPECT_EQ(single.title(), "Notifications(1/1)");
+        EXPECT_FALSE(single.previousButton()->isEnabled());
+        EXPECT_FALSE(single.nextButton()->isEnabled());
+        EXPECT_EQ(single.noticeTitle(), "Tc");
+    }
+    auto* page = bench.place(new NotificationsListPage);
+    page->pressToggle(true);
+    settle();
+    ASSERT_EQ(titles(*page), QStringList({"Ta", "Tc", "Td"}));
+    tap(page->rows().at(0));
+    bench.app.settings->completeAll();
+    auto* detail = qobject_cast<NotificationsDetailPage*>(bench.currentPage());
+    ASSERT_NE(detail, nullptr);
+    QStringList seenTitles{detail->noticeTitle()};
+    while (detail->nextButton()->isEnabled()) {
+        detail->nextButton()->click();
+        seenTitles << detail->noticeTitle();
+    }
+    EXPECT_EQ(seenTitles, QStringList({"Ta", "Tc", "Td"}));
+    EXPECT_EQ(detail->title(), "Notifications(3/3)");
+}
+
+TEST(NotificationsListPage, AfterMarkAllUnderUnreadTheRowsStayUntilTheToggleIsPressed) {
+    SectionBench bench({info("a"), info("b"), info("c")}, {"a"});
+    auto* page = bench.place(new NotificationsListPage);
+    page->pressToggle(true);
+    settle();
+    ASSERT_EQ(titles(*page), QStringList({"Tb", "Tc"}));
+
+    auto* markAll = page->findChild<MarkAllAsReadButton*>();
+    ASSERT_NE(markAll, nullptr);
+    ASSERT_TRUE(markAll->button()->isEnabled());
+    markAll->button()->click();
+    auto* dialog = bench.app.host.findChild<MarkAllAsReadDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->markButton()->click();
+    bench.app.settings->completeAll();
+    EXPECT_TRUE(dialog->isFinished());
+    settle();
+    EXPECT_EQ(titles(*page), QStringList({"Tb", "Tc"}));
+    for (auto* row : page->rows()) EXPECT_TRUE(row->isRead());
+    markAll = page->findChild<MarkAllAsReadButton*>();
+    EXPECT_FALSE(markAll->button()->isEnabled());
+
+    page->pressToggle(true);
+    settle();
+    EXPECT_TRUE(page->rows().isEmpty());
+    EXPECT_EQ(page->countText(), "");
+}
+
+TEST(NotificationsListPage, AFailedMarkAllWriteStillClosesTheDialog) {
+    SectionBench bench({info("a"), info("b")});
+    auto* page = bench.place(new NotificationsListPage);
+    page->findChild<MarkAllAsReadButton*>()->button()->click();
+    auto* dialog = bench.app.host.findChild<MarkAllAsReadDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    bench.app.settings->completions().failWritesWith(QStringLiteral("disk full"));
+    dialog->markButton()->click();
+    bench.app.settings->completeAll();
+    EXPECT_TRUE(dialog->isFinished());
+    EXPECT_EQ(notificationsBadgeCountProvider().state(), 2);
+}
+
+TEST(NotificationsListPage, APageFirstBuiltWithoutNoticesKeepsItsEmptyList) {
+    SectionBench bench({});
+    auto* page = bench.place(new NotificationsListPage);
+    EXPECT_EQ(page->view(), NotificationsSection::View::empty);
+    pushNotifyCacheProvider().setState({info("a")});
+    settle();
+    EXPECT_EQ(page->view(), NotificationsSection::View::list);
+    EXPECT_TRUE(page->rows().isEmpty());
+    EXPECT_EQ(page->countText(), "");
+    page->pressToggle(false);
+    settle();
+    EXPECT_EQ(titles(*page), QStringList({"Ta"}));
+}
+
+TEST(NotificationsListPage, TheConsentGatePushesThePrivacyPolicy) {
+    SectionBench bench({info("a")}, {}, false);
+    auto* page = bench.place(new NotificationsListPage);
+    EXPECT_EQ(page->view(), NotificationsSection::View::consentGate);
+    auto* button = page->findChild<QPushButton*>(QStringLiteral("viewPrivacyPolicy"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(bench.app.route(), QStringLiteral("/home/privacy_policy"));
+}
+
+TEST(NotificationsScreen, ThePaneFollowsTheSelectionAndTheToggleClearsIt) {
+    SectionBench bench({info("a"), info("b"), info("c")}, {"a"}, true, AppBench::desktop);
+    auto* screen = bench.place(new NotificationsScreen);
+    EXPECT_EQ(screen->pane(), NotificationsScreen::Pane::placeholder);
+
+    screen->pressToggle(true);
+    settle();
+    ASSERT_EQ(titles(*screen), QStringList({"Tb", "Tc"}));
+    tap(screen->rows().at(1));
+    bench.app.settings->completeAll();
+    settle();
+    EXPECT_EQ(screen->pane(), NotificationsScreen::Pane::notice);
+    EXPECT_EQ(screen->paneTitle(), "Tc");
+    EXPECT_EQ(screen->paneMessage(), "Mc\nmore");
+    EXPECT_TRUE(screen->rows().at(1)->isSelected());
+
+    screen->pressToggle(true);
+    settle();
+    EXPECT_EQ(notificationsSelectedIndexProvider().state(), std::nullopt);
+    EXPECT_EQ(screen->pane(), NotificationsScreen::Pane::placeholder) << "b is still unread";
+
+    bench.app.settings->setValue("seen_push_notify_message_ids", QStringList{"a", "b", "c"}, {});
+    notificationsBadgeCountProvider().invalidate();
+    settle();
+    EXPECT_EQ(screen->pane(), NotificationsScreen::Pane::empty) << "unread only, and nothing is unread";
+}
+
+TEST(NotificationsScreen, DetailsHereOpensTheLinkAsStored) {
+    DisplayedNotification linked = info("a");
+    linked["url"] = QStringLiteral("https://news.example/a");
+    SectionBench bench({linked}, {}, true, AppBench::desktop);
+    auto* screen = bench.place(new NotificationsScreen);
+    tap(screen->rows().at(0));
+    bench.app.settings->completeAll();
+    settle();
+    ASSERT_NE(screen->detailsButton(), nullptr);
+    screen->detailsButton()->click();
+    EXPECT_EQ(bench.app.browser->opened, QStringList({"https://news.example/a"}));
+}
+
+TEST(NotificationsListPage, ANoticeWithoutIdStaysUnreadAndKeepsMarkAllEnabled) {
+    SectionBench bench({info(""), info("a")}, {"a"});
+    auto* page = bench.place(new NotificationsListPage);
+    ASSERT_EQ(page->rows().size(), 2);
+    EXPECT_FALSE(page->rows().at(0)->isRead());
+    EXPECT_TRUE(page->rows().at(1)->isRead());
+    auto* markAll = page->findChild<MarkAllAsReadButton*>();
+    EXPECT_TRUE(markAll->button()->isEnabled());
+    EXPECT_EQ(markAll->tooltip()->message(), "Mark all notifications as read.");
+}
