@@ -268,7 +268,6 @@ void AdvancedEqEdit::build() {
         scrolledColumn->addWidget(rightBodyChildren());
         scrolledColumn->addStretch(1);
         scroll_->setWidget(scrolled);
-        scroll_->setMinimumWidth(wMaxPx(300));
         rowLayout->addWidget(scroll_, 1);
         column->addWidget(row);
     }
