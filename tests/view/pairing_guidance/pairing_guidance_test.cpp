@@ -164,6 +164,9 @@ TEST(PairingGuidance, LeavingThePageMidWaitEndsTheWaitAndItsIndicator) {
     bench.tx->pairingJoinsAfter = 20000ms;
     bench.startWaiting();
     bench.advance(3000ms);
+    // Home asks for the once-per-run speaker guidance when it shows again; this test is about the
+    // pairing wait's own indicator, so that guidance stays off.
+    speakerSettingNoticeProvider().update(false);
     bench.navigator().pop();
     bench.advance(40000ms);
     EXPECT_EQ(bench.route(), "/home") << "no result page comes up over home";
