@@ -148,6 +148,8 @@ void EmulatedDevice::handleRequest(const Request& request) {
             }
             if (outcome.reply) reply(outcome.reply->command, outcome.reply->payload);
             if (outcome.error.isEmpty()) reportChange(*command, request.payload);
+            if (outcome.error.isEmpty() && *command == EnmCommand::skyworksPairingRequest)
+                joinPairedNeckspeaker(request.payload);
             if (*command == EnmCommand::rebootRequest && outcome.error.isEmpty() &&
                 !request.payload.isEmpty())
                 reboot(static_cast<std::uint8_t>(request.payload[0]));
@@ -189,6 +191,17 @@ QByteArray EmulatedDevice::initialInformationPayload() const {
     set(40, (audioChannel & 0x03) | (s.btAutoConnect ? 0x04 : 0) | ((s.ledIndex & 0x03) << 3));
     set(41, s.opSoundLevel);
     return payload.left(initialInformationLength);
+}
+
+void EmulatedDevice::joinPairedNeckspeaker(const QByteArray& payload) {
+    if (role_ != Role::transmitter || payload.isEmpty() || payload.at(0) != 1 || !pairingJoinsAfter) return;
+    scheduler_.singleShot(*pairingJoinsAfter, [self = weak_from_this()] {
+        // The new neck speaker takes the first free place.
+        if (auto device = self.lock()) {
+            const std::uint8_t status = device->neckspeakerStatus;
+            device->connectNeckspeakers(static_cast<std::uint8_t>(status | ((status & 0x01) ? 0x02 : 0x01)));
+        }
+    });
 }
 
 void EmulatedDevice::connectNeckspeakers(std::uint8_t status) {

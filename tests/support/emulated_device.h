@@ -59,6 +59,8 @@ public:
     std::array<std::uint8_t, 4> seed{0x12, 0x34, 0x56, 0x78};
     // Byte 12 of the initial information: bit 0 / bit 1 a neck speaker connected, bit 7 the second is main.
     std::uint8_t neckspeakerStatus = 0x01;
+    // A transmitter told to pair (value 1) reports one more neck speaker this long after; none never.
+    std::optional<std::chrono::milliseconds> pairingJoinsAfter;
     // What the neck speakers and the transmitter report besides the settings below.
     std::uint8_t batteryLevel = 80;
     std::uint8_t micMute = 0;
@@ -135,6 +137,7 @@ private:
     // The status items a transmitter sends after a request changed a setting that its own controls
     // also show.
     void reportChange(EnmCommand command, const QByteArray& payload);
+    void joinPairedNeckspeaker(const QByteArray& payload);
     [[nodiscard]] QByteArray receiverVersionPayload() const;
     void reply(EnmCommand command, const QByteArray& payload);
     void deliver(const QByteArray& report);

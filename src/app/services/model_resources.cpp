@@ -36,3 +36,11 @@ QString ModelResources::instructionManualUrl(Model model, std::optional<Region> 
     return isJapanese(locale) ? kSite + QStringLiteral("/ja/products/") + name + QStringLiteral("/support/")
                               : kManuals + name + QLatin1Char('/');
 }
+
+QString ModelResources::productPageUrl(Model model, std::optional<Region> region) {
+    return kSite + QStringLiteral("/ja/products/") + pageName(model, region) + QLatin1Char('/');
+}
+
+QString ModelResources::featurePageUrl(Model model, std::optional<Region> region) {
+    return productPageUrl(model, region) + QStringLiteral("feature/");
+}

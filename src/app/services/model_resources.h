@@ -15,6 +15,9 @@ public:
     [[nodiscard]] static QString firmwareDownloadUrl(Model model, const QLocale& locale);
     // An edition without a page of its own (or none) uses the model's common page.
     [[nodiscard]] static QString faqUrl(Model model, std::optional<Region> region, const QLocale& locale);
+    // The product site's page of a model and edition, and its feature page.
+    [[nodiscard]] static QString productPageUrl(Model model, std::optional<Region> region);
+    [[nodiscard]] static QString featurePageUrl(Model model, std::optional<Region> region);
     [[nodiscard]] static QString instructionManualUrl(Model model, std::optional<Region> region,
                                                       const QLocale& locale);
 };

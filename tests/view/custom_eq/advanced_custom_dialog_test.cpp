@@ -1,8 +1,12 @@
 #include "view/custom_eq/advanced_custom_dialog.h"
 
+#include "localization/app_localizations.h"
+#include "view/common/auto_size_label.h"
+#include "view/common/my_slider.h"
 #include "view/common/screen_scaling.h"
 #include "view/custom_eq/advanced_eq_edit.h"
 #include "view/dialogs/edit_custom_name_dialog.h"
+#include "view/home/home_equalizer.h"
 #include "view/home/home_view_bench.h"
 
 #include <QLineEdit>
@@ -315,4 +319,92 @@ TEST(AdvancedCustomDialog, NarrowingBelow1024TakesThePhoneFormAndKeepsTheChoices
     EXPECT_EQ(dialog->state()._regSlotIndex, 1) << "the choice carries over to the desktop tab";
     EXPECT_EQ(dialog->state()._mobileRegPresetIndex, -1);
     EXPECT_NE(bench.dialog(), nullptr) << "Continue the action keeps it open";
+}
+
+TEST(AdvancedCustomDialog, EveryBandOfTheEditorCanBeSeenInTheTabOfALowWideWindow) {
+    for (const bool combined : {true, false}) {
+        SCOPED_TRACE(combined ? "combined set" : "separate sets");
+        DialogBench bench(7, 1280);
+        ScreenScaling::instance().configure(QSizeF(1280, 720));
+        struct Restore {
+            ~Restore() { ScreenScaling::instance().configure(QSizeF(1024, 768)); }
+        } restore;
+        // Reopened so that it takes its sizes from the wider window.
+        bench.dialog()->finish();
+        bench.run(50ms);
+        bench.window.resize(1280, 720);
+        bench.navigator->resize(1280, 720);
+        bench.open();
+        auto* dialog = bench.dialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->tabletTabs()->setCurrentIndex(1);
+        bench.run(50ms);
+        ASSERT_NE(dialog->eqEditor(), nullptr);
+        bench.vm.updateDisplayBothFrontRearEq(combined);
+        if (!combined) bench.click(dialog->eqEditor()->selectorButtons()[1]);
+        QCoreApplication::processEvents();  // new columns show on the next turn
+        bench.run(50ms);
+        int bands = 0;
+        for (HomeEqualizer* equalizer : dialog->eqEditor()->equalizers()) {
+            for (MySlider* slider : equalizer->sliders()) {
+                // Scrolled to wherever the tab allows, the whole band shows: nothing above it cuts it off.
+                for (QWidget* up = slider->parentWidget(); up != nullptr; up = up->parentWidget())
+                    if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(slider, 0, 0);
+                EXPECT_EQ(slider->visibleRegion().boundingRect(), slider->rect()) << "band " << bands;
+                ++bands;
+            }
+        }
+        EXPECT_EQ(bands, combined ? 12 : 24);
+    }
+}
+
+TEST(AdvancedCustomDialog, TheEditorsControlColumnShowsEveryTextWholeInALowWideWindow) {
+    for (const bool japanese : {false, true}) {
+        SCOPED_TRACE(japanese ? "Japanese" : "English");
+        DialogBench bench(7, 1280);
+        AppLocalizations::setActiveLocale(QLocale(japanese ? QLocale::Japanese : QLocale::English));
+        ScreenScaling::instance().configure(QSizeF(1280, 720));
+        struct Restore {
+            ~Restore() {
+                AppLocalizations::setActiveLocale(QLocale(QLocale::English));
+                ScreenScaling::instance().configure(QSizeF(1024, 768));
+            }
+        } restore;
+        bench.dialog()->finish();
+        bench.run(50ms);
+        bench.window.resize(1280, 720);
+        bench.navigator->resize(1280, 720);
+        bench.open();
+        auto* dialog = bench.dialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->tabletTabs()->setCurrentIndex(1);
+        bench.run(50ms);
+        AdvancedEqEdit* editor = dialog->eqEditor();
+        ASSERT_NE(editor, nullptr);
+        QCoreApplication::processEvents();
+        bench.run(50ms);
+
+        const auto wholeOnScreen = [](QWidget* widget) {
+            for (QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget())
+                if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(widget, 0, 0);
+            return widget->isVisible() && widget->visibleRegion().boundingRect() == widget->rect();
+        };
+        for (QPushButton* button : {editor->flattenButton(), editor->resetButton(), editor->advancedHeader()}) {
+            SCOPED_TRACE(button->text().toStdString());
+            const int iconRoom = button->icon().isNull() ? 0 : button->iconSize().width();
+            EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()) + iconRoom, button->width());
+            EXPECT_TRUE(wholeOnScreen(button));
+        }
+        int labels = 0;
+        for (AutoSizeLabel* label : editor->findChildren<AutoSizeLabel*>()) {
+            if (!label->isVisible()) continue;
+            SCOPED_TRACE(label->text().toStdString());
+            QFont font = label->font();
+            font.setPixelSize(static_cast<int>(std::lround(label->fittedFontSize())));
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(label->text()), label->width());
+            EXPECT_TRUE(wholeOnScreen(label));
+            ++labels;
+        }
+        EXPECT_GE(labels, 2) << "the two ends of the balance slider";
+    }
 }

@@ -8,6 +8,17 @@
 #include "view/consent/splash.h"
 #include "view/home/home.h"
 #include "view/home/home_tablet.h"
+#include "view/pairing_guidance/pairing_guidance_neck_speaker_windows_screen.h"
+#include "view/pairing_guidance/pairing_guidance_pairing_result.h"
+#include "view/pairing_guidance/pairing_guidance_select_transmitter.h"
+#include "view/pairing_guidance/pairing_guidance_top_screen.h"
+#include "view/pairing_guidance/pairing_guidance_transmitter.h"
+#include "view/pairing_guidance/pairing_guidance_transmitter_ble.h"
+#include "view/setup/add_device_top_screen.h"
+#include "view/setup/select_device_screen.h"
+#include "view/setup/usb_connect_guidance_screen.h"
+#include "view/setup/usb_select_target_product_screen.h"
+#include "view/setup/usb_speaker_setting_guidance_screen.h"
 #include "view/setup/usb_game_speaker_check_screen.h"
 
 namespace {
@@ -16,6 +27,18 @@ namespace {
 QWidget* homePage(const AppRoute&) {
     if (isPhoneLayoutActive()) return new Home();
     return new HomeTablet();
+}
+
+// Every desktop build takes the neck-speaker page on USB as the first pairing page; it answers to
+// the route's page name.
+QWidget* pairingFirstPage(const AppRoute& route) {
+    auto* page = new PairingGuidanceNeckSpeakerWindowsScreen();
+    page->setObjectName(route.pageName);
+    return page;
+}
+
+QWidget* pairingResultPage(const AppRoute& route) {
+    return new PairingGuidancePairingResult(route.resultFlag.value_or(false));
 }
 
 constexpr auto kFixed = RouteTransition::none;
@@ -39,28 +62,30 @@ const std::vector<AppRoute>& appRoutes() {
         {"/home/privacy_policy", "PrivacyPolicyScreen", {}, pageOf<PrivacyPolicyScreen>},
         {"/home/about_app", "AboutAppScreen", {}},
         {"/home/product_info", "ProductInfoScreen", {}},
-        {"/home/select_device", "SelectDeviceScreen", {}},
-        {"/home/add_device/top", "AddDeviceTopScreen", {}},
-        {"/home/add_device/usb_select_target_product", "USBSelectTargetProductScreen", {}},
+        {"/home/select_device", "SelectDeviceScreen", {}, pageOf<SelectDeviceScreen>},
+        {"/home/add_device/top", "AddDeviceTopScreen", {}, pageOf<AddDeviceTopScreen>},
+        {"/home/add_device/usb_select_target_product", "USBSelectTargetProductScreen", {}, pageOf<USBSelectTargetProductScreen>},
         {"/home/add_device/ble_add_device", "BluetoothAddDeviceScreen", {}},
-        {"/home/add_device/usb_connect", "USBConnectGuidanceScreen", {}},
+        {"/home/add_device/usb_connect", "USBConnectGuidanceScreen", {}, pageOf<USBConnectGuidanceScreen>},
         {"/home/add_device/ready_for_device", "BluetoothDeviceInPairingGuidanceScreen", {}},
         {"/home/add_device/pairing_guide", "BluetoothiOSPairingGuidanceScreen", {}},
         {"/home/add_device/search_device", "BluetoothAndroidPairingGuidanceScreen", {}},
         {"/home/add_device/pairing_complete_ok", "BluetoothAndroidPairingCompleteScreen", true},
         {"/home/add_device/pairing_complete_ng", "BluetoothAndroidPairingCompleteScreen", false},
-        {"/home/add_device/speaker_setting_guidance", "USBSpeakerSettingGuidanceScreen", {}},
+        {"/home/add_device/speaker_setting_guidance", "USBSpeakerSettingGuidanceScreen", {}, pageOf<USBSpeakerSettingGuidanceScreen>},
         {"/home/help_website", "HelpWebsiteScreen", {}},
-        {"/home/pairing_guidance/top", "PairingGuidanceTopScreen", {}},
-        {"/home/pairing_guidance/first", "PairingGuidanceFirstScreen", {}},
+        {"/home/pairing_guidance/top", "PairingGuidanceTopScreen", {}, pageOf<PairingGuidanceTopScreen>},
+        {"/home/pairing_guidance/first", "PairingGuidanceFirstScreen", {}, pairingFirstPage},
         {"/home/pairing_guidance/neckspeaker", "PairingGuidanceNeckSpeakerScreen", {}},
-        {"/home/pairing_guidance/transmitter", "PairingGuidanceTransmitter", {}},
-        {"/home/pairing_guidance/result_ok", "PairingGuidancePairingResult", true},
-        {"/home/pairing_guidance/result_ng", "PairingGuidancePairingResult", false},
-        {"/home/pairing_guidance/transmitter_ble", "PairingGuidanceTransmitterBle", {}},
-        {"/home/pairing_guidance/neckspeaker_windows", "PairingGuidanceNeckSpeakerWindowsScreen", {}},
+        {"/home/pairing_guidance/transmitter", "PairingGuidanceTransmitter", {}, pageOf<PairingGuidanceTransmitter>},
+        {"/home/pairing_guidance/result_ok", "PairingGuidancePairingResult", true, pairingResultPage},
+        {"/home/pairing_guidance/result_ng", "PairingGuidancePairingResult", false, pairingResultPage},
+        {"/home/pairing_guidance/transmitter_ble", "PairingGuidanceTransmitterBle", {}, pageOf<PairingGuidanceTransmitterBle>},
+        {"/home/pairing_guidance/neckspeaker_windows", "PairingGuidanceNeckSpeakerWindowsScreen", {},
+         pageOf<PairingGuidanceNeckSpeakerWindowsScreen>},
         {"/home/pairing_guidance/android_top", "PairingGuidanceAndroidTop", {}},
-        {"/home/pairing_guidance/select_transmitter", "PairingGuidanceSelectTransmitter", {}},
+        {"/home/pairing_guidance/select_transmitter", "PairingGuidanceSelectTransmitter", {},
+         pageOf<PairingGuidanceSelectTransmitter>},
         {"/home/bluetooth_activation", "BluetoothActivateiOS", {}},
         {"/home/bluetooth_activation2", "BluetoothActivateiOS2", {}},
         {"/home/usb_game_speaker_check/top", "UsbGameSpeakerCheckScreen", {}, pageOf<UsbGameSpeakerCheckScreen>},

@@ -477,6 +477,17 @@ void AdvancedCustomDialog::updateFooter() {
     footerExecute_->setEnabled(false);
 }
 
+namespace {
+
+// Asks for its whole height and yields what a low window cannot give.
+class TabArea : public QStackedWidget {
+public:
+    [[nodiscard]] QSize sizeHint() const override { return {QStackedWidget::sizeHint().width(), maximumHeight()}; }
+    [[nodiscard]] bool hasHeightForWidth() const override { return false; }
+};
+
+}  // namespace
+
 QWidget* AdvancedCustomDialog::_buildTabletTabs() {
     auto* box = new QWidget;
     box->setFixedWidth(wMaxPx(640));
@@ -485,12 +496,24 @@ QWidget* AdvancedCustomDialog::_buildTabletTabs() {
     column->setSpacing(wMaxPx(8));
     _tabletTabController = tabBar(box);
     column->addWidget(_tabletTabController);
-    tabletViews_ = new QStackedWidget;
-    tabletViews_->setFixedHeight(wMaxPx(420));
+    tabletViews_ = new TabArea;
+    // A window too low for the whole dialog shortens the tab area rather than cutting its bottom off.
+    tabletViews_->setMinimumHeight(wMaxPx(120));
+    tabletViews_->setMaximumHeight(wMaxPx(420));
+    tabletViews_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     tabletViews_->addWidget(buildRegisterTab());
     tabletEqHolder_ = new QWidget;
     new QVBoxLayout(tabletEqHolder_);
-    tabletViews_->addWidget(tabletEqHolder_);
+    tabletEqHolder_->layout()->setContentsMargins(0, 0, 0, 0);
+    // The band editor keeps the tab's full width and scrolls only up and down.
+    auto* eqScroll = new QScrollArea;
+    eqScroll->setObjectName(QStringLiteral("tabletEqScroll"));
+    eqScroll->setFrameShape(QFrame::NoFrame);
+    eqScroll->setWidgetResizable(true);
+    eqScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    eqScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    eqScroll->setWidget(tabletEqHolder_);
+    tabletViews_->addWidget(eqScroll);
     tabletViews_->addWidget(placeholder(kSwapComing));
     column->addWidget(tabletViews_);
     return box;
@@ -506,6 +529,7 @@ QWidget* AdvancedCustomDialog::buildPhoneTabs() {
     mobileViews_->addWidget(placeholder(kPhoneRegisterComing));
     mobileEqHolder_ = new QWidget;
     new QVBoxLayout(mobileEqHolder_);
+    mobileEqHolder_->layout()->setContentsMargins(0, 0, 0, 0);
     mobileViews_->addWidget(mobileEqHolder_);
     mobileViews_->addWidget(placeholder(kPhoneSwapComing));
     column->addWidget(mobileViews_, 1);

@@ -3,6 +3,7 @@
 #include "core/bilingual_text.h"
 #include "localization/app_localizations.h"
 #include "view/common/asset_gen_image.h"
+#include "view/common/auto_size_label.h"
 #include "view/common/frame_animation_controller.h"
 #include "view/common/labeled_my_slider.h"
 #include "view/common/my_elevated_button_styles.h"
@@ -104,12 +105,53 @@ QLabel* textLabel(const QString& text, const TextStyle& style, QWidget* parent) 
     return label;
 }
 
-QPushButton* wideButton(QWidget* parent) {
-    auto* button = new QPushButton(parent);
+// A button whose text steps its font down, to a floor of 8, until the text and its icon fit its width;
+// the narrow control column of the dialog's tab cannot hold the full-size texts.
+class FittingButton : public QPushButton {
+public:
+    FittingButton(const QString& text, TextStyle style, int inset, QWidget* parent)
+        : QPushButton(text, parent), style_(std::move(style)), inset_(inset) {
+        style_.applyTo(*this);
+    }
+
+    void setFittingText(const QString& text) {
+        setText(text);
+        fit();
+    }
+
+    [[nodiscard]] QSize sizeHint() const override { return {0, QPushButton::sizeHint().height()}; }
+    [[nodiscard]] QSize minimumSizeHint() const override { return {0, QPushButton::minimumSizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPushButton::resizeEvent(event);
+        fit();
+    }
+
+private:
+    void fit() {
+        const int iconRoom = icon().isNull() ? 0 : iconSize().width() + wMaxPx(4);
+        const int room = width() - 2 * inset_ - iconRoom;
+        QFont font = style_.font();
+        for (double size = style_.size; size >= 8; size -= 1) {
+            font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
+            if (QFontMetrics(font).horizontalAdvance(text()) <= room) break;
+        }
+        setFont(font);
+    }
+
+    TextStyle style_;
+    int inset_;
+};
+
+// The column's buttons are all built as FittingButton.
+FittingButton& fitting(QPushButton* button) { return *static_cast<FittingButton*>(button); }
+
+FittingButton* wideButton(QWidget* parent) {
+    auto* button = new FittingButton(QString(), MyTextStyles::displayMedium(), wMaxPx(8), parent);
     button->setFixedHeight(wMaxPx(40));
     button->setCursor(Qt::PointingHandCursor);
     applyStyle(*button, MyElevatedButtonStyles::negative(), primaryAt(0.18));
-    MyTextStyles::displayMedium().applyTo(*button);
     return button;
 }
 
@@ -268,7 +310,6 @@ void AdvancedEqEdit::build() {
         scrolledColumn->addWidget(rightBodyChildren());
         scrolledColumn->addStretch(1);
         scroll_->setWidget(scrolled);
-        scroll_->setMinimumWidth(wMaxPx(300));
         rowLayout->addWidget(scroll_, 1);
         column->addWidget(row);
     }
@@ -476,9 +517,12 @@ QWidget* AdvancedEqEdit::buildTiltSlider() {
     tiltLabels_ = new QWidget(box);
     auto* ends = new QHBoxLayout(tiltLabels_);
     ends->setContentsMargins(0, wMaxPx(2), 0, 0);
-    ends->addWidget(textLabel(kBass.text(), MyTextStyles::displayHint(), tiltLabels_));
-    ends->addStretch(1);
-    ends->addWidget(textLabel(kTreble.text(), MyTextStyles::displayHint(), tiltLabels_));
+    auto* bass = new AutoSizeLabel(kBass.text(), MyTextStyles::displayHint(), 1, 8, tiltLabels_);
+    bass->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ends->addWidget(bass, 1);
+    auto* treble = new AutoSizeLabel(kTreble.text(), MyTextStyles::displayHint(), 1, 8, tiltLabels_);
+    treble->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ends->addWidget(treble, 1);
     column->addWidget(tiltLabels_);
     const auto tilt = [this](double value) { adjustments_->_onTiltSliderChanged(adjustments_->actingTarget(), value); };
     tilt_ = new LabeledMySlider(std::nullopt, 0, tilt, tilt, box);
@@ -491,14 +535,14 @@ QWidget* AdvancedEqEdit::buildAdvancedSection() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    advancedHeader_ = new QPushButton(kAdvanced.text(), box);
+    auto* header = new FittingButton(kAdvanced.text(), MyTextStyles::displayMedium(), 0, box);
+    advancedHeader_ = header;
     advancedHeader_->setFixedHeight(wMaxPx(40));
     advancedHeader_->setCursor(Qt::PointingHandCursor);
     advancedHeader_->setLayoutDirection(Qt::RightToLeft);  // the chevron at the far end
     advancedHeader_->setIconSize(QSize(wMaxPx(24), wMaxPx(24)));
     advancedHeader_->setStyleSheet(
         QStringLiteral("QPushButton { background: transparent; border: none; text-align: left; padding: 0px; }"));
-    MyTextStyles::displayMedium().applyTo(*advancedHeader_);
     connect(advancedHeader_, &QPushButton::clicked, this, [this] { setAdvancedExpanded(!_advancedExpanded); });
     column->addWidget(advancedHeader_);
 
@@ -607,10 +651,11 @@ void AdvancedEqEdit::refresh() {
         bands_[static_cast<int>(kind)]->setValue(adjustments_->band(kind, side));
         bands_[static_cast<int>(kind)]->setEnabled(custom);
     }
-    flatten_->setText(adjustments_->canUndoFlat() ? kUndo.text() : kFlatten.text());
+    fitting(flatten_).setFittingText(adjustments_->canUndoFlat() ? kUndo.text() : kFlatten.text());
     flatten_->setEnabled(custom);
-    reset_->setText(resetText(record));
+    fitting(reset_).setFittingText(resetText(record));
     reset_->setEnabled(custom);
     advancedHeader_->setIcon(QIcon(paintedIcon(_advancedExpanded ? PaintedIconShape::expandLess : PaintedIconShape::expandMore,
                                                wMax(24), Qt::white, 2.0)));
+    fitting(advancedHeader_).setFittingText(kAdvanced.text());
 }

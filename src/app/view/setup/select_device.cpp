@@ -1,3 +1,16 @@
 #include "view/setup/select_device.h"
 
-SelectDevice::SelectDevice(QWidget* parent) : PlaceholderPage(QStringLiteral("/home"), QStringLiteral("SelectDevice"), parent) {}
+#include "view/common/screen_scaling.h"
+#include "view/setup/device_list_view.h"
+
+#include <QVBoxLayout>
+
+SelectDevice::SelectDevice(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("SelectDevice"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    list_ = new DeviceListView(false, [this](const QString& uuid) { DeviceListView::unregisterSet(list_, uuid); });
+    list_->setMaximumSize(wMaxPx(500), 500);
+    layout->addWidget(list_);
+    layout->addStretch(1);
+}

@@ -1,10 +1,17 @@
 #pragma once
 
-#include "view/app/placeholder_page.h"
+#include <QWidget>
 
-// The list of sets, embedded in the desktop settings container. Until it is built it names itself.
-class SelectDevice : public PlaceholderPage {
+class DeviceListView;
+
+// The list of sets embedded beside the desktop settings list: choose or forget a set.
+class SelectDevice : public QWidget {
     Q_OBJECT
 public:
     explicit SelectDevice(QWidget* parent = nullptr);
+
+    [[nodiscard]] DeviceListView* list() const { return list_; }
+
+private:
+    DeviceListView* list_ = nullptr;
 };

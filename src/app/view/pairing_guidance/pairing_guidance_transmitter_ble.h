@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scheduler.h"
+
+#include <QWidget>
+
+class GuidanceBaseScreen;
+class PairingWait;
+
+// Pairing, step 4 by the transmitter's own button. "Next" becomes available once the page was read
+// to its end, and then waits for the transmitter to report the new neck speaker, as the
+// application-driven page does, without telling it to pair.
+class PairingGuidanceTransmitterBle : public QWidget {
+    Q_OBJECT
+public:
+    explicit PairingGuidanceTransmitterBle(QWidget* parent = nullptr);
+    ~PairingGuidanceTransmitterBle() override;
+
+    [[nodiscard]] GuidanceBaseScreen* frame() const { return frame_; }
+    [[nodiscard]] bool scrolledToEnd() const { return scrolledToEnd_; }
+    [[nodiscard]] PairingWait& wait() const { return *wait_; }
+    // The neck-speaker count the wait compares against.
+    [[nodiscard]] int savedCount() const { return savedCount_; }
+
+private:
+    void checkScrolledToEnd();
+    void onRecordChanged();
+
+    Scheduler* scheduler_ = nullptr;
+    GuidanceBaseScreen* frame_ = nullptr;
+    PairingWait* wait_ = nullptr;
+    bool scrolledToEnd_ = false;
+    bool ready_ = false;
+    int savedCount_ = 0;
+    TimerId firstFrame_ = kNoTimer;
+};

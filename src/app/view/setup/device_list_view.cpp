@@ -1,0 +1,165 @@
+#include "view/setup/device_list_view.h"
+
+#include "core/bilingual_text.h"
+#include "model/managers/tavrion_list_manager.h"
+#include "view/common/my_elevated_button_styles.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/painted_icon.h"
+#include "view/common/screen_scaling.h"
+#include "view/setup/unregister_button.h"
+#include "view_model/device_list_refresh_notifier.h"
+#include "view_model/my_color_primary_notifier.h"
+#include "view_model/zeb_control_view_model.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+const BilingualText kRegisterDevice{"Register device", "機器を登録する"};
+
+const BilingualText kHintStart{"To add a device to be operated, add the device using the ", "操作する機器を追加したい場合は、「"};
+const BilingualText kHintEnd{" menu.", "」メニューで機器を追加してください。"};
+
+QString registerHint() {
+    return kHintStart.text() + kRegisterDevice.text() + kHintEnd.text();
+}
+
+}  // namespace
+
+DeviceListRow::DeviceListRow(QString uuid, bool selected, QWidget* parent)
+    : QPushButton(parent), uuid_(std::move(uuid)), selected_(selected) {
+    setObjectName(QStringLiteral("DeviceListRow"));
+    setCursor(Qt::PointingHandCursor);
+    setFlat(true);
+}
+
+QString DeviceListRow::name() const {
+    const auto* label = findChild<QLabel*>(QStringLiteral("name"));
+    return label ? label->text() : QString();
+}
+
+UnregisterButton* DeviceListRow::unregisterButton() const {
+    return findChild<UnregisterButton*>();
+}
+
+void DeviceListRow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QColor tint = Qt::transparent;
+    if (selected_) {
+        tint = QColor::fromRgba(myColorPrimaryProvider().state());
+        tint.setAlpha(128);
+    } else if (underMouse()) {
+        tint = QColor(255, 255, 255, 20);
+    }
+    painter.fillRect(rect(), tint);
+}
+
+DeviceListView::DeviceListView(bool isFullScreen, OnUnregister onUnregister, std::function<void()> onRegister,
+                               QWidget* parent)
+    : QScrollArea(parent), isFullScreen_(isFullScreen), onUnregister_(std::move(onUnregister)),
+      onRegister_(std::move(onRegister)) {
+    setObjectName(QStringLiteral("DeviceListView"));
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    viewport()->setAutoFillBackground(false);
+    connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { rebuild(); });
+    connect(&deviceListRefreshProvider(), &StateNotifierBase::changed, this, [this] { rebuild(); });
+    connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, this, [this] { rebuild(); });
+    rebuild();
+}
+
+void DeviceListView::rebuild() {
+    // The old rows go with their container; a tap that caused this rebuild has already returned.
+    if (content_) content_->deleteLater();
+    content_ = new QWidget;
+    content_->setAutoFillBackground(false);
+    column_ = new QVBoxLayout(content_);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
+    const int count = static_cast<int>(tavrionListManager().list().size());
+    for (int i = 0; i < count; ++i) column_->addWidget(buildRow(i));
+    column_->addWidget(buildRegisterRow());
+    column_->addStretch(1);
+    setWidget(content_);
+}
+
+QWidget* DeviceListView::buildRow(int index) {
+    const TavrionModel set = tavrionListManager().list().at(index);
+    // Sets are keyed without regard to letter case, so the selected set's row must be found the same
+    // way: a case variant of its uuid is the selected set and must not be offered for removal.
+    const bool selected =
+        set.uuid().compare(zebControlViewModelProvider().state().uuid(), Qt::CaseInsensitive) == 0;
+    const auto state = set.transmitterConnectionState();
+    const bool broken = state == ZebConnectionState::disconnected ||
+                        (isFullScreen_ && state == ZebConnectionState::controlTaken);
+
+    auto* row = new DeviceListRow(set.uuid(), selected);
+    row->setProperty("linked", !broken);
+    auto* line = new QHBoxLayout(row);
+    const int margin = isFullScreen_ ? wMaxPx(24) : 0;
+    line->setContentsMargins(margin + 8, 6, margin + 8, 6);
+    line->setSpacing(wMaxPx(16));
+    auto* icon = new QLabel(row);
+    icon->setPixmap(paintedIcon(broken ? PaintedIconShape::linkOff : PaintedIconShape::link, wMax(20), Qt::white));
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->addWidget(icon);
+    auto* name = new QLabel(set.name(), row);
+    name->setObjectName(QStringLiteral("name"));
+    name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    name->setAttribute(Qt::WA_TransparentForMouseEvents);
+    MyTextStyles::titleMedium().applyTo(*name);
+    line->addWidget(name, 1);
+    if (!selected) line->addWidget(new UnregisterButton(set.name(), set.uuid(), onUnregister_, row));
+    row->setMinimumHeight(wMaxPx(48));
+
+    connect(row, &QPushButton::clicked, this, [this, uuid = set.uuid()] {
+        zebControlViewModelProvider().selectTavrion(uuid);
+        emit setChosen(uuid);
+    });
+    return row;
+}
+
+QWidget* DeviceListView::buildRegisterRow() {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    const int margin = isFullScreen_ ? wMaxPx(24) : 0;
+    layout->setContentsMargins(margin + 8, 12, margin + 8, 12);
+    registerText_ = new QLabel(registerHint(), box);
+    registerText_->setWordWrap(true);
+    MyTextStyles::displayMedium().applyTo(*registerText_);
+    layout->addWidget(registerText_);
+    registerButton_ = nullptr;
+    if (isFullScreen_) {
+        registerButton_ = new QPushButton(kRegisterDevice.text(), box);
+        registerButton_->setObjectName(QStringLiteral("registerButton"));
+        registerButton_->setCursor(Qt::PointingHandCursor);
+        registerButton_->setMinimumSize(wMaxPx(240), wMaxPx(40));
+        MyElevatedButtonStyles::normal().applyTo(*registerButton_);
+        connect(registerButton_, &QPushButton::clicked, this, [this] {
+            if (onRegister_) onRegister_();
+        });
+        layout->addWidget(registerButton_, 0, Qt::AlignHCenter);
+    }
+    return box;
+}
+
+QList<DeviceListRow*> DeviceListView::rows() const {
+    QList<DeviceListRow*> out;
+    if (!column_) return out;
+    for (int i = 0; i < column_->count(); ++i) {
+        if (auto* row = qobject_cast<DeviceListRow*>(column_->itemAt(i)->widget())) out << row;
+    }
+    return out;
+}
+
+void DeviceListView::unregisterSet(DeviceListView* list, const QString& uuid) {
+    tavrionListManager().unregisterByUuid(uuid, [list = QPointer<DeviceListView>(list)](const StoreResult&) {
+        if (list) list->rebuild();
+    });
+}

@@ -1,0 +1,102 @@
+#include "gallery_sheet.h"
+
+#include "emulated_device.h"
+#include "model/drivers/tavrion_device.h"
+#include "model/managers/tavrion_list_manager.h"
+#include "model/repositories/usb_hid_receiver_repository.h"
+#include "view/frames/guidance_base_screen.h"
+#include "view/pairing_guidance/pairing_guidance_neck_speaker_windows_screen.h"
+#include "view/pairing_guidance/pairing_guidance_transmitter.h"
+#include "view/setup/add_device_flow.h"
+#include "view/setup/device_list_view.h"
+#include "view/setup/select_device.h"
+#include "view/setup/select_device_screen.h"
+#include "view/setup/unregister_button.h"
+
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The list of sets (full page, its removal question, embedded), the three pages of adding a set for
+// both product families, and the pairing pages through their states.
+void drawSetupSets(GallerySheet& sheet) {
+    AppBench& app = sheet.app;
+    tavrionListManager().registerModel(
+        TavrionModel({.uuid = QStringLiteral("gallery-away"), .name = QStringLiteral("Living room")}), true);
+    app.push(QStringLiteral("/home/select_device"));
+    app.advance(400ms);
+    sheet.save(QStringLiteral("select_device"));
+    if (auto* page = app.page<SelectDeviceScreen>(); page && page->list()->rows().size() > 1) {
+        app.click(page->list()->rows().at(1)->unregisterButton());
+        app.advance(400ms);
+        sheet.save(QStringLiteral("select_device_remove"));
+        app.navigator().pop();
+        app.advance(400ms);
+    }
+    {
+        std::unique_ptr<QWidget> blank(blankSheet(sheet.view));
+        auto* embedded = new SelectDevice(blank.get());
+        embedded->setGeometry(20, 20, 520, 500);
+        sheet.save(QStringLiteral("select_device_embedded"), *blank);
+    }
+    app.replace(QStringLiteral("/home"));
+
+    for (const auto& [name, model] : {std::pair{"q50", Model::xvq50}, std::pair{"q20", Model::xvq20}}) {
+        addDeviceFlow::setTargetModel(model);
+        app.push(addDeviceFlow::kTopRoute);
+        app.advance(400ms);
+        if (model == Model::xvq50) sheet.save(QStringLiteral("add_device_top"));
+        app.replace(addDeviceFlow::kConnectRoute);
+        app.advance(400ms);
+        sheet.save(QStringLiteral("add_device_connect_%1").arg(QLatin1String(name)));
+        app.replace(addDeviceFlow::kSpeakerSettingRoute);
+        app.advance(400ms);
+        sheet.save(QStringLiteral("add_device_speaker_%1").arg(QLatin1String(name)));
+        app.navigator().pop();
+        app.advance(400ms);
+    }
+
+    app.push(QStringLiteral("/home/pairing_guidance/top"));
+    app.advance(400ms);
+    sheet.save(QStringLiteral("pairing_top"));
+    app.replace(QStringLiteral("/home/pairing_guidance/first"));
+    app.advance(400ms);
+    sheet.save(QStringLiteral("pairing_neck_speaker_wait"));
+    // The sheet's neck speaker on USB answered its versions before the firmware controller listened:
+    // it is asked again, as plugging it in would.
+    if (const auto link = UsbHidReceiverRepository::instance().device) link->getReceiverVersionRequest();
+    app.advance(1s);
+    sheet.save(QStringLiteral("pairing_neck_speaker_firmware_hint"));
+    if (auto* page = app.page<PairingGuidanceNeckSpeakerWindowsScreen>(); page && page->startButton()) {
+        app.click(page->startButton());
+        app.advance(1200ms);
+        sheet.save(QStringLiteral("pairing_neck_speaker_started"));
+    }
+    app.replace(QStringLiteral("/home/pairing_guidance/transmitter"));
+    app.advance(400ms);
+    sheet.save(QStringLiteral("pairing_transmitter"));
+    if (auto* page = app.page<PairingGuidanceTransmitter>()) {
+        app.click(page->frame()->button());
+        app.advance(2s);
+        sheet.save(QStringLiteral("pairing_transmitter_waiting"));
+    }
+    app.advance(32s);
+    sheet.save(QStringLiteral("pairing_result_ng"));
+    app.replace(QStringLiteral("/home/pairing_guidance/result_ok"));
+    app.advance(400ms);
+    sheet.save(QStringLiteral("pairing_result_ok"));
+    app.replace(QStringLiteral("/home/pairing_guidance/select_transmitter"));
+    app.advance(400ms);
+    sheet.save(QStringLiteral("pairing_select_transmitter"));
+    app.replace(QStringLiteral("/home/pairing_guidance/transmitter_ble"));
+    app.advance(400ms);
+    sheet.save(QStringLiteral("pairing_transmitter_ble"));
+}
+
+const bool registered = registerGallerySheet("setup_sets", drawSetupSets);
+
+}  // namespace
