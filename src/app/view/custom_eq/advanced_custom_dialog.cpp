@@ -224,7 +224,8 @@ void RegisterRow::slideFrom(const QString& previousSource, const QList<double>& 
     auto* graphLayout = static_cast<QHBoxLayout*>(graphBox_->layout());
     QWidget* present = graphLayout->itemAt(1)->widget();
     auto* pair = new SlidingPair(rowGraph(previousValues), rowGraph(values_), undo, elapsed, nullptr);
-    graphLayout->replaceWidget(present, pair);
+    // The layout hands back the item that held the old graph; it is ours to delete.
+    delete graphLayout->replaceWidget(present, pair);
     delete present;
 }
 
