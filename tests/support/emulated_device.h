@@ -59,6 +59,9 @@ public:
     std::array<std::uint8_t, 4> seed{0x12, 0x34, 0x56, 0x78};
     // Byte 12 of the initial information: bit 0 / bit 1 a neck speaker connected, bit 7 the second is main.
     std::uint8_t neckspeakerStatus = 0x01;
+    // A transmitter told to restart (reboot target 0) leaves and, unless this is set, comes back after
+    // firmware.rebootDuration.
+    bool staysAwayAfterRestart = false;
     // A transmitter told to pair (value 1) reports one more neck speaker this long after; none never.
     std::optional<std::chrono::milliseconds> pairingJoinsAfter;
     // What the neck speakers and the transmitter report besides the settings below.

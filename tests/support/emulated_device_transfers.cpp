@@ -132,10 +132,12 @@ void EmulatedDevice::reboot(std::uint8_t target) {
         flashed = flashed || (chip && isNeckspeakerTarget(*chip) == neckspeakers && !image.rebooted &&
                               image.result == firmware.successResult);
     }
-    if (!flashed) {
-        if (role_ == Role::transmitter && target == 1) connectNeckspeakers(0x00);
+    if (!flashed && role_ == Role::transmitter && target == 1) {
+        connectNeckspeakers(0x00);
         return;
     }
+    // A neck speaker on USB only restarts into new firmware; a transmitter always restarts.
+    if (!flashed && role_ == Role::receiver) return;
     std::weak_ptr<EmulatedDevice> self = weak_from_this();
     const auto later = [this, self](std::chrono::milliseconds delay,
                                     std::function<void(EmulatedDevice&)> step) {
@@ -156,8 +158,13 @@ void EmulatedDevice::reboot(std::uint8_t target) {
         return;
     }
     later(leave, [](EmulatedDevice& d) { d.setPresent(false); });
+    if (role_ == Role::transmitter && staysAwayAfterRestart) return;
     later(leave + firmware.rebootDuration, [neckspeakers](EmulatedDevice& d) {
         d.takeFlashedVersions(neckspeakers);
+        if (d.role() == Role::transmitter && d.deviceLog.afterRestart) {
+            d.deviceLog.bytes = *d.deviceLog.afterRestart;
+            d.deviceLog.position = 0;
+        }
         d.setPresent(true);
     });
 }

@@ -27,6 +27,9 @@ struct EmulatedDeviceLog {
     int finalProgress = 100;
     // After this many replies the device answers no further request (-1: never).
     int repliesBeforeStall = -1;
+    // The log a transmitter holds once it has restarted, when it differs: a restart writes the boot
+    // sequence and what the inputs did since.
+    std::optional<QByteArray> afterRestart;
 
     // What the device did.
     int replies = 0;

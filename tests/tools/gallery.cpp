@@ -9,6 +9,8 @@
 #include "core/logger.h"
 #include "view/app/app_routes.h"
 #include "view/common/app_fonts.h"
+#include "view/frames/my_consumer_state.h"
+#include "view_model/zeb_control_view_model.h"
 
 #include <QApplication>
 
@@ -33,11 +35,16 @@ void drawRoutes(GallerySheet& sheet) {
     QStringList routes;
     for (const AppRoute& route : appRoutes()) routes << route.name;
     routes << QStringLiteral("/home/no_such_page");
+    // The capture steps of the self-diagnosis show their first state: the device holds its log back.
+    sheet.transmitter->deviceLog.repliesBeforeStall = 0;
     for (const QString& route : routes) {
         sheet.app.replace(route);
         // Let the home page find the emulated set and every reply arrive.
         sheet.app.advance(std::chrono::milliseconds(1500));
         sheet.save(fileNameFor(route));
+        // A page that restarted the transmitter: the next one shows the set back.
+        for (int wait = 0; wait < 20 && !isSetReady(zebControlViewModelProvider().state()); ++wait)
+            sheet.app.advance(std::chrono::seconds(1));
     }
 }
 

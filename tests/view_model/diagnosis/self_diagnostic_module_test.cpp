@@ -1,21 +1,15 @@
 #include "view_model/diagnosis/self_diagnostic_module.h"
+#include "device_log_fixture.h"
 #include "services/global_state_manager.h"
 #include "view_model/self_diagnostic_capture_notifier.h"
 #include "view_model_bench.h"
 
-#include <QFile>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using Id = SelfDiagnosticId;
-
-QByteArray fixture(const char* name) {
-    QFile file(QStringLiteral(TAVRION_SOURCE_DIR "/tests/support/device_logs/%1").arg(QLatin1String(name)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-}
 
 // The D-codes of a fail list, without the closing `success`: "D03 D02 D10".
 std::string codes(const QList<Id>& list) {
@@ -100,7 +94,7 @@ TEST_F(SelfDiagnosticEvaluation, EachFixtureLogGivesItsFindingsAndFailLists) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.log);
         module._accumulatedLog.clear();
-        finishCapture(fixture(c.log));
+        finishCapture(deviceLogFixture(c.log));
         const std::pair<Selector, const char*> selectors[] = {
             {Selector::hdmi, c.hdmi}, {Selector::tv, c.tv}, {Selector::usb, c.usb}};
         for (const auto& [selector, expected] : selectors) {
@@ -196,7 +190,7 @@ TEST_F(SelfDiagnosticEvaluation, TheWholeOfALongCaptureIsJudged) {
 
 TEST_F(SelfDiagnosticEvaluation, JoiningTheSameCaptureAgainJudgesAlike) {
     selectSet(Selector::tv);
-    finishCapture(fixture("bitstream.log"));
+    finishCapture(deviceLogFixture("bitstream.log"));
     const SelfDiagnosticStatuses first = module._collectDiagnosticStatuses();
     EXPECT_EQ(module._collectDiagnosticStatuses(), first);
     finishCapture(QByteArray());
@@ -205,7 +199,7 @@ TEST_F(SelfDiagnosticEvaluation, JoiningTheSameCaptureAgainJudgesAlike) {
 
 TEST_F(SelfDiagnosticEvaluation, AHandMadeDebugListIsKeptAndWalkedFromItsStart) {
     selectSet(Selector::hdmi);
-    finishCapture(fixture("healthy.log"));
+    finishCapture(deviceLogFixture("healthy.log"));
     globalState().diagnosticDebugDisplay = true;
     module._failIdList = {Id::arcPcm, Id::hdmiAvIn, Id::success};
     module._failIndex = 2;

@@ -6,6 +6,12 @@
 #include "view/consent/eula_screen.h"
 #include "view/consent/privacy_policy_screen.h"
 #include "view/consent/splash.h"
+#include "view/diagnosis/self_diagnostic_confirm_settings_screen.h"
+#include "view/diagnosis/self_diagnostic_hdmi_control_screen.h"
+#include "view/diagnosis/self_diagnostic_hdmi_setup_screen.h"
+#include "view/diagnosis/self_diagnostic_intro_screen.h"
+#include "view/diagnosis/self_diagnostic_output_check_screen.h"
+#include "view/diagnosis/self_diagnostic_run_screen.h"
 #include "view/home/home.h"
 #include "view/home/home_tablet.h"
 #include "view/pairing_guidance/pairing_guidance_neck_speaker_windows_screen.h"
@@ -89,14 +95,14 @@ const std::vector<AppRoute>& appRoutes() {
         {"/home/bluetooth_activation", "BluetoothActivateiOS", {}},
         {"/home/bluetooth_activation2", "BluetoothActivateiOS2", {}},
         {"/home/usb_game_speaker_check/top", "UsbGameSpeakerCheckScreen", {}, pageOf<UsbGameSpeakerCheckScreen>},
-        {"/home/self_diagnostic/intro", "SelfDiagnosticIntroScreen", {}},
-        {"/home/self_diagnostic/run", "SelfDiagnosticRunScreen", {}},
-        {"/home/self_diagnostic/hdmi_setup", "SelfDiagnosticHdmiSetupScreen", {}},
+        {"/home/self_diagnostic/intro", "SelfDiagnosticIntroScreen", {}, pageOf<SelfDiagnosticIntroScreen>},
+        {"/home/self_diagnostic/run", "SelfDiagnosticRunScreen", {}, pageOf<SelfDiagnosticRunScreen>},
+        {"/home/self_diagnostic/hdmi_setup", "SelfDiagnosticHdmiSetupScreen", {}, pageOf<SelfDiagnosticHdmiSetupScreen>},
         {"/home/self_diagnostic/initial_result", "SelfDiagnosticInitialResultScreen", {}},
         {"/home/self_diagnostic/detail", "SelfDiagnosticDetailScreen", {}},
-        {"/home/self_diagnostic/hdmi_control", "SelfDiagnosticHdmiControlScreen", {}},
-        {"/home/self_diagnostic/confirm_settings", "SelfDiagnosticConfirmSettingsScreen", {}},
-        {"/home/self_diagnostic/output_check", "SelfDiagnosticOutputCheckScreen", {}},
+        {"/home/self_diagnostic/hdmi_control", "SelfDiagnosticHdmiControlScreen", {}, pageOf<SelfDiagnosticHdmiControlScreen>},
+        {"/home/self_diagnostic/confirm_settings", "SelfDiagnosticConfirmSettingsScreen", {}, pageOf<SelfDiagnosticConfirmSettingsScreen>},
+        {"/home/self_diagnostic/output_check", "SelfDiagnosticOutputCheckScreen", {}, pageOf<SelfDiagnosticOutputCheckScreen>},
     };
     return routes;
 }

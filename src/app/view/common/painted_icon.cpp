@@ -184,6 +184,40 @@ void drawShape(QPainter& p, PaintedIconShape shape, const QColor& color) {
             p.drawLine(QPointF(7, 8.5), QPointF(17, 8.5));
             p.drawLine(QPointF(7, 12.5), QPointF(14, 12.5));
             break;
+        case PaintedIconShape::search:
+            p.setPen(QPen(color, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawEllipse(QPointF(10, 10), 6, 6);
+            p.setPen(QPen(color, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawLine(QPointF(14.5, 14.5), QPointF(20.5, 20.5));
+            break;
+        case PaintedIconShape::volumeUp:
+        case PaintedIconShape::volumeOff: {
+            p.setPen(Qt::NoPen);
+            p.setBrush(color);
+            p.drawPolygon(QPolygonF({QPointF(3, 9), QPointF(7, 9), QPointF(12, 4.5), QPointF(12, 19.5),
+                                     QPointF(7, 15), QPointF(3, 15)}));
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            if (shape == PaintedIconShape::volumeUp) {
+                p.drawArc(QRectF(9, 8, 8, 8), -60 * 16, 120 * 16);
+                p.drawArc(QRectF(8, 4, 14, 16), -60 * 16, 120 * 16);
+            } else {
+                p.drawLine(QPointF(15, 9), QPointF(21, 15));
+                p.drawLine(QPointF(21, 9), QPointF(15, 15));
+                p.drawLine(QPointF(3, 3), QPointF(21, 21));
+            }
+            break;
+        }
+        case PaintedIconShape::tune:
+            p.drawLine(QPointF(3, 6), QPointF(21, 6));
+            p.drawLine(QPointF(3, 12), QPointF(21, 12));
+            p.drawLine(QPointF(3, 18), QPointF(21, 18));
+            p.setPen(Qt::NoPen);
+            p.setBrush(color);
+            p.drawRoundedRect(QRectF(14, 3, 3.5, 6), 1, 1);
+            p.drawRoundedRect(QRectF(6, 9, 3.5, 6), 1, 1);
+            p.drawRoundedRect(QRectF(11, 15, 3.5, 6), 1, 1);
+            break;
         case PaintedIconShape::close:
             p.drawLine(QPointF(6, 6), QPointF(18, 18));
             p.drawLine(QPointF(18, 6), QPointF(6, 18));

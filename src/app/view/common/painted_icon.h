@@ -32,6 +32,10 @@ enum class PaintedIconShape {
     arrowForward,     // a straight arrow to the right
     undo,             // a hooked arrow turning back to the left
     devices,          // a monitor with a phone leaning on it
+    search,           // a magnifying glass: a ring with a handle to the lower right
+    volumeUp,         // a loudspeaker with two sound waves
+    volumeOff,        // a loudspeaker struck through
+    tune,             // three sliders, each with its knob at another place
 };
 
 // The icon in a square of `size` logical pixels.

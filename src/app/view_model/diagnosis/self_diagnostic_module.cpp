@@ -5,6 +5,8 @@
 #include "core/logger.h"
 #include "core/snack_bar_host.h"
 #include "diagnostic/device_log_text.h"
+#include "model/drivers/tavrion_device.h"
+#include "model/managers/device_log_capture.h"
 #include "model/utils/firmware_version.h"
 #include "services/global_state_manager.h"
 #include "view_model/self_diagnostic_capture_notifier.h"
@@ -103,6 +105,15 @@ bool SelfDiagnosticModule::evaluateCapture() {
 
 QString SelfDiagnosticModule::takeRouteAfterCapture() {
     return std::exchange(_routeAfterCapture, QString::fromLatin1(kSelfDiagnosticDetailRoute));
+}
+
+void SelfDiagnosticModule::endCaptureOnTimeout() {
+    SelfDiagnosticCaptureNotifier& capture = selfDiagnosticCaptureProvider();
+    if (capture.state().endReason) return;
+    const auto& link = zebControlViewModelProvider().state().tavrionDevice();
+    if (link && link->deviceLog().captureActive()) link->finishMemoryDiagnostic(MemoryDiagnosticEndReason::timeout);
+    // The link's end reaches the state through the view model; should it not, the step still ends.
+    capture.setFinished(QByteArray(), MemoryDiagnosticEndReason::timeout);
 }
 
 void SelfDiagnosticModule::showCaptureAbortedNotice(SnackBarHost* host) {

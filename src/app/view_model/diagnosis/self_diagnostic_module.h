@@ -52,6 +52,12 @@ public:
     // a step says otherwise.
     [[nodiscard]] QString takeRouteAfterCapture();
 
+    // The capture step's bound ran out and the device gave no end: an active capture on the selected
+    // set's link ends and hands over the bytes it holds; without one (the link refused the capture
+    // for a file download under way, or the link went away) the capture state ends with no bytes, so
+    // the step never waits at 0 %. Nothing when the capture has already ended.
+    void endCaptureOnTimeout();
+
     // Tells the user that the diagnosis stops because the transmitter did not come back. Shown at most
     // once per capture, whether the capture step or the evaluation notices first, and directly on the
     // message area: it must appear on the self-diagnosis pages, where feedback messages are held back.

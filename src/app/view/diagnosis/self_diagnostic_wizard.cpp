@@ -1,0 +1,53 @@
+#include "view/diagnosis/self_diagnostic_wizard.h"
+
+#include "core/bilingual_text.h"
+#include "view/app/navigator.h"
+#include "view/common/my_text_styles.h"
+#include "view/diagnosis/self_diagnostic_progress.h"
+#include "view/dialogs/dialog_backdrop.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+const BilingualText kHdmiDevice{"the HDMI-connected device", "HDMI接続機器"};
+const BilingualText kTv{"TV", "テレビ"};
+
+}  // namespace
+
+bool isShownPage(QWidget* page) {
+    Navigator* navigator = page ? navigatorOf(page) : nullptr;
+    return navigator != nullptr && navigator->currentPage() == page;
+}
+
+void replaceWizardStep(QWidget* page, const char* route) {
+    if (Navigator* navigator = navigatorOf(page))
+        navigator->pushReplacementNamed(QString::fromLatin1(route));
+}
+
+void closeWizard(QWidget* page) {
+    if (!isShownPage(page)) return;
+    navigatorOf(page)->pop();
+}
+
+QString selfDiagnosticSourceWord(Selector selector) {
+    return (selector == Selector::hdmi ? kHdmiDevice : kTv).text();
+}
+
+QLabel* selfDiagnosticParagraph(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    MyTextStyles::displaySettingAddDevice().applyTo(*label);
+    return label;
+}
+
+GuidanceBaseScreen* addSelfDiagnosticFrame(QWidget* page, GuidanceBaseScreen::Options options, int step) {
+    options.header = new SelfDiagnosticProgress(step);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new GuidanceBaseScreen(std::move(options), page);
+    layout->addWidget(frame);
+    return frame;
+}
