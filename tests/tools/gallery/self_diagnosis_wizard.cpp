@@ -27,6 +27,7 @@ void drawSelfDiagnosisWizard(GallerySheet& sheet) {
     zebControlViewModelProvider().updateSelector(Selector::hdmi, true);
     zebControlViewModelProvider().updateCecOnOff(true, true);
     sheet.app.advance(500ms);
+    reportChannel(sheet, false);
 
     sheet.app.push(QStringLiteral("/home/self_diagnostic/intro"));
     sheet.app.advance(600ms);

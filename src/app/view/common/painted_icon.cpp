@@ -204,7 +204,6 @@ void drawShape(QPainter& p, PaintedIconShape shape, const QColor& color) {
             } else {
                 p.drawLine(QPointF(15, 9), QPointF(21, 15));
                 p.drawLine(QPointF(21, 9), QPointF(15, 15));
-                p.drawLine(QPointF(3, 3), QPointF(21, 21));
             }
             break;
         }

@@ -34,7 +34,7 @@ enum class PaintedIconShape {
     devices,          // a monitor with a phone leaning on it
     search,           // a magnifying glass: a ring with a handle to the lower right
     volumeUp,         // a loudspeaker with two sound waves
-    volumeOff,        // a loudspeaker struck through
+    volumeOff,        // a loudspeaker with a cross where the waves would be
     tune,             // three sliders, each with its knob at another place
 };
 
