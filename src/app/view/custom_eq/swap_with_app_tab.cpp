@@ -89,45 +89,82 @@ QWidget* graphPiece(const QList<double>& values, const QString& objectName) {
     return graph;
 }
 
+// A text in a box `height` high. While animating, `prevText` leaves to one side as `text` comes in from
+// the other; each moving piece carries its key, so new content makes a new piece. `elapsed` (0 to 1) of
+// the slide has passed already; `slide` receives the moving pair.
+QWidget* buildSlidingText(bool animate, double height, const QString& prevText, const QString& text,
+                          const TextStyle& style, bool oldOutToLeft, const QString& prevKey,
+                          const QString& newKey, double elapsed, SlidingPair** slide) {
+    QWidget* piece = textPiece(text, style, newKey);
+    if (animate) {
+        auto* pair = new SlidingPair(textPiece(prevText, style, prevKey), piece, oldOutToLeft, elapsed);
+        *slide = pair;
+        piece = pair;
+    }
+    piece->setFixedHeight(wMaxPx(height));
+    return piece;
+}
+
+// The graph of `eq` on the memory grid, 80 high. While animating the grid stays and the two curves move
+// across it as the texts do.
+QWidget* buildSlidingGraph(bool animate, const QList<double>& prevEq, const QList<double>& eq,
+                           bool oldOutToLeft, const QString& prevKey, const QString& newKey, double elapsed,
+                           SlidingPair** slide) {
+    QWidget* graph = graphPiece(eq, newKey);
+    if (animate) {
+        auto* pair = new SlidingPair(graphPiece(prevEq, prevKey), graph, oldOutToLeft, elapsed);
+        *slide = pair;
+        graph = pair;
+    }
+    return eqGraphMemoryBase(graph, 80);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
 // A row
 
-SwapRow::SwapRow(QString key, Content content, QWidget* parent)
-    : QWidget(parent), key_(std::move(key)), content_(std::move(content)) {
+SwapRow::SwapRow(QString key, Content content, std::optional<Content> previous, bool oldOutToLeft,
+                 double elapsed, QWidget* parent)
+    : QWidget(parent), key_(std::move(key)), content_(std::move(content)), previous_(std::move(previous)) {
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
+    const bool animate = previous_.has_value();
+    const Content before = previous_.value_or(Content{});
+    const auto track = [this](SlidingPair* pair) {
+        if (pair != nullptr) slides_.push_back(pair);
+    };
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 4, 8, 4);
     column->setSpacing(0);
-    nameBox_ = new QWidget;
-    nameBox_->setFixedHeight(wMaxPx(22));
-    new QHBoxLayout(nameBox_);
-    nameBox_->layout()->setContentsMargins(0, 0, 0, 0);
-    nameBox_->layout()->addWidget(textPiece(content_.name, MyTextStyles::baseTextStyle(),
-                                            key_ + QStringLiteral("_name_") + content_.name));
-    column->addWidget(nameBox_);
+    SlidingPair* pair = nullptr;
+    column->addWidget(buildSlidingText(animate, 22, before.name, content_.name, MyTextStyles::baseTextStyle(),
+                                       oldOutToLeft, key_ + QStringLiteral("_name_prev_") + before.name,
+                                       key_ + QStringLiteral("_name_") + content_.name, elapsed, &pair));
+    track(pair);
     auto* sourceLine = new QHBoxLayout;
     sourceLine->setContentsMargins(0, 0, 0, 0);
     sourceLine->setSpacing(0);
     sourceLine->addWidget(textLabel(kSource.text(), MyTextStyles::displayTinyClip()));
-    sourceBox_ = new QWidget;
-    sourceBox_->setFixedHeight(wMaxPx(18));
-    new QHBoxLayout(sourceBox_);
-    sourceBox_->layout()->setContentsMargins(0, 0, 0, 0);
-    sourceBox_->layout()->addWidget(textPiece(content_.source, MyTextStyles::displayTinyClip(),
-                                              key_ + QStringLiteral("_from_") + content_.source));
-    sourceLine->addWidget(sourceBox_, 1);
+    pair = nullptr;
+    sourceLine->addWidget(
+        buildSlidingText(animate, 18, before.source, content_.source, MyTextStyles::displayTinyClip(),
+                         oldOutToLeft, key_ + QStringLiteral("_from_prev_") + before.source,
+                         key_ + QStringLiteral("_from_") + content_.source, elapsed, &pair),
+        1);
+    track(pair);
     column->addLayout(sourceLine);
     graphBox_ = new QWidget;
     auto* graphRow = new QHBoxLayout(graphBox_);
     graphRow->setContentsMargins(8, 0, 8, 8);
     graphRow->addStretch(1);
+    pair = nullptr;
     graphRow->addWidget(
-        eqGraphMemoryBase(
-            graphPiece(content_.eqValues, key_ + QStringLiteral("_eq_") + joined(content_.eqValues)), 80),
+        buildSlidingGraph(animate, before.eqValues, content_.eqValues, oldOutToLeft,
+                          key_ + QStringLiteral("_eq_prev_") + joined(before.eqValues),
+                          key_ + QStringLiteral("_eq_") + joined(content_.eqValues), elapsed, &pair),
         8);
+    track(pair);
     graphRow->addStretch(1);
     graphBox_->setVisible(false);
     column->addWidget(graphBox_);
@@ -141,34 +178,6 @@ void SwapRow::setSelected(bool selected) {
 void SwapRow::setExpanded(bool expanded) {
     expanded_ = expanded;
     graphBox_->setVisible(expanded);
-}
-
-void SwapRow::slideFrom(Content previous, bool oldOutToLeft, double elapsed) {
-    previous_ = std::move(previous);
-    const auto replace = [&](QWidget* box, QWidget* leaving) {
-        QLayout* layout = box->layout();
-        QLayoutItem* item = layout->itemAt(0);
-        QWidget* present = item->widget();
-        // The parent's layout would otherwise keep the arriving piece where the pair is to stand.
-        layout->removeWidget(present);
-        auto* pair = new SlidingPair(leaving, present, oldOutToLeft, elapsed);
-        layout->addWidget(pair);
-        slides_.push_back(pair);
-    };
-    replace(nameBox_, textPiece(previous_->name, MyTextStyles::baseTextStyle(),
-                                key_ + QStringLiteral("_name_prev_") + previous_->name));
-    replace(sourceBox_, textPiece(previous_->source, MyTextStyles::displayTinyClip(),
-                                  key_ + QStringLiteral("_from_prev_") + previous_->source));
-    // The graph slides inside its frame: the grid stays, the two curves move across it.
-    auto* graphRow = static_cast<QHBoxLayout*>(graphBox_->layout());
-    QWidget* frame = graphRow->itemAt(1)->widget();
-    auto* pair = new SlidingPair(
-        graphPiece(previous_->eqValues, key_ + QStringLiteral("_eq_prev_") + joined(previous_->eqValues)),
-        graphPiece(content_.eqValues, key_ + QStringLiteral("_eq_") + joined(content_.eqValues)),
-        oldOutToLeft, elapsed);
-    delete graphRow->replaceWidget(frame, eqGraphMemoryBase(pair, 80));
-    delete frame;
-    slides_.push_back(pair);
 }
 
 bool SwapRow::event(QEvent* event) {
@@ -341,14 +350,14 @@ void SwapWithAppTab::fillList(QVBoxLayout* column, std::vector<SwapRow*>& rows,
     for (int i = 0; i < items.size(); ++i) {
         const CustomEq& eq = *items[i];
         SwapRow::Content content{eq.name(), registeredFromText(eq, !isDevice), eq.eqValues()};
+        std::optional<SwapRow::Content> previous;
+        if (animated == i && snapshot)
+            previous = SwapRow::Content{snapshot->name, sourceOf(*snapshot, !isDevice), snapshot->eqValues};
         auto* row = new SwapRow(
             QStringLiteral("%1_%2").arg(isDevice ? QStringLiteral("dev") : QStringLiteral("app")).arg(i),
-            std::move(content));
+            std::move(content), std::move(previous), oldOutToLeft, slideElapsed());
         row->setSelected(i == selectedIndex);
         row->setExpanded(open == i);
-        if (animated == i && snapshot)
-            row->slideFrom({snapshot->name, sourceOf(*snapshot, !isDevice), snapshot->eqValues}, oldOutToLeft,
-                           slideElapsed());
         connect(row, &SwapRow::tapped, this,
                 [this, i, isDevice] { isDevice ? selectDevice(i) : selectApp(i); });
         column->insertWidget(i, row);

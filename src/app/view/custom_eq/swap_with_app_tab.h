@@ -123,8 +123,10 @@ public:
         QString source;
         QList<double> eqValues;
     };
-    // `key` names the row's side and index ("dev_0", "app_3"); its moving pieces carry it.
-    SwapRow(QString key, Content content, QWidget* parent = nullptr);
+    // `key` names the row's side and index ("dev_0", "app_3"); its moving pieces carry it. With
+    // `previous` the row slides from it to `content`, `elapsed` (0 to 1) of the slide having passed.
+    SwapRow(QString key, Content content, std::optional<Content> previous = std::nullopt,
+            bool oldOutToLeft = false, double elapsed = 1.0, QWidget* parent = nullptr);
 
     [[nodiscard]] const Content& content() const { return content_; }
     [[nodiscard]] bool isSelected() const { return selected_; }
@@ -135,8 +137,6 @@ public:
     [[nodiscard]] const std::optional<Content>& previous() const { return previous_; }
     void setSelected(bool selected);
     void setExpanded(bool expanded);
-    // Slides from `previous` to the row's content; `elapsed` (0 to 1) of the slide has passed already.
-    void slideFrom(Content previous, bool oldOutToLeft, double elapsed);
 
 signals:
     void tapped();
@@ -150,8 +150,6 @@ private:
     QString key_;
     Content content_;
     std::optional<Content> previous_;
-    QWidget* nameBox_ = nullptr;
-    QWidget* sourceBox_ = nullptr;
     QWidget* graphBox_ = nullptr;
     std::vector<SlidingPair*> slides_;
     bool selected_ = false;
