@@ -275,3 +275,14 @@ TEST(SwapWithAppTab, ADeviceSlotTheRecordDoesNotHoldIsNeverRead) {
     tab.selectDevice(0);
     EXPECT_TRUE(tab.copyToAppButton()->isEnabled());
 }
+
+TEST(SwapWithAppTab, ANewRecordKeepsTheAppListWhereItWasScrolled) {
+    SwapBench bench;
+    SwapWithAppTab& tab = bench.tab();
+    QScrollBar* bar = tab.appList()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "ten slots do not fit at once";
+    bar->setValue(bar->maximum());
+    const int scrolled = bar->value();
+    bench.selectMode(7);  // the set reports a new record; the lists are built anew
+    EXPECT_EQ(bar->value(), scrolled);
+}

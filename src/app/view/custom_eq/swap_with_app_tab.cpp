@@ -323,10 +323,13 @@ QScrollArea* SwapWithAppTab::buildEqList(QVBoxLayout*& rows, bool isDevice) {
 
 void SwapWithAppTab::rebuild() {
     const TavrionModel& record = vm_.state();
-    const int scroll = _swapAppScrollController->verticalScrollBar()->value();
+    // New rows keep each list where the user scrolled it.
+    const int deviceScroll = deviceList_->verticalScrollBar()->value();
+    const int appScroll = _swapAppScrollController->verticalScrollBar()->value();
     fillList(deviceColumn_, deviceRows_, record.customEq(), state_._selectedDeviceIndex, true);
     fillList(appColumn_, appRows_, vm_.appCustomEqsStatic(), state_._selectedAppIndex, false);
-    _swapAppScrollController->verticalScrollBar()->setValue(scroll);
+    deviceList_->verticalScrollBar()->setValue(deviceScroll);
+    _swapAppScrollController->verticalScrollBar()->setValue(appScroll);
     updateActionButtons();
 }
 
