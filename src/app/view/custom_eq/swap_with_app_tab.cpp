@@ -75,7 +75,7 @@ QString joined(const QList<double>& values) {
     return parts.join(QLatin1Char(','));
 }
 
-// A text in a box of its own height, its moving copies named after the row, the piece and the text.
+// A left-aligned, vertically centred text, named by its key so a test or a slide can find it.
 QWidget* textPiece(const QString& text, const TextStyle& style, const QString& objectName) {
     QLabel* label = textLabel(text, style);
     label->setObjectName(objectName);
