@@ -196,6 +196,7 @@ TEST(PhoneSwapSteps, EachChoiceOpensTheNextStepAndScrollsToItsTitle400msLater) {
     MobileSteps& steps = bench.steps();
     QScrollBar* bar = steps.swapScroll()->verticalScrollBar();
     const auto titleTop = [&](int step) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         return steps.swapTile(step)->titleKey()->mapTo(steps.swapScroll()->widget(), QPoint(0, 0)).y();
     };
     EXPECT_FALSE(steps.swapTile(2)->isVisible());
@@ -219,7 +220,7 @@ TEST(PhoneSwapSteps, EachChoiceOpensTheNextStepAndScrollsToItsTitle400msLater) {
     EXPECT_EQ(steps.swapTile(3)->previewText(), QStringLiteral("Copy to app"));
     EXPECT_TRUE(bench.dialog()->executeFooterButton()->isEnabled());
     bench.run(700ms);
-    EXPECT_EQ(bar->value(), titleTop(1)) << "back to STEP 1";
+    EXPECT_EQ(bar->value(), std::min(titleTop(1), bar->maximum())) << "back to STEP 1";
 
     // A later choice keeps the earlier ones.
     bench.steps()._handleMobileSelect(1, std::nullopt, 2);

@@ -20,6 +20,7 @@
 #include "view_model/zeb_control_view_model.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEasingCurve>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -764,8 +765,11 @@ void MobileSteps::_scrollToKey(QWidget* key) {
                      up = up->parentWidget())
                     area = qobject_cast<QScrollArea*>(up);
                 if (area == nullptr || area->widget() == nullptr) return;
-                // The step that opened may not have been laid out yet: give the content its present height
-                // now, so the scroll range includes it.
+                // Steps that opened or closed may not have been laid out yet (layouts settle on the loop's
+                // next turn): settle them now, so the title stands where it will be seen.
+                // Each pass lays out one level of nested boxes and asks the next level up for its own.
+                for (int pass = 0; pass < 6; ++pass)
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
                 if (QLayout* layout = area->widget()->layout()) {
                     layout->activate();
                     area->widget()->resize(area->viewport()->width(),
