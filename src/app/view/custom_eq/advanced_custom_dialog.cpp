@@ -465,6 +465,7 @@ void AdvancedCustomDialog::onTabletTabChanged(int index) {
 void AdvancedCustomDialog::onMobileTabChanged(int index) {
     AppContext::current().single<SavedRegistrationTab>()._savedTabIndex = index;
     mobileViews_->setCurrentIndex(index);
+    mobileSteps_->refresh();
     updateFooter();
 }
 

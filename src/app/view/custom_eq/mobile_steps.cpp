@@ -603,8 +603,10 @@ void MobileSteps::fillSlotRows(StepPreviewTile* tile, std::pair<bool, int> list,
 }
 
 void MobileSteps::refresh() {
-    refreshRegistration();
-    refreshSwap();
+    // Only the steps on show are rebuilt: a drag in the band editor changes the record many times a
+    // second. The others are rebuilt when their tab or the phone form comes up.
+    if (regScroll_ != nullptr && regScroll_->isVisibleTo(&dialog_)) refreshRegistration();
+    if (swapScroll_ != nullptr && swapScroll_->isVisibleTo(&dialog_)) refreshSwap();
 }
 
 void MobileSteps::refreshRegistration() {
