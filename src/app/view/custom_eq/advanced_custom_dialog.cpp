@@ -580,6 +580,8 @@ void AdvancedCustomDialog::rebuildEqTab() {
     if (custom) {
         eqEdit_ = new AdvancedEqEdit(holder);
         holder->layout()->addWidget(eqEdit_);
+        // The phone page is as tall as the window allows; the editor keeps to its top.
+        if (phone_) static_cast<QBoxLayout*>(holder->layout())->addStretch(1);
     } else {
         holder->layout()->addWidget(_quickAdjustFallback());
     }
