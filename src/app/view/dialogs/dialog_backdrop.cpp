@@ -31,6 +31,7 @@ DialogBackdrop::DialogBackdrop(Navigator& navigator, MyDialog* dialog)
     setObjectName(QStringLiteral("DialogBackdrop"));
     QWidget* window = navigator.window();
     behind_ = blurredPicture(window->grab());
+    markVeilOpaque(*this, behind_);
     setGeometry(window->rect());
     dialog->setParent(this);
     window->installEventFilter(this);
@@ -99,8 +100,7 @@ void DialogBackdrop::mouseReleaseEvent(QMouseEvent* event) {
 
 void DialogBackdrop::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!behind_.isNull()) painter.drawPixmap(rect(), behind_);
-    painter.fillRect(rect(), QColor(0, 0, 0, 26));
+    paintVeil(painter, rect(), behind_);
 }
 
 bool showCenteredDialogWithBackdrop(Navigator& navigator, MyDialog* dialog, QString* error) {
