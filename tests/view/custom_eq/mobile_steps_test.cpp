@@ -5,6 +5,7 @@
 #include "view/common/frame_animation_controller.h"
 #include "view/common/screen_scaling.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
+#include "view/custom_eq/swap_with_app_tab.h"
 #include "view/custom_eq/transfer_dialog.h"
 #include "view/dialogs/frameless_dialog.h"
 #include "view/home/home_view_bench.h"
@@ -392,4 +393,70 @@ TEST(PhoneSteps, TheContentIs500WideAtMostAndFollowsTheWindowsHeight) {
     bench.navigator->resize(414, 420);
     bench.run(50ms);
     EXPECT_EQ(box->height(), 200) << "never below 200";
+}
+
+TEST(PhoneSwapSteps, ARefusedAppSlotDisablesSwapAndCopyToUnitWithItsReason) {
+    PhoneBench bench;
+    bench.vm.restoreAppCustomEq(
+        3, std::make_shared<const CustomEq>(QStringLiteral("Old"), QList<double>(24, 12),
+                                            SoundMode::preset(QStringLiteral("Movie"), QList<int>(24, 12), 1),
+                                            Model::xvq20));
+    bench.run(50ms);
+    bench.showSwapTab();
+    MobileSteps& steps = bench.steps();
+    const QString reason =
+        QStringLiteral("Equalizers from XV-Q20 cannot be copied or swapped to other models.");
+    bench.chooseSwap(0, 2, ActionType::swap);
+    EXPECT_TRUE(bench.dialog()->executeFooterButton()->isEnabled());
+    // The refused slot chosen after the action: Execute goes off and names the reason.
+    bench.steps()._handleMobileSelect(2, std::nullopt, 3);
+    EXPECT_FALSE(bench.dialog()->executeFooterButton()->isEnabled());
+    EXPECT_EQ(bench.dialog()->executeFooterButton()->toolTip(), reason);
+    const auto& actions = steps.rows(true, 3);
+    ASSERT_EQ(actions.size(), 3u);
+    struct Row {
+        int row;
+        bool enabled;
+    };
+    for (const Row r : {Row{0, false}, Row{1, true}, Row{2, false}}) {
+        SCOPED_TRACE(r.row);
+        EXPECT_EQ(actions[r.row]->isRowEnabled(), r.enabled);
+        EXPECT_EQ(actions[r.row]->toolTip(), r.enabled ? QString() : reason);
+    }
+    bench.tapRow(true, 3, 2);
+    EXPECT_EQ(bench.dialog()->state()._mobileSwapAction, ActionType::swap)
+        << "a refused row cannot be chosen";
+    bench.tapRow(true, 3, 1);
+    EXPECT_EQ(bench.dialog()->state()._mobileSwapAction, ActionType::copyToApp);
+    EXPECT_TRUE(bench.dialog()->executeFooterButton()->isEnabled());
+    EXPECT_TRUE(bench.dialog()->executeFooterButton()->toolTip().isEmpty());
+}
+
+TEST(PhoneSwapSteps, WithTheTickTheEntryStaysForTheDesktopUndoOfAWidenedWindow) {
+    PhoneBench bench;
+    bench.showSwapTab();
+    const CustomEqPtr device = bench.vm.state().customEq()[1];
+    const CustomEqPtr app = bench.vm.appCustomEqsStatic()[6];
+    bench.chooseSwap(1, 6, ActionType::swap);
+    bench.tap(bench.steps().swapContinueRow());
+    bench.tap(bench.dialog()->executeFooterButton(), 3100ms);
+    ASSERT_NE(bench.dialog(), nullptr);
+    EXPECT_EQ(bench.transfer(), nullptr);
+    ASSERT_EQ(bench.dialog()->state()._swapHistory.size(), 1u);
+    EXPECT_EQ(bench.vm.state().customEq()[1]->name(), app->name());
+
+    (void)isPhoneScreenMain(QSizeF(1024, 768));
+    bench.dialog()->relayout();
+    bench.dialog()->tabletTabs()->setCurrentIndex(2);
+    bench.run(50ms);
+    SwapWithAppTab& tab = *bench.dialog()->swapTab();
+    ASSERT_TRUE(tab.undoButton()->isEnabled());
+    tab.undoButton()->click();
+    bench.run(100ms);
+    EXPECT_EQ(bench.vm.state().customEq()[1]->name(), device->name());
+    EXPECT_FALSE(bench.vm.state().customEq()[1]->registeredFromModel().has_value());
+    EXPECT_EQ(bench.vm.appCustomEqsStatic()[6]->name(), app->name());
+    EXPECT_EQ(bench.dialog()->state()._selectedDeviceIndex, 1) << "the entry's selections";
+    EXPECT_EQ(bench.dialog()->state()._selectedAppIndex, 6);
+    EXPECT_TRUE(bench.dialog()->state()._swapHistory.empty());
 }

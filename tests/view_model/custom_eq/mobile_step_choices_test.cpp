@@ -64,26 +64,6 @@ TEST(MobileStepChoices, ATileOpensItsStepOrClosesEveryStepWhenItIsTheOpenOne) {
     EXPECT_EQ(state._registrationStep, 2) << "one step open at a time";
 }
 
-TEST(MobileStepChoices, AnAppSlotNamesTheModelItWasTakenFrom) {
-    const auto base = SoundMode::preset(QStringLiteral("Cinema"), QList<int>(24, 12), 3);
-    struct Case {
-        std::optional<Model> from;
-        const char* text;
-    };
-    const Case cases[] = {
-        {std::nullopt, "Cinema"},
-        {Model::xvq20, "Cinema  / XV-Q20"},
-        {Model::xvq20s, "Cinema  / XV-Q20S"},
-        {Model::xvq50, "Cinema  / XV-Q50"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const CustomEq eq(QStringLiteral("A"), QList<double>(24, 12), base, c.from);
-        EXPECT_EQ(appSlotRegisteredFrom(eq), QString::fromUtf8(c.text));
-        EXPECT_EQ(deviceSlotRegisteredFrom(eq), QStringLiteral("Cinema")) << "the unit's list names no model";
-    }
-}
-
 TEST(MobileStepChoices, AChosenSlotOutsideThePresentListsIsNone) {
     const auto base = SoundMode::preset(QStringLiteral("Cinema"), QList<int>(24, 12), 3);
     QList<CustomEqPtr> three;

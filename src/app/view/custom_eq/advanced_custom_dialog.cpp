@@ -12,6 +12,8 @@
 #include "view/custom_eq/advanced_eq_edit.h"
 #include "view/custom_eq/eq_graph_blocks.h"
 #include "view/custom_eq/mobile_steps.h"
+#include "view/custom_eq/sliding_pair.h"
+#include "view/custom_eq/swap_with_app_tab.h"
 #include "view/custom_eq/transfer_dialog.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_parts.h"
@@ -64,10 +66,6 @@ constexpr BilingualText kQuickHint{
 constexpr BilingualText kCurrentBefore{"(Current sound mode is ", "（現在のサウンドモードは "};
 constexpr BilingualText kCurrentAfter{")", " です）"};
 constexpr BilingualText kCustom{"Custom", "カスタム"};
-// Stand-in texts until the swap tab and the phone steps arrive.
-constexpr BilingualText kSwapComing{
-    "Swap with app: the set's custom slots, the actions and the app's ten slots come here.",
-    "アプリと入れ替え: 本機のカスタムモード、操作、アプリの10個のスロットがここに入ります。"};
 
 QColor primaryAt(double opacity) {
     QColor color = QColor::fromRgba(myColorPrimary());
@@ -78,14 +76,6 @@ QColor primaryAt(double opacity) {
 QLabel* textLabel(const QString& text, const TextStyle& style, QWidget* parent = nullptr) {
     auto* label = new QLabel(text, parent);
     style.applyTo(*label);
-    return label;
-}
-
-QLabel* placeholder(const BilingualText& text) {
-    auto* label = textLabel(text.text(), MyTextStyles::displayHint());
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignCenter);
-    label->setMargin(24);
     return label;
 }
 
@@ -104,46 +94,6 @@ QTabBar* tabBar(QWidget* parent) {
     bar->setFixedHeight(wMaxPx(38));
     return bar;
 }
-
-// Two copies of a part of a row, the leaving one and the arriving one, moving sideways in a clipped box.
-class SlidingPair : public QWidget {
-public:
-    // `elapsed` of the slide has passed already: a rebuild during the slide carries on where it was.
-    SlidingPair(QWidget* leaving, QWidget* arriving, bool undo, double elapsed, QWidget* parent)
-        : QWidget(parent), leaving_(leaving), arriving_(arriving), undo_(undo) {
-        leaving_->setParent(this);
-        arriving_->setParent(this);
-        if (Scheduler* scheduler = uiScheduler()) {
-            animation_ = std::make_unique<FrameAnimationController>(*scheduler);
-            animation_->setDuration(AdvancedCustomDialog::kSlideDuration);
-            animation_->onValue = [this](double) { place(); };
-            animation_->setValue(elapsed);
-            animation_->forward();
-        }
-        place();
-    }
-
-    [[nodiscard]] QSize sizeHint() const override { return arriving_->sizeHint(); }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { place(); }
-
-private:
-    void place() {
-        const double t =
-            QEasingCurve(QEasingCurve::OutCubic).valueForProgress(animation_ ? animation_->value() : 1.0);
-        const int w = width();
-        // After Register the old content leaves to the right; an Undo runs the other way.
-        const int direction = undo_ ? -1 : 1;
-        leaving_->setGeometry(static_cast<int>(direction * w * t), 0, w, height());
-        arriving_->setGeometry(static_cast<int>(-direction * w * (1 - t)), 0, w, height());
-    }
-
-    QWidget* leaving_;
-    QWidget* arriving_;
-    bool undo_;
-    std::unique_ptr<FrameAnimationController> animation_;
-};
 
 QWidget* rowGraph(const QList<double>& values, QWidget* parent = nullptr) {
     return eqGraphWithMemoryBackground(std::vector<double>(values.begin(), values.end()), 80, parent);
@@ -211,6 +161,7 @@ void RegisterRow::slideFrom(const QString& previousSource, const QList<double>& 
     if (auto* line = findChild<QWidget*>(QStringLiteral("sourceLine"))) {
         const auto labels = line->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
         for (auto* label : labels) label->hide();
+        // After Register the old content leaves to the right; an Undo runs the other way.
         auto* pair = new SlidingPair(textLabel(kSource.text() + previousSource, MyTextStyles::displayHint()),
                                      textLabel(kSource.text() + source_, MyTextStyles::displayHint()), undo,
                                      elapsed, line);
@@ -403,6 +354,7 @@ void AdvancedCustomDialog::relayout() {
     mobileSteps_->refresh();
     rebuildRegisterTab();
     rebuildEqTab();
+    swapTab_->rebuild();
     updateFooter();
     if (eqEdit_ != nullptr) eqEdit_->relayout();
 }
@@ -415,6 +367,7 @@ void AdvancedCustomDialog::onRecordChanged() {
     mobileSteps_->refresh();
     rebuildRegisterTab();
     rebuildEqTab();
+    swapTab_->rebuild();
     updateFooter();
 }
 
@@ -450,6 +403,7 @@ void AdvancedCustomDialog::onTabletTabChanged(int index) {
     state_._lastTabletTabIndex = index;
     AppContext::current().single<SavedRegistrationTab>()._savedTabIndex = index;
     tabletViews_->setCurrentIndex(index);
+    swapTab_->_clearSwapRowAnimations();
     if (index == 0) _scheduleRegPresetScroll();
     if (index == 2) {
         state_._swapCollapseDeviceIndex = state_._expandedSwapDeviceIndex;
@@ -459,6 +413,9 @@ void AdvancedCustomDialog::onTabletTabChanged(int index) {
         state_._expandedSwapAppIndex = state_._selectedAppIndex;
         state_._swapExpandDeviceIndex = state_._selectedDeviceIndex;
         state_._swapExpandAppIndex = state_._selectedAppIndex;
+        swapTab_->rebuild();
+        swapTab_->_scheduleSwapInitialExpand();
+        swapTab_->_scheduleSwapAppScrollSelected();
     }
 }
 
@@ -518,7 +475,8 @@ QWidget* AdvancedCustomDialog::_buildTabletTabs() {
     eqScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     eqScroll->setWidget(tabletEqHolder_);
     tabletViews_->addWidget(eqScroll);
-    tabletViews_->addWidget(placeholder(kSwapComing));
+    swapTab_ = new SwapWithAppTab(*this);
+    tabletViews_->addWidget(swapTab_);
     column->addWidget(tabletViews_);
     return box;
 }

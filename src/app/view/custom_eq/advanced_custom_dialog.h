@@ -23,6 +23,7 @@ class QToolButton;
 class QVBoxLayout;
 class RegisterRow;
 class Scheduler;
+class SwapWithAppTab;
 class ZebControlViewModel;
 
 // Opens the custom-registration dialog over `context`'s page. Every "Custom Registration" key of the
@@ -88,6 +89,7 @@ public:
     [[nodiscard]] const std::vector<QPushButton*>& quickAdjustButtons() const { return quick_; }
     [[nodiscard]] MobileSteps* mobileSteps() const { return mobileSteps_; }
     [[nodiscard]] QWidget* mobileTabsBox() const { return mobileBox_; }
+    [[nodiscard]] SwapWithAppTab* swapTab() const { return swapTab_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,6 +98,9 @@ public:
     struct Parts;
 
 private:
+    // The tab works on the dialog's state and lock and moves the Register tab's destination.
+    friend class SwapWithAppTab;
+
     AdvancedCustomDialog(Parts parts, QWidget* parent);
 
     void onRecordChanged();
@@ -153,6 +158,7 @@ private:
     std::vector<RegisterRow*> destinationRows_;
     AdvancedEqEdit* eqEdit_ = nullptr;
     std::vector<QPushButton*> quick_;
+    SwapWithAppTab* swapTab_ = nullptr;
 };
 
 // One row of the Register tab's lists: a title, an optional "Source: " line, and the graph when open.

@@ -575,20 +575,18 @@ void MobileSteps::addRow(StepPreviewTile* tile, std::vector<MobileListItem*>& ro
     rows.push_back(item);
 }
 
-void MobileSteps::setSlotPreview(StepPreviewTile* tile, const CustomEqPtr& chosen,
-                                 QString (*registeredFrom)(const CustomEq&)) {
+void MobileSteps::setSlotPreview(StepPreviewTile* tile, const CustomEqPtr& chosen, bool withModel) {
     if (!chosen) {
         tile->setPreview(kPleaseSelect.text(), nullptr);
         return;
     }
-    tile->setPreview(chosen->name(),
-                     _eqPreviewButton(chosen->eqValues(), chosen->name(), registeredFrom(*chosen)));
+    tile->setPreview(chosen->name(), _eqPreviewButton(chosen->eqValues(), chosen->name(),
+                                                      registeredFromText(*chosen, withModel)));
 }
 
 void MobileSteps::fillSlotRows(StepPreviewTile* tile, std::pair<bool, int> list,
                                const QList<CustomEqPtr>& eqs, int chosen, std::optional<int> step,
-                               QString (*registeredFrom)(const CustomEq&),
-                               const std::function<void(int)>& choose) {
+                               bool withModel, const std::function<void(int)>& choose) {
     auto& rows = clearRows(list);
     const QString prefix = QStringLiteral("%1%2_")
                                .arg(list.first ? QStringLiteral("swap") : QStringLiteral("reg"))
@@ -596,7 +594,7 @@ void MobileSteps::fillSlotRows(StepPreviewTile* tile, std::pair<bool, int> list,
     for (int i = 0; i < eqs.size(); ++i) {
         const CustomEq& each = *eqs[i];
         auto* item =
-            listItem(rowContent(each.name(), registeredFrom(each), true, each.eqValues()),
+            listItem(rowContent(each.name(), registeredFromText(each, withModel), true, each.eqValues()),
                      prefix + QString::number(i), i == chosen, step, true, {}, [choose, i] { choose(i); });
         addRow(tile, rows, item);
     }
@@ -642,9 +640,9 @@ void MobileSteps::refreshRegistration() {
     second->setVisible(position >= 0);
     second->setOpen(state_._registrationStep == 2);
     const auto& customSlots = record.customEq();
-    setSlotPreview(second, slotChosen ? customSlots[slot] : nullptr, deviceSlotRegisteredFrom);
-    fillSlotRows(second, {false, 2}, customSlots.mid(0, slotCount), slot, std::nullopt,
-                 deviceSlotRegisteredFrom, [this](int s) { chooseRegSlot(s); });
+    setSlotPreview(second, slotChosen ? customSlots[slot] : nullptr, false);
+    fillSlotRows(second, {false, 2}, customSlots.mid(0, slotCount), slot, std::nullopt, false,
+                 [this](int s) { chooseRegSlot(s); });
     regContinue_->setVisible(sourceChosen && slotChosen);
     regContinue_->checkBox()->blockSignals(true);
     regContinue_->checkBox()->setChecked(state_._continueRegistration);
@@ -658,15 +656,15 @@ void MobileSteps::refreshSwap() {
 
     StepPreviewTile* first = swapTiles_[0];
     first->setOpen(state_._swapStep == 1);
-    setSlotPreview(first, chosenMobileDeviceSlot(state_, record), deviceSlotRegisteredFrom);
-    fillSlotRows(first, {true, 1}, record.customEq(), state_._mobileSwapDeviceIndex, 1,
-                 deviceSlotRegisteredFrom, [this](int i) { _handleMobileSelect(1, std::nullopt, i); });
+    setSlotPreview(first, chosenMobileDeviceSlot(state_, record), false);
+    fillSlotRows(first, {true, 1}, record.customEq(), state_._mobileSwapDeviceIndex, 1, false,
+                 [this](int i) { _handleMobileSelect(1, std::nullopt, i); });
 
     StepPreviewTile* second = swapTiles_[1];
     second->setVisible(state_._mobileSwapDeviceIndex >= 0);
     second->setOpen(state_._swapStep == 2);
-    setSlotPreview(second, chosenMobileAppSlot(state_, appSlots), appSlotRegisteredFrom);
-    fillSlotRows(second, {true, 2}, appSlots, state_._mobileSwapAppIndex, 2, appSlotRegisteredFrom,
+    setSlotPreview(second, chosenMobileAppSlot(state_, appSlots), true);
+    fillSlotRows(second, {true, 2}, appSlots, state_._mobileSwapAppIndex, 2, true,
                  [this](int i) { _handleMobileSelect(2, std::nullopt, i); });
 
     StepPreviewTile* third = swapTiles_[2];
@@ -813,20 +811,10 @@ void MobileSteps::execute() {
     const int device = state_._mobileSwapDeviceIndex;
     const int app = state_._mobileSwapAppIndex;
     const ActionType action = *state_._mobileSwapAction;
-    const CustomEqPtr deviceBefore = chosenMobileDeviceSlot(state_, vm_.state());
-    const CustomEqPtr appBefore = chosenMobileAppSlot(state_, vm_.appCustomEqsStatic());
-    SwapHistoryEntry entry;
-    entry.type = action;
-    entry.prevSelectedLeft = device;
-    entry.prevSelectedRight = app;
-    if (action != ActionType::copyToApp) {
-        entry.left = device;
-        entry.prevDevice = deviceBefore;
-    }
-    if (action != ActionType::copyToDevice) {
-        entry.right = app;
-        entry.prevApp = appBefore;
-    }
+    // The phone's own choices are the selections its undo brings back.
+    std::optional<SwapHistoryEntry> entry =
+        SwapHistoryEntry::forAction(action, device, app, vm_.state(), vm_.appCustomEqsStatic(), device, app);
+    if (!entry) return;
     ZebControlViewModel& vm = vm_;
     std::function<void()> operation;
     switch (action) {
@@ -840,7 +828,7 @@ void MobileSteps::execute() {
             operation = [&vm, device, app] { vm.copyAppToDevice(device, app); };
             break;
     }
-    _applyMobileAction(action, std::move(entry), operation, [self = QPointer<MobileSteps>(this)] {
+    _applyMobileAction(action, std::move(*entry), operation, [self = QPointer<MobileSteps>(this)] {
         // The set may have been lost while the panel was up: that closed the dialog already, and a
         // second close would reach for the page below.
         if (!self || self->dialog_.isFinished()) return;
@@ -864,8 +852,7 @@ void MobileSteps::_applyMobileAction(ActionType action, SwapHistoryEntry entry,
         if (!self || self->state_._swapHistory.empty()) return;
         const SwapHistoryEntry undo = self->state_._swapHistory.back();
         self->state_._swapHistory.pop_back();
-        if (undo.right && undo.prevApp) self->vm_.restoreAppCustomEq(*undo.right, undo.prevApp);
-        if (undo.left && undo.prevDevice) self->vm_.restoreDeviceCustomEq(*undo.left, undo.prevDevice);
+        restoreSwapEntry(self->vm_, undo);
         if (undo.prevSelectedLeft) self->state_._mobileSwapDeviceIndex = *undo.prevSelectedLeft;
         if (undo.prevSelectedRight) self->state_._mobileSwapAppIndex = *undo.prevSelectedRight;
         self->stateChanged();

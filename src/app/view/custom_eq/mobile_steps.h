@@ -207,9 +207,9 @@ private:
     void addRow(StepPreviewTile* tile, std::vector<MobileListItem*>& rows, MobileListItem* item);
     // The card of a slot step: the chosen slot's name and preview, or "Please select".
     void setSlotPreview(StepPreviewTile* tile, const CustomEqPtr& chosen,
-                        QString (*registeredFrom)(const CustomEq&));
+                        bool withModel);
     void fillSlotRows(StepPreviewTile* tile, std::pair<bool, int> list, const QList<CustomEqPtr>& eqs,
-                      int chosen, std::optional<int> step, QString (*registeredFrom)(const CustomEq&),
+                      int chosen, std::optional<int> step, bool withModel,
                       const std::function<void(int)>& choose);
     void refreshRegistration();
     void refreshSwap();

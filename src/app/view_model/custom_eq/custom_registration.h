@@ -3,10 +3,10 @@
 #include "model/state/tavrion_model.h"
 #include "platform/scheduler.h"
 #include "view_model/custom_eq/action_type.h"
+#include "view_model/custom_eq/swap_history_entry.h"
 
 #include <QList>
 #include <QString>
-#include <QVariantMap>
 
 #include <chrono>
 #include <functional>
@@ -24,25 +24,6 @@ struct RegisterHistoryEntry {
     int index = 0;
     CustomEqPtr prevDevice;
 };
-
-// One undo step of the exchanges between the set and the application: which slots the action wrote, the
-// very equalizers that stood there before, and the selections of the moment.
-// Stand-in until the Swap with app tab brings its own.
-struct SwapHistoryEntry {
-    ActionType type = ActionType::swap;
-    std::optional<int> left;
-    std::optional<int> right;
-    CustomEqPtr prevApp;
-    CustomEqPtr prevDevice;
-    std::optional<int> prevSelectedLeft;
-    std::optional<int> prevSelectedRight;
-};
-
-// Why the application's equalizer `eq` may not go to the set of `record`; none when it may.
-// Stand-in until the Swap with app tab brings the rules.
-[[nodiscard]] inline std::optional<QString> _copyToDeviceDisabledReason(const TavrionModel&, const CustomEq&) {
-    return std::nullopt;
-}
 
 // Everything the custom-registration dialog remembers while it is open, for both of its forms and all
 // of its tabs; the two forms read and write the same fields, so a change of form loses nothing.

@@ -1,7 +1,5 @@
 #include "view_model/custom_eq/mobile_step_choices.h"
 
-#include "model/state/model_catalogue.h"
-
 void chooseMobileRegSource(AdvancedCustomState& state, int position) {
     state._mobileRegPresetIndex = position;
     state._regPresetIndex = position;
@@ -88,22 +86,10 @@ void restartMobileSwap(AdvancedCustomState& state) {
 
 CustomEqPtr chosenMobileDeviceSlot(const AdvancedCustomState& state, const TavrionModel& record) {
     const int index = state._mobileSwapDeviceIndex;
-    const auto& deviceSlots = record.customEq();
-    return index >= 0 && index < deviceSlots.size() ? deviceSlots[index] : nullptr;
+    return isDeviceSlotOf(record, index) ? record.customEq()[index] : nullptr;
 }
 
 CustomEqPtr chosenMobileAppSlot(const AdvancedCustomState& state, const QList<CustomEqPtr>& appSlots) {
     const int index = state._mobileSwapAppIndex;
     return index >= 0 && index < appSlots.size() ? appSlots[index] : nullptr;
-}
-
-QString deviceSlotRegisteredFrom(const CustomEq& slot) {
-    return slot.baseSoundMode() ? slot.baseSoundMode()->name() : QString();
-}
-
-QString appSlotRegisteredFrom(const CustomEq& slot) {
-    QString text = deviceSlotRegisteredFrom(slot);
-    if (slot.registeredFromModel())
-        text += QStringLiteral("  / ") + QString::fromLatin1(modelEdition(*slot.registeredFromModel()).code);
-    return text;
 }

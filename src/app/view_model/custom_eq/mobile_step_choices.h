@@ -58,8 +58,3 @@ void restartMobileSwap(AdvancedCustomState& state);
 // The chosen application slot, when one of the ten is chosen.
 [[nodiscard]] CustomEqPtr chosenMobileAppSlot(const AdvancedCustomState& state,
                                               const QList<CustomEqPtr>& appSlots);
-
-// The "Source: " text of an application slot: its base mode's name and, for an equalizer taken from a
-// set, that set's model (" / XV-Q20" and so on, after one more blank).
-[[nodiscard]] QString appSlotRegisteredFrom(const CustomEq& slot);
-[[nodiscard]] QString deviceSlotRegisteredFrom(const CustomEq& slot);
