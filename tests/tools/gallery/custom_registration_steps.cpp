@@ -3,6 +3,7 @@
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/mobile_steps.h"
 #include "view/dialogs/dialog_backdrop.h"
+#include "view_model/zeb_control_view_model.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -31,7 +32,8 @@ void drawCustomRegistrationSteps(GallerySheet& sheet) {
         sheet.app.clock.advance(milliseconds(800));
         // What the loop's next turn would lay out, before a dialog over it takes its picture.
         // Each pass lays out one level of nested boxes and asks the next level up for its own.
-        for (int pass = 0; pass < 6; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (int pass = 0; pass < 6; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     };
 
     dialog->mobileTabs()->setCurrentIndex(0);
@@ -61,6 +63,18 @@ void drawCustomRegistrationSteps(GallerySheet& sheet) {
     settle();
     sheet.save(QStringLiteral("custom_steps_swap_highlight"));
     steps.tapSwapTile(1);
+    settle();
+
+    // An application slot taken from the first model: Swap and Copy to unit refuse it, with the reason.
+    zebControlViewModelProvider().restoreAppCustomEq(
+        5, std::make_shared<const CustomEq>(QStringLiteral("From XV-Q20"), QList<double>(24, 12),
+                                            SoundMode::preset(QStringLiteral("Movie"), QList<int>(24, 12), 1),
+                                            Model::xvq20));
+    steps._handleMobileSelect(2, std::nullopt, 5);
+    settle();
+    sheet.save(QStringLiteral("custom_steps_swap_refused"));
+    steps._handleMobileSelect(2, std::nullopt, 3);
+    steps._handleMobileSelect(3, ActionType::swap, std::nullopt);
     settle();
 
     steps._showEqPreview(QList<double>{14, 16, 15, 13, 12, 11, 10, 12, 14, 17, 18, 16,

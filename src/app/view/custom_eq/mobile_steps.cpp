@@ -291,6 +291,14 @@ MobileListItem::MobileListItem(QWidget* content, bool tinted, double tintFrom, b
     content->setParent(this);
     if (!enabled_) {
         content->setEnabled(false);
+        // The texts carry their own colours: a disabled row greys each of them.
+        for (QLabel* label : content->findChildren<QLabel*>()) {
+            QPalette palette = label->palette();
+            QColor grey = palette.color(QPalette::WindowText);
+            grey.setAlphaF(grey.alphaF() * 0.38);
+            palette.setColor(QPalette::WindowText, grey);
+            label->setPalette(palette);
+        }
         if (!disabledTooltip.isEmpty()) setToolTip(disabledTooltip);
     }
     const double target = tinted ? 1.0 : 0.0;
