@@ -552,9 +552,10 @@ QWidget* MobileSteps::rowContent(const QString& title, const QString& registered
     return content;
 }
 
-MobileListItem* MobileSteps::listItem(QWidget* content, const QString& key, bool selected,
-                                      std::optional<int> step, bool enabled, const QString& disabledTooltip,
-                                      std::function<void()> onTap) {
+MobileListItem* MobileSteps::_buildMobileListItem(QWidget* content, const QString& key, bool selected,
+                                                  std::optional<int> step, bool enabled,
+                                                  const QString& disabledTooltip,
+                                                  std::function<void()> onTap) {
     // Registration rows tint as soon as they are chosen; a swap step's row only once its step is
     // highlighted.
     const bool tinted = selected && (!step || state_._stepHighlights[*step]);
@@ -592,20 +593,40 @@ void MobileSteps::setSlotPreview(StepPreviewTile* tile, const CustomEqPtr& chose
                                                       registeredFromText(*chosen, withModel)));
 }
 
-void MobileSteps::fillSlotRows(StepPreviewTile* tile, std::pair<bool, int> list,
-                               const QList<CustomEqPtr>& eqs, int chosen, std::optional<int> step,
-                               bool withModel, const std::function<void(int)>& choose) {
+void MobileSteps::buildMobileStepList(StepPreviewTile* tile, std::pair<bool, int> list,
+                                      const QList<CustomEqPtr>& eqs, int chosen, std::optional<int> step,
+                                      bool withModel, const std::function<void(int)>& choose) {
     auto& rows = clearRows(list);
     const QString prefix = QStringLiteral("%1%2_")
                                .arg(list.first ? QStringLiteral("swap") : QStringLiteral("reg"))
                                .arg(list.second);
     for (int i = 0; i < eqs.size(); ++i) {
         const CustomEq& each = *eqs[i];
-        auto* item =
-            listItem(rowContent(each.name(), registeredFromText(each, withModel), true, each.eqValues()),
-                     prefix + QString::number(i), i == chosen, step, true, {}, [choose, i] { choose(i); });
+        auto* item = _buildMobileListItem(
+            rowContent(each.name(), registeredFromText(each, withModel), true, each.eqValues()),
+            prefix + QString::number(i), i == chosen, step, true, {}, [choose, i] { choose(i); });
         addRow(tile, rows, item);
     }
+}
+
+MobileListItem* MobileSteps::buildActionTile(ActionType action, bool selected, const QString& title,
+                                             const QString& subtitle, const std::optional<QString>& refusal) {
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(wMaxPx(2));
+    auto* titleLabel = styledLabel(title, MyTextStyles::displayMediumClip());
+    titleLabel->setObjectName(QStringLiteral("rowTitle"));
+    column->addWidget(titleLabel);
+    column->addWidget(styledLabel(subtitle, MyTextStyles::displayTinyClip()));
+    // Copying to the application is never refused; the other two bring the application's equalizer to
+    // the set.
+    const bool enabled = action == ActionType::copyToApp || !refusal;
+    auto* item = _buildMobileListItem(content, QStringLiteral("swap3_%1").arg(static_cast<int>(action)),
+                                      selected, 3, enabled, enabled ? QString() : *refusal,
+                                      [this, action] { _handleMobileSelect(3, action, std::nullopt); });
+    item->setFixedHeight(wMaxPx(48));
+    return item;
 }
 
 void MobileSteps::refresh() {
@@ -638,9 +659,9 @@ void MobileSteps::refreshRegistration() {
     for (int i = 0; i < static_cast<int>(sources.size()); ++i) {
         const RegisterSource& source = sources[i];
         const QString from = source.sourceName();
-        auto* item = listItem(rowContent(source.title(), from, !from.isEmpty(), source.values()),
-                              QStringLiteral("reg1_%1").arg(i), i == position, std::nullopt, true, {},
-                              [this, i] { chooseRegSource(i); });
+        auto* item = _buildMobileListItem(rowContent(source.title(), from, !from.isEmpty(), source.values()),
+                                          QStringLiteral("reg1_%1").arg(i), i == position, std::nullopt, true,
+                                          {}, [this, i] { chooseRegSource(i); });
         addRow(first, sourceRows, item);
     }
 
@@ -649,8 +670,8 @@ void MobileSteps::refreshRegistration() {
     second->setOpen(state_._registrationStep == 2);
     const auto& customSlots = record.customEq();
     setSlotPreview(second, slotChosen ? customSlots[slot] : nullptr, false);
-    fillSlotRows(second, {false, 2}, customSlots.mid(0, slotCount), slot, std::nullopt, false,
-                 [this](int s) { chooseRegSlot(s); });
+    buildMobileStepList(second, {false, 2}, customSlots.mid(0, slotCount), slot, std::nullopt, false,
+                        [this](int s) { chooseRegSlot(s); });
     regContinue_->setVisible(sourceChosen && slotChosen);
     regContinue_->checkBox()->blockSignals(true);
     regContinue_->checkBox()->setChecked(state_._continueRegistration);
@@ -665,15 +686,15 @@ void MobileSteps::refreshSwap() {
     StepPreviewTile* first = swapTiles_[0];
     first->setOpen(state_._swapStep == 1);
     setSlotPreview(first, chosenMobileDeviceSlot(state_, record), false);
-    fillSlotRows(first, {true, 1}, record.customEq(), state_._mobileSwapDeviceIndex, 1, false,
-                 [this](int i) { _handleMobileSelect(1, std::nullopt, i); });
+    buildMobileStepList(first, {true, 1}, record.customEq(), state_._mobileSwapDeviceIndex, 1, false,
+                        [this](int i) { _handleMobileSelect(1, std::nullopt, i); });
 
     StepPreviewTile* second = swapTiles_[1];
     second->setVisible(state_._mobileSwapDeviceIndex >= 0);
     second->setOpen(state_._swapStep == 2);
     setSlotPreview(second, chosenMobileAppSlot(state_, appSlots), true);
-    fillSlotRows(second, {true, 2}, appSlots, state_._mobileSwapAppIndex, 2, true,
-                 [this](int i) { _handleMobileSelect(2, std::nullopt, i); });
+    buildMobileStepList(second, {true, 2}, appSlots, state_._mobileSwapAppIndex, 2, true,
+                        [this](int i) { _handleMobileSelect(2, std::nullopt, i); });
 
     StepPreviewTile* third = swapTiles_[2];
     third->setVisible(state_._mobileSwapAppIndex >= 0);
@@ -682,25 +703,10 @@ void MobileSteps::refreshSwap() {
     const CustomEqPtr app = chosenMobileAppSlot(state_, appSlots);
     const std::optional<QString> refusal = app ? _copyToDeviceDisabledReason(record, *app) : std::nullopt;
     auto& actionRows = clearRows({true, 3});
-    for (const ActionTexts& texts : kActions) {
-        auto* content = new QWidget;
-        auto* column = new QVBoxLayout(content);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(wMaxPx(2));
-        auto* title = styledLabel(texts.title->text(), MyTextStyles::displayMediumClip());
-        title->setObjectName(QStringLiteral("rowTitle"));
-        column->addWidget(title);
-        column->addWidget(styledLabel(texts.subtitle->text(), MyTextStyles::displayTinyClip()));
-        // Copying to the application is never refused; the other two bring the application's
-        // equalizer to the set.
-        const bool enabled = texts.action == ActionType::copyToApp || !refusal;
-        const ActionType action = texts.action;
-        auto* item = listItem(content, QStringLiteral("swap3_%1").arg(static_cast<int>(action)),
-                              state_._mobileSwapAction == action, 3, enabled, enabled ? QString() : *refusal,
-                              [this, action] { _handleMobileSelect(3, action, std::nullopt); });
-        item->setFixedHeight(wMaxPx(48));
-        addRow(third, actionRows, item);
-    }
+    for (const ActionTexts& texts : kActions)
+        addRow(third, actionRows,
+               buildActionTile(texts.action, state_._mobileSwapAction == texts.action, texts.title->text(),
+                               texts.subtitle->text(), refusal));
     swapContinue_->setVisible(state_._mobileSwapAction.has_value());
     swapContinue_->checkBox()->blockSignals(true);
     swapContinue_->checkBox()->setChecked(state_._continueSwap);

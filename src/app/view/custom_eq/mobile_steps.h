@@ -199,18 +199,21 @@ private:
     [[nodiscard]] QScrollArea* stepArea(const QString& intro, QVBoxLayout*& column);
     [[nodiscard]] QWidget* rowContent(const QString& title, const QString& registeredFrom, bool showSource,
                                       const QList<double>& values);
-    [[nodiscard]] MobileListItem* listItem(QWidget* content, const QString& key, bool selected,
-                                           std::optional<int> step, bool enabled,
-                                           const QString& disabledTooltip, std::function<void()> onTap);
+    [[nodiscard]] MobileListItem* _buildMobileListItem(QWidget* content, const QString& key, bool selected,
+                                                       std::optional<int> step, bool enabled,
+                                                       const QString& disabledTooltip,
+                                                       std::function<void()> onTap);
     // The rows of a list, (swap, step), removed; the emptied list to fill again.
     std::vector<MobileListItem*>& clearRows(std::pair<bool, int> list);
     void addRow(StepPreviewTile* tile, std::vector<MobileListItem*>& rows, MobileListItem* item);
     // The card of a slot step: the chosen slot's name and preview, or "Please select".
-    void setSlotPreview(StepPreviewTile* tile, const CustomEqPtr& chosen,
-                        bool withModel);
-    void fillSlotRows(StepPreviewTile* tile, std::pair<bool, int> list, const QList<CustomEqPtr>& eqs,
-                      int chosen, std::optional<int> step, bool withModel,
-                      const std::function<void(int)>& choose);
+    void setSlotPreview(StepPreviewTile* tile, const CustomEqPtr& chosen, bool withModel);
+    void buildMobileStepList(StepPreviewTile* tile, std::pair<bool, int> list, const QList<CustomEqPtr>& eqs,
+                             int chosen, std::optional<int> step, bool withModel,
+                             const std::function<void(int)>& choose);
+    [[nodiscard]] MobileListItem* buildActionTile(ActionType action, bool selected, const QString& title,
+                                                  const QString& subtitle,
+                                                  const std::optional<QString>& refusal);
     void refreshRegistration();
     void refreshSwap();
     void stateChanged();
