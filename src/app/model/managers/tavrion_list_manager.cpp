@@ -108,6 +108,7 @@ void TavrionListManager::keepUnreadable(std::string_view entry) {
 }
 
 void TavrionListManager::save(StoreCallback done) {
+    if (refusedAfterClear(done)) return;
     SecureStore* store = secureStore();
     if (store == nullptr) {
         finishWith(done, StoreResult::failure(QStringLiteral("No secure store is available")));
@@ -129,11 +130,19 @@ void TavrionListManager::save(StoreCallback done) {
             finishWith(done, StoreResult::failure(QStringLiteral("The stored list cannot be read: ") + why));
             return;
         }
+        if (refusedAfterClear(done)) return;
         keepStoredSetsNotInMemory(result.value.value_or(QString()));
         storedUnknown_ = false;
         removedWhileUnknown_.clear();
         write(*current, done);
     });
+}
+
+bool TavrionListManager::refusedAfterClear(const StoreCallback& done) const {
+    if (!writingStopped_) return false;
+    logger().info(QStringLiteral("The list of sets is not saved: the stored list was cleared in this run"));
+    finishWith(done, StoreResult::failure(QStringLiteral("The stored list was cleared in this run")));
+    return true;
 }
 
 void TavrionListManager::keepStoredSetsNotInMemory(const QString& document) {
@@ -210,6 +219,7 @@ void TavrionListManager::unregisterByUuid(const QString& uuid, StoreCallback don
 }
 
 void TavrionListManager::clear(StoreCallback done) {
+    stopWriting();
     stored_.clear();
     unreadable_.clear();
     storedUnknown_ = false;
