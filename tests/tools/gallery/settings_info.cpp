@@ -7,6 +7,8 @@
 #include "gallery_sheet.h"
 #include "platform/host_platform.h"
 #include "services/firmware_download_info.h"
+#include "services/global_state_manager.h"
+#include "view/common/asset_gen_image.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/settings/about_app.h"
 #include "view/settings/help_website.h"
@@ -16,11 +18,15 @@
 #include "view/settings/settings_rows.h"
 #include "view_model/except_q20_connected_notifier.h"
 #include "view_model/morvith_model_connected_notifier.h"
+#include "view_model/my_color_primary_notifier.h"
 #include "view_model/navigation_notifier.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
 #include "view_model/setting_sub_display_notifier.h"
 
 #include <QAbstractButton>
+#include <QHBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -28,6 +34,10 @@ using namespace std::chrono_literals;
 
 // Opens a settings page, and lets its page change and any animation end.
 void showSettingsPage(GallerySheet& sheet, const char* route, SettingSubDisplay panel) {
+    // The speaker guidance has its own sheet; here it would cover the page. It stays away for the run.
+    globalState().speakerSettingDialogShown = true;
+    for (auto* backdrop : sheet.app.host.findChildren<DialogBackdrop*>())
+        if (backdrop->dialog() != nullptr && !qobject_cast<InitAppDialog*>(backdrop->dialog())) backdrop->dialog()->finish();
     // The panel is built anew even when it shows the same page already.
     settingSubDisplayProvider().setState(SettingSubDisplay::init);
     openSettingsPage(sheet.app, sheet.layout == QLatin1String("phone"), QString::fromLatin1(route), panel);
@@ -77,6 +87,20 @@ void drawAbout(GallerySheet& sheet) {
     app.advance(400ms);
 }
 
+// The pictures the settings pages draw: the two radio buttons (the chosen one tinted) and the neck
+// speaker between the lamp sliders, at their sizes on the page and enlarged.
+void drawPictures(GallerySheet& sheet) {
+    std::unique_ptr<QWidget> blank(blankSheet(QSize(420, 260)));
+    auto* row = new QHBoxLayout(blank.get());
+    const QColor primary = QColor::fromRgba(myColorPrimaryProvider().state());
+    for (const double scale : {1.0, 2.5}) {
+        row->addWidget(AssetImages::a082001RadioButtonSelect.image(24 * scale, 24 * scale, primary));
+        row->addWidget(AssetImages::a083001RadioButtonUnselect.image(24 * scale, 24 * scale));
+        row->addWidget(AssetImages::a803Neckspeaker.image(100 * scale * 0.6));
+    }
+    sheet.save(QStringLiteral("settings_pictures"), *blank);
+}
+
 void drawProductInfo(GallerySheet& sheet) {
     AppBench& app = sheet.app;
     struct Firmware {
@@ -118,6 +142,7 @@ void drawHelpWebsite(GallerySheet& sheet) {
 }
 
 const bool registered = registerGallerySheet("settings_about", drawAbout) &&
+                        registerGallerySheet("settings_pictures", drawPictures) &&
                         registerGallerySheet("settings_product_info", drawProductInfo) &&
                         registerGallerySheet("settings_help_website", drawHelpWebsite);
 

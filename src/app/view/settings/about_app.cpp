@@ -198,9 +198,10 @@ void AboutApp::buildLanguageRows(QVBoxLayout* column, QWidget* content) {
 }
 
 void AboutApp::buildSwitchRows(QVBoxLayout* column, QWidget* content) {
-    const auto switchRow = [&](const QString& title, const QString& help, std::function<void(bool)> onChanged) {
-        auto* tile = new MySwitchListTile(titleWithHelp(title, help), false, std::move(onChanged), content);
-        return tile;
+    // Each switch starts at its value, so a rebuilt page does not slide its knobs.
+    const auto switchRow = [&](const QString& title, const QString& help, bool value,
+                               std::function<void(bool)> onChanged) {
+        return new MySwitchListTile(titleWithHelp(title, help), value, std::move(onChanged), content);
     };
     notice_ = nullptr;
     periodicCheck_ = nullptr;
@@ -211,7 +212,7 @@ void AboutApp::buildSwitchRows(QVBoxLayout* column, QWidget* content) {
 
     const HostPlatform platform = hostPlatform();
     if (platform == HostPlatform::windows) {
-        notice_ = switchRow(kNotice.text(), kNoticeHelp.text(), [](bool value) {
+        notice_ = switchRow(kNotice.text(), kNoticeHelp.text(), speakerSettingNoticeProvider().state(), [](bool value) {
             speakerSettingNoticeProvider().update(value);
             // On, the guidance may appear again in this run; off, it stays away.
             globalState().speakerSettingDialogShown = !value;
@@ -219,15 +220,17 @@ void AboutApp::buildSwitchRows(QVBoxLayout* column, QWidget* content) {
         column->addWidget(notice_);
     }
     if (isDesktopPlatform(platform) && exceptQ20ConnectedNotifier().state()) {
-        periodicCheck_ = switchRow(kPeriodicCheck.text(), kPeriodicCheckHelp.text(),
+        periodicCheck_ = switchRow(kPeriodicCheck.text(), kPeriodicCheckHelp.text(), gameSpeakerMonitoringProvider().state(),
                                    [](bool value) { gameSpeakerMonitoringProvider().update(value); });
         column->addWidget(periodicCheck_);
     }
     if (morvithModelConnectedNotifier().state()) {
         const QString mascot = kMascot.text();
         plimbAppearance_ = switchRow(kShowMascot.text().arg(mascot), kShowMascotHelp.text().arg(mascot),
+                                     plimbAppearanceNotifier().state(),
                                      [](bool value) { plimbAppearanceNotifier().update(value); });
         plimbAnimation_ = switchRow(kMascotAnimation.text().arg(mascot), kMascotAnimationHelp.text().arg(mascot),
+                                    plimbAnimationNotifier().state(),
                                     [](bool value) { plimbAnimationNotifier().update(value); });
         const bool blinking = plimbMenuHighlightProvider().state();
         plimbAppearanceBlink_ = new AnimatedBlink(plimbAppearance_, blinking, content);

@@ -76,6 +76,7 @@ QWidget* mainBadge(QWidget* parent) {
     row->setContentsMargins(16, wMaxPx(4), 16, 0);
     auto* badge = new QLabel(kMain.text(), holder);
     badge->setObjectName(QStringLiteral("mainBadge"));
+    badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     MyTextStyles::displayMedium().applyTo(*badge);
     QColor background = QColor::fromRgba(myColorPrimaryProvider().state());
     background.setAlpha(128);
@@ -139,7 +140,7 @@ void ProductInfo::rebuild() {
         auto* prompt = new QLabel(kPrompt.text(), holder);
         prompt->setObjectName(QStringLiteral("prompt"));
         MyTextStyles::displayMedium().applyTo(*prompt);
-        row->addWidget(prompt);
+        row->addWidget(prompt, 0, Qt::AlignTop);
     } else {
         auto* content = new QWidget;
         buildConnected(content);
@@ -192,6 +193,8 @@ void ProductInfo::buildConnected(QWidget* content) {
     }
     column->addWidget(settingsDivider(true, content));
     buildFirmwareBlock(content);
+    // The rows keep their own heights in a tall panel.
+    column->addStretch(1);
 }
 
 void ProductInfo::buildFirmwareBlock(QWidget* content) {

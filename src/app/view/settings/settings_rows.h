@@ -28,9 +28,10 @@ private:
     std::function<void()> onTap_;
 };
 
-// A label in the row-title style (16, white); `wrap` lets a long title take two lines.
-[[nodiscard]] QLabel* rowTitle(const QString& text, QWidget* parent = nullptr, bool wrap = false);
-// The title and, after it, an information icon whose tooltip is `help`.
+// A label in the row-title style (16, white).
+[[nodiscard]] QLabel* rowTitle(const QString& text, QWidget* parent = nullptr);
+// The title and, right after its last word, an information icon whose tooltip is `help`; a long title
+// wraps.
 [[nodiscard]] QWidget* titleWithHelp(const QString& text, const QString& help, QWidget* parent = nullptr);
 // A row of `title` at the left and `value` right-aligned at the right.
 [[nodiscard]] QWidget* titleValueRow(const QString& title, QWidget* value, QWidget* parent = nullptr);
