@@ -350,17 +350,32 @@ TEST_F(TavrionListManagerTest, ClearEmptiesTheStoreAndTheListAndNothingOfTheRunW
     EXPECT_TRUE(log.contains(QStringLiteral("The list of sets is not saved: the stored list was cleared in this run")));
 }
 
-TEST_F(TavrionListManagerTest, AClearWhileAPendingSaveReadsTheStoreStopsThatSaveFromWriting) {
-    secure_->failReadsWith(QStringLiteral("locked"));
-    loadFrom(R"([{"uuid":"TX-1"}])");
-    secure_->failReadsWith(std::nullopt);
-    std::optional<StoreResult> outcome;
-    manager().save([&outcome](const StoreResult& result) { outcome = result; });
-    manager().clear();
-    secure_->completeAll();
-    ASSERT_TRUE(outcome.has_value());
-    EXPECT_FALSE(outcome->ok);
-    EXPECT_TRUE(secure_->isEmpty());
+TEST_F(TavrionListManagerTest, AClearDuringASaveOfSeveralStepsStopsItsLaterSteps) {
+    struct Case {
+        const char* name;
+        bool unreadableAtStart;  // the save reads the store first
+        std::string stored;      // not JSON: the save copies it aside first
+    };
+    const Case cases[] = {
+        {"stored list could not be read", true, R"([{"uuid":"TX-1"}])"},
+        {"stored list is not JSON", false, R"([{"uuid":"TX-1")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        secure_ = std::make_shared<MemorySecureStore>();
+        context_.provide<SecureStore>(secure_);
+        if (c.unreadableAtStart) secure_->failReadsWith(QStringLiteral("locked"));
+        loadFrom(c.stored);
+        secure_->failReadsWith(std::nullopt);
+        manager().registerModel(set("TX-2"), true);
+        std::optional<StoreResult> outcome;
+        manager().save([&outcome](const StoreResult& result) { outcome = result; });
+        manager().clear();
+        secure_->completeAll();
+        ASSERT_TRUE(outcome.has_value());
+        EXPECT_FALSE(outcome->ok);
+        EXPECT_TRUE(secure_->isEmpty());
+    }
 }
 
 TEST_F(TavrionListManagerTest, SavedSetsLoadBackInOrderAndAWriteFailureReachesTheCaller) {

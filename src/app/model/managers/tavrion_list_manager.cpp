@@ -181,6 +181,7 @@ void TavrionListManager::write(SecureStore& store, StoreCallback done) {
     }
     const QString document = *unreadableDocument_;
     store.write(kUnreadableListKey, document, [this, document, done = std::move(done)](const StoreResult& kept) {
+        if (refusedAfterClear(done)) return;
         SecureStore* current = secureStore();
         if (!kept.ok || current == nullptr) {
             logger().warning(QStringLiteral("The list of sets is not saved: the unreadable stored list could not be "
