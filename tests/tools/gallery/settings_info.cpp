@@ -118,6 +118,10 @@ void drawProductInfo(GallerySheet& sheet) {
     for (const auto& [speakers, status] : {std::pair{"one", std::uint8_t{0x01}}, std::pair{"two", std::uint8_t{0x83}}}) {
         sheet.transmitter->connectNeckspeakers(status);
         app.advance(500ms);
+        // The emulated transmitter relays the first neck speaker's versions only.
+        if (status & 0x02)
+            app.vm.updateNeckspeakerVersion(QStringLiteral("111"), QStringLiteral("221"), QStringLiteral("33000002"),
+                                            app.vm.state().uuid(), 1);
         for (const Firmware& c : cases) {
             privacyPolicyAgreementNotifier().setState(c.agreed);
             FirmwareDownloadInfo::download(true);
