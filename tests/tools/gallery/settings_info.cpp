@@ -11,6 +11,7 @@
 #include "view/common/asset_gen_image.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/settings/about_app.h"
+#include "view/settings/end_app_dialog.h"
 #include "view/settings/help_website.h"
 #include "view/settings/init_app_dialog.h"
 #include "view/settings/product_info.h"
@@ -84,6 +85,14 @@ void drawAbout(GallerySheet& sheet) {
     sheet.save(QStringLiteral("about_app_init_dialog"));
     for (auto* backdrop : app.host.findChildren<DialogBackdrop*>())
         if (auto* dialog = qobject_cast<InitAppDialog*>(backdrop->dialog())) app.click(dialog->cancelButton());
+    app.advance(400ms);
+
+    // The closing notice, opened as the reset opens it; closed here without ending anything.
+    auto* ended = new EndAppDialog;
+    showCenteredModalDialogWithBackdrop(app.host.findChild<AboutApp*>(), ended);
+    app.advance(400ms);
+    sheet.save(QStringLiteral("about_app_end_dialog"));
+    ended->finish();
     app.advance(400ms);
 }
 

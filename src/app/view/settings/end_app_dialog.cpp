@@ -6,7 +6,7 @@ namespace {
 
 constexpr BilingualText kTitle{"Init App", "アプリの初期化"};
 constexpr BilingualText kBody{"App initialization is complete.\nThe app will now close. Please launch the app again.",
-                              "アプリの初期化が完了しました。\nアプリを終了します。もう一度アプリを起動してください。"};
+                              "アプリの初期化が完了しました。\nアプリを終了します。\nもう一度アプリを起動してください。"};
 
 }  // namespace
 
