@@ -23,6 +23,8 @@ namespace {
 void saveWhole(GallerySheet& sheet, const QString& name, QScrollArea& scroll) {
     QWidget* content = scroll.widget();
     if (content == nullptr) return;
+    settleWidgets();
+    content->layout()->activate();
     // The content's hint leaves out rows that wrap at the page's width: a little more room than it asks.
     const int extra = content->sizeHint().height() + 400 - scroll.viewport()->height();
     if (extra > 0) sheet.app.resize(QSize(sheet.view.width(), sheet.view.height() + extra));

@@ -280,9 +280,14 @@ TEST(DiagnosticScreen, CancelOrAStalledDeviceTakesTheVeilAway) {
 
 TEST(DiagnosticScreen, DownloadButtonWaitsForAReadyTransmitter) {
     DeveloperPageBench app(Model::xvq50);
+    DiagnosticScreen* page = app.developerPage();
+    ASSERT_NE(page, nullptr);
+    // Out of sight (as in the phone layout's other sections) the page catches up when it shows again.
+    page->hide();
     app.vm.updateTransmitterConnectionState(ZebConnectionState::connected);
     app.advance(50ms);
-    DiagnosticScreen* page = app.developerPage();
+    EXPECT_TRUE(page->downloadLogButton()->isEnabled());
+    page->show();
     EXPECT_TRUE(page->downloadLogButton()->isVisible());
     EXPECT_FALSE(page->downloadLogButton()->isEnabled());
 }

@@ -194,7 +194,13 @@ DiagnosticScreen::DiagnosticScreen(bool phone, QWidget* parent) : QWidget(parent
     column->addStretch(1);
     scroll->setWidget(content);
 
-    connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { refresh(); });
+    // The phone layout keeps every section's page alive: a page out of sight catches up when it shows.
+    connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] {
+        if (isVisible())
+            refresh();
+        else
+            stale_ = true;
+    });
     connect(&localeProvider(), &StateNotifierBase::changed, this, [this] {
         copyVersion_->setText(kCopyVersion.text());
         copyDebug_->setText(kCopyDebug.text());
@@ -404,7 +410,13 @@ void DiagnosticScreen::showSnackBar(const QString& text, int seconds) {
     messages->showSnackBar({text, std::nullopt}, std::chrono::seconds(seconds));
 }
 
+void DiagnosticScreen::showEvent(QShowEvent* event) {
+    if (stale_) refresh();
+    QWidget::showEvent(event);
+}
+
 void DiagnosticScreen::refresh() {
+    stale_ = false;
     const TavrionModel& set = selectedSet();
     refreshInfoRows();
     testServer_->setValue(AppSettingsRepository::instance().getTestServerMode());
@@ -459,6 +471,9 @@ void DiagnosticScreen::refreshFirmwareSection() {
     }
     forceRows_.clear();
     firmwareInfo_.clear();
+    firmwareButton_ = nullptr;
+    // A closed section is filled when it opens.
+    if (!firmwareSectionOpen()) return;
     const TavrionModel& set = selectedSet();
     const Model model = set.model();
     const Region region = set.region();

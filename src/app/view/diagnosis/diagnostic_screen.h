@@ -59,8 +59,10 @@ public:
     [[nodiscard]] LedColorPicker* colorPicker() const { return picker_; }
     [[nodiscard]] bool leftLedSelected() const { return leftSelected_; }
     [[nodiscard]] bool rightLedSelected() const { return rightSelected_; }
-    // The firmware section's rows: "label|value" of the server and the published versions.
+    // The firmware section's rows: "label|value" of the server and the published versions; empty while
+    // the section is closed.
     [[nodiscard]] QStringList firmwareInfoRows() const;
+    // None while the firmware section is closed.
     [[nodiscard]] MySwitchListTile* firmwareButtonSwitch() const { return firmwareButton_; }
     // The force switches of the transmitter, then those of the neck speaker, with their components.
     struct ForceSwitchRow {
@@ -70,6 +72,9 @@ public:
     };
     [[nodiscard]] const QList<ForceSwitchRow>& forceSwitchRows() const { return forceRows_; }
     [[nodiscard]] QString transmitterForceTitle() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildBody(QVBoxLayout* body);
@@ -88,6 +93,8 @@ private:
     void onLedSectionToggled(bool open);
 
     bool phone_;
+    // A change of the set came while the page was out of sight.
+    bool stale_ = false;
     bool leftSelected_ = true;
     bool rightSelected_ = true;
 

@@ -65,14 +65,18 @@ QString hexByte(int channel) {
 }  // namespace
 
 RunningSystem RunningSystem::current() {
-    // The kernel names the family; the product names differ between distributions and editions.
-    const QString kernel = QSysInfo::kernelType();
-    QString name = kernel;
-    if (kernel == QLatin1String("winnt"))
-        name = QStringLiteral("windows");
-    else if (kernel == QLatin1String("darwin"))
-        name = QStringLiteral("macos");
-    return {name, QStringLiteral("%1 (%2)").arg(QSysInfo::prettyProductName(), QSysInfo::kernelVersion())};
+    // Read once: the product name comes from a file on some systems, and the page asks on every change.
+    static const RunningSystem system = [] {
+        // The kernel names the family; the product names differ between distributions and editions.
+        const QString kernel = QSysInfo::kernelType();
+        QString name = kernel;
+        if (kernel == QLatin1String("winnt"))
+            name = QStringLiteral("windows");
+        else if (kernel == QLatin1String("darwin"))
+            name = QStringLiteral("macos");
+        return RunningSystem{name, QStringLiteral("%1 (%2)").arg(QSysInfo::prettyProductName(), QSysInfo::kernelVersion())};
+    }();
+    return system;
 }
 
 bool hasHdmiAndBluetoothChips(Model model) {
