@@ -4,11 +4,8 @@
 #include <QFile>
 #include <QString>
 
-#include <gtest/gtest.h>
-
-// A device log of tests/support/device_logs, as a transmitter serves it.
+// A device log of tests/support/device_logs as the transmitter would send it; empty when missing.
 inline QByteArray deviceLogFixture(const char* name) {
     QFile file(QStringLiteral(TAVRION_SOURCE_DIR "/tests/support/device_logs/%1").arg(QLatin1String(name)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -1,8 +1,8 @@
 #include "view_model/diagnosis/self_diagnostic_module.h"
-#include "device_log_fixture.h"
 #include "services/global_state_manager.h"
 #include "view_model/self_diagnostic_capture_notifier.h"
 #include "view_model_bench.h"
+#include "device_log_fixture.h"
 
 
 #include <gtest/gtest.h>
@@ -10,6 +10,12 @@
 namespace {
 
 using Id = SelfDiagnosticId;
+
+QByteArray fixture(const char* name) {
+    const QByteArray log = deviceLogFixture(name);
+    EXPECT_FALSE(log.isEmpty()) << name;
+    return log;
+}
 
 // The D-codes of a fail list, without the closing `success`: "D03 D02 D10".
 std::string codes(const QList<Id>& list) {
@@ -94,7 +100,7 @@ TEST_F(SelfDiagnosticEvaluation, EachFixtureLogGivesItsFindingsAndFailLists) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.log);
         module._accumulatedLog.clear();
-        finishCapture(deviceLogFixture(c.log));
+        finishCapture(fixture(c.log));
         const std::pair<Selector, const char*> selectors[] = {
             {Selector::hdmi, c.hdmi}, {Selector::tv, c.tv}, {Selector::usb, c.usb}};
         for (const auto& [selector, expected] : selectors) {
@@ -190,7 +196,7 @@ TEST_F(SelfDiagnosticEvaluation, TheWholeOfALongCaptureIsJudged) {
 
 TEST_F(SelfDiagnosticEvaluation, JoiningTheSameCaptureAgainJudgesAlike) {
     selectSet(Selector::tv);
-    finishCapture(deviceLogFixture("bitstream.log"));
+    finishCapture(fixture("bitstream.log"));
     const SelfDiagnosticStatuses first = module._collectDiagnosticStatuses();
     EXPECT_EQ(module._collectDiagnosticStatuses(), first);
     finishCapture(QByteArray());
@@ -199,7 +205,7 @@ TEST_F(SelfDiagnosticEvaluation, JoiningTheSameCaptureAgainJudgesAlike) {
 
 TEST_F(SelfDiagnosticEvaluation, AHandMadeDebugListIsKeptAndWalkedFromItsStart) {
     selectSet(Selector::hdmi);
-    finishCapture(deviceLogFixture("healthy.log"));
+    finishCapture(fixture("healthy.log"));
     globalState().diagnosticDebugDisplay = true;
     module._failIdList = {Id::arcPcm, Id::hdmiAvIn, Id::success};
     module._failIndex = 2;

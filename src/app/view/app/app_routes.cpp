@@ -9,6 +9,7 @@
 #include "view/diagnosis/self_diagnostic_confirm_settings_screen.h"
 #include "view/diagnosis/self_diagnostic_hdmi_control_screen.h"
 #include "view/diagnosis/self_diagnostic_hdmi_setup_screen.h"
+#include "view/diagnosis/self_diagnostic_initial_result_screen.h"
 #include "view/diagnosis/self_diagnostic_intro_screen.h"
 #include "view/diagnosis/self_diagnostic_output_check_screen.h"
 #include "view/diagnosis/self_diagnostic_run_screen.h"
@@ -101,7 +102,8 @@ const std::vector<AppRoute>& appRoutes() {
         {"/home/self_diagnostic/intro", "SelfDiagnosticIntroScreen", {}, pageOf<SelfDiagnosticIntroScreen>},
         {"/home/self_diagnostic/run", "SelfDiagnosticRunScreen", {}, pageOf<SelfDiagnosticRunScreen>},
         {"/home/self_diagnostic/hdmi_setup", "SelfDiagnosticHdmiSetupScreen", {}, pageOf<SelfDiagnosticHdmiSetupScreen>},
-        {"/home/self_diagnostic/initial_result", "SelfDiagnosticInitialResultScreen", {}},
+        {"/home/self_diagnostic/initial_result", "SelfDiagnosticInitialResultScreen", {},
+         pageOf<SelfDiagnosticInitialResultScreen>},
         {"/home/self_diagnostic/detail", "SelfDiagnosticDetailScreen", {}},
         {"/home/self_diagnostic/hdmi_control", "SelfDiagnosticHdmiControlScreen", {}, pageOf<SelfDiagnosticHdmiControlScreen>},
         {"/home/self_diagnostic/confirm_settings", "SelfDiagnosticConfirmSettingsScreen", {}, pageOf<SelfDiagnosticConfirmSettingsScreen>},

@@ -36,6 +36,8 @@ enum class PaintedIconShape {
     volumeUp,         // a loudspeaker with two sound waves
     volumeOff,        // a loudspeaker with a cross where the waves would be
     tune,             // three sliders, each with its knob at another place
+    download,         // an arrow down onto a tray
+    question,         // a question mark: a result nobody knows
 };
 
 // The icon in a square of `size` logical pixels.
