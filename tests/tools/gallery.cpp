@@ -3,6 +3,8 @@
 // on the command line.
 //
 //   gallery OUTPUT_FOLDER
+//
+// GALLERY_SHEETS=settings,home draws only the sheets of those names.
 
 #include "emulated_device.h"
 #include "gallery/gallery_sheet.h"
@@ -76,10 +78,12 @@ int main(int argc, char** argv) {
     }
     registerAppFonts();
     const Layout layouts[] = {{"phone", AppBench::phone}, {"desktop", {1280, 720}}};
+    const QStringList chosen = qEnvironmentVariable("GALLERY_SHEETS").split(QLatin1Char(','), Qt::SkipEmptyParts);
     bool ok = true;
     for (const Layout& layout : layouts) {
         for (const QString& language : {QStringLiteral("en"), QStringLiteral("ja")}) {
             for (const auto& [name, draw] : gallerySheets()) {
+                if (!chosen.isEmpty() && !chosen.contains(QString::fromStdString(name))) continue;
                 const bool drawn = drawSheet(draw, out, layout, language);
                 if (!drawn) std::fprintf(stderr, "gallery: sheet %s failed in %s %s\n", name.c_str(), layout.name, qPrintable(language));
                 ok = drawn && ok;
