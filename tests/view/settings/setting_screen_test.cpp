@@ -13,7 +13,11 @@
 #include "view/settings/expandable_setting_row.h"
 #include "view/settings/setting_entry_row.h"
 #include "view/settings/setting_title.h"
+#include "view/settings/settings_screen_base.h"
+#include "view/home/device_select_dropdown_button_menu.h"
 #include "view_model/setting_sub_display_notifier.h"
+#include "view_model/audio_input_tracker.h"
+#include "view_model/my_color_primary_notifier.h"
 #include "view_model_bench.h"
 
 #include <QApplication>
@@ -39,14 +43,14 @@ constexpr QSize kDesktop{1280, 800};
 
 // One set plugged in (its device state prepared first) and the settings page on "/home" of a window,
 // in the phone or the desktop layout. Every other route is a plain page carrying its name.
-struct SettingsPageBench : ViewModelBench {
+struct SettingScreenBench : ViewModelBench {
     std::shared_ptr<RecordingSnackBarHost> messages = std::make_shared<RecordingSnackBarHost>();
     std::shared_ptr<EmulatedDevice> transmitter;
     QWidget window;
     Navigator* navigator = nullptr;
     SettingScreen* page = nullptr;
 
-    explicit SettingsPageBench(Model model = Model::xvq50, Region region = Region::common, QSize view = kPhone,
+    explicit SettingScreenBench(Model model = Model::xvq50, Region region = Region::common, QSize view = kPhone,
                                const std::function<void(EmulatedDevice&)>& setUp = {}) {
         context.provide<SnackBarHost>(messages);
         transmitter = emulator->plugSet(model, region);
@@ -70,7 +74,7 @@ struct SettingsPageBench : ViewModelBench {
         window.show();
         settle();
     }
-    ~SettingsPageBench() { AppLocalizations::setActiveLocale(QLocale(QLocale::English)); }
+    ~SettingScreenBench() { AppLocalizations::setActiveLocale(QLocale(QLocale::English)); }
 
     // Lets time pass and the layout follow (row animations end within it).
     void settle(std::chrono::milliseconds duration = 600ms) {
@@ -166,7 +170,7 @@ TEST(SettingScreen, EachSetShowsTheRowsAndHelpEntriesItOffers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SettingsPageBench bench(c.model, c.region, kPhone, recentNeckspeaker);
+        SettingScreenBench bench(c.model, c.region, kPhone, recentNeckspeaker);
         ASSERT_TRUE(bench.page->systemSection()->isShown());
         EXPECT_EQ(bench.rowsShown(), c.rows);
         EXPECT_EQ(bench.page->entry(Entry::selfDiagnostic)->isVisible(), c.selfDiagnostic);
@@ -185,7 +189,7 @@ TEST(SettingScreen, EachSetShowsTheRowsAndHelpEntriesItOffers) {
 }
 
 TEST(SettingScreen, TheNotificationVolumeWaitsForTheTransmitterFirmware) {
-    SettingsPageBench bench(Model::xvq50, Region::common, kPhone, [](EmulatedDevice& tx) {
+    SettingScreenBench bench(Model::xvq50, Region::common, kPhone, [](EmulatedDevice& tx) {
         tx.settings.transmitterVersionText = QByteArrayLiteral("560100200");
     });
     EXPECT_EQ(bench.page->row(Row::notificationVolume), nullptr);
@@ -193,7 +197,7 @@ TEST(SettingScreen, TheNotificationVolumeWaitsForTheTransmitterFirmware) {
 }
 
 TEST(SettingScreen, TheSummariesFollowTheSet) {
-    SettingsPageBench bench;
+    SettingScreenBench bench;
     bench.vm.updateHdmiAudioDelay(75);
     bench.vm.updateTvAudioDelay(150);
     bench.vm.updateUsbAudioDelay(0);
@@ -216,7 +220,7 @@ TEST(SettingScreen, TheSummariesFollowTheSet) {
 }
 
 TEST(SettingScreen, EachControlReachesTheSet) {
-    SettingsPageBench bench;
+    SettingScreenBench bench;
     // A switch goes to the set at once, no time passing.
     const auto lightingBefore = bench.sent(EnmCommand::setLightingRequest).size();
     const bool lighting = bench.vm.state().lighting();
@@ -273,7 +277,7 @@ TEST(SettingScreen, EachControlReachesTheSet) {
 }
 
 TEST(SettingScreen, TheLeftLampSliderDrivesTheRightSideLamp) {
-    SettingsPageBench bench(Model::xvq20s, Region::cindral, kPhone, recentNeckspeaker);
+    SettingScreenBench bench(Model::xvq20s, Region::cindral, kPhone, recentNeckspeaker);
     bench.expand(Row::lampAdjustment);
     const auto sliders = bench.page->sliders(Row::lampAdjustment);
     ASSERT_EQ(sliders.size(), 2u);
@@ -289,7 +293,7 @@ TEST(SettingScreen, TheLeftLampSliderDrivesTheRightSideLamp) {
 }
 
 TEST(SettingScreen, TheEnergyNoticeShowsOnceWhenAutoOffTurnsOff) {
-    SettingsPageBench bench(Model::xvq20);
+    SettingScreenBench bench(Model::xvq20);
     if (!bench.vm.state().autoOff()) bench.click(bench.page->switchRow(Row::autoOff));
     bench.settle();
     ASSERT_TRUE(bench.vm.state().autoOff());
@@ -313,7 +317,7 @@ TEST(SettingScreen, TheEnergyNoticeShowsOnceWhenAutoOffTurnsOff) {
 }
 
 TEST(SettingScreen, TheTimedAutoOffReachingZeroWarnsOnce) {
-    SettingsPageBench bench;
+    SettingScreenBench bench;
     bench.vm.updateAutoOffDuration(5, true);
     bench.settle();
     bench.expand(Row::timedAutoOff);
@@ -326,7 +330,7 @@ TEST(SettingScreen, TheTimedAutoOffReachingZeroWarnsOnce) {
 }
 
 TEST(SettingScreen, ALampSetChangeAsksForTheColoursOnlyWhileTheRowIsOpen) {
-    SettingsPageBench bench(Model::xvq20s, Region::cindral, kPhone, recentNeckspeaker);
+    SettingScreenBench bench(Model::xvq20s, Region::cindral, kPhone, recentNeckspeaker);
     const auto requests = [&bench] { return bench.transmitter->requestCount(EnmCommand::getPrimaryColorRequest); };
     const int atStart = requests();
     bench.vm.updateLedIndex(1);
@@ -353,7 +357,7 @@ TEST(SettingScreen, ALampSetChangeAsksForTheColoursOnlyWhileTheRowIsOpen) {
 }
 
 TEST(SettingScreen, OpenRowsStayOpenWhenThePageIsBuiltAgain) {
-    SettingsPageBench bench;
+    SettingScreenBench bench;
     bench.expand(Row::audioDelay);
     bench.expand(Row::timedAutoOff);
     bench.expand(Row::chatSelector);
@@ -371,7 +375,7 @@ TEST(SettingScreen, OpenRowsStayOpenWhenThePageIsBuiltAgain) {
 }
 
 TEST(SettingScreen, DesktopEntriesChooseTheSidePageAndSettingsResetIt) {
-    SettingsPageBench bench(Model::xvq50, Region::common, kDesktop);
+    SettingScreenBench bench(Model::xvq50, Region::common, kDesktop);
     ASSERT_FALSE(isPhoneLayoutActive());
     const Entry panelEntries[] = {Entry::useAnotherDevice, Entry::helpWebsite, Entry::productInfo, Entry::aboutApp};
     const auto highlighted = [&] {
@@ -429,7 +433,7 @@ TEST(SettingScreen, EntriesThatOpenRoutes) {
         {Entry::productInfo, "/home/product_info", false},
         {Entry::aboutApp, "/home/about_app", false},
     };
-    SettingsPageBench bench;
+    SettingScreenBench bench;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.route);
         settingSubDisplayProvider().setState(SettingSubDisplay::aboutApp);
@@ -442,7 +446,7 @@ TEST(SettingScreen, EntriesThatOpenRoutes) {
 }
 
 TEST(SettingScreen, TheSystemSectionComesBackWithTheNeckSpeaker) {
-    SettingsPageBench bench;
+    SettingScreenBench bench;
     const int full = bench.page->systemSection()->height();
     ASSERT_GT(full, 100);
     bench.transmitter->connectNeckspeakers(0x00);
@@ -457,7 +461,7 @@ TEST(SettingScreen, TheSystemSectionComesBackWithTheNeckSpeaker) {
 }
 
 TEST(SettingScreen, AnotherSetsRowsTakeTheirRoom) {
-    SettingsPageBench bench;
+    SettingScreenBench bench;
     bench.transmitter->setPresent(false);
     bench.settle(3s);
     auto cindral = bench.emulator->plugSet(Model::xvq20s, Region::cindral, QStringLiteral("HSCN"));
@@ -472,4 +476,53 @@ TEST(SettingScreen, AnotherSetsRowsTakeTheirRoom) {
     EXPECT_GT(bench.page->systemSection()->height(), 100);
     EXPECT_EQ(bench.page->systemSection()->height(), bench.page->systemSection()->sizeHint().height());
     EXPECT_TRUE(bench.page->row(Row::lampAdjustment)->isVisible());
+}
+
+TEST(SettingsScreenBase, ThePhoneHeaderShowsTheBatteryWhileConnectedAndKeepsItsPlace) {
+    SettingScreenBench bench;
+    std::unique_ptr<QWidget> phone(SettingsScreenBase::buildPhoneSettingsScreen());
+    phone->resize(kPhone);
+    phone->show();
+    bench.settle();
+    auto* battery = phone->findChild<QLabel*>(QStringLiteral("battery"));
+    auto* dropdown = phone->findChild<DeviceSelectDropdownButtonMenu*>();
+    ASSERT_NE(battery, nullptr);
+    ASSERT_NE(dropdown, nullptr);
+    EXPECT_TRUE(battery->isVisible());
+    EXPECT_TRUE(dropdown->isVisible());
+    const int settingsTop = phone->findChild<SettingScreen*>()->mapTo(phone.get(), QPoint(0, 0)).y();
+    bench.transmitter->connectNeckspeakers(0x00);
+    bench.settle();
+    EXPECT_FALSE(battery->isVisible());
+    EXPECT_TRUE(dropdown->isVisible()) << "the set is still known";
+    EXPECT_EQ(phone->findChild<SettingScreen*>()->mapTo(phone.get(), QPoint(0, 0)).y(), settingsTop);
+}
+
+TEST(SettingScreen, TheCheckForTheSilentInputStandsOutInThePrimaryColour) {
+    SettingScreenBench bench;
+    const QColor primary = QColor::fromRgba(myColorPrimaryProvider().state());
+    const auto colourOf = [&bench](Entry entry) {
+        return bench.page->entry(entry)->titleLabel()->palette().color(QPalette::WindowText);
+    };
+    const struct {
+        Selector selector;
+        bool hdmiCheck;
+        bool usbCheck;
+    } cases[] = {{Selector::hdmi, true, false}, {Selector::tv, true, false}, {Selector::usb, false, true},
+                 {Selector::bluetooth, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.selector));
+        bench.vm.updateSelector(c.selector);
+        AudioInputTrackerState silent;
+        silent.devices[bench.vm.state().uuid()][c.selector] = AudioInputState::none;
+        audioInputTrackerProvider().setState(silent);
+        EXPECT_EQ(colourOf(Entry::selfDiagnostic) == primary, c.hdmiCheck);
+        EXPECT_EQ(colourOf(Entry::audioOutputCheck) == primary, c.usbCheck);
+        // Sound on the input: neither stands out.
+        AudioInputTrackerState sounding;
+        sounding.devices[bench.vm.state().uuid()][c.selector] = AudioInputState::present;
+        audioInputTrackerProvider().setState(sounding);
+        EXPECT_NE(colourOf(Entry::selfDiagnostic), primary);
+        EXPECT_NE(colourOf(Entry::audioOutputCheck), primary);
+    }
 }
