@@ -31,6 +31,7 @@
 #include "view/home/home_tablet.h"
 #include "view/home_tablet/control_screen.h"
 #include "view_model/home/set_connection.h"
+#include "view_model/speaker_setting_notice_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 #include "core/logger.h"
 
@@ -143,6 +144,8 @@ int main(int argc, char** argv) {
     WindowSettingsRepository::instance().setWindowWidth(1280);
     WindowSettingsRepository::instance().setWindowHeight(800);
     settings->completeAll();
+    // The speaker guidance would open over the page on each connection: the figures are the page's own.
+    speakerSettingNoticeProvider().update(false);
     auto q50 = emulator->plugSet(Model::xvq50);
     q50->settings.volume = 7;
 
@@ -181,6 +184,7 @@ int main(int argc, char** argv) {
         return QPoint(static_cast<int>(std::round(slider->positionOf(value))), slider->height() / 2);
     };
     std::vector<double> steps;
+    std::vector<double> handled;
     for (int i = 0; i < 100; ++i) {
         // A drag of one whole step, up and then down again.
         const double from = std::round(slider->value());
@@ -189,11 +193,21 @@ int main(int argc, char** argv) {
         const int before = q50->requestCount(EnmCommand::setVolumeRequest);
         const auto start = Clock::now();
         QTest::mouseMove(slider, at(to));
-        if (q50->requestCount(EnmCommand::setVolumeRequest) > before) steps.push_back(msSince(start));
+        if (q50->requestCount(EnmCommand::setVolumeRequest) > before) {
+            // The time the frame reached the set, not the end of the move: the page's own redrawing
+            // after the frame is on its way does not delay the set.
+            const auto& requests = q50->requests();
+            const auto sent = std::find_if(requests.rbegin(), requests.rend(), [](const auto& request) {
+                return request.command == commandId(EnmCommand::setVolumeRequest);
+            });
+            steps.push_back(std::chrono::duration<double, std::milli>(sent->receivedAt - start).count());
+            handled.push_back(msSince(start));
+        }
         QTest::mouseRelease(slider, Qt::LeftButton, {}, at(to));
         runFor(std::chrono::milliseconds(5));
     }
     std::sort(steps.begin(), steps.end());
+    std::sort(handled.begin(), handled.end());
 
     // The Morvith set in place of the XV-Q50, its mascot on.
     q50->setPresent(false);
@@ -213,6 +227,9 @@ int main(int argc, char** argv) {
     if (!steps.empty())
         std::printf("volume slider step to frame written: median %.3f ms, worst %.3f ms (%zu steps)\n",
                     steps[steps.size() / 2], steps.back(), steps.size());
+    if (!handled.empty())
+        std::printf("volume slider step handled whole, every listener included: median %.3f ms, worst %.3f ms\n",
+                    handled[handled.size() / 2], handled.back());
     window->setContent(nullptr);
     delete app;
     return 0;
