@@ -95,9 +95,10 @@ void drawSettings(GallerySheet& sheet) {
             {SettingSubDisplay::helpWebsite, "help_website"},
         };
         for (const auto& [display, name] : panels) {
+            // The panel opens beside the part of the list in view, as it does for the user's tap.
+            scrollTo(page, display == SettingSubDisplay::selectDevice ? static_cast<QWidget*>(page) : static_cast<QWidget*>(page->entry(SettingScreen::Entry::helpWebsite)));
             settingSubDisplayProvider().setState(display);
             app.advance(400ms);
-            scrollTo(page, display == SettingSubDisplay::selectDevice ? static_cast<QWidget*>(page) : static_cast<QWidget*>(page->entry(SettingScreen::Entry::helpWebsite)));
             sheet.save(QStringLiteral("settings_panel_%1").arg(QString::fromLatin1(name)));
         }
         settingSubDisplayProvider().setState(SettingSubDisplay::init);

@@ -3,6 +3,7 @@
 #include "emulated_device.h"
 #include "localization/app_localizations.h"
 #include "model/managers/tavrion_list_manager.h"
+#include "platform/host_platform.h"
 #include "recording_snack_bar_host.h"
 #include "view/app/navigator.h"
 #include "view/common/animated_visibility.h"
@@ -12,7 +13,6 @@
 #include "view/common/screen_scaling.h"
 #include "view/settings/expandable_setting_row.h"
 #include "view/settings/setting_entry_row.h"
-#include "view/settings/setting_title.h"
 #include "view/settings/settings_screen_base.h"
 #include "view/home/device_select_dropdown_button_menu.h"
 #include "view_model/setting_sub_display_notifier.h"
@@ -371,7 +371,7 @@ TEST(SettingScreen, OpenRowsStayOpenWhenThePageIsBuiltAgain) {
     EXPECT_TRUE(bench.expandable(Row::timedAutoOff)->isExpanded());
     EXPECT_FALSE(bench.expandable(Row::notificationVolume)->isExpanded());
     EXPECT_FALSE(bench.expandable(Row::chatSelector)->isExpanded()) << "this row keeps no flag";
-    EXPECT_EQ(bench.expandable(Row::audioDelay)->title()->label()->text(), "音声ディレイ");
+    EXPECT_EQ(bench.expandable(Row::audioDelay)->title()->findChild<QLabel*>()->text(), "音声ディレイ");
 }
 
 TEST(SettingScreen, DesktopEntriesChooseTheSidePageAndSettingsResetIt) {
@@ -524,5 +524,17 @@ TEST(SettingScreen, TheCheckForTheSilentInputStandsOutInThePrimaryColour) {
         audioInputTrackerProvider().setState(sounding);
         EXPECT_NE(colourOf(Entry::selfDiagnostic), primary);
         EXPECT_NE(colourOf(Entry::audioOutputCheck), primary);
+    }
+}
+
+TEST(SettingScreen, TheAudioOutputCheckIsOfferedOnlyOnAComputer) {
+    SettingScreenBench bench;
+    for (const HostPlatform platform : {HostPlatform::windows, HostPlatform::macos, HostPlatform::gnuLinux,
+                                        HostPlatform::android, HostPlatform::ios}) {
+        SCOPED_TRACE(static_cast<int>(platform));
+        setHostPlatform(platform);
+        SettingScreen page;
+        EXPECT_EQ(!page.entry(Entry::audioOutputCheck)->isHidden(), isDesktopPlatform(platform));
+        EXPECT_FALSE(page.entry(Entry::selfDiagnostic)->isHidden());
     }
 }

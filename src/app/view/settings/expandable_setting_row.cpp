@@ -5,7 +5,7 @@
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
-#include "view/settings/setting_title.h"
+#include "view/settings/settings_rows.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -29,7 +29,7 @@ ExpandableSettingRow::ExpandableSettingRow(const QString& title, const QString& 
     grid->setContentsMargins(wMaxPx(16), wMaxPx(8), wMaxPx(12), wMaxPx(8));
     grid->setHorizontalSpacing(wMaxPx(8));
     grid->setVerticalSpacing(wMaxPx(4));
-    title_ = new SettingTitle(title, help, header_);
+    title_ = titleWithHelp(title, help, header_);
     grid->addWidget(title_, 0, 0);
     summary_ = new AutoSizeLabel(QString(), MyTextStyles::displayMedium(), 1, 8, header_);
     summary_->setObjectName(QStringLiteral("summary"));

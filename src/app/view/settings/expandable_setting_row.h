@@ -8,7 +8,6 @@ class AnimatedVisibility;
 class AutoSizeLabel;
 class QLabel;
 class QVBoxLayout;
-class SettingTitle;
 
 // A System row that opens to show its controls: the title with its information icon, a summary of
 // the value at the right (on one line, its font shrinking down to 8 where the room is short) and an
@@ -31,7 +30,8 @@ public:
     void setBody(QWidget* body);
     void setSummaryText(const QString& text);
     [[nodiscard]] AutoSizeLabel* summaryLabel() const { return summary_; }
-    [[nodiscard]] SettingTitle* title() const { return title_; }
+    // The title with its information icon.
+    [[nodiscard]] QWidget* title() const { return title_; }
     [[nodiscard]] QWidget* header() const { return header_; }
     [[nodiscard]] bool isExpanded() const { return expanded_; }
     // Opens or closes the row as a tap on its title line does.
@@ -47,7 +47,7 @@ private:
     Summary summaryPlace_;
     std::function<void(bool)> onExpansionChanged_;
     QWidget* header_ = nullptr;
-    SettingTitle* title_ = nullptr;
+    QWidget* title_ = nullptr;
     AutoSizeLabel* summary_ = nullptr;
     QLabel* arrow_ = nullptr;
     QVBoxLayout* column_ = nullptr;

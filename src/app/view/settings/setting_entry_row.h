@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QWidget>
-
-#include <functional>
+#include "view/settings/settings_rows.h"
 
 class QLabel;
 
 // One entry of the settings page: its title and a chevron at the right end, the whole row a tap
 // target. An entry whose page shows beside the list in the desktop layout can be drawn selected.
-class SettingEntryRow : public QWidget {
+class SettingEntryRow : public TapRow {
     Q_OBJECT
 public:
     // `leading`, when given, stands before the title (the add icon of "Register device").
@@ -19,17 +17,11 @@ public:
     void setTitleColor(const QColor& color);
     void setSelected(bool selected);
     [[nodiscard]] bool isSelected() const { return selected_; }
-    // Acts as a tap of the user does.
-    void tap();
-
-    [[nodiscard]] QSize sizeHint() const override;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QLabel* title_ = nullptr;
-    std::function<void()> onTap_;
     bool selected_ = false;
 };

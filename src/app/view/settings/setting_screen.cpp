@@ -19,7 +19,7 @@
 #include "view/app/navigator.h"
 #include "view/settings/expandable_setting_row.h"
 #include "view/settings/setting_entry_row.h"
-#include "view/settings/setting_title.h"
+#include "view/settings/settings_rows.h"
 #include "view_model/audio_input_tracker.h"
 #include "view_model/diagnosis/general_diagnostic_prompt.h"
 #include "view_model/home/set_connection.h"
@@ -28,7 +28,6 @@
 #include "view_model/zeb_control_view_model.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -132,13 +131,6 @@ QWidget* sectionTitle(const BilingualText& text, QWidget* parent) {
     return box;
 }
 
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 31); border: none;"));
-    return line;
-}
-
 QColor primaryColor() {
     return QColor::fromRgba(myColorPrimaryProvider().state());
 }
@@ -167,31 +159,23 @@ QWidget* sliderLine(const QString& label, MySlider* slider, QLabel* value, int v
 }
 
 // A choice line of the voice-chat row: its name and the radio picture at the right end.
-class ChoiceLine : public QWidget {
+class ChoiceLine : public TapRow {
 public:
-    ChoiceLine(const QString& name, std::function<void()> onTap, QWidget* parent)
-        : QWidget(parent), onTap_(std::move(onTap)) {
-        setCursor(Qt::PointingHandCursor);
+    ChoiceLine(const QString& name, std::function<void()> onTap, QWidget* parent) : TapRow(std::move(onTap), parent) {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(wMaxPx(32), wMaxPx(6), wMaxPx(16), wMaxPx(6));
-        auto* label = new QLabel(name, this);
+        auto* label = rowTitle(name, this);
         MyTextStyles::displayMedium().applyTo(*label);
         row->addWidget(label, 1);
         mark_ = new QLabel(this);
         mark_->setObjectName(QStringLiteral("radio"));
+        mark_->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(mark_);
+        setMinimumHeight(wMaxPx(36));
     }
     [[nodiscard]] QLabel* mark() const { return mark_; }
 
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
-        const auto action = onTap_;
-        if (action) action();
-    }
-
 private:
-    std::function<void()> onTap_;
     QLabel* mark_ = nullptr;
 };
 
@@ -285,7 +269,7 @@ void SettingScreen::buildActionSection(QVBoxLayout* column, QWidget* content) {
     make(Entry::useAnotherDevice, kUseAnotherDevice,
          [this] { openPanelPage(SettingSubDisplay::selectDevice, kSelectDeviceRoute); });
     make(Entry::pairing, kPairing, [this] { pushResettingSubPage(kPairingRoute); });
-    column->addWidget(divider(content));
+    column->addWidget(settingsDivider(false, content));
 }
 
 void SettingScreen::buildHelpSection(QVBoxLayout* column, QWidget* content) {
@@ -340,17 +324,17 @@ void SettingScreen::buildSystemSection(const TavrionModel& record) {
     if (rows.lampAdjustment) add(buildLampRow(record, section));
     if (rows.secondGeneration) {
         add(buildAudioDelayRow(record, section));
-        add(divider(section));
+        add(settingsDivider(false, section));
         add(sectionTitle(kConnect, section));
         add(buildSwitchRow(Row::btAutoConnect, kBtAutoConnect.text(), kBtAutoConnectHelp.text(),
                            record.btAutoConnect(), [&vm](bool on) { vm.updateBtAutoConnect(on, true); }, section));
         add(buildChatSelectorRow(record, section));
-        add(divider(section));
+        add(settingsDivider(false, section));
         add(sectionTitle(kHdmi, section));
         add(buildSwitchRow(Row::hdmiControl, kHdmiControl.text(), kHdmiControlHelp.text(), record.cecOnOff(),
                            [&vm](bool on) { vm.updateCecOnOff(on, true); }, section));
     }
-    add(divider(section));
+    add(settingsDivider(false, section));
     systemColumn_->addWidget(section);
     section->show();
     system_->updateGeometry();
@@ -358,7 +342,7 @@ void SettingScreen::buildSystemSection(const TavrionModel& record) {
 
 QWidget* SettingScreen::buildSwitchRow(Row which, const QString& title, const QString& help, bool value,
                                        std::function<void(bool)> update, QWidget* parent) {
-    auto* tile = new MySwitchListTile(new SettingTitle(title, help), value, [update = std::move(update)](bool on) {
+    auto* tile = new MySwitchListTile(titleWithHelp(title, help), value, [update = std::move(update)](bool on) {
         update(on);
         resetSubPage();
     }, parent);

@@ -1,6 +1,7 @@
 #include "view_model/settings/system_setting_rows.h"
 
 #include "model/state/device_feature_config.h"
+#include "platform/host_platform.h"
 #include "view_model/home/set_connection.h"
 
 SystemSettingRows SystemSettingRows::forSet(const TavrionModel& record) {
@@ -23,6 +24,6 @@ bool offersHdmiSelfDiagnostic(const TavrionModel& record) {
 }
 
 bool offersAudioOutputCheck(const TavrionModel& record) {
-    // The application runs only on desktop platforms, where the PC's audio output can be checked.
-    return isSetConnected(record) && record.model() != Model::xvq20;
+    // Only a computer has an audio output to check.
+    return isSetConnected(record) && record.model() != Model::xvq20 && isDesktopPlatform(hostPlatform());
 }
