@@ -360,7 +360,7 @@ QWidget* SettingScreen::expandable(Row which, const QString& title, const QStrin
     summary.shown = which != Row::lampAdjustment;
     summary.whileExpanded = summaryWhileExpanded;
     summary.ownLine = which == Row::chatSelector && isPhoneLayoutActive();
-    auto* row = new ExpandableSettingRow(title, help, *flag, summary, [this, which, flag](bool expanded) {
+    auto* row = new ExpandableSettingRow(title, help, *flag, summary, [which, flag](bool expanded) {
         *flag = expanded;
         if (which == Row::lampAdjustment && expanded) zebControlViewModelProvider().getPrimaryColor();
         resetSubPage();
