@@ -32,6 +32,7 @@ enum class PaintedIconShape {
     arrowForward,     // a straight arrow to the right
     undo,             // a hooked arrow turning back to the left
     devices,          // a monitor with a phone leaning on it
+    checkCircle,      // a filled disc with a tick cut out of it: all is well
 };
 
 // The icon in a square of `size` logical pixels.
