@@ -2,6 +2,7 @@
 
 #include "view/app/navigator.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/page_scroll_area.h"
 #include "view/common/screen_scaling.h"
 #include "view/diagnosis/self_diagnostic_illustration.h"
 #include "view/dialogs/dialog_backdrop.h"
@@ -30,15 +31,23 @@ const QString kAllOff = QStringLiteral("ALL OFF");
 constexpr int kColumnWidth = 420;
 constexpr double kPictureHeight = 200;
 
-// A scrolling column that asks for the room its whole content needs; the backdrop then caps the dialog
-// to the window and the column scrolls.
-class ContentScroll : public QScrollArea {
+// The page's slim scrolling column, asking for the room its whole content needs; the backdrop then caps
+// the dialog to the window and the column scrolls.
+class ContentScroll : public QWidget {
 public:
-    using QScrollArea::QScrollArea;
-    [[nodiscard]] QSize sizeHint() const override {
-        const QSize inner = widget() != nullptr ? widget()->sizeHint() : QSize();
-        return {inner.width() + verticalScrollBar()->sizeHint().width(), inner.height()};
+    ContentScroll() {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        area_ = pageScrollArea(this);
+        layout->addWidget(area_);
     }
+    [[nodiscard]] QSize sizeHint() const override {
+        const QSize inner = area_->widget() != nullptr ? area_->widget()->sizeHint() : QSize();
+        return {inner.width() + area_->verticalScrollBar()->sizeHint().width(), inner.height()};
+    }
+
+private:
+    QScrollArea* area_ = nullptr;
 };
 
 QPushButton* textButton(const QString& label, QWidget* parent) {
@@ -54,20 +63,17 @@ QPushButton* textButton(const QString& label, QWidget* parent) {
 
 FailIdControllerDialog::FailIdControllerDialog(QWidget* parent) : FailIdControllerDialog(new ContentScroll, parent) {}
 
-FailIdControllerDialog::FailIdControllerDialog(QScrollArea* content, QWidget* parent)
+FailIdControllerDialog::FailIdControllerDialog(QWidget* content, QWidget* parent)
     : MyDialog(dialogTitleLabel(kTitle), content, positiveDialogButton(kOk), nullptr, parent) {
     ok_ = qobject_cast<QPushButton*>(leftCell()->findChild<QPushButton*>());
     connect(ok_, &QPushButton::clicked, this, [this] { finish(true); });
     for (SelfDiagnosticId id : selfDiagnosticModule()._failIdList)
         if (id != SelfDiagnosticId::success) _checked.insert(id);
-    buildContent(content);
+    buildContent(content->findChild<QScrollArea*>());
     refresh();
 }
 
 void FailIdControllerDialog::buildContent(QScrollArea* scroll) {
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto* column = new QWidget;
     column->setMaximumWidth(wMaxPx(kColumnWidth));
     column->setMinimumWidth(std::min(wMaxPx(kColumnWidth), wMaxPx(280)));

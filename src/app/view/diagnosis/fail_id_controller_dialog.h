@@ -41,7 +41,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    FailIdControllerDialog(QScrollArea* content, QWidget* parent);
+    FailIdControllerDialog(QWidget* content, QWidget* parent);
     void buildContent(QScrollArea* content);
     void changed();
     void _applyCheckedToFailList();

@@ -238,6 +238,7 @@ void SelfDiagnosticDetailScreen::build() {
         options.onPressed = [this] {
             if (Navigator* navigator = navigatorOf(this)) navigator->pop();
         };
+        options.emphasis = true;
         options.header = new SelfDiagnosticProgress(kDoneStep);
     } else {
         const SelfDiagnosticTemplate* item = &_items.first();

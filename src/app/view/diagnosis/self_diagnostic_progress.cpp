@@ -15,5 +15,5 @@ SelfDiagnosticProgress::SelfDiagnosticProgress(int step, QWidget* parent)
     : StepProgressHeader(
           [] { return QStringList{kOverview.text(), kDiagnosis.text(), kResult.text(), kDone.text()}; }, 4, step,
           {.circle = 20, .reachedBar = 3, .sidePadding = 40}, parent) {
-    setObjectName(QStringLiteral("SelfDiagnosticProgress"));
+    setObjectName(QStringLiteral("_Progress"));
 }

@@ -3,7 +3,7 @@
 #include "view/setup/step_progress_header.h"
 
 // The step header of the HDMI self-diagnosis: "Overview", "Diagnosis", "Result" and "Done" over seven
-// slots (0 to 6): the overview is 0, the capture 2, the results 4 and the end 6.
+// slots (0 to 6). The capture steps stand at 2, the result and failure pages at 4, the last pages at 6.
 class SelfDiagnosticProgress : public StepProgressHeader {
     Q_OBJECT
 public:
