@@ -18,7 +18,8 @@ PluginRegistrant nativePlugins(QWidget& window) {
         .add<SecureStore>(QStringLiteral("secure string storage"),
                           [] {
                               return std::make_shared<QtKeychainSecureStore>(
-                                  QStringLiteral("TavrionEngine"), QStringList{QStringLiteral("list")},
+                                  QStringLiteral("TavrionEngine"),
+                                  QStringList{QStringLiteral("list"), QStringLiteral("list.unreadable")},
                                   QtKeychainSecureStore::perUserFallbackPath());
                           })
         .add<HidApi>(QStringLiteral("HID device access"), [] { return std::make_shared<HidapiHidApi>(); })

@@ -1,4 +1,5 @@
 #include "model/managers/tavrion_list_manager.h"
+#include "model/utils/external_json.h"
 #include "app_context.h"
 #include "log_capture.h"
 #include "memory_secure_store.h"
@@ -201,6 +202,43 @@ TEST_F(TavrionListManagerTest, AfterAFailedLoadASaveKeepsTheStoredSetsOrWritesNo
     EXPECT_EQ(storedUuids(), (std::vector<std::string>{"TX-NEW", "tx-2", "TX-1"}));
     loadFrom(std::nullopt);
     EXPECT_EQ(uuids(), (QStringList{"TX-NEW", "tx-2", "TX-1"}));
+}
+
+TEST_F(TavrionListManagerTest, AStoredListThatCannotBeReadAtAllIsCopiedAsideBeforeTheFirstSave) {
+    // Over the reader's bound, the document holds sets this run cannot see: saving must not erase them.
+    std::string oversized = "[";
+    while (oversized.size() <= ExternalJson::kMaxBytes) oversized += set("TX-OLD", "Old").toJson().dump() + ",";
+    oversized += set("TX-LAST").toJson().dump() + "]";
+    const std::pair<const char*, std::string> cases[] = {
+        {"not JSON", "[{\"uuid\":\"TX-1\""},
+        {"not a list", R"({"uuid":"TX-1"})"},
+        {"over the size bound", oversized},
+    };
+    for (const auto& [what, stored] : cases) {
+        SCOPED_TRACE(what);
+        secure_ = std::make_shared<MemorySecureStore>();
+        context_.provide<SecureStore>(secure_);
+        loadFrom(stored);
+        ASSERT_TRUE(manager().isEmpty());
+        manager().registerModel(set("TX-NEW", "Kitchen"), true);
+
+        // While the copy cannot be kept, the stored list stays as it was.
+        secure_->completions().failWritesWith(QStringLiteral("disk full"));
+        const auto refused = saved();
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_FALSE(refused->ok);
+        EXPECT_EQ(secure_->entry(QStringLiteral("list")), QString::fromStdString(stored));
+
+        secure_->completions().failWritesWith(std::nullopt);
+        ASSERT_TRUE(saved()->ok);
+        EXPECT_EQ(secure_->entry(QStringLiteral("list.unreadable")), QString::fromStdString(stored));
+        EXPECT_EQ(storedUuids(), (std::vector<std::string>{"TX-NEW"}));
+
+        // Copied once: later saves leave the copy alone.
+        const int writes = secure_->writeCount();
+        ASSERT_TRUE(saved()->ok);
+        EXPECT_EQ(secure_->writeCount(), writes + 1);
+    }
 }
 
 TEST_F(TavrionListManagerTest, RegisteringFindsAKnownSetWhateverTheCaseOfItsUuid) {

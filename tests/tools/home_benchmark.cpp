@@ -31,6 +31,7 @@
 #include "view/home/home_tablet.h"
 #include "view/home_tablet/control_screen.h"
 #include "view_model/home/set_connection.h"
+#include "view_model/speaker_setting_notice_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 #include "core/logger.h"
 
@@ -143,6 +144,8 @@ int main(int argc, char** argv) {
     WindowSettingsRepository::instance().setWindowWidth(1280);
     WindowSettingsRepository::instance().setWindowHeight(800);
     settings->completeAll();
+    // The speaker guidance would open over the page on each connection: the figures are the page's own.
+    speakerSettingNoticeProvider().update(false);
     auto q50 = emulator->plugSet(Model::xvq50);
     q50->settings.volume = 7;
 

@@ -7,6 +7,7 @@
 #include "view/common/screen_scaling.h"
 #include "view_model/color_roles.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
@@ -204,4 +205,47 @@ TEST(DialogBackdrop, AFramelessKindShowsItsContentAloneOnePerKindAndAnswersWhatT
     EXPECT_FALSE(DialogOpenFlags::instance().isOpen(QStringLiteral("Spinner")));
     QLabel loose;
     EXPECT_EQ(MyDialog::of(&loose), nullptr);
+}
+
+namespace {
+
+// A page that counts how often Qt asks it to paint.
+class PaintCounter : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+}  // namespace
+
+TEST(DialogBackdrop, ThePageUnderTheStillPictureIsNotRepaintedWhileTheDialogIsUp) {
+    HolderTestContext holders;
+    QWidget window;
+    window.resize(800, 600);
+    auto* navigator = new Navigator(&window);
+    navigator->resize(800, 600);
+    auto* page = new PaintCounter;
+    navigator->push(Route{{QStringLiteral("/home"), {}}, page, RouteTransition::none});
+    window.show();
+    QApplication::processEvents();
+
+    MyDialog* dialog = otherDialog();
+    showCenteredModalDialogWithBackdrop(page, dialog);
+    QApplication::processEvents();
+    // An animation on the page asks for frames the backdrop covers entirely.
+    page->paints = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        page->update();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(page->paints, 0);
+
+    dialog->finish();
+    QApplication::processEvents();
+    page->paints = 0;
+    page->update();
+    QApplication::processEvents();
+    EXPECT_GT(page->paints, 0);
 }

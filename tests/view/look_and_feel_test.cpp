@@ -261,6 +261,25 @@ TEST(Icons, IconsAreDrawnAtTheirScaledSize) {
     EXPECT_EQ(volume->size(), QSize(30, 30));
 }
 
+TEST(Icons, EachAssetIsRenderedOncePerPixelSizeAndTheCacheStaysBounded) {
+    AppContext context;
+    const QString asset = QStringLiteral("images/802_001_wallpaper_blue.png");
+    const QImage first = AssetImage::image(asset, QSize(640, 400));
+    ASSERT_FALSE(first.isNull());
+    // A repaint gets the very same pixels, not a new rendering.
+    EXPECT_EQ(AssetImage::image(asset, QSize(640, 400)).cacheKey(), first.cacheKey());
+    const QImage sharper = AssetImage::image(asset, QSize(640, 400), 2.0);
+    EXPECT_EQ(sharper.size(), QSize(1280, 800));
+    EXPECT_NE(sharper.cacheKey(), first.cacheKey());
+    EXPECT_EQ(AssetImage::image(asset, QSize(320, 200)).size(), QSize(320, 200));
+
+    // Pictures beyond the bound push the oldest out instead of growing the cache.
+    const int before = AssetImageCache::instance().imageCount();
+    for (int width = 1000; width < 1040; ++width) (void)AssetImage::image(asset, QSize(width, 1000));
+    EXPECT_LT(AssetImageCache::instance().imageCount(), before + 40);
+    EXPECT_GT(AssetImageCache::instance().imageCount(), 0);
+}
+
 TEST(SliderShapes, ThumbAndTrackGeometry) {
     const SliderThemeData phone = phoneEqSliderThemeData(Qt::green);
     const SliderThemeData desktop = tabletEqSliderThemeData(Qt::green);

@@ -15,6 +15,7 @@ using nlohmann::ordered_json;
 namespace {
 
 const QString kListKey = QStringLiteral("list");
+const QString kUnreadableListKey = QStringLiteral("list.unreadable");
 
 bool sameUuid(const QString& a, const QString& b) {
     return a.toUpper() == b.toUpper();
@@ -61,6 +62,7 @@ TavrionListManager& TavrionListManager::instance() {
 void TavrionListManager::load(std::function<void()> done) {
     stored_.clear();
     unreadable_.clear();
+    unreadableDocument_.reset();
     SecureStore* store = secureStore();
     if (store == nullptr) {
         if (done) done();
@@ -88,6 +90,7 @@ void TavrionListManager::decode(const QString& document) {
     const auto entries = ExternalJson::arrayElements(text, &error);
     if (!entries) {
         logger().info(QStringLiteral("Failed to load the list of sets: ") + error);
+        noteUnreadableDocument(document);
         return;
     }
     for (const std::string_view entry : *entries) {
@@ -143,6 +146,7 @@ void TavrionListManager::keepStoredSetsNotInMemory(const QString& document) {
     const auto entries = ExternalJson::arrayElements(text, &error);
     if (!entries) {
         logger().info(QStringLiteral("The stored list of sets cannot be read: ") + error);
+        noteUnreadableDocument(document);
         return;
     }
     for (const std::string_view entry : *entries) {
@@ -155,7 +159,33 @@ void TavrionListManager::keepStoredSetsNotInMemory(const QString& document) {
     }
 }
 
+void TavrionListManager::noteUnreadableDocument(const QString& document) {
+    // Too large or malformed as a whole, it may still hold sets a later version or the user could
+    // recover: the next save copies it aside instead of overwriting it unseen.
+    unreadableDocument_ = document;
+}
+
 void TavrionListManager::write(SecureStore& store, StoreCallback done) {
+    if (!unreadableDocument_) {
+        writeList(store, std::move(done));
+        return;
+    }
+    const QString document = *unreadableDocument_;
+    store.write(kUnreadableListKey, document, [this, document, done = std::move(done)](const StoreResult& kept) {
+        SecureStore* current = secureStore();
+        if (!kept.ok || current == nullptr) {
+            logger().warning(QStringLiteral("The list of sets is not saved: the unreadable stored list could not be "
+                                            "copied aside"));
+            finishWith(done, kept.ok ? StoreResult::failure(QStringLiteral("No secure store is available")) : kept);
+            return;
+        }
+        logger().info(QStringLiteral("The unreadable stored list of sets was copied under ") + kUnreadableListKey);
+        if (unreadableDocument_ == document) unreadableDocument_.reset();
+        writeList(*current, done);
+    });
+}
+
+void TavrionListManager::writeList(SecureStore& store, StoreCallback done) {
     std::string text = "[";
     const auto append = [&text](const std::string& entry) {
         if (text.size() > 1) text += ',';
@@ -212,6 +242,7 @@ void TavrionListManager::unregisterByUuid(const QString& uuid, StoreCallback don
 void TavrionListManager::clear(StoreCallback done) {
     stored_.clear();
     unreadable_.clear();
+    unreadableDocument_.reset();
     storedUnknown_ = false;
     removedWhileUnknown_.clear();
     selectedIndex_ = 0;

@@ -30,8 +30,10 @@ public:
     // gives an empty list; a stored set that cannot be read is skipped with a log line and kept
     // aside, so saving never drops it (see registerModel and unregisterByUuid).
     void load(std::function<void()> done = {});
-    // Writes the list under "list"; `done` learns whether the store kept it. When the list could not
-    // be read at start-up, the stored list is read first and its sets that are not in memory are
+    // Writes the list under "list"; `done` learns whether the store kept it. A stored document that
+    // could not be read as a list at all is first copied under "list.unreadable", and nothing is
+    // written until the copy is kept, so the sets it may hold are never overwritten. When the list
+    // could not be read at start-up, the stored list is read first and its sets that are not in memory are
     // kept; while it still cannot be read nothing is written and `done` learns the failure.
     void save(StoreCallback done = {});
 
@@ -65,6 +67,8 @@ private:
     void keepStoredSetsNotInMemory(const QString& document);
     void keepUnreadable(std::string_view entry);
     void write(SecureStore& store, StoreCallback done);
+    void writeList(SecureStore& store, StoreCallback done);
+    void noteUnreadableDocument(const QString& document);
     void dropUnreadable(const QString& uuid);
 
     QList<TavrionModel> stored_;
@@ -76,6 +80,8 @@ private:
         std::string text;
     };
     std::vector<StoredEntry> unreadable_;
+    // A stored document that could not be read as a list, kept until it is copied aside.
+    std::optional<QString> unreadableDocument_;
     // Set while what the store holds is unknown because the last load could not read it.
     bool storedUnknown_ = false;
     // Sets unregistered meanwhile: not brought back from the store once it can be read.

@@ -1,11 +1,13 @@
 #include "view/common/asset_image.h"
 
+#include "app_context.h"
 #include "core/logger.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 
 QString AssetImage::resourcePath(const QString& assetName) {
@@ -17,11 +19,48 @@ QString AssetImage::resourcePath(const QString& assetName) {
     return {};
 }
 
+AssetImageCache& AssetImageCache::instance() {
+    return AppContext::current().single<AssetImageCache>();
+}
+
+std::optional<QImage> AssetImageCache::find(const QString& key) const {
+    const QImage* found = images_.object(key);
+    if (found == nullptr) return std::nullopt;
+    return *found;
+}
+
+void AssetImageCache::store(const QString& key, const QImage& image) {
+    const auto kilobytes = static_cast<int>(std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+    // One picture larger than the whole cache is drawn but not kept.
+    if (kilobytes <= kMaxKilobytes) images_.insert(key, new QImage(image), kilobytes);
+}
+
+std::optional<QSize> AssetImageCache::naturalSize(const QString& path) const {
+    const auto found = naturalSizes_.constFind(path);
+    if (found == naturalSizes_.constEnd()) return std::nullopt;
+    return *found;
+}
+
+namespace {
+
+// Pictures drawn before the application context exists are simply not kept.
+AssetImageCache* assetImageCache() {
+    return AppContext::exists() ? &AssetImageCache::instance() : nullptr;
+}
+
+}  // namespace
+
 QSize AssetImage::naturalSize(const QString& assetName) {
     const QString path = resourcePath(assetName);
     if (path.isEmpty()) return {};
+    AssetImageCache* cache = assetImageCache();
+    if (cache != nullptr) {
+        if (const auto known = cache->naturalSize(path)) return *known;
+    }
     QSvgRenderer renderer(path);
-    return renderer.defaultSize();
+    const QSize size = renderer.defaultSize();
+    if (cache != nullptr) cache->storeNaturalSize(path, size);
+    return size;
 }
 
 QImage AssetImage::image(const QString& assetName, QSize size, double devicePixelRatio) {
@@ -30,15 +69,25 @@ QImage AssetImage::image(const QString& assetName, QSize size, double devicePixe
         if (path.isEmpty()) logger().warning(QStringLiteral("Missing image asset: ") + assetName);
         return {};
     }
+    const QSize pixels(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
+                       static_cast<int>(std::ceil(size.height() * devicePixelRatio)));
+    const QString key = QStringLiteral("%1|%2x%3|%4")
+                            .arg(path)
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(devicePixelRatio);
+    AssetImageCache* cache = assetImageCache();
+    if (cache != nullptr) {
+        if (auto cached = cache->find(key)) return *cached;
+    }
     QSvgRenderer renderer(path);
-    QImage result(QSize(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
-                        static_cast<int>(std::ceil(size.height() * devicePixelRatio))),
-                  QImage::Format_ARGB32_Premultiplied);
+    QImage result(pixels, QImage::Format_ARGB32_Premultiplied);
     result.fill(Qt::transparent);
     QPainter painter(&result);
     renderer.render(&painter);
     painter.end();
     result.setDevicePixelRatio(devicePixelRatio);
+    if (cache != nullptr) cache->store(key, result);
     return result;
 }
 

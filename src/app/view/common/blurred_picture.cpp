@@ -4,6 +4,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QWidget>
 
 QPixmap blurredPicture(const QPixmap& source) {
     if (source.isNull()) return source;
@@ -22,4 +23,17 @@ QPixmap blurredPicture(const QPixmap& source) {
     scene.render(&painter, QRectF(),
                  QRectF(QPointF(0, 0), QSizeF(source.size()) / source.devicePixelRatio()));
     return result;
+}
+
+void paintVeil(QPainter& painter, const QRect& rect, const QPixmap& picture) {
+    if (!picture.isNull()) {
+        // The blur thins the picture's edges; the window's own dark shows there.
+        painter.fillRect(rect, QColor::fromRgba(0xFF191919));
+        painter.drawPixmap(rect, picture);
+    }
+    painter.fillRect(rect, QColor(0, 0, 0, 26));
+}
+
+void markVeilOpaque(QWidget& veil, const QPixmap& picture) {
+    veil.setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull());
 }

@@ -25,6 +25,7 @@ void UsbBusResetOverlay::coverParent() {
         const bool shown = !isHidden();
         if (shown) hide();
         behind_ = blurredPicture(parentWidget()->grab());
+        markVeilOpaque(*this, behind_);
         if (shown) show();
     }
     const int side = wMaxPx(80);
@@ -33,6 +34,5 @@ void UsbBusResetOverlay::coverParent() {
 
 void UsbBusResetOverlay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!behind_.isNull()) painter.drawPixmap(rect(), behind_);
-    painter.fillRect(rect(), QColor(0, 0, 0, 26));
+    paintVeil(painter, rect(), behind_);
 }

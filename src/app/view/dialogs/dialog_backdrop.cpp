@@ -30,6 +30,7 @@ DialogBackdrop::DialogBackdrop(Navigator& navigator, MyDialog* dialog)
     setObjectName(QStringLiteral("DialogBackdrop"));
     QWidget* window = navigator.window();
     behind_ = blurredPicture(window->grab());
+    markVeilOpaque(*this, behind_);
     setGeometry(window->rect());
     dialog->setParent(this);
     window->installEventFilter(this);
@@ -88,8 +89,7 @@ bool DialogBackdrop::eventFilter(QObject* watched, QEvent* event) {
 
 void DialogBackdrop::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!behind_.isNull()) painter.drawPixmap(rect(), behind_);
-    painter.fillRect(rect(), QColor(0, 0, 0, 26));
+    paintVeil(painter, rect(), behind_);
 }
 
 bool showCenteredDialogWithBackdrop(Navigator& navigator, MyDialog* dialog, QString* error) {
