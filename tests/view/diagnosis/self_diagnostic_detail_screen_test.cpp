@@ -137,6 +137,24 @@ TEST(SelfDiagnosticDetailScreen, AnAudioCheckThatHearsAudioMovesOnOnceByItself) 
     }
 }
 
+// A D10 page under the detailed results must not replace the page that covers it: it moves on once
+// it is uncovered.
+TEST(SelfDiagnosticDetailScreen, ACoveredAudioCheckWaitsUntilItIsShownAgain) {
+    DetailBench bench(Selector::hdmi);
+    bench.openWith({Id::audioInputHDMI, Id::hdmiLogical, Id::success});
+    bench.push(kInitialResult);
+    bench.reportChannel();
+    EXPECT_EQ(bench.route(), kInitialResult);
+    EXPECT_EQ(bench.navigator().depth(), 3);
+    EXPECT_EQ(bench.module._failIndex, 0);
+
+    bench.navigator().pop();
+    bench.advance(50ms);
+    EXPECT_EQ(bench.module._failIndex, 1);
+    EXPECT_EQ(bench.shown(), Id::hdmiLogical);
+    EXPECT_EQ(bench.navigator().depth(), 2);
+}
+
 TEST(SelfDiagnosticDetailScreen, NextOnAHearingAudioCheckIsTheSameSingleStep) {
     DetailBench bench(Selector::hdmi);
     bench.reportChannel();
