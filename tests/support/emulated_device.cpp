@@ -102,6 +102,7 @@ bool EmulatedDevice::receive(const QByteArray& report) {
         }
         ++keyCounter_;
     }
+    request.receivedAt = std::chrono::steady_clock::now();
     requests_.push_back(request);
     handleRequest(request);
     return true;

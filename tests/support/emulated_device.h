@@ -33,6 +33,8 @@ public:
         std::uint8_t command = 0;
         std::uint16_t key = 0;
         QByteArray payload;
+        // On the wall clock, for benchmarks that time the way from a user's action to the wire.
+        std::chrono::steady_clock::time_point receivedAt;
     };
 
     // Misbehaviour on demand.

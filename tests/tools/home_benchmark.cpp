@@ -184,6 +184,7 @@ int main(int argc, char** argv) {
         return QPoint(static_cast<int>(std::round(slider->positionOf(value))), slider->height() / 2);
     };
     std::vector<double> steps;
+    std::vector<double> handled;
     for (int i = 0; i < 100; ++i) {
         // A drag of one whole step, up and then down again.
         const double from = std::round(slider->value());
@@ -192,11 +193,21 @@ int main(int argc, char** argv) {
         const int before = q50->requestCount(EnmCommand::setVolumeRequest);
         const auto start = Clock::now();
         QTest::mouseMove(slider, at(to));
-        if (q50->requestCount(EnmCommand::setVolumeRequest) > before) steps.push_back(msSince(start));
+        if (q50->requestCount(EnmCommand::setVolumeRequest) > before) {
+            // The time the frame reached the set, not the end of the move: the page's own redrawing
+            // after the frame is on its way does not delay the set.
+            const auto& requests = q50->requests();
+            const auto sent = std::find_if(requests.rbegin(), requests.rend(), [](const auto& request) {
+                return request.command == commandId(EnmCommand::setVolumeRequest);
+            });
+            steps.push_back(std::chrono::duration<double, std::milli>(sent->receivedAt - start).count());
+            handled.push_back(msSince(start));
+        }
         QTest::mouseRelease(slider, Qt::LeftButton, {}, at(to));
         runFor(std::chrono::milliseconds(5));
     }
     std::sort(steps.begin(), steps.end());
+    std::sort(handled.begin(), handled.end());
 
     // The Morvith set in place of the XV-Q50, its mascot on.
     q50->setPresent(false);
@@ -216,6 +227,9 @@ int main(int argc, char** argv) {
     if (!steps.empty())
         std::printf("volume slider step to frame written: median %.3f ms, worst %.3f ms (%zu steps)\n",
                     steps[steps.size() / 2], steps.back(), steps.size());
+    if (!handled.empty())
+        std::printf("volume slider step handled whole, every listener included: median %.3f ms, worst %.3f ms\n",
+                    handled[handled.size() / 2], handled.back());
     window->setContent(nullptr);
     delete app;
     return 0;
