@@ -37,10 +37,11 @@ const QString kInitialResult = QStringLiteral("/home/self_diagnostic/initial_res
 // The application on home with an XV-Q50 on `selector` that reports no audio channel; `list` is the
 // fail list the evaluation left, shown from its first entry.
 struct DetailBench : SetupAppBench {
-    explicit DetailBench(Selector selector = Selector::hdmi)
-        : SetupAppBench(Model::xvq50, [selector](EmulatedDevice& tx) {
-              tx.settings.selector = static_cast<std::uint8_t>(selector);
-          }) {}
+    explicit DetailBench(Selector selector = Selector::hdmi, std::optional<QString> language = std::nullopt)
+        : SetupAppBench(
+              Model::xvq50,
+              [selector](EmulatedDevice& tx) { tx.settings.selector = static_cast<std::uint8_t>(selector); },
+              {.language = language}) {}
 
     void openWith(const QList<Id>& list, int index = 0) {
         module._failIdList = list;
@@ -219,6 +220,22 @@ TEST(SelfDiagnosticDetailScreen, RunAgainGoesThroughTheRestartOnlyWhereThePageAs
         bench.click(bench.screen()->leftButton());
         EXPECT_EQ(bench.route(), next);
         EXPECT_EQ(bench.navigator().depth(), 2) << "the step replaced the page";
+        bench.navigator().pop();
+    }
+}
+
+TEST(SelfDiagnosticDetailScreen, EveryFailurePageShowsItsDrawingWithTheLabelsOfTheLanguage) {
+    DetailBench bench(Selector::hdmi, QStringLiteral("ja"));
+    for (Id id : failIdEditorIds()) {
+        SCOPED_TRACE(enumName(id).toStdString());
+        bench.openWith({id, Id::success});
+        SelfDiagnosticIllustration* picture = bench.screen()->illustration();
+        ASSERT_TRUE(picture->hasPicture());
+        EXPECT_EQ(picture->height(), 200);
+        const QString svg = QString::fromUtf8(*picture->picture()->currentBytes());
+        EXPECT_TRUE(svg.contains(QStringLiteral("本機"))) << "this unit is labelled in Japanese";
+        for (const char* placeholder : {"__THIS_UNIT__", "__TV__", "__GAME__"})
+            EXPECT_FALSE(svg.contains(QLatin1String(placeholder))) << placeholder;
         bench.navigator().pop();
     }
 }

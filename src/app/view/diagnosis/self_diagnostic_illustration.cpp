@@ -30,9 +30,13 @@ SelfDiagnosticIllustration::SelfDiagnosticIllustration(const SelfDiagnosticTempl
 }
 
 SvgReplacements SelfDiagnosticIllustration::replacements() {
-    return {{QStringLiteral("__THIS_UNIT__"), kThisUnit.text()},
-            {QStringLiteral("__TV__"), kTv.text()},
-            {QStringLiteral("__GAME__"), kGame.text()}};
+    return replacements(activeLanguageIsJapanese());
+}
+
+SvgReplacements SelfDiagnosticIllustration::replacements(bool japanese) {
+    return {{QStringLiteral("__THIS_UNIT__"), kThisUnit.text(japanese)},
+            {QStringLiteral("__TV__"), kTv.text(japanese)},
+            {QStringLiteral("__GAME__"), kGame.text(japanese)}};
 }
 
 bool SelfDiagnosticIllustration::hasPicture() const {

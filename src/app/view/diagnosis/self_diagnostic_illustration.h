@@ -17,8 +17,10 @@ public:
     [[nodiscard]] bool hasPicture() const;
     [[nodiscard]] LocalizedSvgAsset* picture() const { return picture_; }
 
-    // The labels the drawings carry, in the active language: this unit, the TV and the game consoles.
+    // The labels the drawings carry, in the active language (or the one asked for): this unit, the TV
+    // and the game consoles.
     [[nodiscard]] static SvgReplacements replacements();
+    [[nodiscard]] static SvgReplacements replacements(bool japanese);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
