@@ -3,6 +3,7 @@
 #include "emulated_device.h"
 #include "services/global_state_manager.h"
 #include "view/diagnosis/fail_id_controller_dialog.h"
+#include "view/diagnosis/remedies_checklist.h"
 #include "view/diagnosis/self_diagnostic_detail_screen.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/frames/guidance_base_screen.h"
@@ -51,6 +52,13 @@ void drawDiagnosisDetail(GallerySheet& sheet) {
     int number = 1;
     for (Id id : failIdEditorIds()) {
         drawPage(sheet, {id, Id::success}, QStringLiteral("diagnosis_detail_D%1").arg(number++, 2, 10, QLatin1Char('0')));
+    }
+    // Two remedies of D01 tried: struck through and dimmed.
+    drawPage(sheet, {Id::hdmiAvOut, Id::success}, QStringLiteral("diagnosis_detail_D01"));
+    if (auto* page = sheet.app.page<SelfDiagnosticDetailScreen>(); page && page->checklist()) {
+        page->checklist()->toggle(0);
+        page->checklist()->toggle(2);
+        sheet.save(QStringLiteral("diagnosis_detail_D01_ticked"));
     }
     zebControlViewModelProvider().updateNewFirmwareAvailable(true);
     drawPage(sheet, {Id::recommendFirmwareUpdate, Id::success}, QStringLiteral("diagnosis_detail_D12_new_firmware"));
