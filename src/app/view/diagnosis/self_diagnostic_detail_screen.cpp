@@ -25,7 +25,6 @@
 #include "view_model/diagnosis/self_diagnostic_fail_list.h"
 #include "view_model/diagnosis/self_diagnostic_module.h"
 #include "view_model/firmware/firmware_update_service.h"
-#include "view_model/navigation_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QHBoxLayout>
@@ -361,10 +360,7 @@ QWidget* SelfDiagnosticDetailScreen::_buildFirmwareUpdateSection() {
         connect(firmwareUpdateButton_, &QPushButton::clicked, this, [this] {
             const TavrionModel selected = zebControlViewModelProvider().state();
             if (Navigator* navigator = navigatorOf(this)) navigator->popUntilNamed(kHomeRoute);
-            auto& controller = firmwareUpdateServiceProvider();
-            controller.updateTavrionModel(selected);
-            controller.setScreen(FirmwareUpdateScreenType::download);
-            navigationProvider().setState(NavigationSection::firmwareUpdate);
+            firmwareUpdateServiceProvider().openDownloadPage(selected);
         });
         column->addWidget(firmwareUpdateButton_, 0, Qt::AlignHCenter);
         return section;
