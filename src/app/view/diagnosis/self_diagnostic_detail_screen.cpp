@@ -117,13 +117,16 @@ QWidget* gap(int height) {
     return space;
 }
 
-QWidget* rule(QWidget* parent) {
+// A thin line: white under a heading, faint as the divider above the developer tools.
+QWidget* rule(QWidget* parent, QRgb colour = 0xFFFFFFFF) {
     auto* line = new QWidget(parent);
     line->setFixedHeight(1);
     line->setAttribute(Qt::WA_StyledBackground);
-    line->setStyleSheet(QStringLiteral("background: #ffffffff;"));
+    line->setStyleSheet(QStringLiteral("background: %1;").arg(QColor::fromRgba(colour).name(QColor::HexArgb)));
     return line;
 }
+
+constexpr QRgb kDividerColour = 0x1FFFFFFF;
 
 // A heading with a thin white rule under it, and an optional key at its right end.
 QWidget* sectionHeader(const QString& title, QPushButton* trailing, QWidget* parent) {
@@ -383,7 +386,7 @@ QWidget* SelfDiagnosticDetailScreen::_buildInitialResultButton() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(gap(wMaxPx(48)));
-    column->addWidget(rule(tools));
+    column->addWidget(rule(tools, kDividerColour));
     column->addWidget(gap(wMaxPx(16)));
     const TextStyle grey = MyTextStyles::displaySubtitle();
     detailedResultsButton_ = textButton(kShowDetailedResults.text(), grey, tools);
@@ -417,7 +420,7 @@ QWidget* SelfDiagnosticDetailScreen::_buildSuccessScreen() {
     // The success page opened from the detailed results is itself a result line: no tools there.
     if (!id_ && globalState().diagnosticDebugDisplay) {
         column->addWidget(gap(wMaxPx(48)));
-        column->addWidget(rule(body));
+        column->addWidget(rule(body, kDividerColour));
         column->addWidget(gap(wMaxPx(16)));
         detailedResultsButton_ = textButton(kShowDetailedResults.text(), MyTextStyles::displaySubtitle(), body);
         connect(detailedResultsButton_, &QPushButton::clicked, this, [this] { openDetailedResults(); });
