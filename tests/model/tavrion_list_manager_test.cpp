@@ -324,17 +324,58 @@ TEST_F(TavrionListManagerTest, UnregisteringRemovesEverySetOfThatUuidKeepsTheSel
     }
 }
 
-TEST_F(TavrionListManagerTest, ClearEmptiesTheStoreAndTheListSoALaterSaveCannotBringSetsBack) {
+TEST_F(TavrionListManagerTest, ClearEmptiesTheStoreAndTheListAndNothingOfTheRunWritesAgain) {
+    LogCapture log;
     loadFrom(R"([{"uuid":"TX-1"},{"uuid":"TX-BAD","model":"XVQ20"}])");
+    manager().setSelectedIndex(1);
     std::optional<StoreResult> outcome;
     manager().clear([&outcome](const StoreResult& r) { outcome = r; });
+    EXPECT_TRUE(manager().isEmpty()) << "the list in memory is emptied at once";
+    EXPECT_EQ(manager().get(), std::nullopt);
     secure_->completeAll();
     ASSERT_TRUE(outcome.has_value());
     EXPECT_TRUE(outcome->ok);
     EXPECT_TRUE(secure_->isEmpty());
-    EXPECT_TRUE(manager().isEmpty());
-    ASSERT_TRUE(saved()->ok);
-    EXPECT_EQ(storedDocument(), ordered_json::array());
+
+    // A set that connects afterwards, its save and a removal all leave the store as the reset left it.
+    const int writes = secure_->writeCount();
+    manager().registerModel(set("TX-2"), true);
+    const auto later = saved();
+    ASSERT_TRUE(later.has_value());
+    EXPECT_FALSE(later->ok);
+    manager().unregisterByUuid(QStringLiteral("TX-2"));
+    secure_->completeAll();
+    EXPECT_EQ(secure_->writeCount(), writes);
+    EXPECT_TRUE(secure_->isEmpty());
+    EXPECT_TRUE(log.contains(QStringLiteral("The list of sets is not saved: the stored list was cleared in this run")));
+}
+
+TEST_F(TavrionListManagerTest, AClearDuringASaveOfSeveralStepsStopsItsLaterSteps) {
+    struct Case {
+        const char* name;
+        bool unreadableAtStart;  // the save reads the store first
+        std::string stored;      // not JSON: the save copies it aside first
+    };
+    const Case cases[] = {
+        {"stored list could not be read", true, R"([{"uuid":"TX-1"}])"},
+        {"stored list is not JSON", false, R"([{"uuid":"TX-1")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        secure_ = std::make_shared<MemorySecureStore>();
+        context_.provide<SecureStore>(secure_);
+        if (c.unreadableAtStart) secure_->failReadsWith(QStringLiteral("locked"));
+        loadFrom(c.stored);
+        secure_->failReadsWith(std::nullopt);
+        manager().registerModel(set("TX-2"), true);
+        std::optional<StoreResult> outcome;
+        manager().save([&outcome](const StoreResult& result) { outcome = result; });
+        manager().clear();
+        secure_->completeAll();
+        ASSERT_TRUE(outcome.has_value());
+        EXPECT_FALSE(outcome->ok);
+        EXPECT_TRUE(secure_->isEmpty());
+    }
 }
 
 TEST_F(TavrionListManagerTest, SavedSetsLoadBackInOrderAndAWriteFailureReachesTheCaller) {

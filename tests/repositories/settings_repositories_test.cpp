@@ -237,6 +237,26 @@ TEST(SettingsRepositories, ClearAllMakesEveryGetterReadAbsentAgain) {
     EXPECT_EQ(window().getWindowHeight(), std::nullopt);
 }
 
+TEST(SettingsRepositories, AfterClearAllNoWriteOfTheRunReachesTheStore) {
+    OpenSettings settings;
+    LogCapture log;
+    PreferencesService::clearAll();
+    settings.store->completeAll();
+    const int writes = settings.store->writeCount();
+    for (const KeyCase& c : everyKey()) {
+        SCOPED_TRACE(c.key);
+        c.set();
+    }
+    std::optional<StoreResult> removed;
+    app().removePrivacyPolicyAgreement([&removed](const StoreResult& result) { removed = result; });
+    settings.store->completeAll();
+    EXPECT_EQ(settings.store->writeCount(), writes);
+    EXPECT_TRUE(settings.store->keys().isEmpty());
+    ASSERT_TRUE(removed.has_value());
+    EXPECT_FALSE(removed->ok);
+    EXPECT_TRUE(log.contains(QStringLiteral("language not stored, the settings were cleared in this run")));
+}
+
 TEST(SettingsRepositories, RemovingThePrivacyDecisionMakesItAbsentNotFalse) {
     OpenSettings settings;
     app().setPrivacyPolicyAgreement(true);

@@ -3,6 +3,7 @@
 // on the command line.
 //
 //   gallery OUTPUT_FOLDER
+//   GALLERY_ONLY='settings_*,routes' gallery OUTPUT_FOLDER    (only these sheets)
 
 #include "emulated_device.h"
 #include "gallery/gallery_sheet.h"
@@ -59,6 +60,17 @@ bool drawSheet(GallerySheetFunction draw, const QDir& out, const Layout& layout,
     return sheet.ok && connected;
 }
 
+// GALLERY_ONLY, when set, names the sheets to draw, separated by commas (a name may end in "*").
+bool wanted(const std::string& sheet) {
+    const QString only = qEnvironmentVariable("GALLERY_ONLY");
+    if (only.isEmpty()) return true;
+    const QString name = QString::fromStdString(sheet);
+    for (const QString& pattern : only.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (pattern.endsWith(QLatin1Char('*')) ? name.startsWith(pattern.chopped(1)) : name == pattern) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +92,7 @@ int main(int argc, char** argv) {
     for (const Layout& layout : layouts) {
         for (const QString& language : {QStringLiteral("en"), QStringLiteral("ja")}) {
             for (const auto& [name, draw] : gallerySheets()) {
+                if (!wanted(name)) continue;
                 const bool drawn = drawSheet(draw, out, layout, language);
                 if (!drawn) std::fprintf(stderr, "gallery: sheet %s failed in %s %s\n", name.c_str(), layout.name, qPrintable(language));
                 ok = drawn && ok;

@@ -350,11 +350,11 @@ TEST(MyApp, LanguageComesFromTheStoredChoiceElseTheSystem) {
         RunningApp running({.language = c.stored});
         EXPECT_EQ(isJapanese(), c.japanese);
         running.navigator().pushNamed(QStringLiteral("/home/about_app"));
-        auto* splash = qobject_cast<PlaceholderPage*>(running.navigator().currentPage());
-        ASSERT_NE(splash, nullptr);
-        const auto labels = splash->findChildren<QLabel*>();
+        QWidget* page = running.navigator().currentPage();
+        ASSERT_NE(page, nullptr);
+        const auto labels = page->findChildren<QLabel*>();
         const bool saysJapanese = std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
-            return label->text().contains(QStringLiteral("準備中"));
+            return label->text().contains(QStringLiteral("アプリ名称"));
         });
         EXPECT_EQ(saysJapanese, c.japanese) << "the page shows the texts of the chosen language";
     }
@@ -369,7 +369,7 @@ TEST(MyApp, ChangingTheLanguageSwitchesTheCatalogueAndThePages) {
     EXPECT_TRUE(isJapanese());
     const auto labels = running.navigator().currentPage()->findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
-                            [](QLabel* label) { return label->text().contains(QStringLiteral("準備中")); }));
+                            [](QLabel* label) { return label->text().contains(QStringLiteral("アプリ名称")); }));
     // The standard controls speak the language too.
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
     localeProvider().update(QLocale(QStringLiteral("en_GB")));

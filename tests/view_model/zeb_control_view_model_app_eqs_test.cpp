@@ -51,6 +51,8 @@ struct EqBench : ViewModelBench {
 TEST(AppCustomEqs, LoadingFillsTenSlotsFromWhatCanBeRead) {
     QStringList twelve;
     for (int i = 0; i < 12; ++i) twelve << encoded(eq(QStringLiteral("S%1").arg(i), i));
+    QStringList thirdCorrupt = twelve.mid(0, 10);
+    thirdCorrupt[2] = QStringLiteral("{\"name\": 3");
     struct Case {
         const char* what;
         QStringList stored;
@@ -75,6 +77,9 @@ TEST(AppCustomEqs, LoadingFillsTenSlotsFromWhatCanBeRead) {
          {"AppCustom1", "AppCustom2", "AppCustom3", "AppCustom4", "AppCustom5", "AppCustom6", "AppCustom7",
           "AppCustom8", "AppCustom9", "AppCustom10"}},
         {"twelve stored", twelve, {"S0", "S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9"}},
+        {"the third of ten is cut short: the later ones keep their places",
+         thirdCorrupt,
+         {"S0", "S1", "AppCustom3", "S3", "S4", "S5", "S6", "S7", "S8", "S9"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,8 +99,11 @@ TEST(AppCustomEqs, LoadingFillsTenSlotsFromWhatCanBeRead) {
         EXPECT_EQ(saved, true);
         const QStringList stored = AppSettingsRepository::instance().getAppCustomEqsRaw();
         ASSERT_EQ(stored.size(), 10) << "every save writes the ten slots";
-        EXPECT_EQ(CustomEq::fromJson(nlohmann::ordered_json::parse(stored[0].toStdString()))->name(),
-                  c.names[0]);
+        // The next save writes every slot back at its own position.
+        for (const int i : {0, 3}) {
+            EXPECT_EQ(CustomEq::fromJson(nlohmann::ordered_json::parse(stored[i].toStdString()))->name(),
+                      c.names[i]);
+        }
     }
 }
 

@@ -8,12 +8,23 @@ namespace {
 // The store shared by every repository of the running application; empty until it is opened.
 struct OpenPreferences {
     SettingsStore* store = nullptr;
+    // Set by the application reset: from then on this run stores nothing, so the next start finds the
+    // store as the reset left it.
+    bool cleared = false;
 };
 
 OpenPreferences& openPreferences() { return AppContext::current().single<OpenPreferences>(); }
 
 void refuseWhileClosed(const StoreCallback& done) {
     finishWith(done, StoreResult::failure(QStringLiteral("The settings store is not open")));
+}
+
+// True (logged, `done` told) when the store was cleared in this run and `key` must stay unwritten.
+bool refusedAfterClear(const QString& key, const StoreCallback& done) {
+    if (!openPreferences().cleared) return false;
+    logger().info(QStringLiteral("Settings store: %1 not stored, the settings were cleared in this run").arg(key));
+    finishWith(done, StoreResult::failure(QStringLiteral("The settings were cleared in this run")));
+    return true;
 }
 
 }  // namespace
@@ -31,6 +42,7 @@ bool BasePreferencesRepository::init() {
 bool BasePreferencesRepository::isOpen() { return openPreferences().store != nullptr; }
 
 void BasePreferencesRepository::clearAll(StoreCallback done) {
+    openPreferences().cleared = true;
     SettingsStore* store = preferences("clearAll", QString());
     if (store == nullptr) {
         refuseWhileClosed(done);
@@ -86,6 +98,7 @@ void BasePreferencesRepository::setStringList(const QString& key, const QStringL
 }
 
 void BasePreferencesRepository::set(const QString& key, const SettingsValue& value, StoreCallback done) {
+    if (refusedAfterClear(key, done)) return;
     SettingsStore* store = preferences("set", key);
     if (store == nullptr) {
         refuseWhileClosed(done);
@@ -95,6 +108,7 @@ void BasePreferencesRepository::set(const QString& key, const SettingsValue& val
 }
 
 void BasePreferencesRepository::remove(const QString& key, StoreCallback done) const {
+    if (refusedAfterClear(key, done)) return;
     SettingsStore* store = preferences("remove", key);
     if (store == nullptr) {
         refuseWhileClosed(done);

@@ -17,7 +17,8 @@ public:
     // Takes the per-user settings store from the platform; false (logged) when none is registered.
     static bool init();
     [[nodiscard]] static bool isOpen();
-    // Removes every stored setting of the application.
+    // Removes every stored setting of the application. It is the application reset: every later write
+    // of this run is dropped with a log line and completes as failed.
     static void clearAll(StoreCallback done = {});
 
     [[nodiscard]] std::optional<QString> getString(const QString& key) const;

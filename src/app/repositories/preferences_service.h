@@ -11,6 +11,7 @@ public:
     // Opens the store unless it is already open; true when it is open afterwards.
     static bool init();
     [[nodiscard]] static bool isOpened();
-    // Removes every stored setting; completes when the store has done so.
+    // Removes every stored setting; completes when the store has done so. Nothing is stored after it
+    // in this run.
     static void clearAll(StoreCallback done = {});
 };

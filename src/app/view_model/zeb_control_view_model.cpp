@@ -165,6 +165,10 @@ void ZebControlViewModel::saveListNow(std::function<void()> done) {
     });
 }
 
+void ZebControlViewModel::cancelPendingListSave() {
+    cancelTimer(scheduler(), listSave_);
+}
+
 void ZebControlViewModel::flushPendingListSave(std::function<void()> done) {
     if (listSave_ == kNoTimer) {
         if (done) done();

@@ -66,6 +66,9 @@ public:
     // answered (at once when nothing waits). The host calls it before the process ends, so a change
     // made in the last half second is not lost.
     void flushPendingListSave(std::function<void()> done);
+    // Drops a list save that is still waiting to coalesce: the application reset clears the stored
+    // list, and nothing of this run may write it again.
+    void cancelPendingListSave();
     // Makes the set the selected one and stores the choice; `done` learns whether the store kept it.
     // A uuid that no set has changes nothing and completes with false.
     void selectTavrion(const QString& uuid, Done done = {});

@@ -111,6 +111,7 @@ void TavrionListManager::keepUnreadable(std::string_view entry) {
 }
 
 void TavrionListManager::save(StoreCallback done) {
+    if (refusedAfterClear(done)) return;
     SecureStore* store = secureStore();
     if (store == nullptr) {
         finishWith(done, StoreResult::failure(QStringLiteral("No secure store is available")));
@@ -132,11 +133,19 @@ void TavrionListManager::save(StoreCallback done) {
             finishWith(done, StoreResult::failure(QStringLiteral("The stored list cannot be read: ") + why));
             return;
         }
+        if (refusedAfterClear(done)) return;
         keepStoredSetsNotInMemory(result.value.value_or(QString()));
         storedUnknown_ = false;
         removedWhileUnknown_.clear();
         write(*current, done);
     });
+}
+
+bool TavrionListManager::refusedAfterClear(const StoreCallback& done) const {
+    if (!writingStopped_) return false;
+    logger().info(QStringLiteral("The list of sets is not saved: the stored list was cleared in this run"));
+    finishWith(done, StoreResult::failure(QStringLiteral("The stored list was cleared in this run")));
+    return true;
 }
 
 void TavrionListManager::keepStoredSetsNotInMemory(const QString& document) {
@@ -172,6 +181,7 @@ void TavrionListManager::write(SecureStore& store, StoreCallback done) {
     }
     const QString document = *unreadableDocument_;
     store.write(kUnreadableListKey, document, [this, document, done = std::move(done)](const StoreResult& kept) {
+        if (refusedAfterClear(done)) return;
         SecureStore* current = secureStore();
         if (!kept.ok || current == nullptr) {
             logger().warning(QStringLiteral("The list of sets is not saved: the unreadable stored list could not be "
@@ -240,6 +250,7 @@ void TavrionListManager::unregisterByUuid(const QString& uuid, StoreCallback don
 }
 
 void TavrionListManager::clear(StoreCallback done) {
+    stopWriting();
     stored_.clear();
     unreadable_.clear();
     unreadableDocument_.reset();

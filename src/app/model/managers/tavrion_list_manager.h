@@ -53,9 +53,12 @@ public:
     // Removes every set with that uuid (and any unreadable stored entry of it), keeps the selected
     // set selected, and saves.
     void unregisterByUuid(const QString& uuid, StoreCallback done = {});
-    // Deletes every entry of the secure store and empties the list, so no later save brings the sets
-    // back.
+    // Deletes every entry of the secure store and empties the list. It is the application reset: it
+    // stops writing first, so no later save of this run brings the sets back.
     void clear(StoreCallback done = {});
+    // From now on every save of this run writes nothing (logged) and completes as failed.
+    void stopWriting() { writingStopped_ = true; }
+    [[nodiscard]] bool writingStopped() const { return writingStopped_; }
 
     [[nodiscard]] int selectedIndex() const { return selectedIndex_; }
     void setSelectedIndex(int index) { selectedIndex_ = index; }
@@ -64,6 +67,8 @@ public:
 
 private:
     void decode(const QString& document);
+    // True (logged, `done` told) once writing has stopped.
+    [[nodiscard]] bool refusedAfterClear(const StoreCallback& done) const;
     void keepStoredSetsNotInMemory(const QString& document);
     void keepUnreadable(std::string_view entry);
     void write(SecureStore& store, StoreCallback done);
@@ -86,6 +91,7 @@ private:
     bool storedUnknown_ = false;
     // Sets unregistered meanwhile: not brought back from the store once it can be read.
     QStringList removedWhileUnknown_;
+    bool writingStopped_ = false;
 };
 
 inline TavrionListManager& tavrionListManager() {

@@ -15,6 +15,9 @@
 #include "view/pairing_guidance/pairing_guidance_top_screen.h"
 #include "view/pairing_guidance/pairing_guidance_transmitter.h"
 #include "view/pairing_guidance/pairing_guidance_transmitter_ble.h"
+#include "view/settings/about_app_screen.h"
+#include "view/settings/help_website_screen.h"
+#include "view/settings/product_info_screen.h"
 #include "view/setup/add_device_top_screen.h"
 #include "view/setup/select_device_screen.h"
 #include "view/setup/usb_connect_guidance_screen.h"
@@ -61,8 +64,8 @@ const std::vector<AppRoute>& appRoutes() {
         // The plain forms of the two consent pages, opened from the settings.
         {"/home/eula", "EulaScreen", {}, pageOf<EulaScreen>},
         {"/home/privacy_policy", "PrivacyPolicyScreen", {}, pageOf<PrivacyPolicyScreen>},
-        {"/home/about_app", "AboutAppScreen", {}},
-        {"/home/product_info", "ProductInfoScreen", {}},
+        {"/home/about_app", "AboutAppScreen", {}, pageOf<AboutAppScreen>},
+        {"/home/product_info", "ProductInfoScreen", {}, pageOf<ProductInfoScreen>},
         {"/home/select_device", "SelectDeviceScreen", {}, pageOf<SelectDeviceScreen>},
         {"/home/add_device/top", "AddDeviceTopScreen", {}, pageOf<AddDeviceTopScreen>},
         {"/home/add_device/usb_select_target_product", "USBSelectTargetProductScreen", {}, pageOf<USBSelectTargetProductScreen>},
@@ -74,7 +77,7 @@ const std::vector<AppRoute>& appRoutes() {
         {"/home/add_device/pairing_complete_ok", "BluetoothAndroidPairingCompleteScreen", true},
         {"/home/add_device/pairing_complete_ng", "BluetoothAndroidPairingCompleteScreen", false},
         {"/home/add_device/speaker_setting_guidance", "USBSpeakerSettingGuidanceScreen", {}, pageOf<USBSpeakerSettingGuidanceScreen>},
-        {"/home/help_website", "HelpWebsiteScreen", {}},
+        {"/home/help_website", "HelpWebsiteScreen", {}, pageOf<HelpWebsiteScreen>},
         {"/home/pairing_guidance/top", "PairingGuidanceTopScreen", {}, pageOf<PairingGuidanceTopScreen>},
         {"/home/pairing_guidance/first", "PairingGuidanceFirstScreen", {}, pairingFirstPage},
         {"/home/pairing_guidance/neckspeaker", "PairingGuidanceNeckSpeakerScreen", {}},

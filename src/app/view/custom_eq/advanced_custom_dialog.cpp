@@ -11,6 +11,8 @@
 #include "view/common/ui_scheduler.h"
 #include "view/custom_eq/advanced_eq_edit.h"
 #include "view/custom_eq/eq_graph_blocks.h"
+#include "view/custom_eq/sliding_pair.h"
+#include "view/custom_eq/swap_with_app_tab.h"
 #include "view/custom_eq/transfer_dialog.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_parts.h"
@@ -62,10 +64,7 @@ constexpr BilingualText kQuickHint{
 constexpr BilingualText kCurrentBefore{"(Current sound mode is ", "（現在のサウンドモードは "};
 constexpr BilingualText kCurrentAfter{")", " です）"};
 constexpr BilingualText kCustom{"Custom", "カスタム"};
-// Stand-in texts until the swap tab and the phone steps arrive.
-constexpr BilingualText kSwapComing{
-    "Swap with app: the set's custom slots, the actions and the app's ten slots come here.",
-    "アプリと入れ替え: 本機のカスタムモード、操作、アプリの10個のスロットがここに入ります。"};
+// Stand-in texts until the phone steps arrive.
 constexpr BilingualText kPhoneRegisterComing{
     "Registration steps: STEP 1 the source, STEP 2 the custom mode come here.",
     "登録の手順: STEP 1 登録元、STEP 2 登録先がここに入ります。"};
@@ -108,46 +107,6 @@ QTabBar* tabBar(QWidget* parent) {
     bar->setFixedHeight(wMaxPx(38));
     return bar;
 }
-
-// Two copies of a part of a row, the leaving one and the arriving one, moving sideways in a clipped box.
-class SlidingPair : public QWidget {
-public:
-    // `elapsed` of the slide has passed already: a rebuild during the slide carries on where it was.
-    SlidingPair(QWidget* leaving, QWidget* arriving, bool undo, double elapsed, QWidget* parent)
-        : QWidget(parent), leaving_(leaving), arriving_(arriving), undo_(undo) {
-        leaving_->setParent(this);
-        arriving_->setParent(this);
-        if (Scheduler* scheduler = uiScheduler()) {
-            animation_ = std::make_unique<FrameAnimationController>(*scheduler);
-            animation_->setDuration(AdvancedCustomDialog::kSlideDuration);
-            animation_->onValue = [this](double) { place(); };
-            animation_->setValue(elapsed);
-            animation_->forward();
-        }
-        place();
-    }
-
-    [[nodiscard]] QSize sizeHint() const override { return arriving_->sizeHint(); }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { place(); }
-
-private:
-    void place() {
-        const double t =
-            QEasingCurve(QEasingCurve::OutCubic).valueForProgress(animation_ ? animation_->value() : 1.0);
-        const int w = width();
-        // After Register the old content leaves to the right; an Undo runs the other way.
-        const int direction = undo_ ? -1 : 1;
-        leaving_->setGeometry(static_cast<int>(direction * w * t), 0, w, height());
-        arriving_->setGeometry(static_cast<int>(-direction * w * (1 - t)), 0, w, height());
-    }
-
-    QWidget* leaving_;
-    QWidget* arriving_;
-    bool undo_;
-    std::unique_ptr<FrameAnimationController> animation_;
-};
 
 QWidget* rowGraph(const QList<double>& values, QWidget* parent = nullptr) {
     return eqGraphWithMemoryBackground(std::vector<double>(values.begin(), values.end()), 80, parent);
@@ -215,6 +174,7 @@ void RegisterRow::slideFrom(const QString& previousSource, const QList<double>& 
     if (auto* line = findChild<QWidget*>(QStringLiteral("sourceLine"))) {
         const auto labels = line->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
         for (auto* label : labels) label->hide();
+        // After Register the old content leaves to the right; an Undo runs the other way.
         auto* pair = new SlidingPair(textLabel(kSource.text() + previousSource, MyTextStyles::displayHint()),
                                      textLabel(kSource.text() + source_, MyTextStyles::displayHint()), undo,
                                      elapsed, line);
@@ -402,6 +362,7 @@ void AdvancedCustomDialog::relayout() {
     forms_->setCurrentIndex(phone_ ? 1 : 0);
     rebuildRegisterTab();
     rebuildEqTab();
+    swapTab_->rebuild();
     updateFooter();
     if (eqEdit_ != nullptr) eqEdit_->relayout();
 }
@@ -413,6 +374,7 @@ void AdvancedCustomDialog::onRecordChanged() {
     if (!wasLost && isRegistrationSetLost(&record)) _closeDialogOnDisconnect();
     rebuildRegisterTab();
     rebuildEqTab();
+    swapTab_->rebuild();
     updateFooter();
 }
 
@@ -448,6 +410,7 @@ void AdvancedCustomDialog::onTabletTabChanged(int index) {
     state_._lastTabletTabIndex = index;
     AppContext::current().single<SavedRegistrationTab>()._savedTabIndex = index;
     tabletViews_->setCurrentIndex(index);
+    swapTab_->_clearSwapRowAnimations();
     if (index == 0) _scheduleRegPresetScroll();
     if (index == 2) {
         state_._swapCollapseDeviceIndex = state_._expandedSwapDeviceIndex;
@@ -457,6 +420,9 @@ void AdvancedCustomDialog::onTabletTabChanged(int index) {
         state_._expandedSwapAppIndex = state_._selectedAppIndex;
         state_._swapExpandDeviceIndex = state_._selectedDeviceIndex;
         state_._swapExpandAppIndex = state_._selectedAppIndex;
+        swapTab_->rebuild();
+        swapTab_->_scheduleSwapInitialExpand();
+        swapTab_->_scheduleSwapAppScrollSelected();
     }
 }
 
@@ -515,7 +481,8 @@ QWidget* AdvancedCustomDialog::_buildTabletTabs() {
     eqScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     eqScroll->setWidget(tabletEqHolder_);
     tabletViews_->addWidget(eqScroll);
-    tabletViews_->addWidget(placeholder(kSwapComing));
+    swapTab_ = new SwapWithAppTab(*this);
+    tabletViews_->addWidget(swapTab_);
     column->addWidget(tabletViews_);
     return box;
 }

@@ -22,6 +22,7 @@ class QToolButton;
 class QVBoxLayout;
 class RegisterRow;
 class Scheduler;
+class SwapWithAppTab;
 class ZebControlViewModel;
 
 // Opens the custom-registration dialog over `context`'s page. Every "Custom Registration" key of the
@@ -85,6 +86,7 @@ public:
     [[nodiscard]] QScrollArea* sourceList() const { return _regPresetScrollController; }
     [[nodiscard]] AdvancedEqEdit* eqEditor() const { return eqEdit_; }
     [[nodiscard]] const std::vector<QPushButton*>& quickAdjustButtons() const { return quick_; }
+    [[nodiscard]] SwapWithAppTab* swapTab() const { return swapTab_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +95,9 @@ public:
     struct Parts;
 
 private:
+    // The tab works on the dialog's state and lock and moves the Register tab's destination.
+    friend class SwapWithAppTab;
+
     AdvancedCustomDialog(Parts parts, QWidget* parent);
 
     void onRecordChanged();
@@ -146,6 +151,7 @@ private:
     std::vector<RegisterRow*> destinationRows_;
     AdvancedEqEdit* eqEdit_ = nullptr;
     std::vector<QPushButton*> quick_;
+    SwapWithAppTab* swapTab_ = nullptr;
 };
 
 // One row of the Register tab's lists: a title, an optional "Source: " line, and the graph when open.

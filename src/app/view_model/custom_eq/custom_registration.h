@@ -3,10 +3,10 @@
 #include "model/state/tavrion_model.h"
 #include "platform/scheduler.h"
 #include "view_model/custom_eq/action_type.h"
+#include "view_model/custom_eq/swap_history_entry.h"
 
 #include <QList>
 #include <QString>
-#include <QVariantMap>
 
 #include <chrono>
 #include <functional>
@@ -51,7 +51,7 @@ struct AdvancedCustomState {
     std::optional<int> _swapCollapseAppIndex;
     std::optional<int> _swapExpandDeviceIndex;
     std::optional<int> _swapExpandAppIndex;
-    std::vector<QVariantMap> _swapHistory;
+    std::vector<SwapHistoryEntry> _swapHistory;
     // Phone steps
     int _registrationStep = 1;
     int _mobileRegPresetIndex = -1;

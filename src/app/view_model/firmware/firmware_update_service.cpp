@@ -290,12 +290,7 @@ void FirmwareUpdateService::onPressedNextOnUpToDate() {
 
 void FirmwareUpdateService::exitApplication() {
     logger().info(QStringLiteral("Closing the application after the firmware update"));
-    AppContext& context = AppContext::current();
-    if (!context.hasService<ProcessExit>()) {
-        logger().warning(QStringLiteral("No process exit: the application stays open"));
-        return;
-    }
-    context.service<ProcessExit>().exit(0);
+    exitProcess(0);
 }
 
 // ---- Queries ----
