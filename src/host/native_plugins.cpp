@@ -2,6 +2,7 @@
 
 #include "host/hidapi_hid_api.h"
 #include "host/immediate_process_exit.h"
+#include "host/qt_clipboard.h"
 #include "host/qt_audio_player.h"
 #include "host/qt_audio_recorder.h"
 #include "host/qt_file_picker.h"
@@ -42,6 +43,7 @@ PluginRegistrant nativePlugins(QWidget& window) {
                                })
         .add<FilePicker>(QStringLiteral("file selection"),
                          [&window] { return std::make_shared<QtFilePicker>(window); })
+        .add<Clipboard>(QStringLiteral("clipboard"), [] { return std::make_shared<QtClipboard>(); })
         .add<ProcessExit>(QStringLiteral("process exit"),
                           [] { return std::make_shared<ImmediateProcessExit>(); });
     return plugins;

@@ -2,6 +2,7 @@
 #include "host/native_plugins.h"
 #include "platform/audio_player.h"
 #include "platform/audio_recorder.h"
+#include "platform/clipboard.h"
 #include "platform/file_picker.h"
 #include "platform/hid_api.h"
 #include "platform/permissions.h"
@@ -60,7 +61,7 @@ TEST(NativePlugins, RegisteredInTheHostOrder) {
     const QStringList hostOrder{"secure string storage", "HID device access",     "audio playback",
                                 "permissions",           "audio recording",       "screen information",
                                 "opening URLs",          "desktop window control", "file selection",
-                                "process exit"};
+                                "clipboard",             "process exit"};
     QWidget window;
     EXPECT_EQ(nativePlugins(window).names(), hostOrder);
 
@@ -74,6 +75,7 @@ TEST(NativePlugins, RegisteredInTheHostOrder) {
     EXPECT_NE(context.service<AudioRecorderFactory>().create(), nullptr);
     EXPECT_TRUE(context.hasService<UrlLauncher>());
     EXPECT_TRUE(context.hasService<FilePicker>());
+    EXPECT_TRUE(context.hasService<Clipboard>());
     EXPECT_TRUE(context.hasService<ProcessExit>());
     context.service<WindowController>().setTitle(QStringLiteral("TAVRION Engine"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("TAVRION Engine"));

@@ -79,3 +79,40 @@ TEST(QtFilePicker, CancelGivesNoFileAndASecondRequestWhileOpenIsCancelled) {
     EXPECT_EQ(bench.answers, 1);
     EXPECT_EQ(bench.picked, std::nullopt);
 }
+
+TEST(QtFilePicker, SaveDialogProposesTheNameUnderItsTitleAndAnswersThePathWithoutBlocking) {
+    PickerBench bench;
+    std::optional<QString> chosen;
+    int answers = 0;
+    bench.picker.saveFile(QStringLiteral("Save your file"), QStringLiteral("q50_log20250114093005.txt"),
+                          [&](std::optional<QString> path) {
+                              ++answers;
+                              chosen = std::move(path);
+                          });
+    QFileDialog* dialog = bench.picker.openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->parentWidget(), &bench.window);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->windowTitle(), "Save your file");
+    EXPECT_EQ(answers, 0);
+
+    const QString target = bench.dir.filePath(QStringLiteral("device.txt"));
+    dialog->selectFile(target);
+    static_cast<QDialog*>(dialog)->accept();
+    bench.runEvents();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(chosen, target);
+    EXPECT_EQ(bench.picker.openDialog(), nullptr);
+
+    // A cancelled save gives no path.
+    bench.picker.saveFile(QStringLiteral("Save your file"), QStringLiteral("x.txt"),
+                          [&](std::optional<QString> path) {
+                              ++answers;
+                              chosen = std::move(path);
+                          });
+    ASSERT_NE(bench.picker.openDialog(), nullptr);
+    bench.picker.openDialog()->reject();
+    bench.runEvents();
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(chosen, std::nullopt);
+}

@@ -5,6 +5,7 @@
 #include "nested_json.h"
 #include "repositories/app_settings_repository.h"
 #include "server_test_bench.h"
+#include "signed_firmware_documents.h"
 #include "services/app_config.h"
 #include "small_stack.h"
 
@@ -17,29 +18,7 @@
 using namespace std::chrono_literals;
 
 namespace {
-// Documents as our server publishes them; each checksum was computed once outside the code under test
-// (MD5 over the checksum prefix and the fields in their signed order).
-const QByteArray kQ50 =
-    R"({"model":"xv-q50","txnxp":"215","txskyworks":"120","txdsp":"310","txhdmi":"20240101",
-"txbluetooth":"105","rxmcu":"230","rxskyworks":"140","rxintelligo":"20240202",
-"firmware":"https://files.tavrion-companion.example/xvq50.bin","checksum":"0bbeac0bdb965356ca51d4f9ab188893"})";
-// No "txhdmi" at all.
-const QByteArray kQ20 =
-    R"({"model":"xv-q20","txnxp":"210","txskyworks":"111","txdsp":"300","txbluetooth":"101",
-"rxmcu":"220","rxskyworks":"130","rxintelligo":"20230303",
-"firmware":"https://files.tavrion-companion.example/xvq20.bin","checksum":"871dc9da5c545bb2aa58a1f96e0c5e4a"})";
-const QByteArray kQ20s =
-    R"({"model":"xv-q20s","txnxp":"520","txskyworks":"121","txdsp":"301","txhdmi":"20240505",
-"txbluetooth":"102","rxmcu":"221","rxskyworks":"131","rxintelligo":"20240606",
-"firmware":"https://files.tavrion-companion.example/xvq20s.bin","checksum":"f70de6a82ae92906cb1215a35a44f89d"})";
-const QByteArray kQ20sMv =
-    R"({"model":"xv-q20s-mv","txnxp":"521","txskyworks":"122","txdsp":"302","txhdmi":"20240707",
-"txbluetooth":"103","rxmcu":"222","rxskyworks":"132","rxintelligo":"20240808",
-"firmware":"https://files.tavrion-companion.example/xvq20smv.bin","checksum":"ac4f9c3f29f1b28dc57fb26f83efbdec"})";
-const QByteArray kQ20sCn =
-    R"({"model":"xv-q20s-cn","txnxp":"522","txskyworks":"123","txdsp":"303","txhdmi":"20240909",
-"txbluetooth":"104","rxmcu":"223","rxskyworks":"133","rxintelligo":"20241010",
-"firmware":"https://files.tavrion-companion.example/xvq20scn.bin","checksum":"28aa409f91cf3a98080a11b275f27eff"})";
+using namespace signed_documents;
 // The Q50 document with one version changed after signing.
 const QByteArray kQ50Tampered = QByteArray(kQ50).replace("\"215\"", "\"216\"");
 // Signed, but its image address is a local file.
@@ -53,11 +32,6 @@ const QByteArray kQ20NonAscii =
 "txbluetooth":"101","rxmcu":"220","rxskyworks":"130","rxintelligo":"20230303",
 "firmware":"https://files.tavrion-companion.example/q20-éā.bin","checksum":"47c3e0512d13c94672031bdf2b081371"})";
 
-const QString kQ50Path = QStringLiteral("/xvq50_version.json");
-const QString kQ20Path = QStringLiteral("/xvq20_version.json");
-const QString kQ20sPath = QStringLiteral("/xvq20s_version.json");
-const QString kQ20sMvPath = QStringLiteral("/xvq20smv_version.json");
-const QString kQ20sCnPath = QStringLiteral("/xvq20scn_version.json");
 const QString kSupportPath = QStringLiteral("/support/");
 
 const QStringList kAllDocumentRequests = {"GET /xvq50_version.json", "GET /xvq20_version.json",

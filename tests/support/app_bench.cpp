@@ -34,6 +34,8 @@ AppBench::AppBench(Options options) : ViewModelBench(std::move(options.settings)
     context.provide<DocumentsFolder>(documents);
     context.provide<AudioPlayerFactory>(players);
     context.provide<AudioRecorderFactory>(recorders);
+    context.provide<FilePicker>(files);
+    context.provide<Clipboard>(clipboard);
     context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
     window = std::make_shared<QtWindowController>(host);
     context.provide<WindowController>(window);

@@ -3,6 +3,8 @@
 #include "fake_audio_player.h"
 #include "fake_audio_recorder.h"
 #include "host/qt_window_controller.h"
+#include "recording_clipboard.h"
+#include "recording_file_picker.h"
 #include "recording_http_client.h"
 #include "recording_url_launcher.h"
 #include "temp_documents_folder.h"
@@ -20,7 +22,7 @@
 
 // The running application on the emulator and virtual time: start-up as the program runs it (settings,
 // window, version, list of sets, consent check), then the root application in a frameless window.
-// HTTP records and never answers, the browser records, audio is faked; the user has agreed to both
+// HTTP records and never answers, the browser, the file dialogs and the clipboard record, audio is faked; the user has agreed to both
 // consents unless told otherwise. Page changes do not slide, so every picture is the finished page.
 //
 //   AppBench app({.view = AppBench::phone, .language = "ja"});
@@ -80,6 +82,8 @@ struct AppBench : ViewModelBench {
     std::shared_ptr<TempDocumentsFolder> documents = std::make_shared<TempDocumentsFolder>();
     std::shared_ptr<FakeAudioPlayerFactory> players = std::make_shared<FakeAudioPlayerFactory>();
     std::shared_ptr<FakeAudioRecorderFactory> recorders = std::make_shared<FakeAudioRecorderFactory>();
+    std::shared_ptr<RecordingFilePicker> files = std::make_shared<RecordingFilePicker>();
+    std::shared_ptr<RecordingClipboard> clipboard = std::make_shared<RecordingClipboard>();
     QWidget host;
     std::shared_ptr<QtWindowController> window;
     MyApp* app = nullptr;

@@ -5,13 +5,24 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
-// The open dialog of the tests: records what was asked and holds the request until the test answers
+// The file dialogs of the tests: records what was asked and holds the request until the test answers
 // it as the user would, with a file or a cancel.
 class RecordingFilePicker final : public FilePicker {
 public:
+    // One save dialog as it was opened.
+    struct SaveRequest {
+        QString title;
+        QString proposedName;
+    };
+
     void pickFile(const QString& extension, Picked done) override {
         requests.append(extension);
+        pending_ = std::move(done);
+    }
+    void saveFile(const QString& title, const QString& proposedName, Picked done) override {
+        saveRequests.push_back({title, proposedName});
         pending_ = std::move(done);
     }
 
@@ -23,8 +34,10 @@ public:
     }
     [[nodiscard]] bool open() const { return static_cast<bool>(pending_); }
 
-    // The extensions asked for, one per dialog opened.
+    // The extensions asked for, one per open dialog opened.
     QStringList requests;
+    // The save dialogs opened, in order.
+    std::vector<SaveRequest> saveRequests;
 
 private:
     Picked pending_;

@@ -142,6 +142,9 @@ public:
     void onNotifyLogDownloading(int progress) override {
         record(QStringLiteral("onNotifyLogDownloading %1").arg(progress));
     }
+    void onDeviceLogFileDownloadFinished(const QString& uuid, bool saved) override {
+        record(QStringLiteral("onDeviceLogFileDownloadFinished %1 %2").arg(uuid, saved ? "saved" : "abandoned"));
+    }
 
     [[nodiscard]] QStringList named(const QString& prefix) const {
         QStringList found;

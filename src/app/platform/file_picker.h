@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-// Lets the user choose one of their own files with the desktop's open dialog. The dialog does not
-// stop the event loop: devices and timers keep running while it is up.
+// The desktop's file dialogs: the user chooses one of their own files to open, or a place to save a
+// file. A dialog does not stop the event loop: devices and timers keep running while it is up.
 class FilePicker {
 public:
     // The chosen file's path, or none when the user cancelled.
@@ -16,4 +16,7 @@ public:
     // Asks for one existing file whose name ends in "." followed by `extension`; `done` runs once,
     // after this call has returned.
     virtual void pickFile(const QString& extension, Picked done) = 0;
+    // Asks where to save a file, proposing `proposedName` in the dialog titled `title`; `done` runs
+    // once, after this call has returned, with the path the user confirmed.
+    virtual void saveFile(const QString& title, const QString& proposedName, Picked done) = 0;
 };

@@ -493,8 +493,13 @@ void ZebControlViewModel::startMemoryDiagnostic() {
     link->getDiagnosticInfoRequest();
 }
 
-bool ZebControlViewModel::getDiagnosticInfoRequest(const QString& filePath) {
+bool ZebControlViewModel::getDiagnosticInfoRequest(const QString& filePath,
+                                                   std::function<void(bool saved)> finished) {
     const auto& link = state_.tavrionDevice();
     if (!link) return false;
-    return link->getDiagnosticInfoRequest(filePath, true);
+    // An end reported while the request starts belongs to a download that this one replaced.
+    logFileDownloadFinished_ = nullptr;
+    if (!link->getDiagnosticInfoRequest(filePath, true)) return false;
+    logFileDownloadFinished_ = std::move(finished);
+    return true;
 }

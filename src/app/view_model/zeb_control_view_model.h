@@ -127,8 +127,11 @@ public:
     void rebootTransmitter();
     void skyworksPairing();
     void startMemoryDiagnostic();
-    // Writes the device log into a new file at `filePath`; false when nothing could be started.
-    bool getDiagnosticInfoRequest(const QString& filePath);
+    // Writes the device log into a new file at `filePath`; false when nothing could be started (no
+    // link, or the file cannot be created). Once started, `finished` learns how it ended: true when
+    // the whole log is in the file, false when the download was given up. A later download replaces
+    // the one waiting.
+    bool getDiagnosticInfoRequest(const QString& filePath, std::function<void(bool saved)> finished = {});
     // Reconnection over Bluetooth LE; this build has no such transport.
     void bleReconnect() {}
 
@@ -203,6 +206,7 @@ public:
     void onMemoryDiagnosticFinished(const QString& uuid, MemoryDiagnosticEndReason reason,
                                     const QByteArray& bytes) override;
     void onNotifyLogDownloading(int progress) override;
+    void onDeviceLogFileDownloadFinished(const QString& uuid, bool saved) override;
 
 private:
     struct CheckEntry {
@@ -247,6 +251,7 @@ private:
     quint64 nextGeneration_ = 1;
     std::set<TimerId> checkTimers_;
     TimerId listSave_ = kNoTimer;
+    std::function<void(bool)> logFileDownloadFinished_;
 };
 
 inline ZebControlViewModel& zebControlViewModelProvider() {

@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -467,6 +468,13 @@ void ZebControlViewModel::onNotifyLogDownloading(int progress) {
     const auto& link = state_.tavrionDevice();
     if (link && link->deviceLog().captureActive()) selfDiagnosticCaptureProvider().updateProgress(progress);
     if (progress > 99) loadingProvider().update(false);
+}
+
+void ZebControlViewModel::onDeviceLogFileDownloadFinished(const QString& uuid, bool saved) {
+    // The veil goes with the download, however it ended: a download given up sends no last progress.
+    loadingProvider().update(false);
+    if (!saved) logger().info(QStringLiteral("Device log download given up (uuid=%1)").arg(uuid));
+    if (const auto finished = std::exchange(logFileDownloadFinished_, nullptr)) finished(saved);
 }
 
 void ZebControlViewModel::onMemoryDiagnosticFinished(const QString& uuid, MemoryDiagnosticEndReason reason,

@@ -204,6 +204,9 @@ TEST(DeviceLogDownload, TheWholeLogReplacesTheChosenFileOnlyOnceItHasArrived) {
     EXPECT_EQ(bench.listener.named(QStringLiteral("onNotifyLogDownloading")).size(), 87);
     EXPECT_EQ(bench.listener.events.back(), QStringLiteral("onNotifyLogDownloading 100"));
     EXPECT_TRUE(bench.listener.named(QStringLiteral("onMemoryDiagnosticFinished")).isEmpty());
+    // The end is reported once, before the last progress.
+    EXPECT_EQ(bench.listener.named(QStringLiteral("onDeviceLogFileDownloadFinished")),
+              QStringList{QStringLiteral("onDeviceLogFileDownloadFinished %1 saved").arg(bench.link->uuid())});
 }
 
 TEST(DeviceLogDownload, AStalledDownloadIsReleasedWithoutAPartialFile) {
@@ -236,6 +239,10 @@ TEST(DeviceLogDownload, AStalledDownloadIsReleasedWithoutAPartialFile) {
         EXPECT_EQ(chosen.contents(), QByteArray("kept"));
         EXPECT_EQ(chosen.files(), QStringList{QStringLiteral("device.log")});
         EXPECT_TRUE(bench.log.contains(QStringLiteral("abandoned")));
+        // Whoever waits for the download learns that it is over, under the link's name.
+        const QStringList ends = bench.listener.named(QStringLiteral("onDeviceLogFileDownloadFinished"));
+        ASSERT_EQ(ends.size(), 1);
+        EXPECT_TRUE(ends.front().endsWith(QStringLiteral(" abandoned")));
         EXPECT_TRUE(bench.link->startMemoryDiagnostic());
     }
 }
@@ -252,6 +259,8 @@ TEST(DeviceLogDownload, AFileThatCannotBeCreatedSendsNothing) {
         EXPECT_EQ(bench.logRequests(), 0);
         EXPECT_FALSE(bench.link->deviceLog().fileDownloadRunning());
         EXPECT_TRUE(bench.log.contains(QStringLiteral("Device log: cannot create")));
+        // The refusal is the caller's answer; no download ran, so none ends.
+        EXPECT_TRUE(bench.listener.named(QStringLiteral("onDeviceLogFileDownloadFinished")).isEmpty());
     }
 }
 
@@ -272,4 +281,6 @@ TEST(DeviceLogDownload, ALogThatCannotBeSavedAtTheEndLeavesNoFileBehind) {
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(bench.log.contains(QStringLiteral("Device log: cannot save")));
     EXPECT_FALSE(bench.log.contains(QStringLiteral("Device log saved")));
+    EXPECT_EQ(bench.listener.named(QStringLiteral("onDeviceLogFileDownloadFinished")),
+              QStringList{QStringLiteral("onDeviceLogFileDownloadFinished %1 abandoned").arg(bench.link->uuid())});
 }

@@ -165,9 +165,13 @@ TEST(HomeShell, TheDeveloperFlagAddsItsSectionWithoutARestart) {
     ASSERT_NE(phone->navigationItem(NavigationSection::diagnostic), nullptr);
     EXPECT_EQ(phone->pageView()->pageCount(), 5);
     bench.tap(desktop->navigationButton(NavigationSection::diagnostic));
-    EXPECT_EQ(desktop->sectionPage()->objectName(), "DiagnosticScreen(false)");
+    const auto* onDesktop = qobject_cast<DiagnosticScreen*>(desktop->sectionPage());
+    ASSERT_NE(onDesktop, nullptr);
+    EXPECT_FALSE(onDesktop->phone());
     bench.clock.advance(320ms);
-    EXPECT_EQ(phone->pageView()->pageAt(4)->objectName(), "DiagnosticScreen(true)");
+    const auto* onPhone = qobject_cast<DiagnosticScreen*>(phone->pageView()->pageAt(4));
+    ASSERT_NE(onPhone, nullptr);
+    EXPECT_TRUE(onPhone->phone());
 }
 
 TEST(HomeShell, MorvithThemeButtonsRingTheLampIndexAndSetIt) {

@@ -2,8 +2,8 @@
 #include "services/global_state_manager.h"
 #include "view_model/self_diagnostic_capture_notifier.h"
 #include "view_model_bench.h"
+#include "device_log_fixture.h"
 
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@ namespace {
 using Id = SelfDiagnosticId;
 
 QByteArray fixture(const char* name) {
-    QFile file(QStringLiteral(TAVRION_SOURCE_DIR "/tests/support/device_logs/%1").arg(QLatin1String(name)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
+    const QByteArray log = deviceLogFixture(name);
+    EXPECT_FALSE(log.isEmpty()) << name;
+    return log;
 }
 
 // The D-codes of a fail list, without the closing `success`: "D03 D02 D10".

@@ -54,7 +54,10 @@ bool TavrionDevice::startMemoryDiagnostic() {
 bool TavrionDevice::getDiagnosticInfoRequest(const QString& filePath, bool newCreate) {
     if (newCreate && !deviceLog_->beginFileDownload(filePath)) return false;
     deviceLog_->noteFileDownloadActivity();
-    return request(EnmCommand::getDiagnosticInfoRequest);
+    const bool sent = request(EnmCommand::getDiagnosticInfoRequest);
+    // A download whose first request never left would only end with the stall time-out.
+    if (!sent && newCreate) deviceLog_->abandonFileDownload(QStringLiteral("the request could not be written"));
+    return sent;
 }
 
 bool TavrionDevice::appendMemoryDiagnosticBytes(const QByteArray& data, int progress) {

@@ -67,12 +67,13 @@ void DeviceLogCapture::completeFileDownload() {
     cancelTimer(scheduler_, stallTimer_);
     if (!file_) return;
     const std::unique_ptr<QSaveFile> file = std::move(file_);
-    if (!file->commit()) {
+    const bool saved = file->commit();
+    if (saved)
+        logger().info(QStringLiteral("Device log saved to \"%1\"").arg(filePath_));
+    else
         logger().error(
             QStringLiteral("Device log: cannot save \"%1\": %2").arg(filePath_, file->errorString()));
-        return;
-    }
-    logger().info(QStringLiteral("Device log saved to \"%1\"").arg(filePath_));
+    reportFileDownloadEnd(saved);
 }
 
 void DeviceLogCapture::abandonFileDownload(const QString& why) {
@@ -81,6 +82,15 @@ void DeviceLogCapture::abandonFileDownload(const QString& why) {
     file_->cancelWriting();
     file_.reset();
     logger().warning(QStringLiteral("Device log download to \"%1\" abandoned: %2").arg(filePath_, why));
+    reportFileDownloadEnd(false);
+}
+
+void DeviceLogCapture::reportFileDownloadEnd(bool saved) {
+    // Whoever started the download waits for its end: the busy veil covers the window until then.
+    tavrionManager().deliverGuarded("onDeviceLogFileDownloadFinished", QString(),
+                                    [&](TavrionProtocolListener& l) {
+                                        l.onDeviceLogFileDownloadFinished(endpointUuid_, saved);
+                                    });
 }
 
 void DeviceLogCapture::noteFileDownloadActivity() {

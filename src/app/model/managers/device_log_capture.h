@@ -46,7 +46,8 @@ public:
     [[nodiscard]] bool beginFileDownload(const QString& path);
     // Appends to the download's file; nothing without one. A failed write discards the download.
     void appendToFile(const QByteArray& data);
-    // The last reply has been written: the file takes its place under the chosen name.
+    // The last reply has been written: the file takes its place under the chosen name. The listeners
+    // learn the end of every download, saved or given up.
     void completeFileDownload();
     // Gives up a download, keeping whatever file had the chosen name before.
     void abandonFileDownload(const QString& why);
@@ -54,6 +55,9 @@ public:
     void noteFileDownloadActivity();
 
 private:
+    // Tells the listeners how a file download ended.
+    void reportFileDownloadEnd(bool saved);
+
     Scheduler& scheduler_;
     QString endpointUuid_;
     bool captureActive_ = false;

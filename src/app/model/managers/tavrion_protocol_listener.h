@@ -59,4 +59,8 @@ public:
     virtual void onMemoryDiagnosticFinished(const QString& /*uuid*/, MemoryDiagnosticEndReason /*reason*/,
                                             const QByteArray& /*bytes*/) {}
     virtual void onNotifyLogDownloading(int /*progress*/) {}
+    // A device-log download into a file has ended: `saved` when the whole log is in the chosen file,
+    // false when the download was given up (the device stalled, a write failed, the link closed) and
+    // the chosen file was left as it was.
+    virtual void onDeviceLogFileDownloadFinished(const QString& /*uuid*/, bool /*saved*/) {}
 };

@@ -7,6 +7,7 @@
 #include "view/consent/privacy_policy_screen.h"
 #include "view/consent/splash.h"
 #include "view/diagnosis/self_diagnostic_detail_screen.h"
+#include "view/diagnosis/self_diagnostic_initial_result_screen.h"
 #include "view/home/home.h"
 #include "view/home/home_tablet.h"
 #include "view/pairing_guidance/pairing_guidance_neck_speaker_windows_screen.h"
@@ -96,7 +97,8 @@ const std::vector<AppRoute>& appRoutes() {
         {"/home/self_diagnostic/intro", "SelfDiagnosticIntroScreen", {}},
         {"/home/self_diagnostic/run", "SelfDiagnosticRunScreen", {}},
         {"/home/self_diagnostic/hdmi_setup", "SelfDiagnosticHdmiSetupScreen", {}},
-        {"/home/self_diagnostic/initial_result", "SelfDiagnosticInitialResultScreen", {}},
+        {"/home/self_diagnostic/initial_result", "SelfDiagnosticInitialResultScreen", {},
+         pageOf<SelfDiagnosticInitialResultScreen>},
         {"/home/self_diagnostic/detail", "SelfDiagnosticDetailScreen", {}, pageOf<SelfDiagnosticDetailScreen>},
         {"/home/self_diagnostic/hdmi_control", "SelfDiagnosticHdmiControlScreen", {}},
         {"/home/self_diagnostic/confirm_settings", "SelfDiagnosticConfirmSettingsScreen", {}},

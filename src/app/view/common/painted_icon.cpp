@@ -197,6 +197,22 @@ void drawShape(QPainter& p, PaintedIconShape shape, const QColor& color) {
             p.drawLine(QPointF(6, 6), QPointF(18, 18));
             p.drawLine(QPointF(18, 6), QPointF(6, 18));
             break;
+        case PaintedIconShape::download:
+            p.drawLine(QPointF(12, 3), QPointF(12, 15));
+            p.drawPolyline(QPolygonF({QPointF(7, 10), QPointF(12, 15), QPointF(17, 10)}));
+            p.drawPolyline(QPolygonF({QPointF(4, 16), QPointF(4, 20), QPointF(20, 20), QPointF(20, 16)}));
+            break;
+        case PaintedIconShape::question: {
+            QPainterPath hook;
+            hook.moveTo(7.5, 8.5);
+            hook.cubicTo(7.5, 2.5, 16.5, 2.5, 16.5, 8.5);
+            hook.cubicTo(16.5, 12, 12, 12, 12, 15.5);
+            p.drawPath(hook);
+            p.setPen(Qt::NoPen);
+            p.setBrush(color);
+            p.drawEllipse(QPointF(12, 20), 1.6, 1.6);
+            break;
+        }
     }
 }
 

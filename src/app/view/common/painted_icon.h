@@ -32,6 +32,8 @@ enum class PaintedIconShape {
     arrowForward,     // a straight arrow to the right
     undo,             // a hooked arrow turning back to the left
     devices,          // a monitor with a phone leaning on it
+    download,         // an arrow down onto a tray
+    question,         // a question mark: a result nobody knows
     checkCircle,      // a filled disc with a tick cut out of it: all is well
 };
 

@@ -11,6 +11,7 @@
 #include "view/common/ui_scheduler.h"
 #include "view/custom_eq/advanced_eq_edit.h"
 #include "view/custom_eq/eq_graph_blocks.h"
+#include "view/custom_eq/mobile_steps.h"
 #include "view/custom_eq/sliding_pair.h"
 #include "view/custom_eq/swap_with_app_tab.h"
 #include "view/custom_eq/transfer_dialog.h"
@@ -18,6 +19,7 @@
 #include "view/dialogs/dialog_parts.h"
 #include "view/dialogs/edit_custom_name_dialog.h"
 #include "view_model/color_roles.h"
+#include "view_model/custom_eq/mobile_step_choices.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QEasingCurve>
@@ -64,13 +66,6 @@ constexpr BilingualText kQuickHint{
 constexpr BilingualText kCurrentBefore{"(Current sound mode is ", "（現在のサウンドモードは "};
 constexpr BilingualText kCurrentAfter{")", " です）"};
 constexpr BilingualText kCustom{"Custom", "カスタム"};
-// Stand-in texts until the phone steps arrive.
-constexpr BilingualText kPhoneRegisterComing{
-    "Registration steps: STEP 1 the source, STEP 2 the custom mode come here.",
-    "登録の手順: STEP 1 登録元、STEP 2 登録先がここに入ります。"};
-constexpr BilingualText kPhoneSwapComing{
-    "Swap steps: STEP 1 the set's slot, STEP 2 the app's slot, STEP 3 the action come here.",
-    "入れ替えの手順: STEP 1 本機のスロット、STEP 2 アプリのスロット、STEP 3 操作がここに入ります。"};
 
 QColor primaryAt(double opacity) {
     QColor color = QColor::fromRgba(myColorPrimary());
@@ -81,14 +76,6 @@ QColor primaryAt(double opacity) {
 QLabel* textLabel(const QString& text, const TextStyle& style, QWidget* parent = nullptr) {
     auto* label = new QLabel(text, parent);
     style.applyTo(*label);
-    return label;
-}
-
-QLabel* placeholder(const BilingualText& text) {
-    auto* label = textLabel(text.text(), MyTextStyles::displayHint());
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignCenter);
-    label->setMargin(24);
     return label;
 }
 
@@ -312,7 +299,9 @@ AdvancedCustomDialog::AdvancedCustomDialog(Parts parts, QWidget* parent)
     contentLayout->setContentsMargins(0, 0, 0, 0);
     contentLayout->addWidget(forms_);
     forms_->addWidget(_buildTabletTabs());
-    forms_->addWidget(buildPhoneTabs());
+    mobileSteps_ = new MobileSteps(*this, state_, vm_);
+    connect(mobileSteps_, &MobileSteps::changed, this, &AdvancedCustomDialog::updateFooter);
+    forms_->addWidget(buildMobileTabs());
     _tabletTabController->setCurrentIndex(start);
     tabletViews_->setCurrentIndex(start);
     _mobileTabController->setCurrentIndex(start);
@@ -325,6 +314,7 @@ AdvancedCustomDialog::AdvancedCustomDialog(Parts parts, QWidget* parent)
     for (auto* close : {closeLeft_, closeRight_})
         connect(close, &QPushButton::clicked, this, [this] { finish(); });
     connect(footerRegister_, &QPushButton::clicked, this, &AdvancedCustomDialog::registerFromPhoneFooter);
+    connect(footerExecute_, &QPushButton::clicked, mobileSteps_, &MobileSteps::execute);
     connect(&vm_, &StateNotifierBase::changed, this, &AdvancedCustomDialog::onRecordChanged);
     if (QWidget* top = parent != nullptr ? parent->window() : nullptr) top->installEventFilter(this);
 
@@ -360,6 +350,8 @@ bool AdvancedCustomDialog::eventFilter(QObject* watched, QEvent* event) {
 void AdvancedCustomDialog::relayout() {
     phone_ = isPhoneLayoutActive();
     forms_->setCurrentIndex(phone_ ? 1 : 0);
+    sizeMobileTabs();
+    mobileSteps_->refresh();
     rebuildRegisterTab();
     rebuildEqTab();
     swapTab_->rebuild();
@@ -372,6 +364,7 @@ void AdvancedCustomDialog::onRecordChanged() {
     const bool wasLost = previous_ ? isRegistrationSetLost(&*previous_) : false;
     previous_ = record;
     if (!wasLost && isRegistrationSetLost(&record)) _closeDialogOnDisconnect();
+    mobileSteps_->refresh();
     rebuildRegisterTab();
     rebuildEqTab();
     swapTab_->rebuild();
@@ -429,6 +422,7 @@ void AdvancedCustomDialog::onTabletTabChanged(int index) {
 void AdvancedCustomDialog::onMobileTabChanged(int index) {
     AppContext::current().single<SavedRegistrationTab>()._savedTabIndex = index;
     mobileViews_->setCurrentIndex(index);
+    mobileSteps_->refresh();
     updateFooter();
 }
 
@@ -440,8 +434,8 @@ void AdvancedCustomDialog::updateFooter() {
     footerRegister_->setVisible(phone_ && !swapTab);
     footerExecute_->setVisible(phone_ && swapTab);
     footerRegister_->setEnabled(mobileRegisterEnabled(state_, vm_.state()));
-    // The swap steps choose an action; until they exist nothing can be executed.
-    footerExecute_->setEnabled(false);
+    footerExecute_->setEnabled(mobileSteps_->executeEnabled());
+    footerExecute_->setToolTip(mobileSteps_->executeRefusal().value_or(QString()));
 }
 
 namespace {
@@ -487,21 +481,37 @@ QWidget* AdvancedCustomDialog::_buildTabletTabs() {
     return box;
 }
 
-QWidget* AdvancedCustomDialog::buildPhoneTabs() {
+QWidget* AdvancedCustomDialog::buildMobileTabs() {
     auto* box = new QWidget;
+    mobileBox_ = box;
+    box->setMaximumWidth(wMaxPx(500));
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(wMaxPx(8));
     _mobileTabController = tabBar(box);
+    // The three labels need more than a phone's width: the strip scrolls and starts at the left.
+    _mobileTabController->setExpanding(false);
+    _mobileTabController->setUsesScrollButtons(true);
     column->addWidget(_mobileTabController);
     mobileViews_ = new QStackedWidget;
-    mobileViews_->addWidget(placeholder(kPhoneRegisterComing));
+    mobileViews_->addWidget(mobileSteps_->buildMobileRegistrationContent());
     mobileEqHolder_ = new QWidget;
     new QVBoxLayout(mobileEqHolder_);
     mobileEqHolder_->layout()->setContentsMargins(0, 0, 0, 0);
     mobileViews_->addWidget(mobileEqHolder_);
-    mobileViews_->addWidget(placeholder(kPhoneSwapComing));
+    mobileViews_->addWidget(mobileSteps_->buildMobileSwapContent());
     column->addWidget(mobileViews_, 1);
+    sizeMobileTabs();
     return box;
+}
+
+void AdvancedCustomDialog::sizeMobileTabs() {
+    // An on-screen keyboard would take its insets off the height; the desktop has none.
+    const int viewInsets = 0;
+    const QWidget* top = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    const int windowHeight = top != nullptr ? top->height() : 0;
+    mobileBox_->setFixedHeight(std::max(200, windowHeight - viewInsets - 260));
 }
 
 // ---- Equalizer adjustment ----
@@ -528,6 +538,8 @@ void AdvancedCustomDialog::rebuildEqTab() {
     if (custom) {
         eqEdit_ = new AdvancedEqEdit(holder);
         holder->layout()->addWidget(eqEdit_);
+        // The phone page is as tall as the window allows; the editor keeps to its top.
+        if (phone_) static_cast<QBoxLayout*>(holder->layout())->addStretch(1);
     } else {
         holder->layout()->addWidget(_quickAdjustFallback());
     }
@@ -824,13 +836,8 @@ void AdvancedCustomDialog::registerFromPhoneFooter() {
         finish();
         return;
     }
-    state_._regPresetIndex = state_._mobileRegPresetIndex;
-    state_._regSlotIndex = state_._mobileRegSlotIndex;
-    state_._selectedDeviceIndex = state_._mobileRegSlotIndex;
-    state_._expandedRegSlotIndex = state_._mobileRegSlotIndex;
-    state_._mobileRegPresetIndex = -1;
-    state_._mobileRegSlotIndex = -1;
-    state_._registrationStep = 1;
+    restartMobileRegistration(state_);
+    mobileSteps_->refresh();
     rebuildRegisterTab();
     updateFooter();
 }

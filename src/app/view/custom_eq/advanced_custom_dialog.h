@@ -12,6 +12,7 @@
 
 class AdvancedEqEdit;
 class FrameAnimationController;
+class MobileSteps;
 class QAbstractButton;
 class QLabel;
 class QPushButton;
@@ -86,6 +87,8 @@ public:
     [[nodiscard]] QScrollArea* sourceList() const { return _regPresetScrollController; }
     [[nodiscard]] AdvancedEqEdit* eqEditor() const { return eqEdit_; }
     [[nodiscard]] const std::vector<QPushButton*>& quickAdjustButtons() const { return quick_; }
+    [[nodiscard]] MobileSteps* mobileSteps() const { return mobileSteps_; }
+    [[nodiscard]] QWidget* mobileTabsBox() const { return mobileBox_; }
     [[nodiscard]] SwapWithAppTab* swapTab() const { return swapTab_; }
 
 protected:
@@ -109,7 +112,9 @@ private:
     void rebuildEqTab();
     void updateFooter();
     [[nodiscard]] QWidget* _buildTabletTabs();
-    [[nodiscard]] QWidget* buildPhoneTabs();
+    [[nodiscard]] QWidget* buildMobileTabs();
+    // The phone content's height follows the window: what is left of it around the dialog's frame.
+    void sizeMobileTabs();
     [[nodiscard]] QWidget* buildRegisterTab();
     [[nodiscard]] QWidget* _quickAdjustFallback();
     void startSlideTimer();
@@ -136,6 +141,8 @@ private:
     QTabBar* _mobileTabController = nullptr;
     QStackedWidget* tabletViews_ = nullptr;
     QStackedWidget* mobileViews_ = nullptr;
+    QWidget* mobileBox_ = nullptr;
+    MobileSteps* mobileSteps_ = nullptr;
     QWidget* tabletEqHolder_ = nullptr;
     QWidget* mobileEqHolder_ = nullptr;
     QPushButton* closeLeft_ = nullptr;

@@ -385,15 +385,9 @@ QWidget* SelfDiagnosticDetailScreen::_buildInitialResultButton() {
     auto* column = new QVBoxLayout(tools);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(gap(wMaxPx(48)));
-    column->addWidget(rule(tools, kDividerColour));
-    column->addWidget(gap(wMaxPx(16)));
-    const TextStyle grey = MyTextStyles::displaySubtitle();
-    detailedResultsButton_ = textButton(kShowDetailedResults.text(), grey, tools);
-    connect(detailedResultsButton_, &QPushButton::clicked, this, [this] { openDetailedResults(); });
-    column->addWidget(detailedResultsButton_, 0, Qt::AlignHCenter);
+    addDetailedResultsButton(column, tools);
     column->addWidget(gap(wMaxPx(8)));
-    failIdEditorButton_ = textButton(kFailIdEditor, grey, tools);
+    failIdEditorButton_ = textButton(kFailIdEditor, MyTextStyles::displaySubtitle(), tools);
     connect(failIdEditorButton_, &QPushButton::clicked, this, [this] { showFailIdControllerDialog(this); });
     column->addWidget(failIdEditorButton_, 0, Qt::AlignHCenter);
     return tools;
@@ -418,15 +412,17 @@ QWidget* SelfDiagnosticDetailScreen::_buildSuccessScreen() {
     note->setAlignment(Qt::AlignHCenter);
     column->addWidget(note);
     // The success page opened from the detailed results is itself a result line: no tools there.
-    if (!id_ && globalState().diagnosticDebugDisplay) {
-        column->addWidget(gap(wMaxPx(48)));
-        column->addWidget(rule(body, kDividerColour));
-        column->addWidget(gap(wMaxPx(16)));
-        detailedResultsButton_ = textButton(kShowDetailedResults.text(), MyTextStyles::displaySubtitle(), body);
-        connect(detailedResultsButton_, &QPushButton::clicked, this, [this] { openDetailedResults(); });
-        column->addWidget(detailedResultsButton_, 0, Qt::AlignHCenter);
-    }
+    if (!id_ && globalState().diagnosticDebugDisplay) addDetailedResultsButton(column, body);
     return body;
+}
+
+void SelfDiagnosticDetailScreen::addDetailedResultsButton(QVBoxLayout* column, QWidget* parent) {
+    column->addWidget(gap(wMaxPx(48)));
+    column->addWidget(rule(parent, kDividerColour));
+    column->addWidget(gap(wMaxPx(16)));
+    detailedResultsButton_ = textButton(kShowDetailedResults.text(), MyTextStyles::displaySubtitle(), parent);
+    connect(detailedResultsButton_, &QPushButton::clicked, this, [this] { openDetailedResults(); });
+    column->addWidget(detailedResultsButton_, 0, Qt::AlignHCenter);
 }
 
 void SelfDiagnosticDetailScreen::applyLeftLabel() {

@@ -12,6 +12,7 @@
 class AnimatedVisibility;
 class HdmiDiagramToggle;
 class QPushButton;
+class QVBoxLayout;
 class RemediesChecklist;
 class SelfDiagnosticIllustration;
 
@@ -73,6 +74,8 @@ private:
     [[nodiscard]] QWidget* _buildFirmwareUpdateSection();
     [[nodiscard]] QWidget* _buildInitialResultButton();
     [[nodiscard]] QWidget* _buildSuccessScreen();
+    // The developer's way to the detailed results, under a divider.
+    void addDetailedResultsButton(QVBoxLayout* column, QWidget* parent);
     void scheduleAdvance();
     void onLeftPressed(bool rerunNeedsSetup);
     void finishWizard();

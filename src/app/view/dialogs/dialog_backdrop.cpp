@@ -7,6 +7,7 @@
 #include "view/common/screen_scaling.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -85,6 +86,16 @@ bool DialogBackdrop::eventFilter(QObject* watched, QEvent* event) {
         placeDialog();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void DialogBackdrop::mousePressEvent(QMouseEvent* event) {
+    // Taken, so that its release comes back here.
+    if (dismissible_) event->accept();
+}
+
+void DialogBackdrop::mouseReleaseEvent(QMouseEvent* event) {
+    if (!dismissible_ || !dialog_ || event->button() != Qt::LeftButton) return;
+    if (!dialog_->geometry().contains(event->position().toPoint()) && !dialog_->isFinished()) dialog_->finish();
 }
 
 void DialogBackdrop::paintEvent(QPaintEvent*) {
@@ -173,6 +184,13 @@ void showModalDialog(QWidget* context, MyDialog* dialog, DialogDone done) {
                    error);
     dialog->deleteLater();
     if (done) done(std::nullopt);
+}
+
+void showDismissibleModalDialog(QWidget* context, MyDialog* dialog, DialogDone done) {
+    const QPointer<MyDialog> shown(dialog);
+    showModalDialog(context, dialog, std::move(done));
+    if (!shown || shown->isFinished()) return;
+    if (auto* backdrop = qobject_cast<DialogBackdrop*>(shown->parentWidget())) backdrop->setBarrierDismissible(true);
 }
 
 void closeDialogsOver(Navigator& navigator) {

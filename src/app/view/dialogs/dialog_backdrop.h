@@ -34,9 +34,14 @@ public:
 
     [[nodiscard]] MyDialog* dialog() const { return dialog_; }
     [[nodiscard]] Navigator* navigator() const { return navigator_; }
+    // Whether a click beside the dialog closes it (without a result).
+    [[nodiscard]] bool isBarrierDismissible() const { return dismissible_; }
+    void setBarrierDismissible(bool dismissible) { dismissible_ = dismissible; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -47,6 +52,7 @@ private:
     QPointer<QWidget> pageBelow_;
     QPointer<MyDialog> dialog_;
     QPixmap behind_;
+    bool dismissible_ = false;
 };
 
 // Opens `dialog` centred over the window of `context`'s navigator on a dimmed, blurred backdrop,
@@ -60,6 +66,9 @@ void showCenteredModalDialogWithBackdrop(QWidget* context, MyDialog* dialog, Dia
 // modal dialog of a page that is itself a dialog: any number of its kind may be open. `done` gets its
 // result when it closes, or none at once when it cannot be shown.
 void showModalDialog(QWidget* context, MyDialog* dialog, DialogDone done = {});
+
+// `showModalDialog`, except that a click beside the dialog closes it without a result.
+void showDismissibleModalDialog(QWidget* context, MyDialog* dialog, DialogDone done = {});
 
 // Opens `dialog` over `navigator`'s window; false with a reason when that cannot be done.
 [[nodiscard]] bool showCenteredDialogWithBackdrop(Navigator& navigator, MyDialog* dialog, QString* error);
