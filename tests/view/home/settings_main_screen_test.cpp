@@ -2,6 +2,11 @@
 
 #include "view/common/screen_scaling.h"
 #include "view/home/settings_main_screen.h"
+#include "view/settings/expandable_setting_row.h"
+#include "view/settings/setting_entry_row.h"
+#include "view/settings/setting_screen.h"
+#include "view/common/animated_visibility.h"
+#include <QApplication>
 #include "view_model/setting_sub_display_notifier.h"
 #include "view_model_bench.h"
 
@@ -72,4 +77,20 @@ TEST(SettingsMainScreen, ThePhoneSectionShowsThePhoneSettingsPage) {
     SettingsBench bench;
     home::SettingsMainScreen phone;
     EXPECT_NE(phone.findChild<QWidget*>(QStringLiteral("SettingsScreenBase.buildPhoneSettingsScreen")), nullptr);
+}
+
+TEST(SettingsMainScreen, OpenRowsPushTheEntriesBelowDown) {
+    SettingsBench bench;
+    auto* settings = bench.page->findChild<SettingScreen*>();
+    ASSERT_NE(settings, nullptr);
+    for (auto row : {SettingScreen::Row::timedAutoOff, SettingScreen::Row::audioDelay, SettingScreen::Row::chatSelector})
+        qobject_cast<ExpandableSettingRow*>(settings->row(row))->toggle();
+    bench.run(std::chrono::milliseconds(700));
+    // Each nested layout settles in a round of its own.
+    for (int round = 0; round < 8; ++round) QApplication::processEvents();
+    QWidget* last = settings->row(SettingScreen::Row::hdmiControl);
+    QWidget* below = settings->entry(SettingScreen::Entry::selfDiagnostic);
+    const int lastBottom = last->mapTo(settings, QPoint(0, last->height())).y();
+    EXPECT_GE(below->mapTo(settings, QPoint(0, 0)).y(), lastBottom);
+    EXPECT_GE(settings->systemSection()->height(), settings->systemSection()->sizeHint().height());
 }

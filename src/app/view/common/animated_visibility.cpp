@@ -75,7 +75,13 @@ QSize AnimatedVisibility::minimumSizeHint() const {
 
 void AnimatedVisibility::applyPresence(double presence) {
     presence_ = presence;
-    if (fade_ != nullptr) fade_->setOpacity(presence);
+    if (fade_ != nullptr) {
+        fade_->setOpacity(presence);
+        // Only a fade in progress needs the effect. A child drawn through an effect cannot hold
+        // another faded child of its own (a section that appears, holding rows that open), and
+        // drawing through one costs every frame.
+        fade_->setEnabled(presence < 1.0);
+    }
     if (child_ != nullptr) child_->setVisible(presence > 0);
     setFixedHeight(sizeHint().height());
     updateGeometry();

@@ -1,0 +1,85 @@
+#include "view/settings/expandable_setting_row.h"
+
+#include "view/common/animated_visibility.h"
+#include "view/common/auto_size_label.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/painted_icon.h"
+#include "view/common/screen_scaling.h"
+#include "view/settings/settings_rows.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+ExpandableSettingRow::ExpandableSettingRow(const QString& title, const QString& help, bool expanded,
+                                           Summary summary, std::function<void(bool)> onExpansionChanged,
+                                           QWidget* parent)
+    : QWidget(parent), expanded_(expanded), summaryPlace_(summary), onExpansionChanged_(std::move(onExpansionChanged)) {
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
+
+    header_ = new QWidget(this);
+    header_->setCursor(Qt::PointingHandCursor);
+    header_->setMinimumHeight(wMaxPx(48));
+    header_->installEventFilter(this);
+    auto* grid = new QGridLayout(header_);
+    grid->setContentsMargins(wMaxPx(16), wMaxPx(8), wMaxPx(12), wMaxPx(8));
+    grid->setHorizontalSpacing(wMaxPx(8));
+    grid->setVerticalSpacing(wMaxPx(4));
+    title_ = titleWithHelp(title, help, header_);
+    grid->addWidget(title_, 0, 0);
+    summary_ = new AutoSizeLabel(QString(), MyTextStyles::displayMedium(), 1, 8, header_);
+    summary_->setObjectName(QStringLiteral("summary"));
+    summary_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    summary_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (summaryPlace_.ownLine)
+        grid->addWidget(summary_, 1, 0, 1, 3);
+    else
+        grid->addWidget(summary_, 0, 1);
+    arrow_ = new QLabel(header_);
+    arrow_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    grid->addWidget(arrow_, 0, 2, Qt::AlignVCenter);
+    // The title keeps its width; the summary takes what is left and shrinks first.
+    grid->setColumnStretch(summaryPlace_.ownLine ? 0 : 1, 1);
+    column_->addWidget(header_);
+    applyExpansion();
+}
+
+void ExpandableSettingRow::setBody(QWidget* body) {
+    delete body_;
+    body_ = new AnimatedVisibility(expanded_, body, this);
+    column_->addWidget(body_);
+}
+
+void ExpandableSettingRow::setSummaryText(const QString& text) {
+    if (summary_->text() != text) summary_->setText(text);
+}
+
+void ExpandableSettingRow::toggle() {
+    expanded_ = !expanded_;
+    applyExpansion();
+    // The owner may rebuild around this row; call a copy.
+    const auto changed = onExpansionChanged_;
+    if (changed) changed(expanded_);
+}
+
+void ExpandableSettingRow::applyExpansion() {
+    summary_->setVisible(summaryPlace_.shown && (!expanded_ || summaryPlace_.whileExpanded));
+    arrow_->setPixmap(paintedIcon(expanded_ ? PaintedIconShape::expandLess : PaintedIconShape::expandMore,
+                                  wMax(24), Qt::white, devicePixelRatioF()));
+    if (body_ != nullptr) body_->setShown(expanded_);
+}
+
+bool ExpandableSettingRow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == header_ && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && header_->rect().contains(mouse->position().toPoint())) {
+            toggle();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,50 @@
+#include "view/settings/setting_entry_row.h"
+
+#include "view/common/painted_icon.h"
+#include "view/common/screen_scaling.h"
+#include "view_model/my_color_primary_notifier.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+SettingEntryRow::SettingEntryRow(const QString& title, std::function<void()> onTap, QWidget* leading,
+                                 QWidget* parent)
+    : TapRow(std::move(onTap), parent) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(wMaxPx(16), wMaxPx(12), wMaxPx(12), wMaxPx(12));
+    row->setSpacing(wMaxPx(8));
+    if (leading != nullptr) {
+        leading->setParent(this);
+        leading->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(leading, 0, Qt::AlignVCenter);
+    }
+    title_ = rowTitle(title, this);
+    title_->setWordWrap(true);
+    row->addWidget(title_, 1, Qt::AlignVCenter);
+    auto* chevron = new QLabel(this);
+    chevron->setPixmap(paintedIcon(PaintedIconShape::chevronRight, wMax(24), Qt::white, devicePixelRatioF()));
+    chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(chevron, 0, Qt::AlignVCenter);
+    setMinimumHeight(wMaxPx(48));
+}
+
+void SettingEntryRow::setTitleColor(const QColor& color) {
+    QPalette palette = title_->palette();
+    palette.setColor(QPalette::WindowText, color);
+    title_->setPalette(palette);
+}
+
+void SettingEntryRow::setSelected(bool selected) {
+    if (selected == selected_) return;
+    selected_ = selected;
+    update();
+}
+
+void SettingEntryRow::paintEvent(QPaintEvent*) {
+    if (!selected_) return;
+    QPainter painter(this);
+    QColor fill = QColor::fromRgba(myColorPrimaryProvider().state());
+    fill.setAlpha(128);
+    painter.fillRect(rect(), fill);
+}

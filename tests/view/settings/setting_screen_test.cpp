@@ -1,0 +1,540 @@
+#include "view/settings/setting_screen.h"
+
+#include "emulated_device.h"
+#include "localization/app_localizations.h"
+#include "model/managers/tavrion_list_manager.h"
+#include "platform/host_platform.h"
+#include "recording_snack_bar_host.h"
+#include "view/app/navigator.h"
+#include "view/common/animated_visibility.h"
+#include "view/common/auto_size_label.h"
+#include "view/common/my_slider.h"
+#include "view/common/my_switch.h"
+#include "view/common/screen_scaling.h"
+#include "view/settings/expandable_setting_row.h"
+#include "view/settings/setting_entry_row.h"
+#include "view/settings/settings_screen_base.h"
+#include "view/home/device_select_dropdown_button_menu.h"
+#include "view_model/setting_sub_display_notifier.h"
+#include "view_model/audio_input_tracker.h"
+#include "view_model/my_color_primary_notifier.h"
+#include "view_model_bench.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+using namespace std::chrono_literals;
+using Row = SettingScreen::Row;
+using Entry = SettingScreen::Entry;
+
+namespace {
+
+constexpr QSize kPhone{414, 896};
+constexpr QSize kDesktop{1280, 800};
+
+// One set plugged in (its device state prepared first) and the settings page on "/home" of a window,
+// in the phone or the desktop layout. Every other route is a plain page carrying its name.
+struct SettingScreenBench : ViewModelBench {
+    std::shared_ptr<RecordingSnackBarHost> messages = std::make_shared<RecordingSnackBarHost>();
+    std::shared_ptr<EmulatedDevice> transmitter;
+    QWidget window;
+    Navigator* navigator = nullptr;
+    SettingScreen* page = nullptr;
+
+    explicit SettingScreenBench(Model model = Model::xvq50, Region region = Region::common, QSize view = kPhone,
+                               const std::function<void(EmulatedDevice&)>& setUp = {}) {
+        context.provide<SnackBarHost>(messages);
+        transmitter = emulator->plugSet(model, region);
+        if (setUp) setUp(*transmitter);
+        start();
+        run(4000ms);
+        ScreenScaling::instance().configure(QSizeF(view));
+        window.resize(view);
+        navigator = new Navigator(&window);
+        navigator->setTransitionsEnabled(false);
+        navigator->resize(view);
+        navigator->setRouteGenerator([](const RouteSettings& settings) {
+            return Route{settings, new QLabel(settings.name.value_or(QString())), RouteTransition::none};
+        });
+        auto* home = new QWidget;
+        auto* column = new QVBoxLayout(home);
+        page = new SettingScreen;
+        column->addWidget(page);
+        column->addStretch(1);
+        navigator->push(Route{{QStringLiteral("/home"), {}}, home, RouteTransition::none});
+        window.show();
+        settle();
+    }
+    ~SettingScreenBench() { AppLocalizations::setActiveLocale(QLocale(QLocale::English)); }
+
+    // Lets time pass and the layout follow (row animations end within it).
+    void settle(std::chrono::milliseconds duration = 600ms) {
+        run(duration);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    [[nodiscard]] QString top() const { return navigator->top()->settings.name.value_or(QString()); }
+    void click(QWidget* widget) {
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    [[nodiscard]] ExpandableSettingRow* expandable(Row row) const {
+        return qobject_cast<ExpandableSettingRow*>(page->row(row));
+    }
+    void expand(Row row) {
+        ExpandableSettingRow* found = expandable(row);
+        ASSERT_NE(found, nullptr);
+        ASSERT_FALSE(found->isExpanded());
+        click(found->header());
+        settle();
+    }
+    // Drags the slider as the user does: pressed on its thumb, moved through `values`, let go on the last.
+    void drag(MySlider* slider, std::initializer_list<double> values) {
+        ASSERT_NE(slider, nullptr);
+        ASSERT_GT(slider->width(), 0);
+        const auto at = [slider](double value) {
+            // Just past the value, so the position maps back to it and not a hair below.
+            const double x = value <= slider->minimum() ? -2.0 : slider->positionOf(value) + 1e-4;
+            return QPointF(x, slider->height() / 2.0);
+        };
+        const auto send = [slider](QEvent::Type type, QPointF point, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, point, slider->mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(slider, &event);
+        };
+        send(QEvent::MouseButtonPress, at(slider->value()), Qt::LeftButton);
+        for (double value : values) send(QEvent::MouseMove, at(value), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at(*(values.end() - 1)), Qt::NoButton);
+    }
+    // The first payload byte of every request of that command, in order.
+    [[nodiscard]] std::vector<int> sent(EnmCommand command) const {
+        std::vector<int> values;
+        for (const auto& request : transmitter->requests())
+            if (request.command == commandId(command) && !request.payload.isEmpty())
+                values.push_back(static_cast<std::uint8_t>(request.payload[0]));
+        return values;
+    }
+    [[nodiscard]] int energyNotices() const {
+        int count = 0;
+        for (const auto& bar : messages->shown)
+            if (bar.content.text.startsWith(QStringLiteral("Note: Energy consumption"))) ++count;
+        return count;
+    }
+    [[nodiscard]] std::set<Row> rowsShown() const {
+        std::set<Row> rows;
+        for (int i = 0; i < SettingScreen::kRowCount; ++i)
+            if (page->row(static_cast<Row>(i)) != nullptr) rows.insert(static_cast<Row>(i));
+        return rows;
+    }
+};
+
+// A collaboration edition whose neck speaker firmware offers the lamp adjustment.
+void recentNeckspeaker(EmulatedDevice& transmitter) {
+    transmitter.receiverVersionText = QByteArrayLiteral("520220" "33000001");
+}
+
+}  // namespace
+
+TEST(SettingScreen, EachSetShowsTheRowsAndHelpEntriesItOffers) {
+    struct Case {
+        const char* name;
+        Model model;
+        Region region;
+        std::set<Row> rows;
+        bool selfDiagnostic;
+        bool audioOutputCheck;
+    };
+    const Case cases[] = {
+        {"first model", Model::xvq20, Region::common, {Row::autoOff, Row::lighting}, false, false},
+        {"second generation",
+         Model::xvq50,
+         Region::common,
+         {Row::timedAutoOff, Row::lighting, Row::selectorIndication, Row::notificationVolume, Row::audioDelay,
+          Row::btAutoConnect, Row::chatSelector, Row::hdmiControl},
+         true,
+         true},
+        {"collaboration edition, recent neck speaker",
+         Model::xvq20s,
+         Region::cindral,
+         {Row::autoOff, Row::lighting, Row::startupSound, Row::notificationVolume, Row::lampAdjustment},
+         false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingScreenBench bench(c.model, c.region, kPhone, recentNeckspeaker);
+        ASSERT_TRUE(bench.page->systemSection()->isShown());
+        EXPECT_EQ(bench.rowsShown(), c.rows);
+        EXPECT_EQ(bench.page->entry(Entry::selfDiagnostic)->isVisible(), c.selfDiagnostic);
+        EXPECT_EQ(bench.page->entry(Entry::audioOutputCheck)->isVisible(), c.audioOutputCheck);
+        EXPECT_TRUE(bench.page->entry(Entry::productInfo)->isVisible());
+
+        // Without the neck speaker the set's own settings, product information and both checks go.
+        bench.transmitter->connectNeckspeakers(0x00);
+        bench.settle();
+        EXPECT_FALSE(bench.page->systemSection()->isShown());
+        EXPECT_FALSE(bench.page->entry(Entry::productInfo)->isVisible());
+        EXPECT_FALSE(bench.page->entry(Entry::selfDiagnostic)->isVisible());
+        EXPECT_FALSE(bench.page->entry(Entry::audioOutputCheck)->isVisible());
+        EXPECT_TRUE(bench.page->entry(Entry::helpWebsite)->isVisible());
+    }
+}
+
+TEST(SettingScreen, TheNotificationVolumeWaitsForTheTransmitterFirmware) {
+    SettingScreenBench bench(Model::xvq50, Region::common, kPhone, [](EmulatedDevice& tx) {
+        tx.settings.transmitterVersionText = QByteArrayLiteral("560100200");
+    });
+    EXPECT_EQ(bench.page->row(Row::notificationVolume), nullptr);
+    EXPECT_NE(bench.page->row(Row::selectorIndication), nullptr);
+}
+
+TEST(SettingScreen, TheSummariesFollowTheSet) {
+    SettingScreenBench bench;
+    bench.vm.updateHdmiAudioDelay(75);
+    bench.vm.updateTvAudioDelay(150);
+    bench.vm.updateUsbAudioDelay(0);
+    bench.vm.updateChatInputSelector(ChatSelector::none);
+    bench.vm.updateAutoOffDuration(2.4);
+    bench.settle();
+    EXPECT_EQ(bench.expandable(Row::audioDelay)->summaryLabel()->text(), "USB 0 ms : HDMI 80 ms : TV 150 ms");
+    EXPECT_EQ(bench.expandable(Row::timedAutoOff)->summaryLabel()->text(), "OFF");
+    // No choice is marked and the summary is empty while the set has no preferred chat input.
+    bench.expand(Row::chatSelector);
+    EXPECT_EQ(bench.expandable(Row::chatSelector)->summaryLabel()->text(), "");
+    for (QWidget* choice : bench.page->chatChoices())
+        EXPECT_FALSE(choice->findChild<QLabel*>(QStringLiteral("radio"))->property("chosen").toBool());
+    bench.click(bench.page->chatChoices().at(1));
+    bench.settle();
+    EXPECT_EQ(bench.sent(EnmCommand::setChatSelectorRequest).back(), 1);
+    EXPECT_EQ(bench.expandable(Row::chatSelector)->summaryLabel()->text(), "Bluetooth");
+    EXPECT_TRUE(bench.expandable(Row::chatSelector)->isExpanded()) << "the row stays open after a choice";
+    EXPECT_TRUE(bench.page->chatChoices().at(1)->findChild<QLabel*>(QStringLiteral("radio"))->property("chosen").toBool());
+}
+
+TEST(SettingScreen, EachControlReachesTheSet) {
+    SettingScreenBench bench;
+    // A switch goes to the set at once, no time passing.
+    const auto lightingBefore = bench.sent(EnmCommand::setLightingRequest).size();
+    const bool lighting = bench.vm.state().lighting();
+    bench.click(bench.page->switchRow(Row::lighting));
+    ASSERT_EQ(bench.sent(EnmCommand::setLightingRequest).size(), lightingBefore + 1);
+    EXPECT_EQ(bench.sent(EnmCommand::setLightingRequest).back(), lighting ? 0 : 1);
+    bench.settle();
+    EXPECT_EQ(bench.page->switchRow(Row::lighting)->switchControl()->value(), !lighting);
+
+    const struct {
+        Row row;
+        EnmCommand command;
+    } switches[] = {{Row::selectorIndication, EnmCommand::setPowerOnSpeakSelNameRequest},
+                    {Row::btAutoConnect, EnmCommand::setBtAutoConnectRequest},
+                    {Row::hdmiControl, EnmCommand::setHdmiControlRequest}};
+    for (const auto& s : switches) {
+        SCOPED_TRACE(static_cast<int>(s.row));
+        const auto before = bench.sent(s.command).size();
+        const bool on = bench.page->switchRow(s.row)->switchControl()->value();
+        bench.click(bench.page->switchRow(s.row));
+        ASSERT_EQ(bench.sent(s.command).size(), before + 1);
+        EXPECT_EQ(bench.sent(s.command).back(), on ? 0 : 1);
+    }
+
+    // The timed auto-off sends what the drag passes and, at its end, the value rounded to 5 minutes.
+    bench.vm.updateAutoOffDuration(5, true);
+    bench.settle();
+    bench.expand(Row::timedAutoOff);
+    bench.drag(bench.page->sliders(Row::timedAutoOff).at(0), {6.2, 7.3});
+    bench.settle();
+    ASSERT_FALSE(bench.sent(EnmCommand::setAutoPowerOffRequest).empty());
+    EXPECT_EQ(bench.sent(EnmCommand::setAutoPowerOffRequest).back(), 5);
+    EXPECT_EQ(bench.vm.state().autoOffDuration(), 5);
+    EXPECT_EQ(bench.page->valueLabel(Row::timedAutoOff)->text(), "ON(5 min)");
+
+    // A delay of 75 ms goes to the set as 80.
+    bench.expand(Row::audioDelay);
+    bench.drag(bench.page->sliders(Row::audioDelay).at(0), {4, 40, 75});
+    bench.settle();
+    ASSERT_FALSE(bench.sent(EnmCommand::setAudioDelayRequest).empty());
+    EXPECT_EQ(bench.sent(EnmCommand::setAudioDelayRequest).back(), 80);
+    EXPECT_EQ(bench.vm.state().usbAudioDelay(), 80);
+    EXPECT_EQ(bench.page->valueLabel(Row::audioDelay, 0)->text(), "80 ms");
+
+    // The notification volume goes as a whole level.
+    bench.expand(Row::notificationVolume);
+    MySlider* level = bench.page->sliders(Row::notificationVolume).at(0);
+    const double target = level->value() >= 3 ? level->value() - 1 : level->value() + 1;
+    bench.drag(level, {(level->value() + target) / 2 + 0.1, target + 0.2});
+    bench.settle();
+    ASSERT_FALSE(bench.sent(EnmCommand::setOPSoundLevelRequest).empty());
+    EXPECT_EQ(bench.sent(EnmCommand::setOPSoundLevelRequest).back(), std::lround(target));
+    EXPECT_EQ(bench.page->valueLabel(Row::notificationVolume)->text(), QString::number(std::lround(target)));
+}
+
+TEST(SettingScreen, TheLeftLampSliderDrivesTheRightSideLamp) {
+    SettingScreenBench bench(Model::xvq20s, Region::cindral, kPhone, recentNeckspeaker);
+    bench.expand(Row::lampAdjustment);
+    const auto sliders = bench.page->sliders(Row::lampAdjustment);
+    ASSERT_EQ(sliders.size(), 2u);
+    ASSERT_LT(sliders[0]->x(), sliders[1]->x());
+    const qint64 ledIndex = bench.vm.state().ledIndex();
+    const double left = bench.vm.state().primaryColorSettings().at(ledIndex).at(0);
+    bench.drag(sliders[0], {sliders[0]->value() + 0.4, sliders[0]->value() + 1});
+    bench.settle();
+    const auto& levels = bench.vm.state().primaryColorSettings().at(ledIndex);
+    EXPECT_EQ(levels.at(0), left) << "the left-side lamp keeps its level";
+    EXPECT_EQ(levels.at(1), sliders[0]->value());
+    EXPECT_GT(bench.transmitter->requestCount(EnmCommand::setPrimaryColorRequest), 0);
+}
+
+TEST(SettingScreen, TheEnergyNoticeShowsOnceWhenAutoOffTurnsOff) {
+    SettingScreenBench bench(Model::xvq20);
+    if (!bench.vm.state().autoOff()) bench.click(bench.page->switchRow(Row::autoOff));
+    bench.settle();
+    ASSERT_TRUE(bench.vm.state().autoOff());
+    EXPECT_EQ(bench.energyNotices(), 0);
+    bench.click(bench.page->switchRow(Row::autoOff));
+    bench.settle();
+    EXPECT_EQ(bench.energyNotices(), 1);
+    EXPECT_EQ(bench.messages->shown.back().duration, 5s);
+    EXPECT_STREQ(bench.messages->calls.at(bench.messages->calls.size() - 2), "hide");
+
+    // Choosing another set whose automatic power-off is off is no change of this set.
+    bench.click(bench.page->switchRow(Row::autoOff));
+    bench.settle();
+    tavrionListManager().registerModel(
+        TavrionModel({.uuid = QStringLiteral("OTHER"), .name = QStringLiteral("Other"), .model = Model::xvq20, .autoOff = false}),
+        true);
+    bench.vm.selectTavrion(QStringLiteral("OTHER"));
+    bench.settle();
+    EXPECT_EQ(bench.vm.state().uuid(), "OTHER");
+    EXPECT_EQ(bench.energyNotices(), 1);
+}
+
+TEST(SettingScreen, TheTimedAutoOffReachingZeroWarnsOnce) {
+    SettingScreenBench bench;
+    bench.vm.updateAutoOffDuration(5, true);
+    bench.settle();
+    bench.expand(Row::timedAutoOff);
+    bench.drag(bench.page->sliders(Row::timedAutoOff).at(0), {3, 1, 0});
+    bench.settle();
+    EXPECT_FALSE(bench.vm.state().autoOff());
+    EXPECT_EQ(bench.sent(EnmCommand::setAutoPowerOffRequest).back(), 0);
+    EXPECT_EQ(bench.energyNotices(), 1);
+    EXPECT_EQ(bench.expandable(Row::timedAutoOff)->summaryLabel()->text(), "OFF");
+}
+
+TEST(SettingScreen, ALampSetChangeAsksForTheColoursOnlyWhileTheRowIsOpen) {
+    SettingScreenBench bench(Model::xvq20s, Region::cindral, kPhone, recentNeckspeaker);
+    const auto requests = [&bench] { return bench.transmitter->requestCount(EnmCommand::getPrimaryColorRequest); };
+    const int atStart = requests();
+    bench.vm.updateLedIndex(1);
+    bench.settle(2s);
+    EXPECT_EQ(requests(), atStart) << "collapsed: no request";
+
+    bench.expand(Row::lampAdjustment);
+    EXPECT_EQ(requests(), atStart + 1) << "opening the row asks at once";
+    bench.vm.updateLedIndex(2);
+    bench.run(500ms);
+    bench.vm.updateLedIndex(3);
+    bench.run(999ms);
+    EXPECT_EQ(requests(), atStart + 1);
+    bench.run(2ms);
+    EXPECT_EQ(requests(), atStart + 2) << "one request, 1 s after the second change";
+    bench.run(3s);
+    EXPECT_EQ(requests(), atStart + 2);
+
+    // A page that goes away takes its pending request with it.
+    bench.vm.updateLedIndex(0);
+    delete bench.page;
+    bench.run(2s);
+    EXPECT_EQ(requests(), atStart + 2);
+}
+
+TEST(SettingScreen, OpenRowsStayOpenWhenThePageIsBuiltAgain) {
+    SettingScreenBench bench;
+    bench.expand(Row::audioDelay);
+    bench.expand(Row::timedAutoOff);
+    bench.expand(Row::chatSelector);
+    QWidget* before = bench.page->row(Row::audioDelay);
+    ASSERT_TRUE(AppLocalizations::setActiveLocale(QLocale(QLocale::Japanese)));
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(bench.page, &change);
+    bench.settle();
+    ASSERT_NE(bench.page->row(Row::audioDelay), before);
+    EXPECT_TRUE(bench.expandable(Row::audioDelay)->isExpanded());
+    EXPECT_TRUE(bench.expandable(Row::timedAutoOff)->isExpanded());
+    EXPECT_FALSE(bench.expandable(Row::notificationVolume)->isExpanded());
+    EXPECT_FALSE(bench.expandable(Row::chatSelector)->isExpanded()) << "this row keeps no flag";
+    EXPECT_EQ(bench.expandable(Row::audioDelay)->title()->findChild<QLabel*>()->text(), "音声ディレイ");
+}
+
+TEST(SettingScreen, DesktopEntriesChooseTheSidePageAndSettingsResetIt) {
+    SettingScreenBench bench(Model::xvq50, Region::common, kDesktop);
+    ASSERT_FALSE(isPhoneLayoutActive());
+    const Entry panelEntries[] = {Entry::useAnotherDevice, Entry::helpWebsite, Entry::productInfo, Entry::aboutApp};
+    const auto highlighted = [&] {
+        std::vector<Entry> on;
+        for (Entry e : panelEntries)
+            if (bench.page->entry(e)->isSelected()) on.push_back(e);
+        return on;
+    };
+    bench.click(bench.page->entry(Entry::productInfo));
+    EXPECT_EQ(settingSubDisplayProvider().state(), SettingSubDisplay::productInfo);
+    EXPECT_EQ(highlighted(), std::vector<Entry>{Entry::productInfo});
+    EXPECT_EQ(bench.top(), "/home") << "the desktop opens no route for it";
+
+    bench.click(bench.page->switchRow(Row::lighting));
+    EXPECT_EQ(settingSubDisplayProvider().state(), SettingSubDisplay::init);
+    EXPECT_TRUE(highlighted().empty());
+
+    // Opening and closing a row resets it; a slider or a choice does not.
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        SettingSubDisplay after;
+    } actions[] = {
+        {"open a row", [&] { bench.click(bench.expandable(Row::notificationVolume)->header()); }, SettingSubDisplay::init},
+        {"move a slider", [&] { bench.settle(); bench.drag(bench.page->sliders(Row::notificationVolume).at(0), {bench.page->sliders(Row::notificationVolume).at(0)->value() + 0.5}); }, SettingSubDisplay::aboutApp},
+        {"close the row", [&] { bench.click(bench.expandable(Row::notificationVolume)->header()); }, SettingSubDisplay::init},
+        {"open the chat row", [&] { bench.click(bench.expandable(Row::chatSelector)->header()); }, SettingSubDisplay::init},
+        {"choose a chat input", [&] { bench.settle(); bench.click(bench.page->chatChoices().at(0)); }, SettingSubDisplay::aboutApp},
+        {"use another device", [&] { bench.click(bench.page->entry(Entry::useAnotherDevice)); }, SettingSubDisplay::selectDevice},
+        {"help website", [&] { bench.click(bench.page->entry(Entry::helpWebsite)); }, SettingSubDisplay::helpWebsite},
+        {"about", [&] { bench.click(bench.page->entry(Entry::aboutApp)); }, SettingSubDisplay::aboutApp},
+    };
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.name);
+        settingSubDisplayProvider().setState(SettingSubDisplay::aboutApp);
+        action.act();
+        EXPECT_EQ(settingSubDisplayProvider().state(), action.after);
+    }
+}
+
+TEST(SettingScreen, EntriesThatOpenRoutes) {
+    struct Case {
+        Entry entry;
+        const char* route;
+        // Pushing a flow puts the desktop side page back to its prompt; a page of the side panel leaves it.
+        bool resets;
+    };
+    const Case cases[] = {
+        {Entry::registerDevice, "/home/add_device/top", true},
+        {Entry::pairing, "/home/pairing_guidance/top", true},
+        {Entry::selfDiagnostic, "/home/self_diagnostic/intro", true},
+        {Entry::audioOutputCheck, "/home/usb_game_speaker_check/top", true},
+        {Entry::useAnotherDevice, "/home/select_device", false},
+        {Entry::helpWebsite, "/home/help_website", false},
+        {Entry::productInfo, "/home/product_info", false},
+        {Entry::aboutApp, "/home/about_app", false},
+    };
+    SettingScreenBench bench;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        settingSubDisplayProvider().setState(SettingSubDisplay::aboutApp);
+        bench.click(bench.page->entry(c.entry));
+        EXPECT_EQ(bench.top(), c.route);
+        EXPECT_EQ(settingSubDisplayProvider().state(), c.resets ? SettingSubDisplay::init : SettingSubDisplay::aboutApp);
+        EXPECT_FALSE(bench.page->entry(c.entry)->isSelected()) << "the phone layout highlights nothing";
+        bench.navigator->pop();
+    }
+}
+
+TEST(SettingScreen, TheSystemSectionComesBackWithTheNeckSpeaker) {
+    SettingScreenBench bench;
+    const int full = bench.page->systemSection()->height();
+    ASSERT_GT(full, 100);
+    bench.transmitter->connectNeckspeakers(0x00);
+    bench.settle();
+    EXPECT_EQ(bench.page->systemSection()->height(), 0);
+    bench.transmitter->connectNeckspeakers(0x01);
+    bench.settle(2s);
+    for (int round = 0; round < 8; ++round) QApplication::processEvents();
+    EXPECT_TRUE(bench.page->systemSection()->isShown());
+    EXPECT_EQ(bench.page->systemSection()->height(), full);
+    EXPECT_TRUE(bench.page->row(Row::lighting)->isVisible());
+}
+
+TEST(SettingScreen, AnotherSetsRowsTakeTheirRoom) {
+    SettingScreenBench bench;
+    bench.transmitter->setPresent(false);
+    bench.settle(3s);
+    auto cindral = bench.emulator->plugSet(Model::xvq20s, Region::cindral, QStringLiteral("HSCN"));
+    recentNeckspeaker(*cindral);
+    bench.settle(6s);
+    for (const TavrionModel& record : tavrionListManager().list())
+        if (record.region() == Region::cindral) bench.vm.selectTavrion(record.uuid());
+    bench.settle(1s);
+    for (int round = 0; round < 8; ++round) QApplication::processEvents();
+    ASSERT_NE(bench.page->row(Row::lampAdjustment), nullptr);
+    EXPECT_TRUE(bench.page->systemSection()->isShown());
+    EXPECT_GT(bench.page->systemSection()->height(), 100);
+    EXPECT_EQ(bench.page->systemSection()->height(), bench.page->systemSection()->sizeHint().height());
+    EXPECT_TRUE(bench.page->row(Row::lampAdjustment)->isVisible());
+}
+
+TEST(SettingsScreenBase, ThePhoneHeaderShowsTheBatteryWhileConnectedAndKeepsItsPlace) {
+    SettingScreenBench bench;
+    std::unique_ptr<QWidget> phone(SettingsScreenBase::buildPhoneSettingsScreen());
+    phone->resize(kPhone);
+    phone->show();
+    bench.settle();
+    auto* battery = phone->findChild<QLabel*>(QStringLiteral("battery"));
+    auto* dropdown = phone->findChild<DeviceSelectDropdownButtonMenu*>();
+    ASSERT_NE(battery, nullptr);
+    ASSERT_NE(dropdown, nullptr);
+    EXPECT_TRUE(battery->isVisible());
+    EXPECT_TRUE(dropdown->isVisible());
+    const int settingsTop = phone->findChild<SettingScreen*>()->mapTo(phone.get(), QPoint(0, 0)).y();
+    bench.transmitter->connectNeckspeakers(0x00);
+    bench.settle();
+    EXPECT_FALSE(battery->isVisible());
+    EXPECT_TRUE(dropdown->isVisible()) << "the set is still known";
+    EXPECT_EQ(phone->findChild<SettingScreen*>()->mapTo(phone.get(), QPoint(0, 0)).y(), settingsTop);
+}
+
+TEST(SettingScreen, TheCheckForTheSilentInputStandsOutInThePrimaryColour) {
+    SettingScreenBench bench;
+    const QColor primary = QColor::fromRgba(myColorPrimaryProvider().state());
+    const auto colourOf = [&bench](Entry entry) {
+        return bench.page->entry(entry)->titleLabel()->palette().color(QPalette::WindowText);
+    };
+    const struct {
+        Selector selector;
+        bool hdmiCheck;
+        bool usbCheck;
+    } cases[] = {{Selector::hdmi, true, false}, {Selector::tv, true, false}, {Selector::usb, false, true},
+                 {Selector::bluetooth, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.selector));
+        bench.vm.updateSelector(c.selector);
+        AudioInputTrackerState silent;
+        silent.devices[bench.vm.state().uuid()][c.selector] = AudioInputState::none;
+        audioInputTrackerProvider().setState(silent);
+        EXPECT_EQ(colourOf(Entry::selfDiagnostic) == primary, c.hdmiCheck);
+        EXPECT_EQ(colourOf(Entry::audioOutputCheck) == primary, c.usbCheck);
+        // Sound on the input: neither stands out.
+        AudioInputTrackerState sounding;
+        sounding.devices[bench.vm.state().uuid()][c.selector] = AudioInputState::present;
+        audioInputTrackerProvider().setState(sounding);
+        EXPECT_NE(colourOf(Entry::selfDiagnostic), primary);
+        EXPECT_NE(colourOf(Entry::audioOutputCheck), primary);
+    }
+}
+
+TEST(SettingScreen, TheAudioOutputCheckIsOfferedOnlyOnAComputer) {
+    SettingScreenBench bench;
+    for (const HostPlatform platform : {HostPlatform::windows, HostPlatform::macos, HostPlatform::gnuLinux,
+                                        HostPlatform::android, HostPlatform::ios}) {
+        SCOPED_TRACE(static_cast<int>(platform));
+        setHostPlatform(platform);
+        SettingScreen page;
+        EXPECT_EQ(!page.entry(Entry::audioOutputCheck)->isHidden(), isDesktopPlatform(platform));
+        EXPECT_FALSE(page.entry(Entry::selfDiagnostic)->isHidden());
+    }
+}
