@@ -122,6 +122,7 @@ TEST(SelfDiagnosticInitialResultScreen, ALineOpensItsFailurePageAndTheLastTheSuc
     auto* detail = app.page<SelfDiagnosticDetailScreen>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->id(), SelfDiagnosticId::hdmiTopology);
+    EXPECT_EQ(detail->shownId(), SelfDiagnosticId::hdmiTopology);
     EXPECT_EQ(app.route(), QString()) << "an unnamed page";
     EXPECT_EQ(app.navigator().depth(), depth + 1);
 
@@ -132,4 +133,5 @@ TEST(SelfDiagnosticInitialResultScreen, ALineOpensItsFailurePageAndTheLastTheSuc
     detail = app.page<SelfDiagnosticDetailScreen>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->id(), SelfDiagnosticId::success);
+    EXPECT_TRUE(detail->showsSuccess());
 }

@@ -7,6 +7,7 @@
 #include "view/consent/privacy_policy_screen.h"
 #include "view/consent/splash.h"
 #include "view/diagnosis/self_diagnostic_confirm_settings_screen.h"
+#include "view/diagnosis/self_diagnostic_detail_screen.h"
 #include "view/diagnosis/self_diagnostic_hdmi_control_screen.h"
 #include "view/diagnosis/self_diagnostic_hdmi_setup_screen.h"
 #include "view/diagnosis/self_diagnostic_initial_result_screen.h"
@@ -104,7 +105,7 @@ const std::vector<AppRoute>& appRoutes() {
         {"/home/self_diagnostic/hdmi_setup", "SelfDiagnosticHdmiSetupScreen", {}, pageOf<SelfDiagnosticHdmiSetupScreen>},
         {"/home/self_diagnostic/initial_result", "SelfDiagnosticInitialResultScreen", {},
          pageOf<SelfDiagnosticInitialResultScreen>},
-        {"/home/self_diagnostic/detail", "SelfDiagnosticDetailScreen", {}},
+        {"/home/self_diagnostic/detail", "SelfDiagnosticDetailScreen", {}, pageOf<SelfDiagnosticDetailScreen>},
         {"/home/self_diagnostic/hdmi_control", "SelfDiagnosticHdmiControlScreen", {}, pageOf<SelfDiagnosticHdmiControlScreen>},
         {"/home/self_diagnostic/confirm_settings", "SelfDiagnosticConfirmSettingsScreen", {}, pageOf<SelfDiagnosticConfirmSettingsScreen>},
         {"/home/self_diagnostic/output_check", "SelfDiagnosticOutputCheckScreen", {}, pageOf<SelfDiagnosticOutputCheckScreen>},

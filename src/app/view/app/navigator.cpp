@@ -93,6 +93,13 @@ void Navigator::pushReplacement(Route route) {
     emit routesChanged();
 }
 
+const Route* Navigator::routeOf(const QWidget* widget) const {
+    for (const Route& route : routes_) {
+        if (route.page && (route.page == widget || route.page->isAncestorOf(widget))) return &route;
+    }
+    return nullptr;
+}
+
 void Navigator::popUntil(const std::function<bool(const Route&)>& keep) {
     while (canPop() && !keep(routes_.back())) pop();
 }

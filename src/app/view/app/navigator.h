@@ -80,6 +80,8 @@ public:
         return routes_.empty() ? nullptr : routes_.back().page.data();
     }
     [[nodiscard]] const std::vector<Route>& routes() const { return routes_; }
+    // The route whose page is `widget` or holds it; none when it lies on no page of this navigator.
+    [[nodiscard]] const Route* routeOf(const QWidget* widget) const;
 
 signals:
     void routesChanged();

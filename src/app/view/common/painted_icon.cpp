@@ -124,6 +124,15 @@ void drawShape(QPainter& p, PaintedIconShape shape, const QColor& color) {
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
             p.drawRoundedRect(QRectF(15, 8, 7, 12), 1.5, 1.5);
             break;
+        case PaintedIconShape::checkCircle:
+            p.setPen(Qt::NoPen);
+            p.setBrush(color);
+            p.drawEllipse(QPointF(12, 12), 10, 10);
+            p.setCompositionMode(QPainter::CompositionMode_Clear);
+            p.setPen(QPen(Qt::black, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygonF({QPointF(7, 12.5), QPointF(10.5, 16), QPointF(17, 9)}));
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            break;
         case PaintedIconShape::equalizer:
             p.setPen(QPen(color, 3, Qt::SolidLine, Qt::FlatCap));
             p.drawLine(QPointF(6, 20), QPointF(6, 11));

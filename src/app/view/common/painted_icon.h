@@ -38,6 +38,7 @@ enum class PaintedIconShape {
     tune,             // three sliders, each with its knob at another place
     download,         // an arrow down onto a tray
     question,         // a question mark: a result nobody knows
+    checkCircle,      // a filled disc with a tick cut out of it: all is well
 };
 
 // The icon in a square of `size` logical pixels.

@@ -1,8 +1,492 @@
 #include "view/diagnosis/self_diagnostic_detail_screen.h"
 
+#include "app_context.h"
+#include "core/bilingual_text.h"
+#include "core/logger.h"
+#include "platform/url_launcher.h"
+#include "services/global_state_manager.h"
+#include "services/model_resources.h"
+#include "view/app/navigator.h"
+#include "view/common/animated_visibility.h"
+#include "view/common/hdmi_diagram_toggle.h"
+#include "view/common/my_elevated_button_styles.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/painted_icon.h"
+#include "view/common/screen_scaling.h"
+#include "view/common/ui_scheduler.h"
+#include "view/diagnosis/fail_id_controller_dialog.h"
+#include "view/diagnosis/remedies_checklist.h"
+#include "view/diagnosis/self_diagnostic_illustration.h"
+#include "view/diagnosis/self_diagnostic_progress.h"
+#include "view/dialogs/dialog_backdrop.h"
+#include "view/frames/guidance_base_screen.h"
+#include "view/frames/self_diagnostic_connectivity_guard_screen.h"
+#include "view_model/color_roles.h"
+#include "view_model/diagnosis/self_diagnostic_fail_list.h"
+#include "view_model/diagnosis/self_diagnostic_module.h"
+#include "view_model/firmware/firmware_update_service.h"
+#include "view_model/zeb_control_view_model.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const BilingualText kCommonCauses{"Common Causes", "よくある原因"};
+const BilingualText kHide{"Hide", "隠す"};
+const BilingualText kShow{"Show", "表示する"};
+const BilingualText kSkip{"→ Skip this diagnostic", "→この診断をスキップする"};
+const BilingualText kOpenManual{"[Open Operating Instructions]", "[取扱説明書を開く]"};
+const BilingualText kShowDiagram{"[Show HDMI connection diagram]", "[HDMI接続図を表示する]"};
+const BilingualText kHideDiagram{"[Hide HDMI connection diagram]", "[HDMI接続図を隠す]"};
+const BilingualText kTryTheFollowing{"Try the following", "以下をお試しください"};
+const BilingualText kNext{"Next", "次へ"};
+const BilingualText kRunAgain{"Run diagnostic again", "再度診断する"};
+const BilingualText kFinish{"Finish", "終了する"};
+const BilingualText kUpdateFirmware{"Update the firmware of this unit", "本機のファームウェアを更新する"};
+const BilingualText kFirmwareSupportSite{"Firmware Support Site", "ファームウェアサポートサイト"};
+const BilingualText kResultTitle{"HDMI connection diagnostics Result", "HDMI接続診断結果"};
+const BilingualText kResultFinish{"Finish", "終了"};
+const BilingualText kCompleted{
+    "The HDMI connection diagnostics has been completed.\nNo problems were found with the connection or settings.",
+    "HDMI接続診断が完了しました。\n接続・設定に問題は見つかりませんでした。"};
+const BilingualText kCableNote{
+    "If your TV or monitor screen flickers or the audio cuts out, make sure your HDMI cable is an Ultra High Speed "
+    "HDMI cable.",
+    "テレビやモニターの画面がちらついたり、音声が途切れたりする場合は、HDMIケーブルが「ウルトラハイスピードHDMIケー"
+    "ブル」であることを確認してください。"};
+const BilingualText kShowDetailedResults{"[Show detailed results]", "[結果の詳細を表示する]"};
+const QString kFailIdEditor = QStringLiteral("[NG項目 設定]");
+
+const QString kHomeRoute = QStringLiteral("/home");
+const QString kHdmiSetupRoute = QStringLiteral("/home/self_diagnostic/hdmi_setup");
+const QString kRunRoute = QStringLiteral("/home/self_diagnostic/run");
+const QString kInitialResultRoute = QStringLiteral("/home/self_diagnostic/initial_result");
+
+constexpr int kResultsStep = 4;
+constexpr int kDoneStep = 6;
+constexpr QRgb kWarningOrange = 0xFFFF9800;
+
+QColor primaryColour() {
+    return QColor::fromRgba(myColorPrimary());
+}
+
+QLocale activeLocale() {
+    return QLocale(activeLanguageIsJapanese() ? QLocale::Japanese : QLocale::English);
+}
+
+void launch(const QString& address) {
+    AppContext& context = AppContext::current();
+    const QUrl url(address);
+    if (address.isEmpty() || !context.hasService<UrlLauncher>() || !context.service<UrlLauncher>().canLaunch(url) ||
+        !context.service<UrlLauncher>().launch(url)) {
+        logger().error(QStringLiteral("Could not launch ") + address);
+    }
+}
+
+QLabel* paragraph(const QString& text, TextStyle style, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    style.applyTo(*label);
+    return label;
+}
+
+TextStyle regular(TextStyle style) {
+    style.weight = 400;
+    return style;
+}
+
+// A borderless text key in `style`; `colour` overrides the style's colour.
+QPushButton* textButton(const QString& label, const TextStyle& style, QWidget* parent) {
+    auto* button = new QPushButton(label, parent);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(style.font());
+    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 4px 6px;"
+                                         " color: %1; }")
+                              .arg(style.color.name(QColor::HexArgb)));
+    return button;
+}
+
+QWidget* gap(int height) {
+    auto* space = new QWidget;
+    space->setFixedHeight(height);
+    return space;
+}
+
+// A thin line: white under a heading, faint as the divider above the developer tools.
+QWidget* rule(QWidget* parent, QRgb colour = 0xFFFFFFFF) {
+    auto* line = new QWidget(parent);
+    line->setFixedHeight(1);
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setStyleSheet(QStringLiteral("background: %1;").arg(QColor::fromRgba(colour).name(QColor::HexArgb)));
+    return line;
+}
+
+constexpr QRgb kDividerColour = 0x1FFFFFFF;
+
+// A heading with a thin white rule under it, and an optional key at its right end.
+QWidget* sectionHeader(const QString& title, QPushButton* trailing, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(wMaxPx(2));
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(title, box);
+    MyTextStyles::displaySettingAddDevice().applyTo(*label);
+    row->addWidget(label);
+    row->addStretch(1);
+    if (trailing != nullptr) row->addWidget(trailing);
+    column->addLayout(row);
+    column->addWidget(rule(box));
+    return box;
+}
+
+QPushButton* footerButton(const QString& label, bool primary, QWidget* parent) {
+    auto* button = new QPushButton(label, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFixedHeight(wMaxPx(48));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (primary) {
+        MyElevatedButtonStyles::positive(primaryColour()).applyTo(*button);
+        TextStyle label = MyTextStyles::displayMedium();
+        label.color = Qt::black;
+        label.applyTo(*button);
+    } else {
+        MyElevatedButtonStyles::negative().applyTo(*button);
+        MyTextStyles::displayMedium().applyTo(*button);
+    }
+    return button;
+}
+
+bool isAudioCheck(SelfDiagnosticId id) {
+    return id == SelfDiagnosticId::audioInputHDMI || id == SelfDiagnosticId::audioInputTV;
+}
+
+}  // namespace
+
 SelfDiagnosticDetailScreen::SelfDiagnosticDetailScreen(std::optional<SelfDiagnosticId> id, QWidget* parent)
-    : PlaceholderPage(QStringLiteral("/home/self_diagnostic/detail"),
-                      id ? QStringLiteral("SelfDiagnosticDetailScreen(%1)").arg(enumName(*id))
-                         : QStringLiteral("SelfDiagnosticDetailScreen"),
-                      parent),
-      id_(id) {}
+    : QWidget(parent), id_(id) {
+    setObjectName(QStringLiteral("SelfDiagnosticDetailScreen"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _buildItems();
+    refresh();
+    connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { refresh(); });
+}
+
+void SelfDiagnosticDetailScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refresh();
+}
+
+void SelfDiagnosticDetailScreen::_buildItems() {
+    // The texts keep the language in force when the page opened.
+    _items = buildSelfDiagnosticTemplates();
+}
+
+void SelfDiagnosticDetailScreen::refresh() {
+    const SelfDiagnosticId current = selfDiagnosticModule()._currentFailIdOr();
+    const bool success = id_ ? *id_ == SelfDiagnosticId::success : current == SelfDiagnosticId::success;
+    SelfDiagnosticId shown = SelfDiagnosticId::success;
+    if (!success) {
+        shown = _items.first().id;
+        for (const SelfDiagnosticTemplate& item : _items) {
+            if (item.id == id_.value_or(current)) shown = item.id;
+        }
+    }
+    const bool audio = !success && isAudioCheck(shown) &&
+                       zebControlViewModelProvider().state().currentAudioChannel() != AudioChannel::unknown;
+    const bool rebuild = !built_ || success != showsSuccess_ || shown != shownId_;
+    showsSuccess_ = success;
+    shownId_ = shown;
+    audioPresent_ = audio;
+    if (rebuild) build();
+    applyLeftLabel();
+    if (audioPresent_) scheduleAdvance();
+}
+
+void SelfDiagnosticDetailScreen::build() {
+    built_ = true;
+    illustration_ = nullptr;
+    causesToggle_ = nullptr;
+    causes_ = nullptr;
+    skipButtons_.clear();
+    manualLink_ = nullptr;
+    diagramToggle_ = nullptr;
+    checklist_ = nullptr;
+    firmwareUpdateButton_ = nullptr;
+    firmwareLink_ = nullptr;
+    leftButton_ = nullptr;
+    finishButton_ = nullptr;
+    detailedResultsButton_ = nullptr;
+    failIdEditorButton_ = nullptr;
+    // Not deleted here: the rebuild may come from a tap inside the old page.
+    if (guard_) {
+        layout()->removeWidget(guard_);
+        guard_->hide();
+        guard_->deleteLater();
+    }
+
+    SelfDiagnosticConnectivityGuardScreen::Options options;
+    if (showsSuccess_) {
+        options.title = kResultTitle.text();
+        options.body = _buildSuccessScreen();
+        options.buttonLabel = kResultFinish.text();
+        options.onPressed = [this] {
+            if (Navigator* navigator = navigatorOf(this)) navigator->pop();
+        };
+        options.emphasis = true;
+        options.header = new SelfDiagnosticProgress(kDoneStep);
+    } else {
+        const SelfDiagnosticTemplate* item = &_items.first();
+        for (const SelfDiagnosticTemplate& candidate : _items)
+            if (candidate.id == shownId_) item = &candidate;
+        options.title = item->title;
+        options.body = buildFailureBody(*item);
+        options.header = new SelfDiagnosticProgress(kResultsStep);
+    }
+    guard_ = new SelfDiagnosticConnectivityGuardScreen(options, this);
+    if (!showsSuccess_) guard_->setButton(std::nullopt, {});
+    layout()->addWidget(guard_);
+}
+
+QWidget* SelfDiagnosticDetailScreen::buildFailureBody(const SelfDiagnosticTemplate& item) {
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    illustration_ = new SelfDiagnosticIllustration(item, body);
+    column->addWidget(illustration_);
+
+    column->addWidget(gap(wMaxPx(12)));
+    auto* finding = new QHBoxLayout;
+    finding->setSpacing(wMaxPx(8));
+    auto* warning = new QLabel(body);
+    warning->setPixmap(paintedIcon(PaintedIconShape::warningTriangle, wMax(48), QColor::fromRgba(kWarningOrange),
+                                   devicePixelRatioF()));
+    warning->setFixedSize(wMaxPx(48), wMaxPx(48));
+    finding->addWidget(warning, 0, Qt::AlignVCenter);
+    finding->addWidget(paragraph(item.message, MyTextStyles::displayMediumClip(), body), 1);
+    column->addLayout(finding);
+
+    column->addWidget(gap(wMaxPx(24)));
+    causesToggle_ = textButton(QString(), MyTextStyles::displayMedium(), body);
+    causesToggle_->setObjectName(QStringLiteral("causesToggle"));
+    connect(causesToggle_, &QPushButton::clicked, this, [this] { toggleCauses(); });
+    column->addWidget(sectionHeader(kCommonCauses.text(), causesToggle_, body));
+    column->addWidget(gap(wMaxPx(4)));
+    causes_ = new AnimatedVisibility(causesShown_, _buildCausesList(item.causes), body);
+    column->addWidget(causes_);
+    causesToggle_->setText(QLatin1Char('[') + (causesShown_ ? kHide : kShow).text() + QLatin1Char(']'));
+
+    column->addWidget(gap(wMaxPx(24)));
+    manualLink_ = textButton(kOpenManual.text(), MyTextStyles::displayLinkManualUrl(), body);
+    manualLink_->setObjectName(QStringLiteral("manualLink"));
+    manualLink_->setIcon(QIcon(paintedIcon(PaintedIconShape::openInNew, wMax(20), primaryColour(), devicePixelRatioF())));
+    manualLink_->setIconSize(QSize(wMaxPx(20), wMaxPx(20)));
+    manualLink_->setLayoutDirection(Qt::RightToLeft);
+    const TavrionModel& set = zebControlViewModelProvider().state();
+    const QString manual = ModelResources::instructionManualUrl(set.model(), set.region(), activeLocale());
+    connect(manualLink_, &QPushButton::clicked, this, [manual] { launch(manual); });
+    column->addWidget(manualLink_, 0, Qt::AlignHCenter);
+    diagramToggle_ = new HdmiDiagramToggle(kShowDiagram.text(), kHideDiagram.text(), body);
+    column->addWidget(diagramToggle_);
+
+    column->addWidget(gap(wMaxPx(24)));
+    column->addWidget(sectionHeader(kTryTheFollowing.text(), nullptr, body));
+    column->addWidget(gap(wMaxPx(4)));
+    checklist_ = new RemediesChecklist(item.remedies, item.id, body);
+    column->addWidget(checklist_);
+
+    if (item.id == SelfDiagnosticId::recommendFirmwareUpdate) {
+        column->addWidget(gap(wMaxPx(16)));
+        column->addWidget(_buildFirmwareUpdateSection());
+        column->addWidget(gap(wMaxPx(32)));
+    }
+    column->addWidget(gap(wMaxPx(48)));
+    column->addWidget(_buildFooterButtons(item));
+    column->addWidget(_buildInitialResultButton());
+    return body;
+}
+
+QWidget* SelfDiagnosticDetailScreen::_buildCausesList(const QList<CauseEntry>& causes) {
+    auto* list = new QWidget;
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(wMaxPx(8), 0, 0, 0);
+    column->setSpacing(wMaxPx(4));
+    for (const CauseEntry& cause : causes) {
+        column->addWidget(paragraph(QStringLiteral("• ") + cause.text, regular(MyTextStyles::displayMediumClip()), list));
+        if (!cause.skippable) continue;
+        auto* skip = textButton(kSkip.text(), MyTextStyles::displaySelfDiagnosticGoNext(), list);
+        skip->setObjectName(QStringLiteral("skip"));
+        connect(skip, &QPushButton::clicked, this, [this] { _skipCurrentDiagnosticAndAdvance(); });
+        column->addWidget(skip, 0, Qt::AlignLeft);
+        skipButtons_ << skip;
+    }
+    return list;
+}
+
+QWidget* SelfDiagnosticDetailScreen::_buildFooterButtons(const SelfDiagnosticTemplate& item) {
+    auto* footer = new QWidget;
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(wMaxPx(12));
+    const bool firmware = item.id == SelfDiagnosticId::recommendFirmwareUpdate;
+    leftButton_ = footerButton(QString(), !firmware, footer);
+    leftButton_->setObjectName(QStringLiteral("leftButton"));
+    const bool rerunNeedsSetup = item.rerunNeedsSetup;
+    connect(leftButton_, &QPushButton::clicked, this, [this, rerunNeedsSetup] { onLeftPressed(rerunNeedsSetup); });
+    finishButton_ = footerButton(kFinish.text(), false, footer);
+    finishButton_->setObjectName(QStringLiteral("finishButton"));
+    connect(finishButton_, &QPushButton::clicked, this, [this] { finishWizard(); });
+    row->addWidget(leftButton_, 1);
+    row->addWidget(finishButton_, 1);
+    return footer;
+}
+
+QWidget* SelfDiagnosticDetailScreen::_buildFirmwareUpdateSection() {
+    auto* section = new QWidget;
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    const TavrionModel set = zebControlViewModelProvider().state();
+    if (set.isNewFirmwareAvailable()) {
+        firmwareUpdateButton_ = footerButton(kUpdateFirmware.text(), true, section);
+        firmwareUpdateButton_->setObjectName(QStringLiteral("firmwareUpdateButton"));
+        firmwareUpdateButton_->setFixedSize(wMaxPx(300), wMaxPx(48));
+        connect(firmwareUpdateButton_, &QPushButton::clicked, this, [this] {
+            const TavrionModel selected = zebControlViewModelProvider().state();
+            if (Navigator* navigator = navigatorOf(this)) navigator->popUntilNamed(kHomeRoute);
+            firmwareUpdateServiceProvider().openDownloadPage(selected);
+        });
+        column->addWidget(firmwareUpdateButton_, 0, Qt::AlignHCenter);
+        return section;
+    }
+    column->addWidget(paragraph(kFirmwareSupportSite.text(), MyTextStyles::displayMedium(), section), 0,
+                      Qt::AlignHCenter);
+    column->addSpacing(6);
+    const QString address = ModelResources::firmwareDownloadUrl(set.model(), activeLocale());
+    firmwareLink_ = textButton(address, MyTextStyles::displayUrl(), section);
+    firmwareLink_->setObjectName(QStringLiteral("firmwareLink"));
+    connect(firmwareLink_, &QPushButton::clicked, this, [address] { launch(address); });
+    column->addWidget(firmwareLink_, 0, Qt::AlignHCenter);
+    return section;
+}
+
+QWidget* SelfDiagnosticDetailScreen::_buildInitialResultButton() {
+    if (id_ || !globalState().diagnosticDebugDisplay) return gap(wMaxPx(48));
+    auto* tools = new QWidget;
+    auto* column = new QVBoxLayout(tools);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    addDetailedResultsButton(column, tools);
+    column->addWidget(gap(wMaxPx(8)));
+    failIdEditorButton_ = textButton(kFailIdEditor, MyTextStyles::displaySubtitle(), tools);
+    connect(failIdEditorButton_, &QPushButton::clicked, this, [this] { showFailIdControllerDialog(this); });
+    column->addWidget(failIdEditorButton_, 0, Qt::AlignHCenter);
+    return tools;
+}
+
+QWidget* SelfDiagnosticDetailScreen::_buildSuccessScreen() {
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(gap(wMaxPx(48)));
+    auto* icon = new QLabel(body);
+    icon->setPixmap(paintedIcon(PaintedIconShape::checkCircle, wMax(100), primaryColour(), devicePixelRatioF()));
+    icon->setFixedSize(wMaxPx(100), wMaxPx(100));
+    column->addWidget(icon, 0, Qt::AlignHCenter);
+    column->addWidget(gap(wMaxPx(24)));
+    auto* completed = paragraph(kCompleted.text(), MyTextStyles::displaySettingAddDevice(), body);
+    completed->setAlignment(Qt::AlignHCenter);
+    column->addWidget(completed);
+    column->addWidget(gap(wMaxPx(48)));
+    auto* note = paragraph(kCableNote.text(), regular(MyTextStyles::displayMediumClip()), body);
+    note->setAlignment(Qt::AlignHCenter);
+    column->addWidget(note);
+    // The success page opened from the detailed results is itself a result line: no tools there.
+    if (!id_ && globalState().diagnosticDebugDisplay) addDetailedResultsButton(column, body);
+    return body;
+}
+
+void SelfDiagnosticDetailScreen::addDetailedResultsButton(QVBoxLayout* column, QWidget* parent) {
+    column->addWidget(gap(wMaxPx(48)));
+    column->addWidget(rule(parent, kDividerColour));
+    column->addWidget(gap(wMaxPx(16)));
+    detailedResultsButton_ = textButton(kShowDetailedResults.text(), MyTextStyles::displaySubtitle(), parent);
+    connect(detailedResultsButton_, &QPushButton::clicked, this, [this] { openDetailedResults(); });
+    column->addWidget(detailedResultsButton_, 0, Qt::AlignHCenter);
+}
+
+void SelfDiagnosticDetailScreen::applyLeftLabel() {
+    if (leftButton_ != nullptr) leftButton_->setText((audioPresent_ ? kNext : kRunAgain).text());
+}
+
+void SelfDiagnosticDetailScreen::toggleCauses() {
+    causesShown_ = !causesShown_;
+    causes_->setShown(causesShown_);
+    causesToggle_->setText(QLatin1Char('[') + (causesShown_ ? kHide : kShow).text() + QLatin1Char(']'));
+}
+
+bool SelfDiagnosticDetailScreen::isOnTop() const {
+    const Navigator* navigator = navigatorOf(const_cast<SelfDiagnosticDetailScreen*>(this));
+    return navigator != nullptr && navigator->currentPage() == this;
+}
+
+void SelfDiagnosticDetailScreen::scheduleAdvance() {
+    if (advanceScheduled_) return;
+    advanceScheduled_ = true;
+    const QPointer<SelfDiagnosticDetailScreen> self(this);
+    const auto advance = [self] {
+        if (!self) return;
+        // A page covered by another (the detailed results) moves on when it is uncovered and rebuilt.
+        if (!self->isOnTop()) {
+            self->advanceScheduled_ = false;
+            return;
+        }
+        self->_skipCurrentDiagnosticAndAdvance();
+    };
+    // After the frame that found the audio.
+    if (Scheduler* scheduler = uiScheduler())
+        scheduler->singleShot(std::chrono::milliseconds(0), advance);
+    else
+        QMetaObject::invokeMethod(this, advance, Qt::QueuedConnection);
+}
+
+void SelfDiagnosticDetailScreen::_skipCurrentDiagnosticAndAdvance() {
+    Navigator* navigator = navigatorOf(this);
+    if (id_) {
+        if (navigator != nullptr && navigator->currentPage() == this) navigator->pop();
+        return;
+    }
+    skipCurrentDiagnostic(selfDiagnosticModule());
+    if (navigator != nullptr) navigator->pushReplacementNamed(QString::fromLatin1(kSelfDiagnosticDetailRoute));
+}
+
+void SelfDiagnosticDetailScreen::onLeftPressed(bool rerunNeedsSetup) {
+    Navigator* navigator = navigatorOf(this);
+    if (navigator == nullptr) return;
+    if (id_) {
+        navigator->pop();
+    } else if (audioPresent_) {
+        _skipCurrentDiagnosticAndAdvance();
+    } else {
+        navigator->pushReplacementNamed(rerunNeedsSetup ? kHdmiSetupRoute : kRunRoute);
+    }
+}
+
+void SelfDiagnosticDetailScreen::finishWizard() {
+    if (Navigator* navigator = navigatorOf(this)) navigator->popUntil([](const Route&) { return false; });
+}
+
+void SelfDiagnosticDetailScreen::openDetailedResults() {
+    if (!isOnTop()) return;
+    navigatorOf(this)->pushNamed(kInitialResultRoute);
+}

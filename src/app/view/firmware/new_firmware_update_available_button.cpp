@@ -9,7 +9,6 @@
 #include "view/common/snack_bar_host_for.h"
 #include "view_model/color_roles.h"
 #include "view_model/firmware/firmware_update_service.h"
-#include "view_model/navigation_notifier.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
@@ -92,10 +91,7 @@ void NewFirmwareUpdateAvailableButton::applyVisibility() {
 }
 
 void NewFirmwareUpdateAvailableButton::onPressed() {
-    auto& controller = firmwareUpdateServiceProvider();
-    controller.updateTavrionModel(record_);
-    controller.setScreen(FirmwareUpdateScreenType::download);
-    navigationProvider().setState(NavigationSection::firmwareUpdate);
+    firmwareUpdateServiceProvider().openDownloadPage(record_);
 }
 
 void NewFirmwareUpdateAvailableButton::onClosePressed() {

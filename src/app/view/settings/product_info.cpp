@@ -14,7 +14,6 @@
 #include "view/settings/settings_rows.h"
 #include "view_model/firmware/firmware_update_service.h"
 #include "view_model/my_color_primary_notifier.h"
-#include "view_model/navigation_notifier.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
@@ -300,10 +299,7 @@ void ProductInfo::_handleFirmwareUpdate() {
             (top->page == this || top->page->isAncestorOf(this)))
             ownPage = top->page;
     }
-    FirmwareUpdateService& firmware = firmwareUpdateServiceProvider();
-    firmware.updateTavrionModel(zebControlViewModelProvider().state());
-    firmware.setScreen(FirmwareUpdateScreenType::download);
-    navigationProvider().setState(NavigationSection::firmwareUpdate);
+    firmwareUpdateServiceProvider().openDownloadPage(zebControlViewModelProvider().state());
     if (navigator && ownPage && navigator->currentPage() == ownPage) navigator->pop();
 }
 

@@ -10,6 +10,7 @@
 #include "services/firmware/firmware_file.h"
 #include "services/firmware/firmware_updater.h"
 #include "services/firmware_download_info.h"
+#include "view_model/navigation_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QFile>
@@ -62,6 +63,12 @@ void FirmwareUpdateService::updateTavrionModel(const TavrionModel& record) {
         s.tavrionModel = std::make_shared<const TavrionModel>(record);
         s.transmitterConnectionState = record.transmitterConnectionState();
     });
+}
+
+void FirmwareUpdateService::openDownloadPage(const TavrionModel& record) {
+    updateTavrionModel(record);
+    setScreen(FirmwareUpdateScreenType::download);
+    navigationProvider().setState(NavigationSection::firmwareUpdate);
 }
 
 void FirmwareUpdateService::updatePath(const QString& path) {

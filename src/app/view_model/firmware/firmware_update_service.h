@@ -62,6 +62,9 @@ public:
     void updateIncludeNeckspeaker(bool include);
     void updateTransmitterConnectionState(ZebConnectionState state);
     void updateNeckspeakerConnectionState(ZebConnectionState state);
+    // Takes the user to the firmware section's download page for `record`: the way in of every page
+    // that offers an update for a set.
+    void openDownloadPage(const TavrionModel& record);
 
     // What the updater writes.
     [[nodiscard]] std::shared_ptr<const TavrionModel> updatingTavrionModel() const override {
