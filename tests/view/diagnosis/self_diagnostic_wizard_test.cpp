@@ -4,8 +4,11 @@
 #include "view/common/animated_visibility.h"
 #include "view/common/my_app_bar.h"
 #include "view/common/my_switch.h"
+#include "services/global_state_manager.h"
+#include "view/diagnosis/fail_id_controller_dialog.h"
 #include "view/diagnosis/searching_indicator.h"
 #include "view/diagnosis/self_diagnostic_capture_view.h"
+#include "view/diagnosis/self_diagnostic_detail_screen.h"
 #include "view/diagnosis/self_diagnostic_hdmi_control_screen.h"
 #include "view/diagnosis/self_diagnostic_hdmi_setup_screen.h"
 #include "view/diagnosis/self_diagnostic_intro_screen.h"
@@ -146,6 +149,52 @@ TEST(SelfDiagnosticWizard, RestartCountdownCaptureAndFailurePagesEndToEnd) {
     EXPECT_EQ(app.module._failIndex, 0);
     EXPECT_EQ(app.module._routeAfterCapture, kDetail);
     EXPECT_EQ(app.logRequests(), expectedRequests) << "nothing more is asked once the capture ended";
+
+    // The failure pages: D06 first; its skippable cause rules out the checks behind it.
+    auto* failure = app.page<SelfDiagnosticDetailScreen>();
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(failure->shownId(), Id::tvHdmiLinkage);
+    EXPECT_EQ(app.stepHeader(), 4);
+    ASSERT_EQ(failure->skipButtons().size(), 1);
+    app.click(failure->skipButtons()[0]);
+    app.advance(10ms);
+    ASSERT_EQ(app.route(), kDetail);
+    for (const Id ruledOut : {Id::arcConnection, Id::arcPcm, Id::audioInputTV})
+        EXPECT_FALSE(app.module._failIdList.contains(ruledOut));
+    EXPECT_EQ(app.page<SelfDiagnosticDetailScreen>()->shownId(), Id::audioInputHDMI);
+
+    // Audio arrives while D10 is shown: the page moves on by itself, once, to the success page.
+    app.tx->sendStatus(StatusItemId::audioChannel, QByteArray(1, '\x01'));
+    app.advance(100ms);
+    auto* done = app.page<SelfDiagnosticDetailScreen>();
+    ASSERT_NE(done, nullptr);
+    EXPECT_TRUE(done->showsSuccess());
+    EXPECT_EQ(app.stepHeader(), 6);
+    app.advance(1s);
+    EXPECT_TRUE(app.page<SelfDiagnosticDetailScreen>()->showsSuccess()) << "no second move past the success page";
+
+    // Finish returns home, the wizard's single entry gone.
+    app.next();
+    app.advance(10ms);
+    EXPECT_EQ(app.route(), kHome);
+    EXPECT_EQ(app.navigator().depth(), 1);
+}
+
+TEST(SelfDiagnosticWizard, TheIntroOffersTheFailIdEditorOnlyWithTheDebugToolsOn) {
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug);
+        WizardBench app(Selector::hdmi);
+        globalState().diagnosticDebugDisplay = debug;
+        app.openWizard();
+        auto* editorButton = app.page()->findChild<QPushButton*>(QStringLiteral("failIdEditorButton"));
+        ASSERT_EQ(editorButton != nullptr, debug);
+        if (!debug) continue;
+        EXPECT_EQ(editorButton->text(), QStringLiteral("[NG項目 設定]"));
+        app.click(editorButton);
+        app.advance(10ms);
+        EXPECT_NE(app.host.findChild<FailIdControllerDialog*>(), nullptr);
+        EXPECT_EQ(app.route(), kIntro) << "the editor opens over the intro";
+    }
 }
 
 TEST(SelfDiagnosticWizard, IntroNextFollowsAudioVolumeBalanceAndHdmiControl) {

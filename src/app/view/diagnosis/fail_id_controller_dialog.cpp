@@ -5,6 +5,7 @@
 #include "view/common/page_scroll_area.h"
 #include "view/common/screen_scaling.h"
 #include "view/diagnosis/self_diagnostic_illustration.h"
+#include "view/diagnosis/self_diagnostic_wizard.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_parts.h"
 #include "view_model/diagnosis/self_diagnostic_fail_list.h"
@@ -190,4 +191,13 @@ void FailIdControllerDialog::showPicture() {
 
 void showFailIdControllerDialog(QWidget* context) {
     showCenteredModalDialogWithBackdrop(context, new FailIdControllerDialog);
+}
+
+QPushButton* failIdEditorButton(QWidget* parent) {
+    // The same label in both languages: the editor is a developer's tool.
+    QPushButton* button =
+        selfDiagnosticTextButton(QStringLiteral("[NG項目 設定]"), MyTextStyles::displaySubtitle(), parent);
+    button->setObjectName(QStringLiteral("failIdEditorButton"));
+    QObject::connect(button, &QPushButton::clicked, button, [button] { showFailIdControllerDialog(button); });
+    return button;
 }

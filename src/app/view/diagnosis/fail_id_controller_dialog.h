@@ -62,3 +62,6 @@ private:
 
 // Opens the editor over `context`'s page, unless it is open already, and leaves it to the user.
 void showFailIdControllerDialog(QWidget* context);
+
+// The developer's grey "[NG項目 設定]" text button, which opens the editor over `parent`'s page.
+[[nodiscard]] QPushButton* failIdEditorButton(QWidget* parent);

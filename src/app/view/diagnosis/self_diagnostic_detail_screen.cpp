@@ -18,6 +18,7 @@
 #include "view/diagnosis/remedies_checklist.h"
 #include "view/diagnosis/self_diagnostic_illustration.h"
 #include "view/diagnosis/self_diagnostic_progress.h"
+#include "view/diagnosis/self_diagnostic_wizard.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/frames/guidance_base_screen.h"
 #include "view/frames/self_diagnostic_connectivity_guard_screen.h"
@@ -59,7 +60,6 @@ const BilingualText kCableNote{
     "テレビやモニターの画面がちらついたり、音声が途切れたりする場合は、HDMIケーブルが「ウルトラハイスピードHDMIケー"
     "ブル」であることを確認してください。"};
 const BilingualText kShowDetailedResults{"[Show detailed results]", "[結果の詳細を表示する]"};
-const QString kFailIdEditor = QStringLiteral("[NG項目 設定]");
 
 const QString kHomeRoute = QStringLiteral("/home");
 const QString kHdmiSetupRoute = QStringLiteral("/home/self_diagnostic/hdmi_setup");
@@ -100,17 +100,6 @@ TextStyle regular(TextStyle style) {
 }
 
 // A borderless text key in `style`; `colour` overrides the style's colour.
-QPushButton* textButton(const QString& label, const TextStyle& style, QWidget* parent) {
-    auto* button = new QPushButton(label, parent);
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFont(style.font());
-    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 4px 6px;"
-                                         " color: %1; }")
-                              .arg(style.color.name(QColor::HexArgb)));
-    return button;
-}
-
 QWidget* gap(int height) {
     auto* space = new QWidget;
     space->setFixedHeight(height);
@@ -276,7 +265,7 @@ QWidget* SelfDiagnosticDetailScreen::buildFailureBody(const SelfDiagnosticTempla
     column->addLayout(finding);
 
     column->addWidget(gap(wMaxPx(24)));
-    causesToggle_ = textButton(QString(), MyTextStyles::displayMedium(), body);
+    causesToggle_ = selfDiagnosticTextButton(QString(), MyTextStyles::displayMedium(), body);
     causesToggle_->setObjectName(QStringLiteral("causesToggle"));
     connect(causesToggle_, &QPushButton::clicked, this, [this] { toggleCauses(); });
     column->addWidget(sectionHeader(kCommonCauses.text(), causesToggle_, body));
@@ -286,7 +275,7 @@ QWidget* SelfDiagnosticDetailScreen::buildFailureBody(const SelfDiagnosticTempla
     causesToggle_->setText(QLatin1Char('[') + (causesShown_ ? kHide : kShow).text() + QLatin1Char(']'));
 
     column->addWidget(gap(wMaxPx(24)));
-    manualLink_ = textButton(kOpenManual.text(), MyTextStyles::displayLinkManualUrl(), body);
+    manualLink_ = selfDiagnosticTextButton(kOpenManual.text(), MyTextStyles::displayLinkManualUrl(), body);
     manualLink_->setObjectName(QStringLiteral("manualLink"));
     manualLink_->setIcon(QIcon(paintedIcon(PaintedIconShape::openInNew, wMax(20), primaryColour(), devicePixelRatioF())));
     manualLink_->setIconSize(QSize(wMaxPx(20), wMaxPx(20)));
@@ -323,7 +312,7 @@ QWidget* SelfDiagnosticDetailScreen::_buildCausesList(const QList<CauseEntry>& c
     for (const CauseEntry& cause : causes) {
         column->addWidget(paragraph(QStringLiteral("• ") + cause.text, regular(MyTextStyles::displayMediumClip()), list));
         if (!cause.skippable) continue;
-        auto* skip = textButton(kSkip.text(), MyTextStyles::displaySelfDiagnosticGoNext(), list);
+        auto* skip = selfDiagnosticTextButton(kSkip.text(), MyTextStyles::displaySelfDiagnosticGoNext(), list);
         skip->setObjectName(QStringLiteral("skip"));
         connect(skip, &QPushButton::clicked, this, [this] { _skipCurrentDiagnosticAndAdvance(); });
         column->addWidget(skip, 0, Qt::AlignLeft);
@@ -372,7 +361,7 @@ QWidget* SelfDiagnosticDetailScreen::_buildFirmwareUpdateSection() {
                       Qt::AlignHCenter);
     column->addSpacing(6);
     const QString address = ModelResources::firmwareDownloadUrl(set.model(), activeLocale());
-    firmwareLink_ = textButton(address, MyTextStyles::displayUrl(), section);
+    firmwareLink_ = selfDiagnosticTextButton(address, MyTextStyles::displayUrl(), section);
     firmwareLink_->setObjectName(QStringLiteral("firmwareLink"));
     connect(firmwareLink_, &QPushButton::clicked, this, [address] { launch(address); });
     column->addWidget(firmwareLink_, 0, Qt::AlignHCenter);
@@ -387,8 +376,7 @@ QWidget* SelfDiagnosticDetailScreen::_buildInitialResultButton() {
     column->setSpacing(0);
     addDetailedResultsButton(column, tools);
     column->addWidget(gap(wMaxPx(8)));
-    failIdEditorButton_ = textButton(kFailIdEditor, MyTextStyles::displaySubtitle(), tools);
-    connect(failIdEditorButton_, &QPushButton::clicked, this, [this] { showFailIdControllerDialog(this); });
+    failIdEditorButton_ = ::failIdEditorButton(tools);
     column->addWidget(failIdEditorButton_, 0, Qt::AlignHCenter);
     return tools;
 }
@@ -420,7 +408,7 @@ void SelfDiagnosticDetailScreen::addDetailedResultsButton(QVBoxLayout* column, Q
     column->addWidget(gap(wMaxPx(48)));
     column->addWidget(rule(parent, kDividerColour));
     column->addWidget(gap(wMaxPx(16)));
-    detailedResultsButton_ = textButton(kShowDetailedResults.text(), MyTextStyles::displaySubtitle(), parent);
+    detailedResultsButton_ = selfDiagnosticTextButton(kShowDetailedResults.text(), MyTextStyles::displaySubtitle(), parent);
     connect(detailedResultsButton_, &QPushButton::clicked, this, [this] { openDetailedResults(); });
     column->addWidget(detailedResultsButton_, 0, Qt::AlignHCenter);
 }
@@ -436,8 +424,7 @@ void SelfDiagnosticDetailScreen::toggleCauses() {
 }
 
 bool SelfDiagnosticDetailScreen::isOnTop() const {
-    const Navigator* navigator = navigatorOf(const_cast<SelfDiagnosticDetailScreen*>(this));
-    return navigator != nullptr && navigator->currentPage() == this;
+    return isShownPage(const_cast<SelfDiagnosticDetailScreen*>(this));
 }
 
 void SelfDiagnosticDetailScreen::scheduleAdvance() {

@@ -3,14 +3,17 @@
 #include "core/bilingual_text.h"
 #include "view/common/animated_visibility.h"
 #include "view/common/screen_scaling.h"
+#include "view/diagnosis/fail_id_controller_dialog.h"
 #include "view/diagnosis/self_diagnostic_progress.h"
 #include "view/diagnosis/self_diagnostic_set_picture.h"
 #include "view/diagnosis/self_diagnostic_wizard.h"
 #include "view/frames/self_diagnostic_connectivity_guard_screen.h"
+#include "services/global_state_manager.h"
 #include "view_model/diagnosis/self_diagnostic_module.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,6 +44,7 @@ SelfDiagnosticIntroScreen::SelfDiagnosticIntroScreen(QWidget* parent) : QWidget(
     column->setSpacing(wMaxPx(20));
     column->addWidget(new SelfDiagnosticSetPicture(SelfDiagnosticSetPicture::Overlay::lens, body));
     column->addWidget(selfDiagnosticParagraph(kDescription.text(), body));
+    if (globalState().diagnosticDebugDisplay) column->addWidget(failIdEditorButton(body), 0, Qt::AlignHCenter);
     QLabel* confirmed = selfDiagnosticParagraph(kAudioConfirmed.text(), nullptr);
     confirmed->setObjectName(QStringLiteral("audioConfirmed"));
     confirmation_ = new AnimatedVisibility(false, confirmed, body);

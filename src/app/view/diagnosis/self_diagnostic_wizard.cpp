@@ -7,6 +7,7 @@
 #include "view/dialogs/dialog_backdrop.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,6 +34,17 @@ void closeWizard(QWidget* page) {
 
 QString selfDiagnosticSourceWord(Selector selector) {
     return (selector == Selector::hdmi ? kHdmiDevice : kTv).text();
+}
+
+QPushButton* selfDiagnosticTextButton(const QString& label, const TextStyle& style, QWidget* parent) {
+    auto* button = new QPushButton(label, parent);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(style.font());
+    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 4px 6px;"
+                                         " color: %1; }")
+                              .arg(style.color.name(QColor::HexArgb)));
+    return button;
 }
 
 QLabel* selfDiagnosticParagraph(const QString& text, QWidget* parent) {

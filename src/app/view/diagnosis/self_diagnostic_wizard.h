@@ -6,6 +6,8 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
+struct TextStyle;
 
 // The steps of the HDMI self-diagnosis. The wizard is one entry on the navigation stack: each step
 // takes the place of the one before, and closing any step returns to the page that opened it.
@@ -26,6 +28,9 @@ void closeWizard(QWidget* page);
 
 // Where the audio comes from, as the texts name it: the HDMI-connected device on `hdmi`, else the TV.
 [[nodiscard]] QString selfDiagnosticSourceWord(Selector selector);
+
+// A borderless text button of the result pages: a link, a toggle or a developer's tool.
+[[nodiscard]] QPushButton* selfDiagnosticTextButton(const QString& label, const TextStyle& style, QWidget* parent);
 
 // A wrapped paragraph of a step's body.
 [[nodiscard]] QLabel* selfDiagnosticParagraph(const QString& text, QWidget* parent);
