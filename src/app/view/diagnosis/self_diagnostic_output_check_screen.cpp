@@ -106,7 +106,7 @@ void SelfDiagnosticOutputCheckScreen::refresh() {
                                                          this);
     }
     if (frame_ != nullptr) {
-        layout()->replaceWidget(frame_, next);
+        delete layout()->replaceWidget(frame_, next);
         frame_->hide();
         frame_->deleteLater();
         next->show();
