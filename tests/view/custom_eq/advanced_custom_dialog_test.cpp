@@ -59,7 +59,27 @@ struct DialogBench : HomeViewBench {
     [[nodiscard]] int presetRequests() const {
         return tx->requestCount(EnmCommand::setPresetParameterRequest);
     }
+    // Reopens the dialog in a low, wide window (it takes its sizes when it opens) on the editor tab.
+    [[nodiscard]] AdvancedCustomDialog* reopenOnTheEditorTabOfALowWideWindow() {
+        dialog()->finish();
+        run(50ms);
+        window.resize(1280, 720);
+        navigator->resize(1280, 720);
+        open();
+        AdvancedCustomDialog* reopened = dialog();
+        if (reopened == nullptr) return nullptr;
+        reopened->tabletTabs()->setCurrentIndex(1);
+        run(50ms);
+        return reopened;
+    }
 };
+
+// Scrolls every area above `widget` as far as it allows towards it; true when all of it then shows.
+bool wholeOnScreen(QWidget* widget) {
+    for (QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(widget, 0, 0);
+    return widget->isVisible() && widget->visibleRegion().boundingRect() == widget->rect();
+}
 
 }  // namespace
 
@@ -329,16 +349,8 @@ TEST(AdvancedCustomDialog, EveryBandOfTheEditorCanBeSeenInTheTabOfALowWideWindow
         struct Restore {
             ~Restore() { ScreenScaling::instance().configure(QSizeF(1024, 768)); }
         } restore;
-        // Reopened so that it takes its sizes from the wider window.
-        bench.dialog()->finish();
-        bench.run(50ms);
-        bench.window.resize(1280, 720);
-        bench.navigator->resize(1280, 720);
-        bench.open();
-        auto* dialog = bench.dialog();
+        auto* dialog = bench.reopenOnTheEditorTabOfALowWideWindow();
         ASSERT_NE(dialog, nullptr);
-        dialog->tabletTabs()->setCurrentIndex(1);
-        bench.run(50ms);
         ASSERT_NE(dialog->eqEditor(), nullptr);
         bench.vm.updateDisplayBothFrontRearEq(combined);
         if (!combined) bench.click(dialog->eqEditor()->selectorButtons()[1]);
@@ -348,9 +360,7 @@ TEST(AdvancedCustomDialog, EveryBandOfTheEditorCanBeSeenInTheTabOfALowWideWindow
         for (HomeEqualizer* equalizer : dialog->eqEditor()->equalizers()) {
             for (MySlider* slider : equalizer->sliders()) {
                 // Scrolled to wherever the tab allows, the whole band shows: nothing above it cuts it off.
-                for (QWidget* up = slider->parentWidget(); up != nullptr; up = up->parentWidget())
-                    if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(slider, 0, 0);
-                EXPECT_EQ(slider->visibleRegion().boundingRect(), slider->rect()) << "band " << bands;
+                EXPECT_TRUE(wholeOnScreen(slider)) << "band " << bands;
                 ++bands;
             }
         }
@@ -370,25 +380,13 @@ TEST(AdvancedCustomDialog, TheEditorsControlColumnShowsEveryTextWholeInALowWideW
                 ScreenScaling::instance().configure(QSizeF(1024, 768));
             }
         } restore;
-        bench.dialog()->finish();
-        bench.run(50ms);
-        bench.window.resize(1280, 720);
-        bench.navigator->resize(1280, 720);
-        bench.open();
-        auto* dialog = bench.dialog();
+        auto* dialog = bench.reopenOnTheEditorTabOfALowWideWindow();
         ASSERT_NE(dialog, nullptr);
-        dialog->tabletTabs()->setCurrentIndex(1);
-        bench.run(50ms);
         AdvancedEqEdit* editor = dialog->eqEditor();
         ASSERT_NE(editor, nullptr);
         QCoreApplication::processEvents();
         bench.run(50ms);
 
-        const auto wholeOnScreen = [](QWidget* widget) {
-            for (QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget())
-                if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(widget, 0, 0);
-            return widget->isVisible() && widget->visibleRegion().boundingRect() == widget->rect();
-        };
         for (QPushButton* button : {editor->flattenButton(), editor->resetButton(), editor->advancedHeader()}) {
             SCOPED_TRACE(button->text().toStdString());
             const int iconRoom = button->icon().isNull() ? 0 : button->iconSize().width();

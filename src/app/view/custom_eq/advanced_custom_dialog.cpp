@@ -10,6 +10,7 @@
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
 #include "view/custom_eq/advanced_eq_edit.h"
+#include "view/custom_eq/custom_eq_texts.h"
 #include "view/custom_eq/eq_graph_blocks.h"
 #include "view/custom_eq/mobile_steps.h"
 #include "view/custom_eq/sliding_pair.h"
@@ -54,7 +55,6 @@ constexpr BilingualText kExecute{"Execute", "実行する"};
 constexpr BilingualText kUndo{"Undo", "元に戻す"};
 constexpr BilingualText kUndoNone{"Undo (no history)", "元に戻す (操作履歴なし)"};
 constexpr BilingualText kRename{"Rename", "名前を変更する"};
-constexpr BilingualText kSource{"Source: ", "登録元: "};
 constexpr BilingualText kStepSource{"1. Select the sound mode to register from.",
                                     "1. 登録元のサウンドモードを選択する"};
 constexpr BilingualText kStepDestination{"2. Select the custom mode to register to.",
@@ -121,7 +121,7 @@ RegisterRow::RegisterRow(QString title, QString source, QList<double> values, QW
         auto* line = new QWidget;
         line->setObjectName(QStringLiteral("sourceLine"));
         line->setFixedHeight(20);
-        auto* label = textLabel(kSource.text() + source_, MyTextStyles::displayHint(), line);
+        auto* label = textLabel(kSourcePrefix.text() + source_, MyTextStyles::displayHint(), line);
         label->setGeometry(0, 0, 400, 20);
         texts->addWidget(line);
     }
@@ -162,8 +162,8 @@ void RegisterRow::slideFrom(const QString& previousSource, const QList<double>& 
         const auto labels = line->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
         for (auto* label : labels) label->hide();
         // After Register the old content leaves to the right; an Undo runs the other way.
-        auto* pair = new SlidingPair(textLabel(kSource.text() + previousSource, MyTextStyles::displayHint()),
-                                     textLabel(kSource.text() + source_, MyTextStyles::displayHint()), undo,
+        auto* pair = new SlidingPair(textLabel(kSourcePrefix.text() + previousSource, MyTextStyles::displayHint()),
+                                     textLabel(kSourcePrefix.text() + source_, MyTextStyles::displayHint()), undo,
                                      elapsed, line);
         pair->setGeometry(0, 0, 400, 20);
         pair->show();

@@ -14,6 +14,7 @@
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
 #include "view/custom_eq/compact_eq_graph.h"
+#include "view/custom_eq/custom_eq_texts.h"
 #include "view/custom_eq/registered_source_dialog.h"
 #include "view/custom_eq/underlined_clickable_label.h"
 #include "view/app/navigator.h"
@@ -58,7 +59,6 @@ constexpr BilingualText kMid{"Mid", "中域"};
 constexpr BilingualText kLow{"Low", "低域"};
 constexpr BilingualText kRename{"Rename", "名前を変更する"};
 constexpr BilingualText kNextCustom{"Switch to next custom sound mode", "次のカスタム サウンドモードに切り替える"};
-constexpr BilingualText kSource{"Source: ", "登録元: "};
 constexpr BilingualText kChangeSource{"Change the registered source sound mode", "登録元サウンドモードを変更する"};
 
 constexpr std::chrono::milliseconds kTooltipWait{1000};
@@ -373,7 +373,7 @@ QWidget* AdvancedEqEdit::registeredFromRow() {
     auto* layout = new QHBoxLayout(sourceRow_);
     layout->setContentsMargins(phone_ ? 0 : wMaxPx(14), 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(textLabel(kSource.text(), MyTextStyles::displayHint(), sourceRow_));
+    layout->addWidget(textLabel(kSourcePrefix.text(), MyTextStyles::displayHint(), sourceRow_));
     layout->addSpacing(wMaxPx(6));
     auto* chooser = new QWidget(sourceRow_);
     auto* chooserLayout = new QHBoxLayout(chooser);

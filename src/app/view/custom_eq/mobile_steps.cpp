@@ -10,6 +10,7 @@
 #include "view/common/styled_label.h"
 #include "view/common/ui_scheduler.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
+#include "view/custom_eq/custom_eq_texts.h"
 #include "view/custom_eq/eq_graph.h"
 #include "view/custom_eq/eq_graph_background.h"
 #include "view/custom_eq/eq_graph_painter.h"
@@ -56,7 +57,6 @@ constexpr BilingualText kSwapStep2{"STEP 2: Select the app.", "STEP2: アプリ�
 constexpr BilingualText kSwapStep3{"STEP3: Select an action", "STEP3: 操作を選択する"};
 constexpr BilingualText kPleaseSelect{"Please select", "選択してください"};
 constexpr BilingualText kContinue{"Continue the action.", "続けて操作する"};
-constexpr BilingualText kSource{"Source: ", "登録元: "};
 constexpr BilingualText kPreview{"Equalizer preview", "イコライザープレビュー"};
 constexpr BilingualText kClose{"Close", "閉じる"};
 constexpr BilingualText kSwapTitle{"Swap", "交換する"};
@@ -88,7 +88,7 @@ QString actionTitle(ActionType action) {
 
 // The "Source: " line of a row or a preview.
 QLabel* _registeredFrom(const QString& text) {
-    auto* label = styledLabel(kSource.text() + text, MyTextStyles::displayTinyClip());
+    auto* label = styledLabel(kSourcePrefix.text() + text, MyTextStyles::displayTinyClip());
     label->setObjectName(QStringLiteral("registeredFrom"));
     return label;
 }

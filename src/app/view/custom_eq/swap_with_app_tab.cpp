@@ -7,6 +7,7 @@
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
+#include "view/custom_eq/custom_eq_texts.h"
 #include "view/custom_eq/eq_graph.h"
 #include "view/custom_eq/eq_graph_blocks.h"
 #include "view/custom_eq/eq_graph_painter.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr BilingualText kUnit{"Unit", "本体"};
 constexpr BilingualText kAction{"Action", "操作"};
 constexpr BilingualText kApp{"App", "アプリ"};
-constexpr BilingualText kSource{"Source: ", "登録元: "};
 constexpr BilingualText kSwap{"Swap left/right", "左右を入れ替える"};
 constexpr BilingualText kCopyToApp{"Copy to app", "アプリにコピー"};
 constexpr BilingualText kCopyToUnit{"Copy to unit", "機器にコピー"};
@@ -145,7 +145,7 @@ SwapRow::SwapRow(QString key, Content content, std::optional<Content> previous, 
     auto* sourceLine = new QHBoxLayout;
     sourceLine->setContentsMargins(0, 0, 0, 0);
     sourceLine->setSpacing(0);
-    sourceLine->addWidget(textLabel(kSource.text(), MyTextStyles::displayTinyClip()));
+    sourceLine->addWidget(textLabel(kSourcePrefix.text(), MyTextStyles::displayTinyClip()));
     pair = nullptr;
     sourceLine->addWidget(
         buildSlidingText(animate, 18, before.source, content_.source, MyTextStyles::displayTinyClip(),
