@@ -5,13 +5,11 @@
 #include "model/managers/tavrion_list_manager.h"
 #include "view/diagnosis/diagnostic_screen.h"
 #include "view/diagnosis/self_diagnostic_initial_result_screen.h"
-#include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/my_dialog.h"
 #include "view/frames/guidance_base_screen.h"
 #include "view_model/diagnostic_notifier.h"
 #include "view_model/navigation_notifier.h"
 #include "view_model/self_diagnostic_capture_notifier.h"
-#include "view_model/speaker_setting_notice_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QAbstractButton>
@@ -36,8 +34,7 @@ void saveWhole(GallerySheet& sheet, const QString& name, QScrollArea& scroll) {
 
 // The speaker guidance has its own sheet; here it would cover the pictures.
 void closeSpeakerGuidance(GallerySheet& sheet) {
-    speakerSettingNoticeProvider().update(false);
-    for (auto* backdrop : sheet.app.host.findChildren<DialogBackdrop*>()) backdrop->dialog()->finish();
+    sheet.closeSpeakerGuidance();
     sheet.app.advance(std::chrono::milliseconds(300));
 }
 

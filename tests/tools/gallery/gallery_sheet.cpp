@@ -1,8 +1,10 @@
 #include "gallery_sheet.h"
 
 #include "model/managers/tavrion_list_manager.h"
+#include "view/dialogs/dialog_backdrop.h"
 #include "view/common/wall_paper.h"
 #include "view_model/color_roles.h"
+#include "view_model/speaker_setting_notice_notifier.h"
 #include "view_model/theme_data_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
@@ -91,4 +93,9 @@ void selectGalleryEdition(GallerySheet& sheet, const TavrionModel& record) {
     zebControlViewModelProvider().selectTavrion(record.uuid());
     sheet.app.settings->completeAll();
     themeDataProvider().updateTheme();
+}
+
+void GallerySheet::closeSpeakerGuidance() {
+    speakerSettingNoticeProvider().update(false);
+    for (auto* backdrop : app.host.findChildren<DialogBackdrop*>()) backdrop->dialog()->finish();
 }

@@ -40,6 +40,9 @@ struct GallerySheet {
     void save(const QString& name);
     // Writes `widget` at its own size.
     void save(const QString& name, QWidget& widget);
+    // The speaker guidance has its own sheet; elsewhere it would cover the pictures: it is switched off
+    // and every dialog open over the window is closed.
+    void closeSpeakerGuidance();
 };
 
 // An empty widget of the view's size on the main background, to lay pieces out on.

@@ -9,8 +9,6 @@
 #include "view_model/home/home_navigation.h"
 #include "view_model/home/set_connection.h"
 #include "view_model/loading_notifier.h"
-#include "view_model/speaker_setting_notice_notifier.h"
-#include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/my_dialog.h"
 #include "view_model/zeb_control_view_model.h"
 
@@ -59,9 +57,7 @@ void scrollSoundPage(AppBench& app, bool toEnd) {
 
 void drawHome(GallerySheet& sheet) {
     AppBench& app = sheet.app;
-    // The speaker guidance has its own sheet; here it would cover every picture of the home.
-    speakerSettingNoticeProvider().update(false);
-    for (auto* backdrop : app.host.findChildren<DialogBackdrop*>()) backdrop->dialog()->finish();
+    sheet.closeSpeakerGuidance();
     // Sets of one product share an identifier: one set is plugged in at a time.
     sheet.transmitter->setPresent(false);
     app.advance(3s);

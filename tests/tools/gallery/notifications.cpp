@@ -6,9 +6,7 @@
 #include "gallery_sheet.h"
 #include "repositories/app_settings_repository.h"
 #include "view/app/navigator.h"
-#include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/my_dialog.h"
-#include "view_model/speaker_setting_notice_notifier.h"
 #include "view/common/screen_scaling.h"
 #include "view/notifications/new_app_update_available_button.h"
 #include "view/notifications/notifications_badge_icon.h"
@@ -86,10 +84,8 @@ void drawNotifications(GallerySheet& sheet) {
     sheet.app.settings->completeAll();
     pushNotifyCacheProvider().setState(fixtureCache(japanese));
     notificationsBadgeCountProvider().invalidate();
-    // The section where the main window shows it, with the bell's count in the navigation. The
-    // speaker guidance has its own sheet; here it would cover the section.
-    speakerSettingNoticeProvider().update(false);
-    for (auto* backdrop : sheet.app.host.findChildren<DialogBackdrop*>()) backdrop->dialog()->finish();
+    // The section where the main window shows it, with the bell's count in the navigation.
+    sheet.closeSpeakerGuidance();
     navigationProvider().setState(NavigationSection::notifications);
     sheet.app.advance(std::chrono::milliseconds(600));
     sheet.save(QStringLiteral("notifications_in_home"));

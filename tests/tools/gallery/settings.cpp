@@ -4,7 +4,6 @@
 
 #include "gallery_sheet.h"
 #include "model/managers/tavrion_list_manager.h"
-#include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/my_dialog.h"
 #include "view/settings/expandable_setting_row.h"
 #include "view/settings/setting_entry_row.h"
@@ -12,7 +11,6 @@
 #include "view_model/home/set_connection.h"
 #include "view_model/navigation_notifier.h"
 #include "view_model/setting_sub_display_notifier.h"
-#include "view_model/speaker_setting_notice_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QScrollArea>
@@ -62,9 +60,7 @@ void openRows(AppBench& app, SettingScreen* page) {
 
 void drawSettings(GallerySheet& sheet) {
     AppBench& app = sheet.app;
-    // The speaker guidance has its own sheet; here it would cover every picture.
-    speakerSettingNoticeProvider().update(false);
-    for (auto* backdrop : app.host.findChildren<DialogBackdrop*>()) backdrop->dialog()->finish();
+    sheet.closeSpeakerGuidance();
     navigationProvider().setState(NavigationSection::settings);
     app.advance(600ms);
     SettingScreen* page = settingsPage(app);
