@@ -3,6 +3,8 @@
 // its own floor and the floors below it; widgets and painting stay in view/. The composition root
 // (app_main) stands above every floor but builds no widget itself; the host program may use anything.
 
+#include "source_tree.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -122,7 +124,7 @@ TEST(IncludeFloors, TheRuleItself) {
 }
 
 TEST(IncludeFloors, NoSourceFileBreaksTheRule) {
-    const QDir source(QStringLiteral(TAVRION_SOURCE_DIR "/src"));
+    const QDir source(sourceTreePath(QStringLiteral("src")));
     ASSERT_TRUE(source.exists(QStringLiteral("app/core"))) << source.path().toStdString();
     ASSERT_TRUE(isWidgetsHeader(QStringLiteral("QWidget"))) << "the widget headers were not found";
     static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"));

@@ -1,5 +1,7 @@
 #include "model/utils/protocol_constants.h"
 
+#include "source_tree.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -8,7 +10,7 @@
 // The shipped udev rule must grant the vendor id the application looks for, or a user who is not root
 // sees no set at all.
 TEST(UdevRule, GrantsTheSeatUserOurVendorsHidrawDevices) {
-    QFile rule(QStringLiteral(TAVRION_SOURCE_DIR "/packaging/linux/70-tavrion.rules"));
+    QFile rule(sourceTreePath(QStringLiteral("packaging/linux/70-tavrion.rules")));
     ASSERT_TRUE(rule.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(rule.readAll());
     const char* pattern = R"re(^SUBSYSTEM=="hidraw", ATTRS\{idVendor\}=="([0-9a-f]{4})", TAG\+="uaccess"$)re";

@@ -6,6 +6,8 @@
 #include "diagnostic/device_log_text.h"
 #include "diagnostic/self_diagnostic_statuses.h"
 
+#include "source_tree.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
@@ -33,7 +35,7 @@ QByteArray filled(const QByteArray& unit) {
 
 QByteArray fixtures() {
     QByteArray all;
-    const QDir dir(QStringLiteral(TAVRION_SOURCE_DIR "/tests/support/device_logs"));
+    const QDir dir(sourceTreePath(QStringLiteral("tests/support/device_logs")));
     for (const QString& name : dir.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name)) {
         QFile file(dir.filePath(name));
         if (file.open(QIODevice::ReadOnly)) all += file.readAll();
