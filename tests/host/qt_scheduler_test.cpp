@@ -1,19 +1,12 @@
 #include "host/qt_scheduler.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "spin_until.h"
 
 #include <gtest/gtest.h>
 
-using namespace std::chrono_literals;
+#include <stdexcept>
 
-namespace {
-void spinUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limit.count()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-}
-}  // namespace
+using namespace std::chrono_literals;
 
 TEST(QtScheduler, SingleShotFiresOnceAndCancelledTimerNever) {
     QtScheduler scheduler;
@@ -21,8 +14,8 @@ TEST(QtScheduler, SingleShotFiresOnceAndCancelledTimerNever) {
     scheduler.singleShot(5ms, [&] { ++fired; });
     const TimerId id = scheduler.singleShot(5ms, [&] { ++cancelled; });
     scheduler.cancel(id);
-    spinUntil([&] { return fired > 0; }, 2000ms);
-    spinUntil([] { return false; }, 30ms);
+    EXPECT_TRUE(spinUntil([&] { return fired > 0; }, 2000ms));
+    (void)spinUntil([] { return false; }, 30ms);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(cancelled, 0);
 }
@@ -35,7 +28,7 @@ TEST(QtScheduler, PeriodicRepeatsUntilCancelledAndSurvivesAThrowingCallback) {
         if (++ticks == 3) scheduler.cancel(id);
         throw std::runtime_error("listener fault");
     });
-    spinUntil([&] { return ticks >= 3; }, 2000ms);
-    spinUntil([] { return false; }, 20ms);
+    EXPECT_TRUE(spinUntil([&] { return ticks >= 3; }, 2000ms));
+    (void)spinUntil([] { return false; }, 20ms);
     EXPECT_EQ(ticks, 3);
 }

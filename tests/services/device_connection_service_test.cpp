@@ -13,7 +13,7 @@
 namespace {
 
 // The second-generation document as our server publishes it, signed once outside the code under test.
-const QByteArray kQ50 =
+const QByteArray kQ50Document =
     R"({"model":"xv-q50","txnxp":"215","txskyworks":"120","txdsp":"310","txhdmi":"20240101",
 "txbluetooth":"105","rxmcu":"230","rxskyworks":"140","rxintelligo":"20240202",
 "firmware":"https://files.tavrion-companion.example/xvq50.bin","checksum":"0bbeac0bdb965356ca51d4f9ab188893"})";
@@ -22,7 +22,7 @@ const QByteArray kQ50 =
 struct KnownFirmware : ServerTestBench {
     KnownFirmware() {
         LocalHttpServer::Reply reply;
-        reply.body = kQ50;
+        reply.body = kQ50Document;
         reply.contentType = "application/json";
         server.serve(QStringLiteral("/xvq50_version.json"), reply);
         bool finished = false;

@@ -26,12 +26,12 @@ const QByteArray kModels =
 // "items" is not a list: the root less "checksum" and "items" is the item.
 const QByteArray kItemsNotAList =
     R"json({"message_id":"rooted","platforms":["windows"],"message_en":"Root body","items":"oops","checksum":"18999d5e03c71efd0e879f1f86e8d49e"})json";
-const QByteArray kJapanese =
+const QByteArray kJapaneseDocument =
     R"json({"checksum":"8a48cbc1e76203ec2db10edc974b6345","items":[{"message_id":"jp","platforms":["windows"],"title_jp":"更新","message_jp":"新しいファームウェア","message_en":"New firmware"}]})json";
 
 const QString kPath = QStringLiteral("/zeb_push_notify.json");
 const QDateTime kMidApril(QDate(2025, 4, 15), QTime(12, 0));
-const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+const QLocale kEnglishLocale(QLocale::English, QLocale::UnitedStates);
 const QLocale kJapaneseLocale(QLocale::Japanese, QLocale::Japan);
 
 LocalHttpServer::Reply document(const QByteArray& body, QByteArray contentType = "application/json") {
@@ -84,17 +84,17 @@ TEST(PushNotifyService, ItemsFilteredForThisInstallation) {
     };
     const Case cases[] = {
         {"English, version 1.2.3(45)",
-         kEnglish,
+         kEnglishLocale,
          "1.2.3(45)",
          {"win-basic", "win-mac-caps", "iso-date", "models-q50", "models-all", "max-12345", "empty-priority",
           "bad-link"}},
         {"English, version 1.2.3",
-         kEnglish,
+         kEnglishLocale,
          "1.2.3",
          {"win-basic", "win-mac-caps", "iso-date", "models-q50", "models-all", "max-123", "max-12345",
           "empty-priority", "bad-link"}},
         {"English, version 1.2.4(1)",
-         kEnglish,
+         kEnglishLocale,
          "1.2.4(1)",
          {"win-basic", "win-mac-caps", "iso-date", "models-q50", "models-all", "min-124", "empty-priority",
           "bad-link"}},
@@ -118,7 +118,7 @@ TEST(PushNotifyService, ADocumentNestedTooDeepCountsAsNoAnswerOnASmallStack) {
         Fetch fetched;
         runOnStackOf(kWindowsMainThreadStack, [&] {
             PushNotifyService(QStringLiteral("1.2.3(45)"), [] { return kMidApril; })
-                .getActiveItemsWithIdsForDisplay(kEnglish, [&fetched](std::optional<QList<DisplayedNotification>> items) {
+                .getActiveItemsWithIdsForDisplay(kEnglishLocale, [&fetched](std::optional<QList<DisplayedNotification>> items) {
                     fetched.finished = true;
                     fetched.items = std::move(items);
                 });
@@ -140,7 +140,7 @@ TEST(PushNotifyService, DisplayedItemTakesTheChosenLanguageTrimmed) {
         DisplayedNotification item;
     };
     const Case cases[] = {
-        {kEnglish,
+        {kEnglishLocale,
          "win-basic",
          {{"id", "win-basic"},
           {"title", "T1"},
@@ -156,7 +156,7 @@ TEST(PushNotifyService, DisplayedItemTakesTheChosenLanguageTrimmed) {
           {"url", "https://news.tavrion-companion.example/ja/1"},
           {"date", "2025-04-01"},
           {"priority", "Urgent"}}},
-        {kEnglish,
+        {kEnglishLocale,
          "win-mac-caps",
          {{"id", "win-mac-caps"},
           {"title", ""},
@@ -164,7 +164,7 @@ TEST(PushNotifyService, DisplayedItemTakesTheChosenLanguageTrimmed) {
           {"url", ""},
           {"date", ""},
           {"priority", "Info"}}},
-        {kEnglish,
+        {kEnglishLocale,
          "empty-priority",
          {{"id", "empty-priority"},
           {"title", ""},
@@ -173,7 +173,7 @@ TEST(PushNotifyService, DisplayedItemTakesTheChosenLanguageTrimmed) {
           {"date", ""},
           {"priority", "Info"}}},
         // A link that is not a web address is dropped; the notice itself stays.
-        {kEnglish,
+        {kEnglishLocale,
          "bad-link",
          {{"id", "bad-link"},
           {"title", ""},
@@ -205,7 +205,7 @@ TEST(PushNotifyService, DistributionPeriodInLocalTime) {
     };
     for (const auto& [now, shown] : cases) {
         SCOPED_TRACE(now.toString(Qt::ISODateWithMs).toStdString());
-        const Fetch fetched = fetch(bench, kEnglish, now);
+        const Fetch fetched = fetch(bench, kEnglishLocale, now);
         ASSERT_TRUE(fetched.items.has_value());  // a valid document: empty, never none
         EXPECT_EQ(ids(fetched), shown ? QStringList{"april"} : QStringList{});
     }
@@ -216,7 +216,7 @@ TEST(PushNotifyService, UnreadableDeadlineHidesTheItemAndIsLogged) {
     bench.server.serve(kPath, document(kMain));
     setHistory({"XV-Q50"});
     LogCapture log;
-    const Fetch fetched = fetch(bench, kEnglish);
+    const Fetch fetched = fetch(bench, kEnglishLocale);
     EXPECT_FALSE(ids(fetched).contains("bad-deadline"));
     EXPECT_TRUE(log.contains("Push notify deadline parse failed: 30/04/2025"));
 }
@@ -233,7 +233,7 @@ TEST(PushNotifyService, TargetModelsAgainstTheConnectedHistory) {
     for (const auto& [history, shown] : cases) {
         SCOPED_TRACE(history.join(",").toStdString());
         setHistory(history);
-        EXPECT_EQ(ids(fetch(bench, kEnglish)), shown);
+        EXPECT_EQ(ids(fetch(bench, kEnglishLocale)), shown);
     }
 }
 
@@ -252,7 +252,7 @@ TEST(PushNotifyService, DocumentFormsAndFailures) {
         {"single item at the root", document(kRootItem), QStringList{"solo"}},
         {"items that are not a list", document(kItemsNotAList), QStringList{"rooted"}},
         {"byte-order mark", document("\xEF\xBB\xBF" + kRootItem), QStringList{"solo"}},
-        {"declared Latin-1, read as UTF-8", document(kJapanese, "text/plain; charset=iso-8859-1"),
+        {"declared Latin-1, read as UTF-8", document(kJapaneseDocument, "text/plain; charset=iso-8859-1"),
          QStringList{"jp"}},
         {"status 404", withStatus(404), std::nullopt},
         {"status 500", withStatus(500), std::nullopt},
@@ -272,7 +272,7 @@ TEST(PushNotifyService, DocumentFormsAndFailures) {
         SCOPED_TRACE(c.name);
         ServerTestBench bench;
         bench.server.serve(kPath, c.reply);
-        const Fetch fetched = fetch(bench, kEnglish);
+        const Fetch fetched = fetch(bench, kEnglishLocale);
         ASSERT_EQ(fetched.items.has_value(), c.shown.has_value());
         if (c.shown) {
             EXPECT_EQ(ids(fetched), *c.shown);
@@ -282,7 +282,7 @@ TEST(PushNotifyService, DocumentFormsAndFailures) {
 
 TEST(PushNotifyService, JapaneseTextSurvivesTheRoundTrip) {
     ServerTestBench bench;
-    bench.server.serve(kPath, document(kJapanese));
+    bench.server.serve(kPath, document(kJapaneseDocument));
     const Fetch fetched = fetch(bench, kJapaneseLocale);
     ASSERT_TRUE(fetched.items && fetched.items->size() == 1);
     EXPECT_EQ(fetched.items->first().value("title"), "更新");
@@ -297,14 +297,14 @@ TEST(PushNotifyService, FailuresAreLoggedAndStalledServerGivesNoneAfterFiveSecon
         reply.status = 503;
         return reply;
     }());
-    EXPECT_FALSE(fetch(bench, kEnglish).items.has_value());
+    EXPECT_FALSE(fetch(bench, kEnglishLocale).items.has_value());
     EXPECT_TRUE(log.contains("Push notify fetch failed: status 503"));
 
     LocalHttpServer::Reply stalled;
     stalled.stall = true;
     bench.server.serve(kPath, stalled);
     Fetch result;
-    PushNotifyService().getActiveItemsWithIdsForDisplay(kEnglish, [&result](auto items) {
+    PushNotifyService().getActiveItemsWithIdsForDisplay(kEnglishLocale, [&result](auto items) {
         result.finished = true;
         result.items = std::move(items);
     });

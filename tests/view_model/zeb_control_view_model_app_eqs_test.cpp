@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kA = QStringLiteral("TXA");
+const QString kSetA = QStringLiteral("TXA");
 
 CustomEqPtr eq(const QString& name, double value, std::optional<Model> from = std::nullopt) {
     return std::make_shared<const CustomEq>(name, QList<double>(24, value),
@@ -34,12 +34,12 @@ struct StoredSlots : ChainBench {
 
 // One emulated set connected, with the application eqs' saves completing as time passes.
 struct EqBench : ViewModelBench {
-    std::shared_ptr<EmulatedDevice> tx = emulator->plugTransmitter(QStringLiteral("Corvana XV-Q50"), kA);
+    std::shared_ptr<EmulatedDevice> tx = emulator->plugTransmitter(QStringLiteral("Corvana XV-Q50"), kSetA);
     EqBench() {
         start();
         run(4000ms);
     }
-    [[nodiscard]] QList<CustomEqPtr> deviceSlots() const { return record(kA).customEq(); }
+    [[nodiscard]] QList<CustomEqPtr> deviceSlots() const { return record(kSetA).customEq(); }
     [[nodiscard]] int parameterRequests() const {
         return tx->requestCount(EnmCommand::setPresetParameterRequest);
     }
@@ -244,14 +244,14 @@ TEST(AppCustomEqs, PositionsOutsideTheSlotsChangeNothing) {
 
 TEST(AppCustomEqs, ASetBeforeItsStartUpHasNoDeviceSlotsToCopyInto) {
     ViewModelBench bench;
-    tavrionListManager().registerModel(TavrionModel({.uuid = kA}), true);
+    tavrionListManager().registerModel(TavrionModel({.uuid = kSetA}), true);
     std::vector<bool> results;
     const auto record = [&](bool ok) { results.push_back(ok); };
     bench.vm.copyAppToDevice(0, 0, record);
     bench.vm.swapCustomEqs(0, 0, record);
     bench.vm.restoreDeviceCustomEq(0, eq(QStringLiteral("X"), 1), record);
     EXPECT_EQ(results, (std::vector<bool>{false, false, false}));
-    EXPECT_TRUE(bench.record(kA).customEq().isEmpty());
+    EXPECT_TRUE(bench.record(kSetA).customEq().isEmpty());
 }
 
 TEST(AppCustomEqs, AFailedSaveIsReportedAsAFailure) {

@@ -12,6 +12,6 @@ void drawBandEditor(GallerySheet& sheet) {
     sheet.ok = drawn && sheet.ok;
 }
 
-const bool registered = registerGallerySheet("band_editor", drawBandEditor);
+const bool bandEditorSheetRegistered = registerGallerySheet("band_editor", drawBandEditor);
 
 }  // namespace

@@ -67,6 +67,6 @@ void drawControls(GallerySheet& sheet) {
     sheet.save(QStringLiteral("controls"), *controls);
 }
 
-const bool registered = registerGallerySheet("controls", drawControls);
+const bool controlsSheetRegistered = registerGallerySheet("controls", drawControls);
 
 }  // namespace

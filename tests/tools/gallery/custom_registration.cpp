@@ -52,6 +52,6 @@ void drawCustomRegistration(GallerySheet& sheet) {
     sheet.app.clock.advance(std::chrono::milliseconds(3000));
 }
 
-const bool registered = registerGallerySheet("custom_registration", drawCustomRegistration);
+const bool customRegistrationSheetRegistered = registerGallerySheet("custom_registration", drawCustomRegistration);
 
 }  // namespace

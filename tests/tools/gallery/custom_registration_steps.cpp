@@ -93,6 +93,6 @@ void drawCustomRegistrationSteps(GallerySheet& sheet) {
     sheet.app.clock.advance(milliseconds(3000));
 }
 
-const bool registered = registerGallerySheet("custom_registration_steps", drawCustomRegistrationSteps);
+const bool customRegistrationStepsSheetRegistered = registerGallerySheet("custom_registration_steps", drawCustomRegistrationSteps);
 
 }  // namespace

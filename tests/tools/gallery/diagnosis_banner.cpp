@@ -28,6 +28,6 @@ void drawDiagnosisBanner(GallerySheet& sheet) {
     }
 }
 
-const bool registered = registerGallerySheet("diagnosis_banner", drawDiagnosisBanner);
+const bool diagnosisBannerSheetRegistered = registerGallerySheet("diagnosis_banner", drawDiagnosisBanner);
 
 }  // namespace

@@ -83,6 +83,6 @@ void drawDiagnosisDetail(GallerySheet& sheet) {
     globalState().diagnosticDebugDisplay = false;
 }
 
-const bool registered = registerGallerySheet("diagnosis_detail", drawDiagnosisDetail);
+const bool diagnosisDetailSheetRegistered = registerGallerySheet("diagnosis_detail", drawDiagnosisDetail);
 
 }  // namespace

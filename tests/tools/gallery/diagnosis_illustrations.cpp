@@ -64,6 +64,6 @@ void drawDiagnosisIllustrations(GallerySheet& sheet) {
     sheet.save(QStringLiteral("diagnosis_illustrations"), *frame);
 }
 
-const bool registered = registerGallerySheet("diagnosis_illustrations", drawDiagnosisIllustrations);
+const bool diagnosisIllustrationsSheetRegistered = registerGallerySheet("diagnosis_illustrations", drawDiagnosisIllustrations);
 
 }  // namespace

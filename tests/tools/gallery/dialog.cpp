@@ -17,6 +17,6 @@ void drawDialog(GallerySheet& sheet) {
     for (auto* backdrop : sheet.app.host.findChildren<DialogBackdrop*>()) backdrop->dialog()->finish();
 }
 
-const bool registered = registerGallerySheet("dialog", drawDialog);
+const bool dialogSheetRegistered = registerGallerySheet("dialog", drawDialog);
 
 }  // namespace

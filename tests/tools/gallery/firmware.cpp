@@ -84,6 +84,6 @@ void drawFirmware(GallerySheet& sheet) {
     sheet.save(QStringLiteral("firmware_banner"), *strip);
 }
 
-const bool registered = registerGallerySheet("firmware", drawFirmware);
+const bool firmwareSheetRegistered = registerGallerySheet("firmware", drawFirmware);
 
 }  // namespace

@@ -15,9 +15,10 @@
 
 // A sheet of the gallery: one or more pictures drawn over a running application of its own, in one
 // layout and language, which starts on the home page with the emulated set connected. A sheet lives in
-// a file of its own under tests/tools/gallery/ and registers itself there:
+// a file of its own under tests/tools/gallery/ and registers itself there, under a name of its own
+// (the sheets compile together in batches):
 //
-//   const bool registered = registerGallerySheet("about_app", [](GallerySheet& sheet) {
+//   const bool aboutAppSheetRegistered = registerGallerySheet("about_app", [](GallerySheet& sheet) {
 //       sheet.app.push(QStringLiteral("/home/about_app"));
 //       sheet.save(QStringLiteral("about_app"));           // the window
 //       std::unique_ptr<QWidget> widget(blankSheet(sheet.view));

@@ -56,6 +56,6 @@ void drawGuidance(GallerySheet& sheet) {
     }
 }
 
-const bool registered = registerGallerySheet("guidance", drawGuidance);
+const bool guidanceSheetRegistered = registerGallerySheet("guidance", drawGuidance);
 
 }  // namespace

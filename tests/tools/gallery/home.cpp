@@ -128,6 +128,6 @@ void drawHome(GallerySheet& sheet) {
     sheet.save(QStringLiteral("home_q50_bus_reset"));
 }
 
-const bool registered = registerGallerySheet("home", drawHome);
+const bool homeSheetRegistered = registerGallerySheet("home", drawHome);
 
 }  // namespace

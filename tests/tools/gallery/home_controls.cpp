@@ -13,6 +13,6 @@ void drawHomeControls(GallerySheet& sheet) {
     sheet.ok = drawn && sheet.ok;
 }
 
-const bool registered = registerGallerySheet("home_controls", drawHomeControls);
+const bool homeControlsSheetRegistered = registerGallerySheet("home_controls", drawHomeControls);
 
 }  // namespace

@@ -16,6 +16,6 @@ void drawLicenses(GallerySheet& sheet) {
     }
 }
 
-const bool registered = registerGallerySheet("licenses", drawLicenses);
+const bool licensesSheetRegistered = registerGallerySheet("licenses", drawLicenses);
 
 }  // namespace

@@ -118,6 +118,6 @@ void drawLooks(GallerySheet& sheet) {
     }
 }
 
-const bool registered = registerGallerySheet("look", drawLooks);
+const bool lookSheetRegistered = registerGallerySheet("look", drawLooks);
 
 }  // namespace

@@ -132,6 +132,6 @@ void drawNotifications(GallerySheet& sheet) {
           QStringLiteral("notifications_consent"));
 }
 
-const bool registered = registerGallerySheet("notifications", drawNotifications);
+const bool notificationsSheetRegistered = registerGallerySheet("notifications", drawNotifications);
 
 }  // namespace

@@ -84,6 +84,6 @@ void drawSelfDiagnosisWizard(GallerySheet& sheet) {
     sheet.save(QStringLiteral("self_diagnosis_hdmi_control"));
 }
 
-const bool registered = registerGallerySheet("self_diagnosis_wizard", drawSelfDiagnosisWizard);
+const bool selfDiagnosisWizardSheetRegistered = registerGallerySheet("self_diagnosis_wizard", drawSelfDiagnosisWizard);
 
 }  // namespace

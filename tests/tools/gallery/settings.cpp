@@ -129,6 +129,6 @@ void drawSettings(GallerySheet& sheet) {
     sheet.save(QStringLiteral("settings_neckspeaker_away"));
 }
 
-const bool registered = registerGallerySheet("settings", drawSettings);
+const bool settingsSheetRegistered = registerGallerySheet("settings", drawSettings);
 
 }  // namespace

@@ -154,7 +154,7 @@ void drawHelpWebsite(GallerySheet& sheet) {
     }
 }
 
-const bool registered = registerGallerySheet("settings_about", drawAbout) &&
+const bool settingsInfoSheetRegistered = registerGallerySheet("settings_about", drawAbout) &&
                         registerGallerySheet("settings_pictures", drawPictures) &&
                         registerGallerySheet("settings_product_info", drawProductInfo) &&
                         registerGallerySheet("settings_help_website", drawHelpWebsite);

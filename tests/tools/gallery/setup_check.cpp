@@ -69,6 +69,6 @@ void drawSetupCheck(GallerySheet& sheet) {
     sheet.save(QStringLiteral("usb_check_guard"));
 }
 
-const bool registered = registerGallerySheet("setup_check", drawSetupCheck);
+const bool setupCheckSheetRegistered = registerGallerySheet("setup_check", drawSetupCheck);
 
 }  // namespace

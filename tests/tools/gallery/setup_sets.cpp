@@ -97,6 +97,6 @@ void drawSetupSets(GallerySheet& sheet) {
     sheet.save(QStringLiteral("pairing_transmitter_ble"));
 }
 
-const bool registered = registerGallerySheet("setup_sets", drawSetupSets);
+const bool setupSetsSheetRegistered = registerGallerySheet("setup_sets", drawSetupSets);
 
 }  // namespace

@@ -13,6 +13,6 @@ void drawSoundModes(GallerySheet& sheet) {
     sheet.ok = drawn && sheet.ok;
 }
 
-const bool registered = registerGallerySheet("sound_modes", drawSoundModes);
+const bool soundModesSheetRegistered = registerGallerySheet("sound_modes", drawSoundModes);
 
 }  // namespace

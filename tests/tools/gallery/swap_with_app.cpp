@@ -50,6 +50,6 @@ void drawSwapWithApp(GallerySheet& sheet) {
     sheet.app.clock.advance(std::chrono::milliseconds(3000));
 }
 
-const bool registered = registerGallerySheet("swap_with_app", drawSwapWithApp);
+const bool swapWithAppSheetRegistered = registerGallerySheet("swap_with_app", drawSwapWithApp);
 
 }  // namespace

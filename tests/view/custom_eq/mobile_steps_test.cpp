@@ -28,14 +28,14 @@ using namespace std::chrono_literals;
 namespace {
 
 // Cinema (3) first, Custom 1 (6) at 1, mode 1 at 2, Custom 2 (7) at 3.
-const QByteArray kOrder = QByteArray::fromHex("030601070004080502");
+const QByteArray kStepsOrder = QByteArray::fromHex("030601070004080502");
 
 // The dialog in its phone form in a 414 × 896 window, over a ready set whose slots hold distinct
 // curves registered from Cinema.
 struct PhoneBench : HomeViewBench {
     explicit PhoneBench(bool openNow = true)
         : HomeViewBench([&](EmulatedDevice& tx) {
-              tx.settings.soundModeOrder = kOrder;
+              tx.settings.soundModeOrder = kStepsOrder;
               for (std::size_t slot = 0; slot < tx.settings.presets.size(); ++slot) {
                   tx.settings.presets[slot].bands.fill(static_cast<std::uint8_t>(10 + slot));
                   tx.settings.presets[slot].baseModeNo = 3;

@@ -3,6 +3,7 @@
 #include "view_model/diagnosis/self_diagnostic_module.h"
 #include "view_model/self_diagnostic_capture_notifier.h"
 #include "view_model_bench.h"
+#include "self_diagnostic_routes.h"
 
 #include <QLabel>
 
@@ -10,9 +11,6 @@
 
 namespace {
 
-const QString kRun = QStringLiteral("/home/self_diagnostic/run");
-const QString kOutputCheck = QStringLiteral("/home/self_diagnostic/output_check");
-const QString kDetail = QString::fromLatin1(kSelfDiagnosticDetailRoute);
 
 // A capture step open over the home page, on virtual time, with the message area registered.
 class CaptureFinished : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include "view_model/diagnosis/self_diagnostic_module.h"
 #include "view_model/firmware/firmware_update_service.h"
 #include "view_model/navigation_notifier.h"
+#include "self_diagnostic_routes.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -28,11 +29,6 @@ namespace {
 
 using Id = SelfDiagnosticId;
 
-const QString kHome = QStringLiteral("/home");
-const QString kDetail = QString::fromLatin1(kSelfDiagnosticDetailRoute);
-const QString kHdmiSetup = QStringLiteral("/home/self_diagnostic/hdmi_setup");
-const QString kRun = QStringLiteral("/home/self_diagnostic/run");
-const QString kInitialResult = QStringLiteral("/home/self_diagnostic/initial_result");
 
 // The application on home with an XV-Q50 on `selector` that reports no audio channel; `list` is the
 // fail list the evaluation left, shown from its first entry.

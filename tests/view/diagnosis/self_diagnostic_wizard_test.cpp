@@ -21,6 +21,7 @@
 #include "view/frames/self_diagnostic_connectivity_guard_screen.h"
 #include "view_model/diagnosis/self_diagnostic_module.h"
 #include "view_model/self_diagnostic_capture_notifier.h"
+#include "self_diagnostic_routes.h"
 
 #include <QChildEvent>
 #include <QToolButton>
@@ -35,14 +36,6 @@ namespace {
 
 using Id = SelfDiagnosticId;
 
-const QString kHome = QStringLiteral("/home");
-const QString kIntro = QStringLiteral("/home/self_diagnostic/intro");
-const QString kConfirm = QStringLiteral("/home/self_diagnostic/confirm_settings");
-const QString kHdmiSetup = QStringLiteral("/home/self_diagnostic/hdmi_setup");
-const QString kRun = QStringLiteral("/home/self_diagnostic/run");
-const QString kOutputCheck = QStringLiteral("/home/self_diagnostic/output_check");
-const QString kHdmiControl = QStringLiteral("/home/self_diagnostic/hdmi_control");
-const QString kDetail = QStringLiteral("/home/self_diagnostic/detail");
 
 // Counts the bars the window's message area puts up: each message is a new bar.
 class BarCounter : public QObject {

@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+#include <gtest/gtest.h>
+
 // The firmware section on the home bench: a ready XV-Q50 set held by the controller, the open dialog and
 // the process exit as doubles, and an offline network whose requests the test answers.
 struct FirmwareViewBench : HomeViewBench {

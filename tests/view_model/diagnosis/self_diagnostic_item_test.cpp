@@ -1,14 +1,11 @@
 #include "view_model/diagnosis/self_diagnostic_item.h"
+#include "check_mark.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-char mark(const CheckResult& r) {
-    return r ? (*r ? 'T' : 'F') : '?';
-}
 
 // The thirteen results in order as T, F or ?.
 std::string marks(const QList<SelfDiagnosticItem>& items) {

@@ -3,6 +3,7 @@
 #include "view_model/self_diagnostic_capture_notifier.h"
 #include "view_model_bench.h"
 #include "device_log_fixture.h"
+#include "check_mark.h"
 
 
 #include <gtest/gtest.h>
@@ -32,10 +33,6 @@ std::string codes(const QList<Id>& list) {
         out += code.count(id) ? code.at(id) : enumText(id).toStdString();
     }
     return out;
-}
-
-char mark(const CheckResult& r) {
-    return r ? (*r ? 'T' : 'F') : '?';
 }
 
 // D01 to D09 as T, F or ? (D09: whether the TV keeps its audio), in that order.

@@ -10,7 +10,7 @@
 
 namespace {
 
-TavrionModel set(const char* uuid, ZebConnectionState state = ZebConnectionState::ready) {
+TavrionModel heldSet(const char* uuid, ZebConnectionState state = ZebConnectionState::ready) {
     return TavrionModel(
         {.uuid = QString::fromLatin1(uuid), .model = Model::xvq50, .transmitterConnectionState = state});
 }
@@ -40,7 +40,7 @@ TEST(FirmwareUpdateState, StartsEmptyOnTheTopPageAndPrintsEveryField) {
                        "neckspeakerConnectionState: ZebConnectionState.disconnected, "
                        "navigationLocked: false)"));
     FirmwareUpdateState withSet;
-    withSet.tavrionModel = std::make_shared<const TavrionModel>(set("A1"));
+    withSet.tavrionModel = std::make_shared<const TavrionModel>(heldSet("A1"));
     EXPECT_TRUE(withSet.toString().contains(QStringLiteral("tavrionModel: TavrionModel(uuid: A1, ")));
 }
 
@@ -48,7 +48,7 @@ TEST(FirmwareUpdateState, EveryFieldTakesPartInEqualityAndHash) {
     using Change = std::function<void(FirmwareUpdateState&)>;
     const Change changes[] = {
         [](auto& s) { s.path = QStringLiteral("/tmp/fw.bin"); },
-        [](auto& s) { s.tavrionModel = std::make_shared<const TavrionModel>(set("A1")); },
+        [](auto& s) { s.tavrionModel = std::make_shared<const TavrionModel>(heldSet("A1")); },
         [](auto& s) { s.progressPercent = 5; },
         [](auto& s) { s.deviceType = ZebDeviceType::neckspeaker; },
         [](auto& s) { s.currentUpdateNumber = 1; },
@@ -75,11 +75,11 @@ TEST(FirmwareUpdateState, EveryFieldTakesPartInEqualityAndHash) {
 
     // The set record counts by value, not by identity.
     FirmwareUpdateState a, b;
-    a.tavrionModel = std::make_shared<const TavrionModel>(set("A1"));
-    b.tavrionModel = std::make_shared<const TavrionModel>(set("A1"));
+    a.tavrionModel = std::make_shared<const TavrionModel>(heldSet("A1"));
+    b.tavrionModel = std::make_shared<const TavrionModel>(heldSet("A1"));
     EXPECT_EQ(a, b);
     EXPECT_EQ(a.hashCode(), b.hashCode());
-    b.tavrionModel = std::make_shared<const TavrionModel>(set("A2"));
+    b.tavrionModel = std::make_shared<const TavrionModel>(heldSet("A2"));
     EXPECT_NE(a, b);
 }
 
@@ -119,7 +119,7 @@ TEST(FirmwareUpdateService, EachSetterPublishesItsFieldOnce) {
         {"page", [](auto& c) { c.setScreen(FirmwareUpdateScreenType::download); },
          [](auto& s) { return s.updateScreen == FirmwareUpdateScreenType::download && !s.navigationLocked; }},
         // The set and its transmitter's state travel together.
-        {"set", [](auto& c) { c.updateTavrionModel(set("B7", ZebConnectionState::controlTaken)); },
+        {"set", [](auto& c) { c.updateTavrionModel(heldSet("B7", ZebConnectionState::controlTaken)); },
          [](auto& s) {
              return s.tavrionModel && s.tavrionModel->uuid() == QStringLiteral("B7") &&
                     s.transmitterConnectionState == ZebConnectionState::controlTaken;
