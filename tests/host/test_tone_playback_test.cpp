@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -24,7 +25,8 @@ namespace {
 // sink's monitor: what the set would receive from the PC.
 TEST(TestTonePlayback, TheToneReachesTheDefaultOutputAs440Hertz) {
     PulseAudioServer server(QStringLiteral("unused tone source"));
-    if (!server.isRunning()) GTEST_SKIP() << "No audio server could be started: " << server.failure().toStdString();
+    if (!server.isRunning())
+        GTEST_SKIP() << "No audio server could be started: " << server.failure().toStdString();
     const QString parec = QStandardPaths::findExecutable(QStringLiteral("parec"));
     if (parec.isEmpty()) GTEST_SKIP() << "parec is not installed";
 
@@ -36,9 +38,10 @@ TEST(TestTonePlayback, TheToneReachesTheDefaultOutputAs440Hertz) {
     wavFileManager().init();
 
     QProcess recorder;
-    recorder.start(parec, {QStringLiteral("--device=%1.monitor").arg(QLatin1String(PulseAudioServer::sinkName)),
-                           QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
-                           QStringLiteral("--channels=1")});
+    recorder.start(parec,
+                   {QStringLiteral("--device=%1.monitor").arg(QLatin1String(PulseAudioServer::sinkName)),
+                    QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                    QStringLiteral("--channels=1")});
     ASSERT_TRUE(recorder.waitForStarted(5000));
 
     wavFileManager().setRecording(TestTone::buildSineWaveWavBytes());
@@ -60,18 +63,27 @@ TEST(TestTonePlayback, TheToneReachesTheDefaultOutputAs440Hertz) {
     recorder.waitForFinished(5000);
     ASSERT_TRUE(heard) << "the tone never reached the output";
 
-    // Count upward zero crossings over the stretch where the tone sounds.
+    // The wave's period is the typical distance between upward zero crossings where the tone sounds. A
+    // busy machine lets the sound server drop a stretch now and then; such a gap only makes one distance
+    // long, which the median passes over.
     std::vector<int> samples;
-    for (qsizetype at = 0; at + 2 <= pcm.size(); at += 2) samples.push_back(qFromLittleEndian<qint16>(pcm.constData() + at));
+    for (qsizetype at = 0; at + 2 <= pcm.size(); at += 2)
+        samples.push_back(qFromLittleEndian<qint16>(pcm.constData() + at));
     std::size_t first = 0;
     while (first < samples.size() && std::abs(samples[first]) < 1000) ++first;
     const std::size_t span = std::min<std::size_t>(44100, samples.size() - first);
     ASSERT_GT(span, 22050u);
-    int crossings = 0;
+    std::vector<std::size_t> distances;
+    std::size_t lastCrossing = 0;
     for (std::size_t i = first + 1; i < first + span; ++i) {
-        if (samples[i - 1] < 0 && samples[i] >= 0) ++crossings;
+        if (samples[i - 1] >= 0 || samples[i] < 0) continue;
+        if (lastCrossing != 0) distances.push_back(i - lastCrossing);
+        lastCrossing = i;
     }
-    const double hertz = crossings * 44100.0 / static_cast<double>(span);
+    ASSERT_GT(distances.size(), 100u);
+    std::nth_element(distances.begin(), distances.begin() + distances.size() / 2, distances.end());
+    // A 440-Hz wave at 44.1 kHz crosses every 100.2 samples, so the median distance is 100 or 101.
+    const double hertz = 44100.0 / static_cast<double>(distances[distances.size() / 2]);
     EXPECT_NEAR(hertz, 440.0, 5.0);
     EXPECT_FALSE(QFileInfo::exists(documents->filePath(QString::fromLatin1(WavFileManager::fileName))));
 }

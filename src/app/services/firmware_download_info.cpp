@@ -15,9 +15,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-// A stalled server must not hold the product-information page: each request gives up after this.
-constexpr auto kRequestTimeout = 5s;
-
 // The catalogue row of the document a set reads: a model with editions needs the edition; the
 // others have one document whatever edition is asked for.
 const ModelEditionInfo* documentRow(Model model, std::optional<Region> region) {
@@ -252,7 +249,7 @@ void FirmwareDownloadInfo::downloadFirmwareInfo(std::size_t slot, std::function<
     }
     const QUrl url(AppConfig::firmwareDownloadInfoUrl(document->model, document->region));
     AppContext::current().service<HttpClient>().get(
-        url, kRequestTimeout,
+        url, ServerDocument::kRequestTimeout,
         [slot, url, document, done = std::move(done)](const HttpResponse& response) mutable {
             if (response.status != 200) {
                 logger().info(QStringLiteral("Firmware version information not fetched from %1: %2")
@@ -289,7 +286,7 @@ void FirmwareDownloadInfo::downloadFirmwareInfo(std::size_t slot, std::function<
 
 void FirmwareDownloadInfo::checkInternetConnection(std::function<void()> done) {
     AppContext::current().service<HttpClient>().head(QUrl(AppConfig::softwareSupportPageUrl()),
-                                                     kRequestTimeout,
+                                                     ServerDocument::kRequestTimeout,
                                                      [done = std::move(done)](const HttpResponse& response) {
                                                          if (response.status == 200)
                                                              cache().isInternetAvailable = true;

@@ -15,7 +15,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-constexpr auto kRequestTimeout = 5s;
 
 QString text(const nlohmann::ordered_json& item, const char* key) {
     return ServerDocument::textAt(item, key);
@@ -69,7 +68,7 @@ void PushNotifyService::getActiveItemsWithIdsForDisplay(const QLocale& locale, C
     const bool japanese = locale.language() == QLocale::Japanese;
     const QStringList appVersion = currentAppVersionFourSegments(appVersionText_);
     AppContext::current().service<HttpClient>().get(
-        QUrl(AppConfig::zebPushNotifyUrl()), kRequestTimeout,
+        QUrl(AppConfig::zebPushNotifyUrl()), ServerDocument::kRequestTimeout,
         [japanese, appVersion, now = now_, done = std::move(done)](const HttpResponse& response) {
             if (!response.answered()) {
                 logger().warning(QStringLiteral("getActiveItemsWithIdsForDisplay error: ") + response.error);

@@ -5,12 +5,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <optional>
 
 // What the three kinds of server document share: the checksum that proves a document came from our
 // server untouched, the JSON decoding, and the reading of values as text.
 class ServerDocument {
 public:
+    // How long a request for any server document may take before it counts as unanswered: a stalled
+    // server must not hold a page.
+    static constexpr std::chrono::seconds kRequestTimeout{5};
+
     // The fixed eight-character text that every document checksum starts with. It is a build setting
     // and is never logged.
     [[nodiscard]] static QByteArray checksumPrefix();

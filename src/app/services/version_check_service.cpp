@@ -12,7 +12,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-constexpr auto kRequestTimeout = 5s;
 
 // The published version when the document is ours and intact; empty otherwise.
 QString publishedVersion(const HttpResponse& response) {
@@ -60,7 +59,7 @@ QStringList VersionCheckService::currentVersion() const {
 
 void VersionCheckService::checkAndNotify(const QObject* context, std::function<void(bool)> done) const {
     AppContext::current().service<HttpClient>().get(
-        QUrl(AppConfig::appWindowsVersionInfoUrl()), kRequestTimeout,
+        QUrl(AppConfig::appWindowsVersionInfoUrl()), ServerDocument::kRequestTimeout,
         [current = currentVersion(), screen = QPointer<const QObject>(context),
          done = std::move(done)](const HttpResponse& response) {
             const QString published = publishedVersion(response);
