@@ -82,9 +82,9 @@ struct UpdaterBench : DeviceBench {
             ++results;
         });
     }
-    // Advances virtual time in small steps until the result is in or `limit` has passed.
-    void runUntilResult(std::chrono::milliseconds limit = 10min) {
-        for (auto passed = 0ms; !result && passed < limit; passed += 10ms) clock.advance(10ms);
+    // Advances virtual time in steps of `step` until the result is in or `limit` has passed.
+    void runUntilResult(std::chrono::milliseconds limit = 10min, std::chrono::milliseconds step = 10ms) {
+        for (auto passed = 0ms; !result && passed < limit; passed += step) clock.advance(step);
     }
     [[nodiscard]] int firmwareFrames() const {
         return device->requestCount(EnmCommand::startFirmwareUpdateRequest) +
@@ -283,8 +283,16 @@ TEST(FirmwareUpdater, EveryFailureEndsWithinItsBoundAndLetsGoOfTheUpdate) {
              b.clock.singleShot(300ms, [&b] { b.device->setPresent(false); });
          },
          UpdateAsyncResult::updateResultFailedDisconnectDevice, 300ms, 1320ms},
-        {"late status", [](UpdaterBench& b) { b.device->firmware.statusDelay = 3min; },
-         UpdateAsyncResult::updateResultFailedReceiveFailed, 120'000ms, 122'000ms},
+        // Writing the image may take long: only two hours without a result end it.
+        {"no status for two hours after the last chunk",
+         [](UpdaterBench& b) { b.device->firmware.statusDelay = 7200s + 1min; },
+         UpdateAsyncResult::updateResultFailedReceiveFailed, 7'200'000ms, 7'201'000ms},
+        {"vanishes while writing",
+         [](UpdaterBench& b) {
+             b.device->firmware.statusDelay = 10min;
+             b.clock.singleShot(2s, [&b] { b.device->setPresent(false); });
+         },
+         UpdateAsyncResult::updateResultFailedDisconnectDevice, 2000ms, 3020ms},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -294,7 +302,7 @@ TEST(FirmwareUpdater, EveryFailureEndsWithinItsBoundAndLetsGoOfTheUpdate) {
         bench.run(packageWith({TargetType::txnxp, TargetType::txskyworks}),
                   {TargetType::txnxp, TargetType::txskyworks});
         EXPECT_TRUE(bench.window->isPreventClose());
-        bench.runUntilResult();
+        bench.runUntilResult(3h, 100ms);
         ASSERT_EQ(bench.result, c.expected);
         EXPECT_GE(bench.resultAt - started, c.earliest);
         EXPECT_LE(bench.resultAt - started, c.latest);
@@ -304,6 +312,7 @@ TEST(FirmwareUpdater, EveryFailureEndsWithinItsBoundAndLetsGoOfTheUpdate) {
         EXPECT_FALSE(bench.updater->busy());
         EXPECT_FALSE(bench.link->firmwareUpdating());
         EXPECT_FALSE(bench.controller().state().transmitterUpdateCompleted);
+        EXPECT_FALSE(bench.controller().state().flashing);
         // Nothing further goes to the device, and the run ends once, whatever the device still sends.
         const int frames = bench.firmwareFrames();
         bench.clock.advance(5min);
@@ -312,6 +321,34 @@ TEST(FirmwareUpdater, EveryFailureEndsWithinItsBoundAndLetsGoOfTheUpdate) {
         EXPECT_EQ(bench.device->requestCount(EnmCommand::startFirmwareUpdateRequest), 1);
         EXPECT_EQ(bench.results, 1);
     }
+}
+
+// A neck speaker that writes each image for ten minutes without a word, then reports success: the run
+// waits it out, telling the pages that the device is writing, and succeeds.
+TEST(FirmwareUpdater, ADeviceSilentTenMinutesAfterTheLastChunkStillSucceeds) {
+    UpdaterBench bench(false);
+    bench.device->firmware.statusDelay = 10min;
+    std::vector<bool> flashing{false};
+    QObject scope;
+    QObject::connect(&bench.controller(), &StateNotifierBase::changed, &scope, [&] {
+        if (flashing.back() != bench.controller().state().flashing)
+            flashing.push_back(bench.controller().state().flashing);
+    });
+    const auto started = bench.clock.now();
+    bench.run(packageWith({TargetType::rxmcu, TargetType::rxskyworks, TargetType::rxintelligo}),
+              {std::begin(kNeckspeakerOrder), std::end(kNeckspeakerOrder)});
+    bench.clock.advance(1min);
+    ASSERT_FALSE(bench.result);
+    EXPECT_TRUE(bench.controller().state().flashing);
+    EXPECT_EQ(bench.controller().state().progressPercent, 100);
+    bench.runUntilResult(1h, 100ms);
+    ASSERT_EQ(bench.result, UpdateAsyncResult::updateResultSuccess);
+    // Three images of ten minutes' silence each, and little besides.
+    EXPECT_GE(bench.resultAt - started, 30min);
+    EXPECT_LE(bench.resultAt - started, 30min + 1s);
+    EXPECT_FALSE(bench.controller().state().flashing);
+    EXPECT_EQ(flashing, (std::vector<bool>{false, true, false, true, false, true, false}));
+    EXPECT_EQ(bench.device->firmware.reboots, (std::vector<std::uint8_t>{1}));
 }
 
 TEST(FirmwareUpdater, ASetLinkedOverBluetoothCountsARefusalAfterAllDataAsAccepted) {

@@ -1,5 +1,7 @@
 #include "gallery_sheet.h"
 
+#include "firmware_package_builder.h"
+
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/firmware/firmware_update_download_screen.h"
 #include "view/firmware/firmware_update_screen.h"
@@ -9,6 +11,7 @@
 #include "view_model/privacy_policy_agreement_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -37,6 +40,21 @@ void drawFirmware(GallerySheet& sheet) {
         sheet.save(name, *frame);
     };
     page(FirmwareUpdateScreenType::top, QStringLiteral("firmware_top"));
+    // The top page telling why a picked file was refused: the longest reasons.
+    QTemporaryDir packages;
+    const auto refuse = [&](const QString& name, const std::function<void(FirmwarePackageBuilder&)>& spoil) {
+        FirmwarePackageBuilder package(2);
+        package.add(TargetType::txnxp, 300).version = QByteArrayLiteral("999");
+        spoil(package);
+        controller.onPressedSelectFile();
+        sheet.app.files->answer(package.writeTo(packages.path(), name + QStringLiteral(".bin")));
+        sheet.app.clock.advance(std::chrono::milliseconds(100));
+        sheet.save(QStringLiteral("firmware_top_") + name, *frame);
+    };
+    refuse(QStringLiteral("not_firmware"), [](auto& p) { p.magic = 0x4D; });
+    refuse(QStringLiteral("unknown_version"), [](auto& p) { p.fileVersion = 6; });
+    refuse(QStringLiteral("other_model"), [](auto& p) { p.fileVersion = 1; });
+    refuse(QStringLiteral("damaged"), [](auto& p) { p.truncateBy = 10; });
     page(FirmwareUpdateScreenType::download, QStringLiteral("firmware_download"));
     controller.updateTransmitterConnectionState(ZebConnectionState::disconnected);
     page(FirmwareUpdateScreenType::transmitter, QStringLiteral("firmware_transmitter_waiting"));
@@ -51,6 +69,11 @@ void drawFirmware(GallerySheet& sheet) {
     controller.updateCurrentUpdateNumberIncrease();
     controller.updateProgressPercent(37);
     page(FirmwareUpdateScreenType::updating, QStringLiteral("firmware_updating"));
+    controller.updateProgressPercent(100);
+    controller.updateFlashing(true);
+    sheet.app.clock.advance(std::chrono::milliseconds(100));
+    sheet.save(QStringLiteral("firmware_updating_writing"), *frame);
+    controller.updateFlashing(false);
     controller.updateIncludeNeckspeaker(true);
     controller.updateTransmitterUpdateCompleted();
     controller.updateProgressPercent(100);

@@ -1,7 +1,9 @@
-#include "firmware_view_bench.h"
 #include "firmware_package_builder.h"
+#include "firmware_view_bench.h"
 #include "model/state/target_type.h"
 #include "view/firmware/firmware_update_download_screen.h"
+#include "view/firmware/firmware_update_screen_portal.h"
+#include "view/firmware/firmware_update_screen_transmitter.h"
 #include "view/firmware/firmware_update_screen_updating.h"
 #include "view/firmware/new_firmware_update_available_button.h"
 #include "view_model/navigation_notifier.h"
@@ -24,6 +26,18 @@ FirmwarePackageBuilder newerTransmitterPackage() {
     for (const TargetType slot : FirmwarePackageBuilder::slotsOf(2)) {
         if (isNeckspeakerTarget(slot)) continue;
         auto& image = builder.add(slot, 400 + 9 * enumIndex(slot));
+        image.version = QByteArrayLiteral("700");
+        image.numericVersion = 0x34000000;
+    }
+    return builder;
+}
+
+// Both parts newer than anything the emulated set runs.
+FirmwarePackageBuilder newerPackage() {
+    FirmwarePackageBuilder builder = newerTransmitterPackage();
+    for (const TargetType slot : FirmwarePackageBuilder::slotsOf(2)) {
+        if (!isNeckspeakerTarget(slot)) continue;
+        auto& image = builder.add(slot, 600 + 11 * enumIndex(slot));
         image.version = QByteArrayLiteral("700");
         image.numericVersion = 0x34000000;
     }
@@ -81,6 +95,88 @@ TEST(FirmwareUpdateEndToEnd, BannerToCompleteWithTheCounterMovingThenCloseExits)
     EXPECT_EQ(page->button()->text(), QStringLiteral("Close this application"));
     page->button()->click();
     EXPECT_EQ(bench.doubles.exit->codes, std::vector<int>{0});
+}
+
+// A transmitter and a neck speaker on USB, a package for both picked on the top page. The neck speaker's
+// Update Start is pressed at once after the transmitter's update, while the transmitter restarts; the
+// neck speaker then writes each image for ten minutes without a word. Its images go over its own link
+// and the run completes, the page telling the user to keep it connected meanwhile.
+TEST(FirmwareUpdateEndToEnd, TheNeckSpeakerRightAfterTheTransmitterCompletesOverItsOwnLink) {
+    FirmwareViewBench bench;
+    auto rx = bench.emulator->plugReceiver();
+    rx->firmware.statusDelay = 10min;
+    bench.nextPoll();
+    bench.run(500ms);
+    bench.open();
+    (void)bench.doubles.pick(newerPackage());
+    bench.settle();
+    auto* portal = bench.pageShown<FirmwareUpdateScreenPortal>();
+    ASSERT_NE(portal, nullptr);
+    ASSERT_TRUE(portal->nextButton()->isEnabled());
+    portal->nextButton()->click();
+    bench.settle();
+    auto* transmitterPage = bench.pageShown<FirmwareUpdateScreenTransmitter>();
+    ASSERT_NE(transmitterPage, nullptr);
+    ASSERT_TRUE(transmitterPage->startButton()->isEnabled());
+    const auto transmitterStart = bench.clock.now();
+    transmitterPage->startButton()->click();
+    bench.settle();
+    while (bench.controller.updating() && bench.clock.now() - transmitterStart < 2min) bench.run(10ms);
+    bench.settle();
+    RecordProperty("transmitterRunMs", int((bench.clock.now() - transmitterStart).count()));
+    auto* updating = bench.pageShown<FirmwareUpdateScreenUpdating>();
+    ASSERT_NE(updating, nullptr);
+    ASSERT_NE(updating->button(), nullptr);
+    ASSERT_EQ(updating->button()->text(), QStringLiteral("Next"));
+    updating->button()->click();
+    bench.settle();
+
+    auto* neckspeakerPage = bench.pageShown<FirmwareUpdateScreenNeckspeaker>();
+    ASSERT_NE(neckspeakerPage, nullptr);
+    EXPECT_TRUE(neckspeakerPage->statusCard()->showsDetected());
+    ASSERT_TRUE(neckspeakerPage->startButton()->isEnabled());
+    const auto neckspeakerStart = bench.clock.now();
+    neckspeakerPage->startButton()->click();
+    bench.settle();
+    updating = bench.pageShown<FirmwareUpdateScreenUpdating>();
+    ASSERT_NE(updating, nullptr);
+    int writingSeconds = 0;
+    while (bench.controller.updating() && bench.clock.now() - neckspeakerStart < 1h) {
+        bench.run(1s);
+        if (!bench.controller.state().flashing) continue;
+        ++writingSeconds;
+        EXPECT_TRUE(
+            updating->hint()->text().startsWith(QStringLiteral("The wireless neck speaker is writing")))
+            << updating->hint()->text().toStdString();
+    }
+    bench.settle();
+    RecordProperty("neckspeakerRunMs", int((bench.clock.now() - neckspeakerStart).count()));
+    ASSERT_FALSE(bench.controller.updating());
+    EXPECT_GE(writingSeconds, 3 * 599);
+    EXPECT_TRUE(bench.controller.state().neckspeakerUpdateCompleted);
+    EXPECT_EQ(bench.pageShown<FirmwareUpdateScreenUpdating>(), updating);
+    ASSERT_NE(updating->button(), nullptr);
+    EXPECT_EQ(updating->button()->text(), QStringLiteral("Close this application"));
+
+    std::vector<std::uint8_t> written;
+    int chunks = 0;
+    for (const auto& image : rx->firmware.images) {
+        written.push_back(image.target);
+        chunks += image.chunks;
+        EXPECT_EQ(image.result, std::optional<std::uint8_t>(1));
+    }
+    RecordProperty("neckspeakerChunks", chunks);
+    EXPECT_EQ(written, (std::vector<std::uint8_t>{2, 3, 4}));
+    written.clear();
+    chunks = 0;
+    for (const auto& image : bench.tx->firmware.images) {
+        written.push_back(image.target);
+        chunks += image.chunks;
+    }
+    RecordProperty("transmitterChunks", chunks);
+    EXPECT_EQ(written, (std::vector<std::uint8_t>{5, 1, 0, 6, 7}));
+    EXPECT_EQ(rx->firmware.reboots, (std::vector<std::uint8_t>{1}));
+    EXPECT_EQ(bench.tx->firmware.reboots, (std::vector<std::uint8_t>{0}));
 }
 
 TEST(FirmwareUpdateEndToEnd, UnpluggingMidUpdateShowsTheErrorPageWithTheNavigationLocked) {

@@ -21,6 +21,11 @@ TEST(FirmwareConnectPages, StatusCardTurnsOnChangesIntoAndOutOfReady) {
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->statusCard()->showsDetected());
     EXPECT_FALSE(page->startButton()->isEnabled());
+    // The two keys of the bar stand equally high.
+    bench.settle();
+    EXPECT_EQ(page->cancelButton()->height(), page->startButton()->height());
+    EXPECT_EQ(page->cancelButton()->mapTo(page, QPoint()).y(),
+              page->startButton()->mapTo(page, QPoint()).y());
     // Not ready, then still not ready: no turn.
     bench.controller.updateTransmitterConnectionState(ZebConnectionState::connected);
     bench.controller.updateTransmitterConnectionState(ZebConnectionState::controlTaken);
@@ -56,6 +61,42 @@ TEST(FirmwareConnectPages, OpenedReadyShowsDetectedWithoutTurningAndCancelFollow
     }
 }
 
+// The neck speaker shows as detected, and its update can start, only while its own link is open and
+// it has told its versions, whichever set the controller holds meanwhile.
+TEST(FirmwareConnectPages, TheNeckSpeakerPageFollowsTheNeckSpeakersOwnLink) {
+    FirmwareViewBench bench;
+    FirmwarePackageBuilder package(2);
+    package.add(TargetType::rxmcu, 300).version = QByteArrayLiteral("999");
+    (void)bench.doubles.pick(package);
+    bench.controller.onPressedNextOnPortal();
+    bench.open();
+    auto* page = bench.pageShown<FirmwareUpdateScreenNeckspeaker>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->statusCard()->showsDetected());
+    EXPECT_FALSE(page->startButton()->isEnabled());
+
+    auto rx = bench.emulator->plugReceiver();
+    bench.nextPoll();
+    bench.run(500ms);
+    EXPECT_TRUE(page->statusCard()->showsDetected());
+    EXPECT_TRUE(page->startButton()->isEnabled());
+    // The transmitter reports its versions: the state holds its set again, the neck speaker stays.
+    bench.controller.onGetTransmitterVersionQ50ResponseReceived(bench.vm.state().uuid(), "607", "100", "200",
+                                                                "00010203", "300", "");
+    ASSERT_NE(bench.controller.state().tavrionModel->tavrionDevice(),
+              bench.controller.usbNeckspeaker()->tavrionDevice());
+    EXPECT_TRUE(page->startButton()->isEnabled());
+
+    rx->setPresent(false);
+    bench.nextPoll();
+    bench.run(100ms);
+    EXPECT_FALSE(page->statusCard()->showsDetected());
+    EXPECT_FALSE(page->startButton()->isEnabled());
+    page->startButton()->click();
+    EXPECT_EQ(bench.controller.state().updateScreen, FirmwareUpdateScreenType::neckspeaker);
+    EXPECT_EQ(bench.tx->requestCount(EnmCommand::startFirmwareUpdateRequest), 0);
+}
+
 TEST(FirmwareUpdateScreenUpdating, HeadlineHintAndButtonByPartAndCompletion) {
     struct Case {
         const char* label;
@@ -65,14 +106,24 @@ TEST(FirmwareUpdateScreenUpdating, HeadlineHintAndButtonByPartAndCompletion) {
         const char* headline;
         const char* hint;    // the start of it; empty for none
         const char* button;  // empty for none
+        bool flashing = false;
     };
     const Case cases[] = {
+        {"transmitter writing an image", ZebDeviceType::transmitter, false, true,
+         "Updating transmitter firmware.",
+         "The transmitter is writing the firmware. This may take a while.\nKeep the transmitter connected",
+         "", true},
+        {"neck speaker writing an image", ZebDeviceType::neckspeaker, false, false,
+         "Updating the firmware of my wireless neck speaker.",
+         "The wireless neck speaker is writing the firmware. This may take a while.\nKeep the wireless neck speaker "
+         "connected",
+         "", true},
         {"transmitter running", ZebDeviceType::transmitter, false, true, "Updating transmitter firmware.",
          "Please do not unplug", ""},
         {"transmitter done, neck speaker next", ZebDeviceType::transmitter, true, true,
          "Transmitter firmware update is complete.", "Next, update the firmware", "Next"},
-        {"transmitter done alone", ZebDeviceType::transmitter, true, false, "Transmitter firmware update is complete.",
-         "", "Close this application"},
+        {"transmitter done alone", ZebDeviceType::transmitter, true, false,
+         "Transmitter firmware update is complete.", "", "Close this application"},
         {"neck speaker running", ZebDeviceType::neckspeaker, false, false,
          "Updating the firmware of my wireless neck speaker.", "Please do not unplug", ""},
         {"neck speaker done", ZebDeviceType::neckspeaker, true, false,
@@ -83,6 +134,7 @@ TEST(FirmwareUpdateScreenUpdating, HeadlineHintAndButtonByPartAndCompletion) {
         FirmwareViewBench bench;
         bench.controller.updateDeviceType(c.part);
         bench.controller.updateIncludeNeckspeaker(c.includeNeckspeaker);
+        bench.controller.updateFlashing(c.flashing);
         bench.controller.setScreen(FirmwareUpdateScreenType::updating);
         bench.open();
         if (c.complete) {

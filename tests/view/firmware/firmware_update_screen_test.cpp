@@ -1,5 +1,6 @@
-#include "firmware_view_bench.h"
 #include "firmware_package_builder.h"
+#include "firmware_view_bench.h"
+#include "log_capture.h"
 #include "model/managers/tavrion_list_manager.h"
 #include "services/model_resources.h"
 #include "view/firmware/firmware_section_flags.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -51,6 +54,134 @@ TEST(FirmwareUpdateScreenPortal, EmptyPathClearsValidityAndAChosenPathKeepsNext)
     EXPECT_TRUE(bench.controller.state().firmwareFileIsValid);
 }
 
+// Every way a picked file can be refused tells the user why, in their language, until another file is
+// picked; the log keeps the reader's own words. The bench's registered set is an XV-Q50.
+TEST(FirmwareUpdateScreenPortal, ARefusedFileSaysWhyUntilAnotherIsPicked) {
+    using Spoil = std::function<void(FirmwarePackageBuilder&)>;
+    struct Case {
+        const char* label;
+        Spoil spoil;  // of an XV-Q50 transmitter package
+        const char* english;
+        const char* japanese;
+        const char* logged;
+    };
+    const auto notFirmware = "The selected file is not a firmware file.";
+    const auto damaged = "The selected firmware file is damaged or incomplete. Please download it again.";
+    const auto damagedJa =
+        "選択したファームウェアファイルは壊れているか、不完全です。もう一度ダウンロードしてください。";
+    const Case cases[] = {
+        {"another magic byte", [](auto& p) { p.magic = 0x51; }, notFirmware,
+         "ファームウェアファイルではありません", "Invalid Magic!"},
+        {"an archive that begins with P", [](auto& p) { p.fileVersion = 'K'; }, notFirmware,
+         "ファームウェアファイルではありません", "Unknown File Version!"},
+        {"a later file version", [](auto& p) { p.fileVersion = 6; },
+         "This application cannot read this version of firmware file. Please use the latest version of the "
+         "application.",
+         "このバージョンのファームウェアファイルは、このアプリケーションでは読み込めません。",
+         "Unknown File Version!"},
+        {"cut short", [](auto& p) { p.truncateBy = 40; }, damaged, damagedJa, "Data read error"},
+        {"a wrong digest", [](auto& p) { p.images[0].wrongDigest = true; }, damaged, damagedJa,
+         "MD5 mismatch"},
+        {"another chip's image in the slot", [](auto& p) { p.images[0].typeByte = 5; }, damaged, damagedJa,
+         "Type mismatch"},
+        {"a length beyond the block", [](auto& p) { p.images[0].declaredLength = 5000; }, damaged, damagedJa,
+         "Invalid length"},
+        {"a size table beyond the file", [](auto& p) { p.images[0].slotSize = 9000; }, damaged, damagedJa,
+         "Data read error"},
+        {"XV-Q20", [](auto& p) { p.fileVersion = 1; },
+         "The selected firmware file is made for another model or edition. Please select the firmware file for "
+         "your product.",
+         "選択したファームウェアファイルは、別のモデルまたはエディション用です。",
+         "which none of the registered sets is"},
+        {"XV-Q20S Morvith edition", [](auto& p) { p.fileVersion = 4; }, "made for another model or edition",
+         "別のモデルまたはエディション用です", "XV-Q20S-MV"},
+    };
+    for (const auto& c : cases) {
+        for (const bool japanese : {false, true}) {
+            SCOPED_TRACE(std::string(c.label) + (japanese ? ", Japanese" : ", English"));
+            FirmwareViewBench bench;
+            AppLocalizations::setActiveLocale(QLocale(japanese ? QLocale::Japanese : QLocale::English));
+            bench.open();
+            auto* portal = bench.pageShown<FirmwareUpdateScreenPortal>();
+            ASSERT_NE(portal, nullptr);
+            EXPECT_FALSE(portal->refusal()->isVisibleTo(portal));
+
+            LogCapture log;
+            FirmwarePackageBuilder package = transmitterPackage();
+            c.spoil(package);
+            const QString path = bench.doubles.pick(package);
+            bench.settle();
+            EXPECT_EQ(portal->pathField()->text(), path);
+            EXPECT_FALSE(portal->nextButton()->isEnabled());
+            EXPECT_TRUE(portal->refusal()->isVisibleTo(portal));
+            EXPECT_TRUE(
+                portal->refusal()->text().contains(QString::fromUtf8(japanese ? c.japanese : c.english)))
+                << portal->refusal()->text().toStdString();
+            EXPECT_TRUE(log.contains(QString::fromUtf8(c.logged))) << log.lines().join('\n').toStdString();
+            EXPECT_FALSE(portal->refusal()->text().contains(QString::fromUtf8(c.logged)));
+
+            // A cancelled pick changes nothing; the next good file clears the reason.
+            portal->selectButton()->click();
+            bench.doubles.picker->answer(std::nullopt);
+            bench.settle();
+            EXPECT_TRUE(portal->refusal()->isVisibleTo(portal));
+            (void)bench.doubles.pick(transmitterPackage(), QStringLiteral("good.bin"));
+            bench.settle();
+            EXPECT_FALSE(portal->refusal()->isVisibleTo(portal));
+            EXPECT_TRUE(portal->nextButton()->isEnabled());
+        }
+    }
+}
+
+TEST(FirmwareUpdateScreenPortal, PackagesThatTheSetsCanTakeAreNotRefused) {
+    struct Case {
+        const char* label;
+        std::function<FirmwarePackageBuilder()> package;
+        bool clearList;
+    };
+    const Case cases[] = {
+        // The header checksum is reported, never enforced.
+        {"a wrong header checksum",
+         [] {
+             auto p = transmitterPackage();
+             p.wrongHeaderChecksum = true;
+             return p;
+         },
+         false},
+        // Neck speakers of every model take the same images.
+        {"neck speaker images of XV-Q20",
+         [] {
+             FirmwarePackageBuilder p(1);
+             p.add(TargetType::rxmcu, 200).version = QByteArrayLiteral("999");
+             return p;
+         },
+         false},
+        // With no set registered, the transmitter page waits for one.
+        {"XV-Q20 before any set is registered",
+         [] {
+             FirmwarePackageBuilder p(1);
+             p.add(TargetType::txnxp, 200).version = QByteArrayLiteral("999");
+             return p;
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        FirmwareViewBench bench;
+        if (c.clearList) {
+            tavrionListManager().clear();
+            bench.run(100ms);
+        }
+        bench.open();
+        auto* portal = bench.pageShown<FirmwareUpdateScreenPortal>();
+        (void)bench.doubles.pick(c.package());
+        bench.settle();
+        EXPECT_TRUE(portal->nextButton()->isEnabled());
+        EXPECT_FALSE(portal->refusal()->isVisibleTo(portal));
+        EXPECT_EQ(bench.controller.state().fileRefusal, FirmwareFileRefusal::none);
+    }
+}
+
 TEST(FirmwareUpdateScreenPortal, OnePickAtATimeUnderTheVeil) {
     FirmwareViewBench bench;
     bench.open();
@@ -71,11 +202,13 @@ TEST(FirmwareUpdateScreenPortal, LinkWithoutARegisteredSetIsTheSecondGenerationP
     FirmwareViewBench bench;
     const QLocale english(QLocale::English);
     ASSERT_FALSE(tavrionListManager().isEmpty());
-    EXPECT_EQ(getFirmwareDownloadUrl(Model::xvq20), ModelResources::firmwareDownloadUrl(Model::xvq20, english));
+    EXPECT_EQ(getFirmwareDownloadUrl(Model::xvq20),
+              ModelResources::firmwareDownloadUrl(Model::xvq20, english));
     tavrionListManager().clear();
     bench.run(100ms);
     ASSERT_TRUE(tavrionListManager().isEmpty());
-    EXPECT_EQ(getFirmwareDownloadUrl(Model::xvq20), ModelResources::firmwareDownloadUrl(Model::xvq50, english));
+    EXPECT_EQ(getFirmwareDownloadUrl(Model::xvq20),
+              ModelResources::firmwareDownloadUrl(Model::xvq50, english));
 }
 
 // Update now under virtual time: the busy dialog stays up three seconds at least from the press.
@@ -142,10 +275,12 @@ TEST(FirmwareUpdateDownloadScreen, SuccessLeadsToThePartThatHasNewFirmware) {
     };
     const Case cases[] = {
         {"transmitter new", true, false, "999", FirmwareUpdateScreenType::updating},
-        {"transmitter new on the server, not in the package", true, false, "000", FirmwareUpdateScreenType::upToDate},
+        {"transmitter new on the server, not in the package", true, false, "000",
+         FirmwareUpdateScreenType::upToDate},
         {"nothing new", false, false, "999", FirmwareUpdateScreenType::upToDate},
         {"neck speaker only, on USB", false, true, "999", FirmwareUpdateScreenType::neckspeaker},
-        {"only the second neck speaker behind", false, false, "999", FirmwareUpdateScreenType::neckspeaker, true},
+        {"only the second neck speaker behind", false, false, "999", FirmwareUpdateScreenType::neckspeaker,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -153,8 +288,8 @@ TEST(FirmwareUpdateDownloadScreen, SuccessLeadsToThePartThatHasNewFirmware) {
         ASSERT_EQ(bench.vm.state().model(), Model::xvq50);
         bench.knowVersions(c.transmitterNewer, c.neckspeakerNewer);
         if (c.secondNeckspeakerOlder) {
-            bench.vm.updateNeckspeakerVersion(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("10000000"),
-                                              bench.vm.state().uuid(), 1);
+            bench.vm.updateNeckspeakerVersion(QStringLiteral("100"), QStringLiteral("200"),
+                                              QStringLiteral("10000000"), bench.vm.state().uuid(), 1);
         }
         bench.controller.updateDeviceType(ZebDeviceType::neckspeaker);
         bench.controller.setScreen(FirmwareUpdateScreenType::download);
@@ -170,7 +305,8 @@ TEST(FirmwareUpdateDownloadScreen, SuccessLeadsToThePartThatHasNewFirmware) {
         bench.settle();
         EXPECT_EQ(bench.controller.state().updateScreen, c.next);
         EXPECT_EQ(bench.controller.state().includeTransmitter, c.transmitterNewer);
-        EXPECT_EQ(bench.controller.state().includeNeckspeaker, c.neckspeakerNewer || c.secondNeckspeakerOlder);
+        EXPECT_EQ(bench.controller.state().includeNeckspeaker,
+                  c.neckspeakerNewer || c.secondNeckspeakerOlder);
         EXPECT_TRUE(bench.controller.state().path.isEmpty());
         if (!c.transmitterNewer && !c.neckspeakerNewer && !c.secondNeckspeakerOlder) {
             EXPECT_EQ(bench.controller.state().deviceType, ZebDeviceType::neckspeaker);

@@ -1,5 +1,6 @@
 #include "firmware_controller_doubles.h"
 #include "firmware_package_builder.h"
+#include "log_capture.h"
 #include "model/managers/tavrion_list_manager.h"
 #include "model/repositories/usb_hid_receiver_repository.h"
 #include "view_model/firmware/firmware_update_service.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -222,6 +224,173 @@ TEST(FirmwareControllerEvents, ATransmitterThenNeckSpeakerUpdateRunsItsStepsToTh
 
     bench.controller.onPressedNextOnUpdating(false);
     EXPECT_EQ(bench.doubles.exit->codes, std::vector<int>{0});
+}
+
+// A transmitter and a neck speaker both on USB: the transmitter is updated, then the neck speaker.
+// Whatever the transmitter does meanwhile, the neck speaker's images go over its own link only, and
+// its run completes.
+TEST(FirmwareControllerEvents, TheNeckSpeakerIsWrittenOverItsOwnLinkWhateverTheTransmitterDoes) {
+    using Act = std::function<void(ControllerEventsBench&, EmulatedDevice&)>;
+    struct Case {
+        const char* label;
+        // Update Start on the neck speaker's page right after the transmitter's update, while it restarts.
+        bool atOnce;
+        // One second into the neck speaker's run.
+        Act midRun;
+    };
+    const Case cases[] = {
+        {"pressed at once, the transmitter restarting", true, [](auto&, auto&) {}},
+        {"the transmitter leaves", false, [](auto&, EmulatedDevice& tx) { tx.setPresent(false); }},
+        {"the transmitter restarts", false,
+         [](ControllerEventsBench& b, EmulatedDevice& tx) {
+             tx.setPresent(false);
+             b.clock.singleShot(1500ms, [&tx] { tx.setPresent(true); });
+         }},
+        {"the transmitter reports its versions", false,
+         [](auto&, auto&) {
+             ViewModelBench::record(QStringLiteral("TX0001")).tavrionDevice()->getTransmitterVersionRequest();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ControllerEventsBench bench;
+        auto tx = bench.emulator->plugSet(Model::xvq50, Region::common);
+        auto rx = bench.emulator->plugReceiver();
+        // Each neck-speaker image takes three seconds to write: the transmitter acts while one is written.
+        rx->firmware.statusDelay = 3s;
+        bench.start();
+        bench.run(4000ms);
+        bench.doubles.pick(newerPackage());
+        bench.controller.onPressedNextOnPortal();
+        ASSERT_EQ(bench.setUuid(), "TX0001");
+        ASSERT_TRUE(bench.controller.onPressedUpdateStart(ZebDeviceType::transmitter));
+        bench.runUntilIdle();
+        ASSERT_TRUE(bench.state().transmitterUpdateCompleted);
+        if (!c.atOnce) {
+            bench.run(6000ms);
+            ASSERT_EQ(bench.state().transmitterConnectionState, ZebConnectionState::ready);
+        }
+
+        bench.controller.onPressedNextOnUpdating(true);
+        ASSERT_EQ(bench.state().updateScreen, FirmwareUpdateScreenType::neckspeaker);
+        ASSERT_EQ(bench.state().neckspeakerConnectionState, ZebConnectionState::ready);
+        bench.published.clear();
+        ASSERT_TRUE(bench.controller.onPressedUpdateStart(ZebDeviceType::neckspeaker));
+        EXPECT_EQ(bench.state().updateScreen, FirmwareUpdateScreenType::updating);
+        EXPECT_EQ(bench.setUuid(), UsbHidReceiverRepository::instance().device->uuid());
+        bench.run(1000ms);
+        c.midRun(bench, *tx);
+        bench.runUntilIdle();
+
+        EXPECT_TRUE(bench.state().neckspeakerUpdateCompleted);
+        EXPECT_EQ(bench.state().updateScreen, FirmwareUpdateScreenType::updating);
+        for (const auto& s : bench.published) EXPECT_NE(s.updateScreen, FirmwareUpdateScreenType::error);
+        std::vector<std::uint8_t> written;
+        for (const auto& image : rx->firmware.images) {
+            written.push_back(image.target);
+            EXPECT_EQ(image.result, std::optional<std::uint8_t>(1));
+        }
+        EXPECT_EQ(written, (std::vector<std::uint8_t>{2, 3, 4}));
+        EXPECT_EQ(rx->firmware.reboots, (std::vector<std::uint8_t>{1}));
+        // The transmitter took its own five images and nothing of the neck speaker's.
+        EXPECT_EQ(tx->firmware.images.size(), 5u);
+        EXPECT_EQ(tx->requestCount(EnmCommand::startFirmwareUpdateRequest), 5);
+        EXPECT_EQ(tx->firmware.reboots, (std::vector<std::uint8_t>{0}));
+    }
+}
+
+TEST(FirmwareControllerEvents, UpdateStartOfTheNeckSpeakerNeedsItsOpenLink) {
+    ControllerEventsBench bench;
+    auto tx = bench.emulator->plugSet(Model::xvq50, Region::common);
+    auto rx = bench.emulator->plugReceiver();
+    bench.start();
+    bench.run(4000ms);
+    bench.doubles.pick(newerPackage(2, false, true));
+    bench.controller.onPressedNextOnPortal();
+    ASSERT_EQ(bench.state().updateScreen, FirmwareUpdateScreenType::neckspeaker);
+    ASSERT_EQ(bench.state().neckspeakerConnectionState, ZebConnectionState::ready);
+
+    // The transmitter's report makes its set the state's set; the neck speaker is still followed.
+    bench.controller.updateTavrionModel(ViewModelBench::record(QStringLiteral("TX0001")));
+    rx->setPresent(false);
+    bench.nextPoll();
+    bench.run(100ms);
+    EXPECT_EQ(bench.state().neckspeakerConnectionState, ZebConnectionState::disconnected);
+    EXPECT_EQ(bench.controller.usbNeckspeaker(), nullptr);
+    EXPECT_FALSE(bench.controller.onPressedUpdateStart(ZebDeviceType::neckspeaker));
+    EXPECT_EQ(bench.state().updateScreen, FirmwareUpdateScreenType::neckspeaker);
+    EXPECT_EQ(tx->requestCount(EnmCommand::startFirmwareUpdateRequest), 0);
+
+    // Plugged in again, it is ready once it has told its versions.
+    rx->setPresent(true);
+    bench.nextPoll();
+    bench.run(500ms);
+    EXPECT_EQ(bench.state().neckspeakerConnectionState, ZebConnectionState::ready);
+    ASSERT_TRUE(bench.controller.onPressedUpdateStart(ZebDeviceType::neckspeaker));
+    bench.runUntilIdle();
+    EXPECT_TRUE(bench.state().neckspeakerUpdateCompleted);
+    EXPECT_EQ(rx->firmware.images.size(), 3u);
+    EXPECT_EQ(tx->requestCount(EnmCommand::startFirmwareUpdateRequest), 0);
+}
+
+// Each part over its own link, with its own versions: a forced package orders every component that the
+// part of a set of that model has; a package as new as the neck speaker on USB finds nothing to write.
+TEST(FirmwareControllerEvents, TheOrderFollowsThePartsOwnVersions) {
+    struct Case {
+        const char* label;
+        int fileVersion;
+        Model model;
+        ZebDeviceType part;
+        bool forced;
+        const char* order;
+        int steps;  // 0: up to date
+    };
+    const Case cases[] = {
+        {"XV-Q50 transmitter, forced", 2, Model::xvq50, ZebDeviceType::transmitter, true,
+         "[TargetType.txdsp, TargetType.txskyworks, TargetType.txnxp, TargetType.txhdmi, TargetType.txbluetooth]",
+         7},
+        // The first model has no HDMI or Bluetooth chip to write.
+        {"XV-Q20 transmitter, forced", 1, Model::xvq20, ZebDeviceType::transmitter, true,
+         "[TargetType.txdsp, TargetType.txskyworks, TargetType.txnxp]", 3},
+        {"XV-Q20 neck speaker, forced", 1, Model::xvq20, ZebDeviceType::neckspeaker, true,
+         "[TargetType.rxmcu, TargetType.rxskyworks, TargetType.rxintelligo]", 3},
+        {"neck speaker as new as the package", 2, Model::xvq50, ZebDeviceType::neckspeaker, false, "[]", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ControllerEventsBench bench;
+        bench.emulator->plugSet(c.model, Region::common);
+        bench.emulator->plugReceiver();
+        bench.start();
+        bench.run(4000ms);
+        FirmwarePackageBuilder package(c.fileVersion);
+        package.forced = c.forced;
+        for (const TargetType slot : FirmwarePackageBuilder::slotsOf(c.fileVersion)) {
+            auto& image = package.add(slot, 300);
+            // What the emulated neck speaker runs: "110", "220" and 33000001.
+            image.version = slot == TargetType::rxmcu ? QByteArrayLiteral("110") : QByteArrayLiteral("220");
+            image.numericVersion = 0x33000001;
+        }
+        LogCapture log;
+        bench.doubles.pick(package);
+        if (c.part == ZebDeviceType::transmitter)
+            bench.controller.onPressedNextOnPortal();
+        else
+            bench.controller.setScreen(FirmwareUpdateScreenType::neckspeaker);
+        ASSERT_TRUE(bench.controller.onPressedUpdateStart(c.part));
+        EXPECT_TRUE(log.contains(QStringLiteral("update list: ") + QLatin1String(c.order)))
+            << log.lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(bench.state().deviceType, c.part);
+        EXPECT_EQ(bench.state().updateScreen,
+                  c.steps ? FirmwareUpdateScreenType::updating : FirmwareUpdateScreenType::upToDate);
+        if (c.steps) {
+            EXPECT_EQ(bench.state().totalUpdateNumber, c.steps);
+        } else {
+            // After the neck speaker's check Next closes the application.
+            bench.controller.onPressedNextOnUpToDate();
+            EXPECT_EQ(bench.doubles.exit->codes, std::vector<int>{0});
+        }
+    }
 }
 
 TEST(FirmwareControllerEvents, UnpluggingThePartBeingWrittenShowsTheError) {

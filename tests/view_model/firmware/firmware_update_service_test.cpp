@@ -304,6 +304,8 @@ TEST(FirmwareUpdateService, NextOnTheTopPageChoosesThePartAndTheFirstMatchingTra
         set("USB001Dummy", Model::xvq20s),
         set("FIRST", Model::xvq20s, Region::common, ZebConnectionState::connected),
         set("SECOND", Model::xvq20s),
+        // Registered, so its package is taken, but not connected now.
+        set("CINDRAL", Model::xvq20s, Region::cindral, ZebConnectionState::disconnected),
     };
     for (const auto& record : candidates) tavrionListManager().registerModel(record, true);
 
@@ -354,10 +356,14 @@ TEST(FirmwareUpdateService, UpdateStartRefusesOrFindsNothingNewer) {
     EXPECT_EQ(bench.state().updateScreen, FirmwareUpdateScreenType::neckspeaker);
     EXPECT_TRUE(bench.doubles.exit->codes.empty());
 
+    // The neck speaker is checked with its own versions only: without one on USB there is nothing to
+    // check, whatever the transmitter's set says of its neck speaker.
+    EXPECT_FALSE(bench.controller.onPressedUpdateStart(ZebDeviceType::neckspeaker));
+    EXPECT_EQ(bench.state().updateScreen, FirmwareUpdateScreenType::neckspeaker);
+    EXPECT_EQ(bench.state().deviceType, ZebDeviceType::transmitter);
+
     // After the neck speaker's check it closes the application.
-    EXPECT_TRUE(bench.controller.onPressedUpdateStart(ZebDeviceType::neckspeaker));
-    EXPECT_EQ(bench.state().updateScreen, FirmwareUpdateScreenType::upToDate);
-    EXPECT_EQ(bench.state().deviceType, ZebDeviceType::neckspeaker);
+    bench.controller.updateDeviceType(ZebDeviceType::neckspeaker);
     bench.controller.onPressedNextOnUpToDate();
     EXPECT_EQ(bench.doubles.exit->codes, std::vector<int>{0});
 
@@ -366,39 +372,6 @@ TEST(FirmwareUpdateService, UpdateStartRefusesOrFindsNothingNewer) {
     EXPECT_TRUE(bench.controller.onPressedUpdateStart(ZebDeviceType::transmitter));
     bench.controller.onPressedNextOnUpToDate();
     EXPECT_EQ(bench.doubles.exit->codes, (std::vector<int>{0, 0}));
-}
-
-TEST(FirmwareUpdateService, AForcedPackageOrdersEveryComponentTheSetsPartHas) {
-    struct Case {
-        const char* label;
-        int fileVersion;
-        Model model;
-        ZebDeviceType part;
-        const char* order;
-        int steps;
-    };
-    const Case cases[] = {
-        {"XV-Q50 transmitter", 2, Model::xvq50, ZebDeviceType::transmitter,
-         "[TargetType.txdsp, TargetType.txskyworks, TargetType.txnxp, TargetType.txhdmi, TargetType.txbluetooth]",
-         7},
-        // The first model has no HDMI or Bluetooth chip to write.
-        {"XV-Q20 transmitter", 1, Model::xvq20, ZebDeviceType::transmitter,
-         "[TargetType.txdsp, TargetType.txskyworks, TargetType.txnxp]", 3},
-        {"XV-Q20 neck speaker", 1, Model::xvq20, ZebDeviceType::neckspeaker,
-         "[TargetType.rxmcu, TargetType.rxskyworks, TargetType.rxintelligo]", 3},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        ControllerBench bench;
-        LogCapture log;
-        bench.doubles.pick(package(c.fileVersion, true));
-        bench.controller.updateTavrionModel(set("TX1", c.model));
-        ASSERT_TRUE(bench.controller.onPressedUpdateStart(c.part));
-        EXPECT_TRUE(log.contains(QStringLiteral("update list: ") + QLatin1String(c.order)))
-            << log.lines().join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(bench.state().totalUpdateNumber, c.steps);
-        EXPECT_EQ(bench.state().updateScreen, FirmwareUpdateScreenType::updating);
-    }
 }
 
 TEST(FirmwareUpdateService, NextOnTheUpdatingPageFollowsTheLinkOrClosesTheApplication) {

@@ -38,7 +38,7 @@ TEST(FirmwareUpdateState, StartsEmptyOnTheTopPageAndPrintsEveryField) {
                        "transmitterUpdateCompleted: false, neckspeakerUpdateCompleted: false, "
                        "transmitterConnectionState: ZebConnectionState.disconnected, "
                        "neckspeakerConnectionState: ZebConnectionState.disconnected, "
-                       "navigationLocked: false)"));
+                       "navigationLocked: false, fileRefusal: FirmwareFileRefusal.none, flashing: false)"));
     FirmwareUpdateState withSet;
     withSet.tavrionModel = std::make_shared<const TavrionModel>(heldSet("A1"));
     EXPECT_TRUE(withSet.toString().contains(QStringLiteral("tavrionModel: TavrionModel(uuid: A1, ")));
@@ -62,6 +62,8 @@ TEST(FirmwareUpdateState, EveryFieldTakesPartInEqualityAndHash) {
         [](auto& s) { s.transmitterConnectionState = ZebConnectionState::ready; },
         [](auto& s) { s.neckspeakerConnectionState = ZebConnectionState::connected; },
         [](auto& s) { s.navigationLocked = true; },
+        [](auto& s) { s.fileRefusal = FirmwareFileRefusal::damaged; },
+        [](auto& s) { s.flashing = true; },
     };
     const FirmwareUpdateState initial;
     for (std::size_t i = 0; i < std::size(changes); ++i) {
@@ -116,6 +118,7 @@ TEST(FirmwareUpdateService, EachSetterPublishesItsFieldOnce) {
          [](auto& s) { return s.transmitterUpdateCompleted; }},
         {"rx completed", [](auto& c) { c.updateNeckspeakerUpdateCompleted(); },
          [](auto& s) { return s.neckspeakerUpdateCompleted; }},
+        {"writing", [](auto& c) { c.updateFlashing(true); }, [](auto& s) { return s.flashing; }},
         {"page", [](auto& c) { c.setScreen(FirmwareUpdateScreenType::download); },
          [](auto& s) { return s.updateScreen == FirmwareUpdateScreenType::download && !s.navigationLocked; }},
         // The set and its transmitter's state travel together.

@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::uint8_t kMagic = 0x50;
 constexpr qint64 kBlockHeaderLength = 32;
+constexpr int kFirstPrintable = 0x20;
 
 // What the file version says about the package: the model it is for, how long its header is and
 // which slotOrder its size table lists, in order.
@@ -49,10 +50,12 @@ struct FirmwareFileHeader {
     int systemVersion = 0;
 };
 
-// A package that cannot be used; the message is the one the log shows.
+// A package that cannot be used; the message is the one the log shows, the refusal what the user is
+// told. Most faults are in what a package holds, so damage is the default.
 struct PackageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-    explicit PackageError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit PackageError(const QString& message, FirmwareFileRefusal refusal = FirmwareFileRefusal::damaged)
+        : std::runtime_error(message.toStdString()), refusal(refusal) {}
+    FirmwareFileRefusal refusal;
 };
 
 std::uint8_t byteAt(const QByteArray& bytes, qint64 i) {
@@ -73,10 +76,18 @@ std::uint8_t checksum(const QByteArray& bytes, qint64 begin, qint64 end) {
 }
 
 FirmwareFileHeader parseFileHeader(const QByteArray& bytes) {
-    if (bytes.isEmpty() || byteAt(bytes, 0) != kMagic) throw PackageError("Invalid Magic!");
+    if (bytes.isEmpty() || byteAt(bytes, 0) != kMagic)
+        throw PackageError(QStringLiteral("Invalid Magic!"), FirmwareFileRefusal::notFirmware);
     const int version = bytes.size() > 1 ? byteAt(bytes, 1) : 0;
-    if (version < 1 || version > static_cast<int>(std::size(kFileLayouts)))
-        throw PackageError("Unknown File Version!");
+    if (version < 1 || version > static_cast<int>(std::size(kFileLayouts))) {
+        // A later package format counts its versions on from ours; a text or archive that happens to
+        // begin with the magic letter "P" has a printable character there.
+        const bool laterFormat =
+            version > static_cast<int>(std::size(kFileLayouts)) && version < kFirstPrintable;
+        throw PackageError(
+            QStringLiteral("Unknown File Version!"),
+            laterFormat ? FirmwareFileRefusal::unknownFileVersion : FirmwareFileRefusal::notFirmware);
+    }
     FirmwareFileHeader header;
     header.layout = &kFileLayouts[version - 1];
     header.forced = bytes.size() > 2 && byteAt(bytes, 2) != 0;
@@ -172,7 +183,8 @@ QString FirmwareImage::toString() const {
 FirmwareFileResult FirmwareFile::parse(const QByteArray& bytes, bool downloaded) {
     try {
         if (bytes.size() > kMaxPackageBytes)
-            throw PackageError(QStringLiteral("Package too large: more than %1 bytes").arg(kMaxPackageBytes));
+            throw PackageError(QStringLiteral("Package too large: more than %1 bytes").arg(kMaxPackageBytes),
+                               FirmwareFileRefusal::notFirmware);
         const FirmwareFileHeader header = parseFileHeader(bytes);
         const FileLayout& layout = *header.layout;
         const qint64 sizeTableEnd = 4 + 4 * static_cast<qint64>(layout.slotOrder.size());
@@ -200,14 +212,16 @@ FirmwareFileResult FirmwareFile::parse(const QByteArray& bytes, bool downloaded)
         }
         return {std::move(file), {}};
     } catch (const PackageError& e) {
-        return {nullptr, QString::fromStdString(e.what())};
+        return {nullptr, QString::fromStdString(e.what()), e.refusal};
     }
 }
 
 FirmwareFileResult FirmwareFile::read(QIODevice& file) {
-    if (!file.isOpen() || !file.isReadable()) return {nullptr, QStringLiteral("Data read error")};
+    if (!file.isOpen() || !file.isReadable())
+        return {nullptr, QStringLiteral("Data read error"), FirmwareFileRefusal::unreadable};
     if (!file.isSequential() && file.size() > kMaxPackageBytes)
-        return {nullptr, QStringLiteral("Package too large: more than %1 bytes").arg(kMaxPackageBytes)};
+        return {nullptr, QStringLiteral("Package too large: more than %1 bytes").arg(kMaxPackageBytes),
+                FirmwareFileRefusal::notFirmware};
     // One byte beyond the cap tells an oversized stream from a full one.
     const QByteArray bytes = file.read(kMaxPackageBytes + 1);
     return parse(bytes, false);

@@ -2,6 +2,7 @@
 
 #include "model/state/device_enums.h"
 #include "model/state/target_type.h"
+#include "services/firmware/firmware_file_refusal.h"
 
 #include <QByteArray>
 #include <QString>
@@ -51,10 +52,11 @@ private:
 
 class FirmwareFile;
 
-// A package, or why it was refused. The message is what the log shows.
+// A package, or why it was refused: the message for the log, the refusal for the user.
 struct FirmwareFileResult {
     std::shared_ptr<const FirmwareFile> file;
     QString error;
+    FirmwareFileRefusal refusal = FirmwareFileRefusal::none;
 
     [[nodiscard]] explicit operator bool() const { return file != nullptr; }
 };

@@ -19,4 +19,6 @@ public:
     virtual void updateProgressPercent(int percent) = 0;
     virtual void updateTransmitterUpdateCompleted() = 0;
     virtual void updateNeckspeakerUpdateCompleted() = 0;
+    // The device holds the whole image and is writing it (true) until it reports the result (false).
+    virtual void updateFlashing(bool flashing) = 0;
 };

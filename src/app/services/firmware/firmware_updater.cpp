@@ -156,7 +156,19 @@ std::optional<QByteArray> FirmwareUpdater::provideData(int component, int size) 
     sendOffset_ += size;
     _progressInfoBuilder->updatePosition(chunk.size());
     progress_->updateProgressPercent(_progressInfoBuilder->getProgressPercent());
+    if (sendOffset_ >= data.size()) {
+        setFlashing(true);
+        noteActivity();
+    }
     return chunk;
+}
+
+void FirmwareUpdater::setFlashing(bool flashing) {
+    if (flashing_ == flashing) return;
+    flashing_ = flashing;
+    if (flashing)
+        logger().info(QStringLiteral("Firmware update: %1 is being written").arg(enumText(image_->type())));
+    if (progress_) progress_->updateFlashing(flashing);
 }
 
 void FirmwareUpdater::receiveStatus(int component, int result) {
@@ -179,6 +191,7 @@ void FirmwareUpdater::receiveStatus(int component, int result) {
 
 void FirmwareUpdater::imageEnded(bool signalled) {
     cancelTimer(scheduler_, watchdog_);
+    setFlashing(false);
     if (!signalled) _result = kResultReceiveFailed;
     switch (_result) {
         case kResultSequenceError:
@@ -197,7 +210,7 @@ void FirmwareUpdater::imageEnded(bool signalled) {
 
 void FirmwareUpdater::noteActivity() {
     awaitingStart_ = false;
-    deadline_ = scheduler_.now() + kTransferStallTimeout;
+    deadline_ = scheduler_.now() + (flashing_ ? kFlashingTimeout : kTransferStallTimeout);
 }
 
 void FirmwareUpdater::armWatchdog() {
@@ -226,10 +239,13 @@ void FirmwareUpdater::checkDeadline() {
         armWatchdog();
         return;
     }
-    logger().info(awaitingStart_ ? QStringLiteral("Firmware update: the start of %1 was not answered")
-                                       .arg(enumText(image_->type()))
-                                 : QStringLiteral("Firmware update: the device fell silent during %1")
-                                       .arg(enumText(image_->type())));
+    const QString component = enumText(image_->type());
+    logger().info(
+        awaitingStart_ ? QStringLiteral("Firmware update: the start of %1 was not answered").arg(component)
+        : flashing_    ? QStringLiteral("Firmware update: no result for %1 within %2 s of writing")
+                          .arg(component)
+                          .arg(std::chrono::duration_cast<std::chrono::seconds>(kFlashingTimeout).count())
+                    : QStringLiteral("Firmware update: the device fell silent during %1").arg(component));
     handle_->timeOut();
 }
 
@@ -296,6 +312,7 @@ void FirmwareUpdater::release() {
 }
 
 void FirmwareUpdater::endRun() {
+    setFlashing(false);
     handle_.reset();
     cancelTimer(scheduler_, watchdog_);
     cancelTimer(scheduler_, rebootTimer_);

@@ -27,9 +27,12 @@ public:
 
     // The start command's reply comes within the link's usual reply wait.
     static constexpr std::chrono::milliseconds kStartReplyTimeout = TavrionDevice::kReplyTimeout;
-    // Once an image has started, the device asks for data, reports its flashing and sends the status
-    // with never more than this between two of them.
+    // Once an image has started, the device asks for data with never more than this between two
+    // requests.
     static constexpr std::chrono::milliseconds kTransferStallTimeout = std::chrono::minutes(2);
+    // Once it holds the whole image the device writes it and may stay silent for long before its
+    // result: a healthy device is given this long after its last sign of life.
+    static constexpr std::chrono::milliseconds kFlashingTimeout = std::chrono::seconds(7200);
     // Between the neck speakers' reboot and the transmitter's, so the transmitter still relays the first.
     static constexpr std::chrono::milliseconds kRebootPause = std::chrono::seconds(1);
 
@@ -63,6 +66,8 @@ private:
     std::optional<QByteArray> provideData(int component, int size);
     void receiveStatus(int component, int result);
     void imageEnded(bool signalled);
+    // The last chunk went out: from here the device writes the image.
+    void setFlashing(bool flashing);
     [[nodiscard]] bool matchesUpdatingType(int component);
     // Time bounds: activity only moves the deadline; one timer looks when it could have passed.
     void noteActivity();
@@ -94,6 +99,7 @@ private:
     bool hasNeckspeakerPart_ = false;
     const FirmwareImage* image_ = nullptr;
     qint64 sendOffset_ = 0;
+    bool flashing_ = false;
     std::unique_ptr<EventWaitHandle> handle_;
     bool listening_ = false;
     TimerId listenTimer_ = kNoTimer;

@@ -45,6 +45,10 @@ QWidget* slotOrSpacer(QWidget* control) {
 
 }  // namespace
 
+int firmwareSlotHeight() {
+    return wMaxPx(38);
+}
+
 QWidget* firmwareUpdateContainer(QWidget* body, QWidget* left, QWidget* right, double height) {
     const bool phone = isPhoneLayoutActive();
     auto* page = new QWidget;
@@ -75,7 +79,7 @@ QWidget* firmwareUpdateContainer(QWidget* body, QWidget* left, QWidget* right, d
     buttons->setContentsMargins(side, 0, side, 0);
     buttons->setSpacing(16);
     for (QWidget* control : {slotOrSpacer(left), slotOrSpacer(right)}) {
-        control->setFixedHeight(wMaxPx(38));
+        control->setFixedHeight(firmwareSlotHeight());
         control->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         buttons->addWidget(control, 1);
     }
@@ -88,7 +92,8 @@ QWidget* firmwareUpdateContainer(QWidget* body, QWidget* left, QWidget* right, d
 
 namespace {
 
-// A slot button whose label shrinks, a point at a time, until it fits one line.
+// A slot button whose label shrinks, a pixel at a time, until it fits one line. The text styles size
+// their fonts in pixels, so the font has no point size to shrink.
 class FittingButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -97,16 +102,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override {
         QPushButton::resizeEvent(event);
         QFont fitted = font();
-        if (!base_) base_ = fitted.pointSizeF();
-        fitted.setPointSizeF(*base_);
+        if (!base_) base_ = QFontInfo(fitted).pixelSize();
+        fitted.setPixelSize(*base_);
         const int room = width() - 8;
-        while (fitted.pointSizeF() > 6 && QFontMetrics(fitted).horizontalAdvance(text()) > room)
-            fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+        while (fitted.pixelSize() > kSmallest && QFontMetrics(fitted).horizontalAdvance(text()) > room)
+            fitted.setPixelSize(fitted.pixelSize() - 1);
         if (fitted != font()) setFont(fitted);
     }
 
 private:
-    std::optional<double> base_;
+    static constexpr int kSmallest = 8;
+    std::optional<int> base_;
 };
 
 QPushButton* slotButton(const QString& label, std::function<void()> onPressed, const ButtonStyle& style,
@@ -129,7 +135,8 @@ QPushButton* firmwarePrimaryButton(const QString& label, std::function<void()> o
 }
 
 QPushButton* firmwareSecondaryButton(const QString& label, std::function<void()> onPressed) {
-    return slotButton(label, std::move(onPressed), MyElevatedButtonStyles::negative(), MyTextStyles::baseTextStyle());
+    return slotButton(label, std::move(onPressed), MyElevatedButtonStyles::negative(),
+                      MyTextStyles::baseTextStyle());
 }
 
 QVBoxLayout* firmwareBodyColumn(QWidget*& body, int spacing) {

@@ -11,7 +11,11 @@ class QWidget;
 // The frame of every firmware page: the test-server banner, a gap, then a card with the body in an area
 // `height` (scaled) high and a bar of two equal button slots, the dimmed secondary button on the left
 // and the primary one on the right. A page without a button for a slot passes null.
-[[nodiscard]] QWidget* firmwareUpdateContainer(QWidget* body, QWidget* left, QWidget* right, double height = 220);
+[[nodiscard]] QWidget* firmwareUpdateContainer(QWidget* body, QWidget* left, QWidget* right,
+                                               double height = 220);
+
+// The height of every button in a slot (scaled).
+[[nodiscard]] int firmwareSlotHeight();
 
 // The two buttons of the slots.
 [[nodiscard]] QPushButton* firmwarePrimaryButton(const QString& label, std::function<void()> onPressed);

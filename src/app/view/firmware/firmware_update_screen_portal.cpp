@@ -32,6 +32,47 @@ constexpr BilingualText kHint{
 constexpr BilingualText kSelectFiles{"Select files", "ファイルを選択"};
 constexpr BilingualText kNext{"Next", "次へ"};
 
+// Why the picked file was not taken, as the user can act on it.
+constexpr BilingualText kUnreadable{
+    "The selected file could not be read. Please check the file and select it again.",
+    "選択したファイルを読み込めませんでした。ファイルを確認して、もう一度選択してください。"};
+constexpr BilingualText kNotFirmware{
+    "The selected file is not a firmware file. Please select the firmware file (.bin) for your product.",
+    "選択したファイルはファームウェアファイルではありません。お使いの製品のファームウェアファイル（.bin）を選択してください。"};
+constexpr BilingualText kDamaged{
+    "The selected firmware file is damaged or incomplete. Please download it again.",
+    "選択したファームウェアファイルは壊れているか、不完全です。もう一度ダウンロードしてください。"};
+constexpr BilingualText kUnknownFileVersion{
+    "This application cannot read this version of firmware file. Please use the latest version of the "
+    "application.",
+    "このバージョンのファームウェアファイルは、このアプリケーションでは読み込めません。"
+    "最新のアプリケーションをご利用ください。"};
+constexpr BilingualText kOtherModel{
+    "The selected firmware file is made for another model or edition. Please select the firmware file for your "
+    "product.",
+    "選択したファームウェアファイルは、別のモデルまたはエディション用です。"
+    "お使いの製品のファームウェアファイルを選択してください。"};
+// Light red: at least 4.5:1 against the card in every edition.
+constexpr QRgb kRefusalColor = 0xFFFF8A80;
+
+QString refusalText(FirmwareFileRefusal refusal) {
+    switch (refusal) {
+        case FirmwareFileRefusal::none:
+            break;
+        case FirmwareFileRefusal::unreadable:
+            return kUnreadable.text();
+        case FirmwareFileRefusal::notFirmware:
+            return kNotFirmware.text();
+        case FirmwareFileRefusal::damaged:
+            return kDamaged.text();
+        case FirmwareFileRefusal::unknownFileVersion:
+            return kUnknownFileVersion.text();
+        case FirmwareFileRefusal::otherModel:
+            return kOtherModel.text();
+    }
+    return {};
+}
+
 QLocale activeLocale() {
     return activeLanguageIsJapanese() ? QLocale(QLocale::Japanese) : QLocale(QLocale::English);
 }
@@ -75,7 +116,8 @@ FirmwareUpdateScreenPortal::FirmwareUpdateScreenPortal(TextEditingController& pa
     field_->setObjectName(QStringLiteral("pathField"));
     field_->setStyleSheet(QStringLiteral(
         "QLineEdit { background: transparent; border: none; border-bottom: 1px solid #9E9E9E; color: white; }"));
-    connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) { pathController_.text = text; });
+    connect(field_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { pathController_.text = text; });
     row->addWidget(field_, 1);
     select_ = new QPushButton(kSelectFiles.text());
     select_->setStyleSheet(QStringLiteral(
@@ -84,23 +126,37 @@ FirmwareUpdateScreenPortal::FirmwareUpdateScreenPortal(TextEditingController& pa
     connect(select_, &QPushButton::clicked, this, [this] { _pickFile(); });
     row->addWidget(select_);
     column->addLayout(row);
+    refusal_ = new QLabel;
+    refusal_->setObjectName(QStringLiteral("refusal"));
+    refusal_->setWordWrap(true);
+    MyTextStyles::displayHint()
+        .copyWith(MyTextStyles::displayHint().size, QColor::fromRgba(kRefusalColor))
+        .applyTo(*refusal_);
+    column->addWidget(refusal_);
     column->addStretch(1);
 
-    next_ = firmwarePrimaryButton(kNext.text(), [] { firmwareUpdateServiceProvider().onPressedNextOnPortal(); });
+    next_ =
+        firmwarePrimaryButton(kNext.text(), [] { firmwareUpdateServiceProvider().onPressedNextOnPortal(); });
     setContent(body, nullptr, next_);
 
     // After the page is up, not while it is built: a page opened without a chosen file offers no Next,
     // even when a downloaded package is still loaded.
-    QMetaObject::invokeMethod(this, [] {
-        auto& controller = firmwareUpdateServiceProvider();
-        if (controller.state().path.isEmpty()) controller.updateFirmwareFileIsValid(false);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [] {
+            auto& controller = firmwareUpdateServiceProvider();
+            if (controller.state().path.isEmpty()) controller.updateFirmwareFileIsValid(false);
+        },
+        Qt::QueuedConnection);
 }
 
 void FirmwareUpdateScreenPortal::refresh(const FirmwareUpdateState& state) {
     pathController_.text = state.path;
     if (field_->text() != state.path) field_->setText(state.path);
     next_->setEnabled(state.firmwareFileIsValid);
+    const QString reason = refusalText(state.fileRefusal);
+    if (refusal_->text() != reason) refusal_->setText(reason);
+    refusal_->setVisible(!reason.isEmpty());
 }
 
 void FirmwareUpdateScreenPortal::_pickFile() {

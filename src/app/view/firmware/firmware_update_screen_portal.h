@@ -21,6 +21,8 @@ public:
     [[nodiscard]] QPushButton* selectButton() const { return select_; }
     [[nodiscard]] QPushButton* nextButton() const { return next_; }
     [[nodiscard]] QLabel* link() const { return link_; }
+    // Why the file picked last was not taken; hidden while there is nothing to say.
+    [[nodiscard]] QLabel* refusal() const { return refusal_; }
 
     // "Select files": one open dialog at a time, the busy veil while it is up.
     void _pickFile();
@@ -34,4 +36,5 @@ private:
     QPushButton* select_ = nullptr;
     QPushButton* next_ = nullptr;
     QLabel* link_ = nullptr;
+    QLabel* refusal_ = nullptr;
 };

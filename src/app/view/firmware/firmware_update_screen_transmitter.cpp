@@ -37,7 +37,8 @@ constexpr BilingualText kNeckspeaker{
 
 }  // namespace
 
-FirmwareStatusCard::FirmwareStatusCard(bool detected, QWidget* parent) : QWidget(parent), detected_(detected) {
+FirmwareStatusCard::FirmwareStatusCard(bool detected, QWidget* parent)
+    : QWidget(parent), detected_(detected) {
     setFixedSize(wMaxPx(44), wMaxPx(44));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (Scheduler* clock = uiScheduler()) {
@@ -90,9 +91,10 @@ FirmwareConnectPage::FirmwareConnectPage(FirmwareUpdateScreenType kind, ZebDevic
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     const bool q50 = part == ZebDeviceType::transmitter && firmwareUpdateServiceProvider().isXVQ50();
-    row->addWidget(new FirmwarePicture(part == ZebDeviceType::transmitter
-                                           ? (q50 ? FirmwarePicture::transmitterQ50 : FirmwarePicture::transmitter)
-                                           : FirmwarePicture::neckspeaker));
+    row->addWidget(
+        new FirmwarePicture(part == ZebDeviceType::transmitter
+                                ? (q50 ? FirmwarePicture::transmitterQ50 : FirmwarePicture::transmitter)
+                                : FirmwarePicture::neckspeaker));
     row->addSpacing(20);
     wasReady_ = watched(state) == ZebConnectionState::ready;
     card_ = new FirmwareStatusCard(*wasReady_);
@@ -101,11 +103,13 @@ FirmwareConnectPage::FirmwareConnectPage(FirmwareUpdateScreenType kind, ZebDevic
     column->addLayout(row);
     column->addStretch(1);
 
-    cancel_ = firmwareSecondaryButton(kCancel.text(),
-                                      [] { firmwareUpdateServiceProvider().setScreen(FirmwareUpdateScreenType::top); });
-    start_ = firmwarePrimaryButton(kUpdateStart.text(), [part] {
-        (void)firmwareUpdateServiceProvider().onPressedUpdateStart(part);
-    });
+    cancel_ = firmwareSecondaryButton(
+        kCancel.text(), [] { firmwareUpdateServiceProvider().setScreen(FirmwareUpdateScreenType::top); });
+    start_ = firmwarePrimaryButton(
+        kUpdateStart.text(), [part] { (void)firmwareUpdateServiceProvider().onPressedUpdateStart(part); });
+    // In a box of its own so that the slot keeps its width while Cancel is hidden; as high as the
+    // button beside it.
+    cancel_->setFixedHeight(firmwareSlotHeight());
     auto* left = new QWidget;
     auto* leftLayout = new QHBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
@@ -114,7 +118,8 @@ FirmwareConnectPage::FirmwareConnectPage(FirmwareUpdateScreenType kind, ZebDevic
 }
 
 ZebConnectionState FirmwareConnectPage::watched(const FirmwareUpdateState& state) const {
-    return part_ == ZebDeviceType::transmitter ? state.transmitterConnectionState : state.neckspeakerConnectionState;
+    return part_ == ZebDeviceType::transmitter ? state.transmitterConnectionState
+                                               : state.neckspeakerConnectionState;
 }
 
 void FirmwareConnectPage::refresh(const FirmwareUpdateState& state) {
@@ -128,11 +133,17 @@ void FirmwareConnectPage::refresh(const FirmwareUpdateState& state) {
 }
 
 FirmwareUpdateScreenTransmitter::FirmwareUpdateScreenTransmitter(QWidget* parent)
-    : FirmwareConnectPage(FirmwareUpdateScreenType::transmitter, ZebDeviceType::transmitter, [] {
-          auto& controller = firmwareUpdateServiceProvider();
-          return (controller.isXVQ50() ? kTransmitterQ50 : kTransmitter).text().arg(controller.targetModelName());
-      }, parent) {}
+    : FirmwareConnectPage(
+          FirmwareUpdateScreenType::transmitter, ZebDeviceType::transmitter,
+          [] {
+              auto& controller = firmwareUpdateServiceProvider();
+              return (controller.isXVQ50() ? kTransmitterQ50 : kTransmitter)
+                  .text()
+                  .arg(controller.targetModelName());
+          },
+          parent) {}
 
 FirmwareUpdateScreenNeckspeaker::FirmwareUpdateScreenNeckspeaker(QWidget* parent)
-    : FirmwareConnectPage(FirmwareUpdateScreenType::neckspeaker, ZebDeviceType::neckspeaker,
-                          [] { return kNeckspeaker.text(); }, parent) {}
+    : FirmwareConnectPage(
+          FirmwareUpdateScreenType::neckspeaker, ZebDeviceType::neckspeaker,
+          [] { return kNeckspeaker.text(); }, parent) {}

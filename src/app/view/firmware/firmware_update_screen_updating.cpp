@@ -21,23 +21,37 @@
 
 namespace {
 
-constexpr BilingualText kUpdatingTransmitter{"Updating transmitter firmware.", "送信機のファームウェアを更新しています。"};
+constexpr BilingualText kUpdatingTransmitter{"Updating transmitter firmware.",
+                                             "送信機のファームウェアを更新しています。"};
 constexpr BilingualText kTransmitterComplete{"Transmitter firmware update is complete.",
                                              "送信機のファームウェアの更新が完了しました。"};
 constexpr BilingualText kUpdatingNeckspeaker{"Updating the firmware of my wireless neck speaker.",
                                              "ワイヤレスネックスピーカーのファームウェアを更新しています。"};
-constexpr BilingualText kNeckspeakerComplete{"Wireless neck speaker firmware update is complete.",
-                                             "ワイヤレスネックスピーカーのファームウェアの更新が完了しました。"};
+constexpr BilingualText kNeckspeakerComplete{
+    "Wireless neck speaker firmware update is complete.",
+    "ワイヤレスネックスピーカーのファームウェアの更新が完了しました。"};
 constexpr BilingualText kDoNotUnplug{
     "Please do not unplug the USB cable or stop the application during firmware update. These operations may "
     "cause malfunction.\nPlease wait for a while until the firmware update is completed.",
     "ファームウェアの更新中は、USBケーブルを抜いたり、アプリケーションを終了したりしないでください。故障の原因となる"
     "ことがあります。\nファームウェアの更新が完了するまで、しばらくお待ちください。"};
+// While the part writes an image it has received whole, which may take long with nothing moving.
+constexpr BilingualText kTransmitterWriting{
+    "The transmitter is writing the firmware. This may take a while.\nKeep the transmitter connected and do not "
+    "unplug the USB cable until the update is complete.",
+    "送信機がファームウェアを書き込んでいます。しばらく時間がかかることがあります。\n更新が完了するまで、送信機を接続した"
+    "ままにし、USBケーブルを抜かないでください。"};
+constexpr BilingualText kNeckspeakerWriting{
+    "The wireless neck speaker is writing the firmware. This may take a while.\nKeep the wireless neck speaker "
+    "connected and do not unplug the USB cable until the update is complete.",
+    "ワイヤレスネックスピーカーがファームウェアを書き込んでいます。しばらく時間がかかることがあります。\n更新が完了するま"
+    "で、ワイヤレスネックスピーカーを接続したままにし、USBケーブルを抜かないでください。"};
 constexpr BilingualText kNextNeckspeaker{"Next, update the firmware of wireless neck speaker.",
                                          "次に、ワイヤレスネックスピーカーのファームウェアを更新します。"};
 constexpr BilingualText kNext{"Next", "次へ"};
 constexpr BilingualText kClose{"Close this application", "アプリケーションを終了する"};
-constexpr BilingualText kTransmitterUpToDate{"Transmitter firmware is up to date.", "送信機のファームウェアは最新です。"};
+constexpr BilingualText kTransmitterUpToDate{"Transmitter firmware is up to date.",
+                                             "送信機のファームウェアは最新です。"};
 constexpr BilingualText kNeckspeakerUpToDate{"Wireless neck speaker firmware is up to date.",
                                              "ワイヤレスネックスピーカーのファームウェアは最新です。"};
 constexpr BilingualText kUnplugNeckspeaker{
@@ -96,7 +110,7 @@ QWidget* slotBox() {
 QPushButton* replaceButton(QWidget* box, QPushButton* old, QPushButton* next) {
     if (old) old->deleteLater();
     if (next) {
-        next->setFixedHeight(wMaxPx(38));
+        next->setFixedHeight(firmwareSlotHeight());
         box->layout()->addWidget(next);
     }
     return next;
@@ -165,7 +179,9 @@ void FirmwareUpdateScreenUpdating::refresh(const FirmwareUpdateState& state) {
                                     : (complete ? kNeckspeakerComplete : kUpdatingNeckspeaker))
                            .text());
     QString hint;
-    if (!complete)
+    if (!complete && state.flashing)
+        hint = (transmitter ? kTransmitterWriting : kNeckspeakerWriting).text();
+    else if (!complete)
         hint = kDoNotUnplug.text();
     else if (transmitter && state.includeNeckspeaker && isUsbSet(state))
         hint = kNextNeckspeaker.text();
@@ -181,7 +197,8 @@ void FirmwareUpdateScreenUpdating::refresh(const FirmwareUpdateState& state) {
             isNext = firmwareUpdateServiceProvider().canUpdate(*state.tavrionModel, false, true);
         const QString label = (isNext ? kNext : kClose).text();
         if (button_ && button_->text() == label) return;
-        next = firmwarePrimaryButton(label, [isNext] { firmwareUpdateServiceProvider().onPressedNextOnUpdating(isNext); });
+        next = firmwarePrimaryButton(
+            label, [isNext] { firmwareUpdateServiceProvider().onPressedNextOnUpdating(isNext); });
     } else if (!button_) {
         return;
     }
@@ -203,9 +220,11 @@ FirmwareUpdateScreenUpToDate::FirmwareUpdateScreenUpToDate(QWidget* parent)
     const auto& state = firmwareUpdateServiceProvider().state();
     const bool transmitter = state.deviceType == ZebDeviceType::transmitter;
     if (transmitter && state.includeNeckspeaker)
-        button_ = firmwarePrimaryButton(kNext.text(), [] { firmwareUpdateServiceProvider().onPressedNextOnUpToDate(); });
+        button_ = firmwarePrimaryButton(kNext.text(),
+                                        [] { firmwareUpdateServiceProvider().onPressedNextOnUpToDate(); });
     else if (!transmitter && state.transmitterUpdateCompleted)
-        button_ = firmwarePrimaryButton(kClose.text(), [] { firmwareUpdateServiceProvider().onPressedNextOnUpToDate(); });
+        button_ = firmwarePrimaryButton(kClose.text(),
+                                        [] { firmwareUpdateServiceProvider().onPressedNextOnUpToDate(); });
     button_ = replaceButton(right, nullptr, button_);
 }
 
@@ -316,8 +335,8 @@ FirmwareUpdateScreenBleTransmitter::FirmwareUpdateScreenBleTransmitter(QWidget* 
     scroll->setWidget(list);
     column->addWidget(scroll);
     column->addStretch(1);
-    auto* cancel = firmwareSecondaryButton(kCancel.text(),
-                                           [] { firmwareUpdateServiceProvider().setScreen(FirmwareUpdateScreenType::top); });
+    auto* cancel = firmwareSecondaryButton(
+        kCancel.text(), [] { firmwareUpdateServiceProvider().setScreen(FirmwareUpdateScreenType::top); });
     start_ = firmwarePrimaryButton(kUpdateStart.text(), [this] { startUpdate(); });
     setContent(body, cancel, start_, 380);
 }

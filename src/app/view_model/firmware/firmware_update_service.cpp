@@ -3,6 +3,7 @@
 #include "core/logger.h"
 #include "model/managers/tavrion_list_manager.h"
 #include "model/managers/tavrion_manager.h"
+#include "model/repositories/usb_hid_receiver_repository.h"
 #include "model/state/model_catalogue.h"
 #include "model/utils/firmware_version.h"
 #include "platform/file_picker.h"
@@ -125,6 +126,10 @@ void FirmwareUpdateService::updateNeckspeakerUpdateCompleted() {
     publish([](FirmwareUpdateState& s) { s.neckspeakerUpdateCompleted = true; });
 }
 
+void FirmwareUpdateService::updateFlashing(bool flashing) {
+    publish([flashing](FirmwareUpdateState& s) { s.flashing = flashing; });
+}
+
 // ---- Page actions ----
 
 void FirmwareUpdateService::onPressedSelectFile(std::function<void()> done) {
@@ -142,8 +147,7 @@ void FirmwareUpdateService::onPressedSelectFile(std::function<void()> done) {
         updatePath(*path);
         QFile file(*path);
         if (!file.open(QIODevice::ReadOnly)) {
-            logger().debug(QStringLiteral("* ") + file.errorString());
-            takePackage({nullptr, file.errorString()});
+            takePackage({nullptr, file.errorString(), FirmwareFileRefusal::unreadable});
             return;
         }
         takePackage(FirmwareFile::read(file));
@@ -151,18 +155,35 @@ void FirmwareUpdateService::onPressedSelectFile(std::function<void()> done) {
 }
 
 void FirmwareUpdateService::takePackage(const FirmwareFileResult& result) {
-    if (!result) {
-        logger().debug(QStringLiteral("* ") + result.error);
+    const FirmwareFileRefusal refusal = result ? refusalForSets(*result.file) : result.refusal;
+    if (refusal != FirmwareFileRefusal::none) {
+        logger().debug(
+            QStringLiteral("* ") +
+            (result ? QStringLiteral("The package is for %1, which none of the registered sets is")
+                          .arg(QLatin1String(modelEdition(result.file->model(), result.file->region()).code))
+                    : result.error));
         // The path now names the refused file: Next must not go on with the package before it.
         _firmwareFile.reset();
         updateFirmwareFileIsValid(false);
         updateIncludeTransmitter(false);
         updateIncludeNeckspeaker(false);
+        publish([refusal](FirmwareUpdateState& s) { s.fileRefusal = refusal; });
         return;
     }
     _firmwareFile = result.file;
     logger().info(_firmwareFile->toString());
+    publish([](FirmwareUpdateState& s) { s.fileRefusal = FirmwareFileRefusal::none; });
     evaluateFirmwareData();
+}
+
+FirmwareFileRefusal FirmwareUpdateService::refusalForSets(const FirmwareFile& file) const {
+    // Neck speakers of every model take the same images; with no set registered yet, the transmitter
+    // page waits for one to be plugged in.
+    if (!file.hasFirmwareForTx() || tavrionListManager().isEmpty()) return FirmwareFileRefusal::none;
+    for (const TavrionModel& record : tavrionListManager().list())
+        if (record.model() == file.model() && record.region() == file.region())
+            return FirmwareFileRefusal::none;
+    return FirmwareFileRefusal::otherModel;
 }
 
 void FirmwareUpdateService::onDownloadFile(const QUrl& url, std::function<void(bool)> done) {
@@ -185,6 +206,7 @@ void FirmwareUpdateService::onDownloadFile(const QUrl& url, std::function<void(b
             return;
         }
         _firmwareFile = result.file;
+        publish([](FirmwareUpdateState& s) { s.fileRefusal = FirmwareFileRefusal::none; });
         evaluateFirmwareData();
         logger().info(_firmwareFile->toString());
         updatePath(QString());
@@ -233,14 +255,30 @@ bool FirmwareUpdateService::updating() const {
     return updater_ && updater_->busy();
 }
 
+std::shared_ptr<const TavrionModel> FirmwareUpdateService::usbNeckspeaker() const {
+    const auto& receiver = UsbHidReceiverRepository::instance().device;
+    if (!neckspeaker_ || !receiver || neckspeaker_->tavrionDevice() != receiver || !receiver->zebDriver())
+        return nullptr;
+    return neckspeaker_;
+}
+
 bool FirmwareUpdateService::onPressedUpdateStart(ZebDeviceType deviceType) {
-    const std::shared_ptr<const TavrionModel> record = state().tavrionModel;
-    if (!record || !isTargetModel(deviceType)) return false;
     if (updating()) {
         logger().info(QStringLiteral("Update Start ignored: an update is running"));
         return false;
     }
-    if (!_firmwareFile) return true;
+    // The neck speaker is the one on USB, with its own versions, whatever transmitter the state holds
+    // or is restarting meanwhile.
+    const bool neckspeaker = deviceType == ZebDeviceType::neckspeaker;
+    const std::shared_ptr<const TavrionModel> record = neckspeaker ? usbNeckspeaker() : state().tavrionModel;
+    if (!record) {
+        logger().info(QStringLiteral("Update Start refused: no ") + enumText(deviceType));
+        if (neckspeaker) updateNeckspeakerConnectionState(ZebConnectionState::disconnected);
+        return false;
+    }
+    if (neckspeaker && (!state().tavrionModel || *state().tavrionModel != *record))
+        updateTavrionModel(*record);
+    if (!isTargetModel(deviceType)) return false;
 
     std::vector<TargetType> order;
     for (const TargetType target : componentsOf(deviceType, record->model()))
@@ -248,14 +286,22 @@ bool FirmwareUpdateService::onPressedUpdateStart(ZebDeviceType deviceType) {
     QStringList names;
     for (const TargetType target : order) names << enumText(target);
     logger().info(QStringLiteral("update list: [") + names.join(QStringLiteral(", ")) + QLatin1Char(']'));
+    // Each part is written over its own open link only: never a transmitter's image into the
+    // receiver, never a run that could only fail.
+    const std::shared_ptr<TavrionDevice> link = record->tavrionDevice();
+    const bool ownLink =
+        link && link->zebDriver() && (neckspeaker || link != UsbHidReceiverRepository::instance().device);
+    if (!order.empty() && !ownLink) {
+        logger().info(QStringLiteral("Update Start refused: no open link of the ") + enumText(deviceType));
+        return false;
+    }
     updateDeviceType(deviceType);
 
     if (order.empty()) {
         setScreen(FirmwareUpdateScreenType::upToDate);
         return true;
     }
-    const std::shared_ptr<TavrionDevice> link = record->tavrionDevice();
-    updatingUuid_ = link ? link->uuid() : QString();
+    updatingUuid_ = link->uuid();
     auto updater = std::make_shared<FirmwareUpdater>(_firmwareFile, std::move(order));
     updater_ = updater;
     std::weak_ptr<FirmwareUpdater> weak = updater;

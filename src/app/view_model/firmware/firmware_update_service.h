@@ -76,6 +76,7 @@ public:
     void updateCurrentUpdateNumberIncrease() override;
     void updateTransmitterUpdateCompleted() override;
     void updateNeckspeakerUpdateCompleted() override;
+    void updateFlashing(bool flashing) override;
 
     // ---- Page actions ----
     // Opens the file picker for one ".bin" file and loads the chosen one; a cancel changes nothing.
@@ -89,8 +90,10 @@ public:
     // Next on the top page: the transmitter page with the first matching set, or the neck-speaker page
     // when the package has nothing for a transmitter.
     void onPressedNextOnPortal();
-    // Update Start for one part of the state's set. False, with nothing done, when no set is held or
-    // the package does not fit it (or an update still runs).
+    // Update Start for one part. The transmitter is written over the state's set's own link, the neck
+    // speaker over the link of the neck speaker on USB, which then becomes the state's set. False, with
+    // nothing done, when that part has no open link of its own, the package does not fit it, or an
+    // update still runs.
     [[nodiscard]] bool onPressedUpdateStart(ZebDeviceType deviceType);
     // The updating page's button: Next (true) or closing the application (false).
     void onPressedNextOnUpdating(bool isNext);
@@ -143,6 +146,9 @@ public:
 
     // An update run is under way.
     [[nodiscard]] bool updating() const;
+    // The neck speaker on USB that reported its versions, while its link is the receiver link that is
+    // open now; null otherwise.
+    [[nodiscard]] std::shared_ptr<const TavrionModel> usbNeckspeaker() const;
 
 private:
     template <class Change>
@@ -159,6 +165,11 @@ private:
     // Holds the first matching transmitter (or marks the transmitter disconnected) and shows `page`.
     void showMatchingTransmitter(FirmwareUpdateScreenType page);
     [[nodiscard]] bool isStateSet(const QString& uuid) const;
+    // The part whose images are being written now.
+    [[nodiscard]] bool runningPart(ZebDeviceType part) const;
+    // Why a package that reads well still cannot be taken: a transmitter package for a model and
+    // edition that none of the registered sets is.
+    [[nodiscard]] FirmwareFileRefusal refusalForSets(const FirmwareFile& file) const;
     void _requestPowerOffNeckSpeakers(const TavrionModel& record);
     void _monitorBleReconnect(const QString& uuid, std::function<void(bool)> done);
     void checkReconnect(const QString& uuid, std::chrono::milliseconds deadline, bool confirming,
@@ -170,6 +181,9 @@ private:
     std::shared_ptr<FirmwareUpdater> updater_;
     // The endpoint the running update writes to; its flashing reports are the ones that count.
     QString updatingUuid_;
+    // The record of the neck speaker that reported its versions over USB, kept apart from the state's
+    // set, which a transmitter's report may replace.
+    std::shared_ptr<const TavrionModel> neckspeaker_;
     TimerId reconnectTimer_ = kNoTimer;
 };
 

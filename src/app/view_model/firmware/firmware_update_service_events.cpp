@@ -27,6 +27,10 @@ bool FirmwareUpdateService::isStateSet(const QString& uuid) const {
     return record && sameUuid(uuid, record->uuid());
 }
 
+bool FirmwareUpdateService::runningPart(ZebDeviceType part) const {
+    return updating() && state().deviceType == part;
+}
+
 void FirmwareUpdateService::onConnected(ZebDeviceType type, const QString& /*uuid*/) {
     const FirmwareUpdateScreenType page = state().updateScreen;
     if (page != FirmwareUpdateScreenType::transmitter && page != FirmwareUpdateScreenType::neckspeaker)
@@ -43,14 +47,23 @@ void FirmwareUpdateService::onConnected(ZebDeviceType type, const QString& /*uui
 }
 
 void FirmwareUpdateService::onDisconnected(ZebDeviceType type, const QString& uuid) {
-    if (!isStateSet(uuid)) return;
+    // Only the page of the part being written fails when a part leaves: a transmitter restarting
+    // after its own update is no fault of the neck speaker's, nor the other way round.
     const bool updatingPage = state().updateScreen == FirmwareUpdateScreenType::updating;
     if (type == ZebDeviceType::neckspeaker) {
+        // The neck speaker on USB is followed whichever set the state holds meanwhile.
+        const bool heldNeckspeaker = neckspeaker_ && sameUuid(uuid, neckspeaker_->uuid());
+        if (!heldNeckspeaker && !isStateSet(uuid)) return;
+        if (heldNeckspeaker) neckspeaker_.reset();
         updateNeckspeakerConnectionState(ZebConnectionState::disconnected);
-        if (updatingPage && !state().neckspeakerUpdateCompleted) setScreen(FirmwareUpdateScreenType::error);
+        if (updatingPage && state().deviceType == ZebDeviceType::neckspeaker &&
+            !state().neckspeakerUpdateCompleted)
+            setScreen(FirmwareUpdateScreenType::error);
         return;
     }
-    if (updatingPage && !state().transmitterUpdateCompleted) {
+    if (!isStateSet(uuid) || runningPart(ZebDeviceType::neckspeaker)) return;
+    if (updatingPage && state().deviceType == ZebDeviceType::transmitter &&
+        !state().transmitterUpdateCompleted) {
         updateTransmitterConnectionState(ZebConnectionState::disconnected);
         setScreen(FirmwareUpdateScreenType::error);
         return;
@@ -63,6 +76,8 @@ void FirmwareUpdateService::onDisconnected(ZebDeviceType type, const QString& uu
 void FirmwareUpdateService::onGetTransmitterVersionQ50ResponseReceived(
     const QString& uuid, const QString& /*nxp*/, const QString& /*skyworks*/, const QString& /*dsp*/,
     const QString& /*hdmi*/, const QString& /*bluetooth*/, const QString& /*bluetoothAddress*/) {
+    // The neck speaker being written stays the state's set: the transmitter may report at any time.
+    if (runningPart(ZebDeviceType::neckspeaker)) return;
     // An empty identifier would name the selected set in the list.
     const auto record = uuid.isEmpty() ? std::nullopt : tavrionListManager().get(uuid);
     if (record && isModelRegion(record->model(), record->region())) {
@@ -153,8 +168,12 @@ void FirmwareUpdateService::onGetNeckspeakerVersionResponseReceived(const QStrin
     // Versions relayed by a transmitter come with the transmitter's kind; only a neck speaker on USB
     // can be updated.
     if (askedBy != ZebDeviceType::neckspeaker) return;
-    updateTavrionModel(neckspeakerPlaceholder(uuid, mcu, skyworks, intelligo));
-    updateNeckspeakerConnectionState(ZebConnectionState::ready);
+    neckspeaker_ =
+        std::make_shared<const TavrionModel>(neckspeakerPlaceholder(uuid, mcu, skyworks, intelligo));
+    // A transmitter being written stays the state's set.
+    if (!runningPart(ZebDeviceType::transmitter)) updateTavrionModel(*neckspeaker_);
+    updateNeckspeakerConnectionState(usbNeckspeaker() ? ZebConnectionState::ready
+                                                      : ZebConnectionState::disconnected);
 }
 
 void FirmwareUpdateService::onNotifyStatus(const QString& uuid,

@@ -2,6 +2,7 @@
 
 #include "model/state/device_enums.h"
 #include "model/state/tavrion_model.h"
+#include "services/firmware/firmware_file_refusal.h"
 
 #include <QString>
 
@@ -46,11 +47,14 @@ struct EnumInfo<FirmwareUpdateScreenType> {
     X(bool, neckspeakerUpdateCompleted, false)                                          \
     X(ZebConnectionState, transmitterConnectionState, ZebConnectionState::disconnected) \
     X(ZebConnectionState, neckspeakerConnectionState, ZebConnectionState::disconnected) \
-    X(bool, navigationLocked, false)
+    X(bool, navigationLocked, false)                                                    \
+    X(FirmwareFileRefusal, fileRefusal, FirmwareFileRefusal::none)                      \
+    X(bool, flashing, false)
 
 // What the firmware section shows: the page, the set being updated, the package's parts, the step and
-// percent counters of a running update and the connection of the parts to update. A value record:
-// the controller publishes a changed copy for every change.
+// percent counters of a running update and the connection of the parts to update; why the file picked
+// last was refused, and whether the device is writing an image it has received whole (it must stay
+// connected then). A value record: the controller publishes a changed copy for every change.
 struct FirmwareUpdateState {
 #define FIRMWARE_UPDATE_STATE_FIELD(Type, field, init) Type field = init;
     FIRMWARE_UPDATE_STATE_FIELDS(FIRMWARE_UPDATE_STATE_FIELD)
