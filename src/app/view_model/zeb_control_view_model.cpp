@@ -27,9 +27,10 @@ bool sameUuid(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The device takes colour channels in percent.
+// The device takes colour channels in whole percent, the fraction cut off. Whole numbers, so that a
+// colour the device reported goes back with the very percentages it came with.
 qint64 percent(int channel) {
-    return static_cast<qint64>(channel / 255.0 * 100.0);
+    return qint64{channel} * 100 / 255;
 }
 
 void sendPrimaryColor(TavrionDevice& link, const ArgbColor& left, const ArgbColor& right, qint64 ledIndex) {
@@ -354,20 +355,30 @@ void ZebControlViewModel::updatePrimaryColorSetting(qint64 ledIndex, Side side, 
     const auto record = tavrionRecord(uuid);
     if (!record) return;
     const std::optional<double> stored = storedLevel(*record, ledIndex, side);
-    if (sendRequest && stored && *stored != std::round(level)) {
-        const Side other = side == Side::left ? Side::right : Side::left;
-        const auto otherLevel = static_cast<qint64>(storedLevel(*record, ledIndex, other).value_or(0));
-        const auto newLevel = static_cast<qint64>(level);
-        const qint64 leftLevel = side == Side::left ? newLevel : otherLevel;
-        const qint64 rightLevel = side == Side::right ? newLevel : otherLevel;
+    TavrionModel next = record->updatePrimaryColorSetting(ledIndex, side, level);
+    // The lamp shows whole levels: a drag sends each level once, as it is reached.
+    if (sendRequest && stored && std::round(*stored) != std::round(level)) {
         // The lamp table of the set being changed: another edition has other colours.
-        const ArgbColor left = NeckSpeakerLedColors::getColor(ledIndex, leftLevel, Side::left,
-                                                              record->model(), record->region());
-        const ArgbColor right = NeckSpeakerLedColors::getColor(ledIndex, rightLevel, Side::right,
-                                                               record->model(), record->region());
+        const auto tableColor = [&record, ledIndex](Side s, double l) {
+            return NeckSpeakerLedColors::getColor(ledIndex, std::lround(l), s, record->model(),
+                                                  record->region());
+        };
+        // The other lamp keeps the very colour it shows, which the set reported or was last sent,
+        // as long as that colour is of the level its slider shows; else it gets that level's colour.
+        const Side other = side == Side::left ? Side::right : Side::left;
+        const double otherLevel = storedLevel(*record, ledIndex, other).value_or(0);
+        ArgbColor otherColor = other == Side::left ? record->leftPrimaryColor() : record->rightPrimaryColor();
+        if (_findNearestLevel(otherColor, ledIndex, other, record->model(), record->region()) !=
+            std::lround(otherLevel))
+            otherColor = tableColor(other, otherLevel);
+        const ArgbColor moved = tableColor(side, level);
+        const ArgbColor& left = side == Side::left ? moved : otherColor;
+        const ArgbColor& right = side == Side::right ? moved : otherColor;
         if (record->tavrionDevice()) sendPrimaryColor(*record->tavrionDevice(), left, right, ledIndex);
+        // The record tells what the lamps show now.
+        next = next.copyWith({.leftPrimaryColor = left, .rightPrimaryColor = right});
     }
-    refreshScreen(record->updatePrimaryColorSetting(ledIndex, side, level), uuid);
+    refreshScreen(next, uuid);
 }
 
 QList<CustomEqPtr> ZebControlViewModel::copiedSlots(const TavrionModel& record) {

@@ -103,6 +103,36 @@ TEST(DeviceLogCapture, EndsAtTheLimitOrAtFullProgressWithEveryCapturedByte) {
     }
 }
 
+TEST(DeviceLogCapture, AFullLogPartFillsTheWholeReportAndIsLoggedAsComplete) {
+    // A part of 58 bytes takes the report's last byte: the device sends it without a checksum, and the
+    // link takes it as the whole frame it is.
+    LogBench bench;
+    bench.holdLog(150);
+    ASSERT_TRUE(bench.link->startMemoryDiagnostic());
+    (void)bench.link->getDiagnosticInfoRequest();
+    bench.runLoop();
+
+    const QByteArray& log = bench.device->deviceLog.bytes;
+    EXPECT_EQ(bench.listener.capturedLog, log);
+    QStringList parts;
+    for (const QString& line : bench.log.lines())
+        if (line.startsWith(QStringLiteral("Recv: ")) && line.mid(6 + 3 * 3, 2) == QStringLiteral("5b"))
+            parts.append(line.mid(6));
+    ASSERT_EQ(parts.size(), 3);
+    // Two full parts of the 64-byte report, bytes 6 to 63 all log data; then the rest with its checksum.
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray report = QByteArray::fromHex(parts[i].toLatin1());
+        ASSERT_EQ(report.size(), 64);
+        EXPECT_EQ(static_cast<std::uint8_t>(report[2]), 60);
+        EXPECT_EQ(report.mid(6), log.mid(58 * i, 58));
+    }
+    EXPECT_EQ(QByteArray::fromHex(parts[2].toLatin1()).size(), 4 + 2 + 34 + 1);
+    for (const QString& line : bench.log.lines()) {
+        EXPECT_FALSE(line.startsWith(QStringLiteral("Expected "))) << line.toStdString();
+        EXPECT_FALSE(line.startsWith(QStringLiteral("Frame dropped"))) << line.toStdString();
+    }
+}
+
 TEST(DeviceLogCapture, ACaptureIsRefusedWhileEitherTransferRuns) {
     const ChosenFile chosen;
     const QString path = chosen.path;

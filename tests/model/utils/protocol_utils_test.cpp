@@ -107,8 +107,10 @@ TEST(ProtocolReceiveLog, LinesFollowTheFrameAndHideTheSeed) {
     longLength[2] = 61;  // the payload would end at byte 64, past the report
     longLength[3] = 0x13;
     QByteArray fullLog(64, '\0');
-    fullLog[2] = 60;  // the largest payload a report holds; its checksum lies beyond
+    fullLog[2] = 60;  // the largest payload a report holds: no room is left for a checksum
     fullLog[3] = 0x5B;
+    QByteArray cutShort = fullLog.left(63);
+    cutShort[2] = 59;  // a whole frame with its checksum needs all 64 bytes
     const Case cases[] = {
         {"tiny", QByteArray::fromHex("0102"), true, {"Received data too short: 2 bytes", "Recv: 01 02"}},
         {"volume",
@@ -131,13 +133,16 @@ TEST(ProtocolReceiveLog, LinesFollowTheFrameAndHideTheSeed) {
         {"full log frame",
          fullLog,
          true,
-         {"Recv: " + QString::fromLatin1(fullLog.toHex(' ')), "Received: 5b",
-          "Expected 65 bytes but got 64 bytes"}},
+         {"Recv: " + QString::fromLatin1(fullLog.toHex(' ')), "Received: 5b"}},
+        {"full frame cut short",
+         cutShort,
+         true,
+         {"Recv: " + QString::fromLatin1(cutShort.toHex(' ')), "Received: 5b",
+          "Expected 64 bytes but got 63 bytes"}},
         {"length past report",
          longLength,
          false,
          {"Recv: " + QString::fromLatin1(longLength.toHex(' ')), "Received: 13",
-          "Expected 66 bytes but got 64 bytes",
           "Frame dropped: its length byte 61 points past the 64-byte report"}},
     };
     for (const auto& c : cases) {

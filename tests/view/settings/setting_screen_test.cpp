@@ -3,6 +3,7 @@
 #include "emulated_device.h"
 #include "localization/app_localizations.h"
 #include "model/managers/tavrion_list_manager.h"
+#include "model/utils/neck_speaker_led_colors.h"
 #include "platform/host_platform.h"
 #include "recording_snack_bar_host.h"
 #include "view/app/navigator.h"
@@ -11,13 +12,13 @@
 #include "view/common/my_slider.h"
 #include "view/common/my_switch.h"
 #include "view/common/screen_scaling.h"
+#include "view/home/device_select_dropdown_button_menu.h"
 #include "view/settings/expandable_setting_row.h"
 #include "view/settings/setting_entry_row.h"
 #include "view/settings/settings_screen_base.h"
-#include "view/home/device_select_dropdown_button_menu.h"
-#include "view_model/setting_sub_display_notifier.h"
 #include "view_model/audio_input_tracker.h"
 #include "view_model/my_color_primary_notifier.h"
+#include "view_model/setting_sub_display_notifier.h"
 #include "view_model_bench.h"
 
 #include <QApplication>
@@ -290,6 +291,55 @@ TEST(SettingScreen, TheLeftLampSliderDrivesTheRightSideLamp) {
     EXPECT_EQ(levels.at(0), left) << "the left-side lamp keeps its level";
     EXPECT_EQ(levels.at(1), sliders[0]->value());
     EXPECT_GT(bench.transmitter->requestCount(EnmCommand::setPrimaryColorRequest), 0);
+}
+
+TEST(SettingScreen, ALampSliderSendsEachLevelOnceAndTheOtherLampKeepsItsColour) {
+    // The set's lamps hold colours of their own, near but not equal to the table's level 2.
+    SettingScreenBench bench(Model::xvq20s, Region::morvith, kDesktop, [](EmulatedDevice& t) {
+        recentNeckspeaker(t);
+        t.settings.leftColor = {0, 61, 11};
+        t.settings.rightColor = {0, 100, 36};
+    });
+    bench.expand(Row::lampAdjustment);
+    const auto sliders = bench.page->sliders(Row::lampAdjustment);
+    ASSERT_EQ(sliders.size(), 2u);
+    ASSERT_EQ(bench.vm.state().ledIndex(), 0);
+    ASSERT_EQ(sliders[0]->value(), 2);
+    ASSERT_EQ(sliders[1]->value(), 2);
+    const auto frames = [&bench] {
+        std::vector<QByteArray> payloads;
+        for (const auto& request : bench.transmitter->requests())
+            if (request.command == commandId(EnmCommand::setPrimaryColorRequest))
+                payloads.push_back(request.payload);
+        return payloads;
+    };
+    const auto percents = [](Side side, int level) {
+        const ArgbColor c = NeckSpeakerLedColors::getColor(0, level, side, Model::xvq20s, Region::morvith);
+        QByteArray channels;
+        for (int channel : {c.red(), c.green(), c.blue()})
+            channels.append(static_cast<char>(channel * 100 / 255));
+        return channels;
+    };
+    ASSERT_TRUE(frames().empty());
+
+    // The right-side lamp one level up, through the values between.
+    bench.drag(sliders[0], {2.3, 2.6, 2.8, 3});
+    bench.settle();
+    ASSERT_EQ(frames().size(), 1u) << "one level reached, one frame";
+    EXPECT_EQ(
+        frames()[0].toHex(),
+        (QByteArray::fromHex("003d0b") + percents(Side::right, 3) + QByteArray::fromHex("0000")).toHex())
+        << "the left lamp goes out exactly as the set reported it";
+
+    // The left-side lamp two levels down: the right lamp keeps the colour it was just given.
+    bench.drag(sliders[1], {1.6, 1.2, 1, 0.4, 0});
+    bench.settle();
+    ASSERT_EQ(frames().size(), 3u) << "each level once";
+    EXPECT_EQ(frames()[1].toHex(),
+              (percents(Side::left, 1) + percents(Side::right, 3) + QByteArray::fromHex("0000")).toHex());
+    EXPECT_EQ(frames()[2].toHex(),
+              (percents(Side::left, 0) + percents(Side::right, 3) + QByteArray::fromHex("0000")).toHex());
+    EXPECT_EQ(bench.vm.state().primaryColorSettings().at(0), (QList<double>{0, 3}));
 }
 
 TEST(SettingScreen, TheEnergyNoticeShowsOnceWhenAutoOffTurnsOff) {

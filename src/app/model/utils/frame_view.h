@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/utils/protocol_constants.h"
+
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -28,6 +31,10 @@ public:
         if (last < first) return {};
         return bytes_.mid(first, last - first + 1);
     }
+    // How many bytes of the report the frame fills: header, payload and checksum, but never more than
+    // one input report. A payload that reaches the report's last byte (a full device-log part) leaves
+    // no room for the checksum, so the device sends none: such a frame is whole without it.
+    [[nodiscard]] int frameSize() const { return std::min(payloadLength() + 5, kInputReportSize); }
     // Whether the payload that the length byte announces lies inside the report.
     [[nodiscard]] bool payloadFits() const { return size() >= 4 && payloadLength() + 4 <= size(); }
     [[nodiscard]] const QByteArray& bytes() const { return bytes_; }

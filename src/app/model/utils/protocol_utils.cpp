@@ -1,8 +1,8 @@
 #include "model/utils/protocol_utils.h"
 
+#include "core/logger.h"
 #include "model/utils/frame_view.h"
 #include "model/utils/protocol_constants.h"
-#include "core/logger.h"
 
 #include <QCryptographicHash>
 #include <QStringList>
@@ -51,7 +51,7 @@ bool ProtocolUtils::logReceivedData(const QByteArray& frame) {
         return true;
     }
     const FrameView view(frame);
-    const int expected = view.payloadLength() + 5;
+    const int expected = view.frameSize();
     if (Logger::enabled()) {
         const QString shown = hex(frame.left(std::min(n, expected)));
         // The seed of an authentication reply determines every later key: it never reaches the log.

@@ -8,6 +8,7 @@
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/thin_scroll_bars.h"
 #include "view/common/ui_scheduler.h"
 #include "view/custom_eq/advanced_eq_edit.h"
 #include "view/custom_eq/custom_eq_texts.h"
@@ -16,6 +17,7 @@
 #include "view/custom_eq/sliding_pair.h"
 #include "view/custom_eq/swap_with_app_tab.h"
 #include "view/custom_eq/transfer_dialog.h"
+#include "view/custom_eq/whole_row_scroll.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_parts.h"
 #include "view/dialogs/edit_custom_name_dialog.h"
@@ -473,6 +475,7 @@ QWidget* AdvancedCustomDialog::_buildTabletTabs() {
     eqScroll->setWidgetResizable(true);
     eqScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     eqScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    eqScroll->setStyleSheet(thinScrollBarStyleSheet());
     eqScroll->setWidget(tabletEqHolder_);
     tabletViews_->addWidget(eqScroll);
     swapTab_ = new SwapWithAppTab(*this);
@@ -625,7 +628,8 @@ QWidget* AdvancedCustomDialog::buildRegisterTab() {
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        scroll->setStyleSheet(QStringLiteral("QScrollArea { background: #262626; border-radius: 8px; }"));
+        scroll->setStyleSheet(QStringLiteral("QScrollArea { background: #262626; border-radius: 8px; }") +
+                              thinScrollBarStyleSheet());
         auto* body = new QWidget;
         body->setStyleSheet(QStringLiteral("background: transparent;"));
         rows = new QVBoxLayout(body);
@@ -864,7 +868,8 @@ void AdvancedCustomDialog::_scrollSelectedPresetNearTop() {
     RegisterRow* row = sourceRows_[index];
     QScrollBar* bar = _regPresetScrollController->verticalScrollBar();
     const int top = row->y() - static_cast<int>(_regPresetScrollController->viewport()->height() * 0.08);
-    const int target = std::clamp(top, bar->minimum(), bar->maximum());
+    // The row above the selected one is shown whole, not cut in half at the list's top edge.
+    const int target = wholeRowScrollTarget(sourceRows_, std::clamp(top, bar->minimum(), bar->maximum()));
     if (scheduler_ == nullptr) {
         bar->setValue(target);
         return;

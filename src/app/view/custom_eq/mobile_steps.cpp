@@ -8,6 +8,7 @@
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/styled_label.h"
+#include "view/common/thin_scroll_bars.h"
 #include "view/common/ui_scheduler.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/custom_eq_texts.h"
@@ -455,6 +456,7 @@ QScrollArea* MobileSteps::stepArea(const QString& intro, QVBoxLayout*& column) {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setMaximumWidth(wMaxPx(500));
     area->setMinimumHeight(std::min(wMaxPx(300), 200));
+    area->setStyleSheet(thinScrollBarStyleSheet());
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("stepBody"));
     body->setStyleSheet(QStringLiteral("QWidget#stepBody { background: transparent; }"));

@@ -6,6 +6,7 @@
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/thin_scroll_bars.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/custom_eq_texts.h"
 #include "view/custom_eq/eq_graph.h"
@@ -310,7 +311,8 @@ QScrollArea* SwapWithAppTab::buildEqList(QVBoxLayout*& rows, bool isDevice) {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The application list keeps its bar in sight: ten slots never fit at once.
     scroll->setVerticalScrollBarPolicy(isDevice ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: #262626; border-radius: 8px; }"));
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: #262626; border-radius: 8px; }") +
+                          thinScrollBarStyleSheet());
     auto* body = new QWidget;
     body->setStyleSheet(QStringLiteral("background: transparent;"));
     rows = new QVBoxLayout(body);

@@ -14,6 +14,7 @@
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
+#include "view/common/wrapped_link_button.h"
 #include "view/diagnosis/fail_id_controller_dialog.h"
 #include "view/diagnosis/remedies_checklist.h"
 #include "view/diagnosis/self_diagnostic_illustration.h"
@@ -361,7 +362,7 @@ QWidget* SelfDiagnosticDetailScreen::_buildFirmwareUpdateSection() {
                       Qt::AlignHCenter);
     column->addSpacing(6);
     const QString address = ModelResources::firmwareDownloadUrl(set.model(), activeLocale());
-    firmwareLink_ = selfDiagnosticTextButton(address, MyTextStyles::displayUrl(), section);
+    firmwareLink_ = new WrappedLinkButton(address, MyTextStyles::displayUrl(), section);
     firmwareLink_->setObjectName(QStringLiteral("firmwareLink"));
     connect(firmwareLink_, &QPushButton::clicked, this, [address] { launch(address); });
     column->addWidget(firmwareLink_, 0, Qt::AlignHCenter);

@@ -75,8 +75,6 @@ void GuidanceBaseScreen::buildColumn() {
         columnLayout->addWidget(body_, fills ? 1 : 0);
         body_->show();
     }
-    // Room for the button area, so the end of the body can scroll out from under it.
-    columnLayout->addSpacing(buttonAreaHeight());
     if (!fills) columnLayout->addStretch(1);
     holder->setLayout(centredColumn(column_, columnMaxWidth()));
     scroll_->setWidget(holder);
@@ -86,6 +84,9 @@ void GuidanceBaseScreen::buildButton() {
     delete buttonArea_;
     buttonArea_ = nullptr;
     button_ = nullptr;
+    // The scrolling part ends where the button area begins: no line of the body is ever left half
+    // hidden, or dimmed by the area's fade, behind the button.
+    layout()->setContentsMargins(0, 0, 0, options_.buttonLabel ? buttonAreaHeight() : 0);
     if (!options_.buttonLabel) return;
     buttonArea_ = new ButtonStrip(this);
     buttonArea_->setObjectName(QStringLiteral("buttonArea"));

@@ -2,6 +2,7 @@
 
 #include "core/bilingual_text.h"
 #include "model/managers/tavrion_list_manager.h"
+#include "view/common/centred_column.h"
 #include "view/common/hoverable_list_item.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
@@ -15,7 +16,6 @@
 #include "view_model/zeb_control_view_model.h"
 
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -145,30 +145,33 @@ TextStyle bodyStyle(bool desktop) {
     return desktop ? MyTextStyles::displayMediumClip() : MyTextStyles::displayHint();
 }
 
-// The points as a two-column table: the marker, then the text.
+// The points as a two-column table: the marker, then the text. One row each, so that every text gets
+// the height its wrapped lines need at the width it is given.
 QWidget* pointsTable(const QList<QString>& points, const TextStyle& style, QWidget* parent) {
     auto* table = new QWidget(parent);
-    auto* grid = new QGridLayout(table);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(0);
-    grid->setColumnStretch(1, 1);
-    int row = 0;
+    auto* rows = new QVBoxLayout(table);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
     for (const QString& point : points) {
-        grid->addWidget(textLabel(QStringLiteral("・"), style, table), row, 0, Qt::AlignTop);
-        grid->addWidget(textLabel(point, style, table), row, 1);
-        ++row;
+        auto* row = new QHBoxLayout;
+        row->setSpacing(0);
+        row->addWidget(textLabel(QStringLiteral("・"), style, table), 0, Qt::AlignTop);
+        QLabel* text = textLabel(point, style, table);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        row->addWidget(text, 1);
+        rows->addLayout(row);
     }
     return table;
 }
 
-// A block of a fixed width, centred.
+// A block of a fixed width, centred (narrower only where the view is). Centred by a row rather than by
+// alignment, so that its wrapped texts are measured at the width they really get.
 QWidget* centredBlock(QWidget* view, QVBoxLayout* layout, int width) {
     auto* block = new QWidget(view);
-    block->setFixedWidth(width);
     auto* blockLayout = new QVBoxLayout(block);
     blockLayout->setContentsMargins(0, 0, 0, 0);
     blockLayout->setSpacing(wMaxPx(8));
-    layout->addWidget(block, 0, Qt::AlignHCenter);
+    layout->addLayout(centredColumn(block, width));
     return block;
 }
 

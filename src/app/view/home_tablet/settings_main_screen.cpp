@@ -1,13 +1,13 @@
 #include "view/home_tablet/settings_main_screen.h"
 
 #include "core/bilingual_text.h"
+#include "model/managers/tavrion_list_manager.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/page_scroll_area.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
 #include "view/consent/test_server_banner.h"
 #include "view/home/device_select_dropdown_button_menu.h"
-#include "model/managers/tavrion_list_manager.h"
 #include "view/settings/about_app.h"
 #include "view/settings/help_website.h"
 #include "view/settings/product_info.h"
@@ -149,6 +149,8 @@ void SettingsMainScreen::showSubPage() {
         row->setContentsMargins(kPromptInsetFixed, 0, 0, 0);
         auto* label = new QLabel(kPrompt.text(), prompt);
         label->setObjectName(QStringLiteral("prompt"));
+        // Wrapped: in a wide edition font the prompt is longer than the column.
+        label->setWordWrap(true);
         MyTextStyles::displayMedium().applyTo(*label);
         row->addWidget(label);
         page = prompt;

@@ -1,7 +1,12 @@
 #include "view/setup/setup_picture.h"
 
+#include "view/common/asset_gen_image.h"
+#include "view/common/asset_image.h"
+
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,9 +71,12 @@ QPixmap setupPicture(SetupPicture which, QSize size) {
     switch (which) {
         case SetupPicture::q50Set:
         case SetupPicture::q20Set: {
-            const bool second = which == SetupPicture::q50Set;
-            drawTransmitter(p, QRectF(w * 0.04, h * 0.45, w * 0.42, h * 0.35), second);
-            drawNeckSpeaker(p, QRectF(w * 0.52, h * 0.1, w * 0.44, h * 0.8));
+            // Each product in the drawing the other pages show it by: the two transmitters differ.
+            const AssetGenImage& set = which == SetupPicture::q50Set ? AssetImages::a038SettingsQ50TxRx
+                                                                     : AssetImages::a037SettingsQ20TxRx;
+            const QSize fitted = AssetImage::naturalSize(set.path()).scaled(size, Qt::KeepAspectRatio);
+            p.drawImage(QPointF((w - fitted.width()) / 2, (h - fitted.height()) / 2),
+                        AssetImage::image(set.path(), fitted));
             break;
         }
         case SetupPicture::q50AcAdapter: {
@@ -142,15 +150,34 @@ QPixmap setupPicture(SetupPicture which, QSize size) {
 }
 
 SetupPictureView::SetupPictureView(SetupPicture which, QSize size, QWidget* parent)
-    : QWidget(parent), which_(which) {
+    : QWidget(parent), which_(which), size_(size) {
     setObjectName(QStringLiteral("SetupPictureView"));
-    setFixedSize(size);
+    // Its own size where there is room; narrower, in its proportions, in a narrow column.
+    QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setMaximumSize(size);
+    resize(size);
+}
+
+QSize SetupPictureView::sizeHint() const {
+    return size_;
+}
+
+QSize SetupPictureView::minimumSizeHint() const {
+    return size_ / 4;
+}
+
+int SetupPictureView::heightForWidth(int width) const {
+    if (size_.width() <= 0) return size_.height();
+    return size_.height() * std::min(width, size_.width()) / size_.width();
 }
 
 void SetupPictureView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const double ratio = devicePixelRatioF();
-    QPixmap picture = setupPicture(which_, size() * ratio);
+    const QSize shown = size_.scaled(size(), Qt::KeepAspectRatio);
+    QPixmap picture = setupPicture(which_, shown * ratio);
     picture.setDevicePixelRatio(ratio);
-    p.drawPixmap(0, 0, picture);
+    p.drawPixmap((width() - shown.width()) / 2, (height() - shown.height()) / 2, picture);
 }

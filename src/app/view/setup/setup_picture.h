@@ -20,16 +20,21 @@ enum class SetupPicture {
 // The drawing in a box of `size` device-independent pixels.
 [[nodiscard]] QPixmap setupPicture(SetupPicture which, QSize size);
 
-// The drawing as a fixed-size widget.
+// The drawing as a widget of `size` at most, which keeps its proportions where less width is left.
 class SetupPictureView : public QWidget {
 public:
     SetupPictureView(SetupPicture which, QSize size, QWidget* parent = nullptr);
 
     [[nodiscard]] SetupPicture picture() const { return which_; }
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     SetupPicture which_;
+    QSize size_;
 };
