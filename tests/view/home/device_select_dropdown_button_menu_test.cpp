@@ -80,7 +80,8 @@ TEST(DeviceSelectDropdownButtonMenu, KeepsItsItemsUntilWhatTheyShowChangesAndWhi
     QApplication::processEvents();
     ASSERT_TRUE(bench.menu->view()->isVisible());
     bench.transmitters[1]->setPresent(false);
-    bench.run(100ms);
+    // A vanished transmitter is noticed by the next presence check, within 1.1 s.
+    bench.run(2s);
     EXPECT_EQ(bench.menu->rebuildCount(), made);
     EXPECT_TRUE(bench.menu->itemData(1, DeviceSelectDropdownButtonMenu::kLinkedRole).toBool());
 
