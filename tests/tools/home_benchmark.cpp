@@ -1,13 +1,18 @@
-// Measures the running application on emulated sets in a real window on the wall clock: start to the
-// home's first frame, resident memory, idle CPU over 30 s on the sound page of an XV-Q50 and of a
-// Morvith set (mascot on), and the time from a volume slider step to the frame written to the set.
+// Measures the running application on emulated sets on the wall clock, in a real window when a display
+// is present (offscreen otherwise): start to the home's first frame against a bare Qt window (ten pairs
+// of fresh processes, offscreen), resident memory with a set linked, idle CPU and wake-ups over 60 s on
+// the sound page of an XV-Q50 and of a Morvith set (mascot on), the time from a volume slider step to
+// the frame written to the set, and the cost of one band-drag step in the open custom-registration
+// dialog.
 //
 //   home_benchmark [IDLE_SECONDS [PICTURE.png]]
 //
-// With a picture path it also writes the window as it shows the XV-Q50's sound page.
+// With a picture path it also writes the window as it shows the XV-Q50's sound page. The figures are
+// the process's own CPU time, so the load of other programs on the machine does not change them.
 
 #include "app_context.h"
 #include "app_main.h"
+#include "core/logger.h"
 #include "device_emulator.h"
 #include "fake_audio_player.h"
 #include "fake_audio_recorder.h"
@@ -17,6 +22,7 @@
 #include "memory_secure_store.h"
 #include "memory_settings_store.h"
 #include "model/managers/tavrion_list_manager.h"
+#include "model/state/sound_mode.h"
 #include "recording_http_client.h"
 #include "recording_url_launcher.h"
 #include "repositories/app_settings_repository.h"
@@ -28,25 +34,34 @@
 #include "view/app/navigator.h"
 #include "view/common/app_fonts.h"
 #include "view/common/home_cards.h"
+#include "view/common/my_slider.h"
+#include "view/custom_eq/advanced_custom_dialog.h"
+#include "view/custom_eq/advanced_eq_edit.h"
+#include "view/home/home_equalizer.h"
 #include "view/home/home_tablet.h"
 #include "view/home_tablet/control_screen.h"
 #include "view_model/home/set_connection.h"
 #include "view_model/speaker_setting_notice_notifier.h"
 #include "view_model/zeb_control_view_model.h"
-#include "core/logger.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -74,15 +89,130 @@ double residentMegabytes() {
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Per cent of one core used while the application idles for `seconds`.
-double idleCpu(int seconds) {
+// Counts the timer events and paints the application handles, the harness's own timer left out.
+class WakeCounter : public QObject {
+public:
+    explicit WakeCounter(const QObject* harness) : harness_(harness) { qApp->installEventFilter(this); }
+    int timers = 0;
+    int paints = 0;
+
+    // The receivers, by class, most frequent first: what to look at when a figure is too high.
+    void print(const char* title) const {
+        std::vector<std::pair<int, QString>> sorted;
+        for (auto it = byClass_.begin(); it != byClass_.end(); ++it)
+            sorted.emplace_back(it.value(), it.key());
+        std::sort(sorted.rbegin(), sorted.rend());
+        std::fprintf(stderr, "%s:\n", title);
+        for (std::size_t i = 0; i < std::min<std::size_t>(sorted.size(), 12); ++i)
+            std::fprintf(stderr, "  %6d %s\n", sorted[i].first, qPrintable(sorted[i].second));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Timer && watched != harness_) {
+            ++timers;
+            const QObject* owner = watched->parent() != nullptr ? watched->parent() : watched;
+            ++byClass_[QStringLiteral("timer ") + QLatin1String(watched->metaObject()->className()) +
+                       QStringLiteral(" of ") + QLatin1String(owner->metaObject()->className())];
+        }
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            ++byClass_[QStringLiteral("paint ") + QLatin1String(watched->metaObject()->className()) +
+                       QStringLiteral(" ") + watched->objectName()];
+        }
+        return false;
+    }
+
+private:
+    const QObject* harness_;
+    QHash<QString, int> byClass_;
+};
+
+// The peak resident memory of this process in kB (the figure of getrusage would carry the parent's
+// peak over into a started process).
+long peakResidentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// The times the main thread went to sleep and woke again.
+long mainThreadSwitches() {
+    QFile status(QStringLiteral("/proc/self/task/%1/status").arg(gettid()));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    long total = 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.contains("ctxt_switches:")) total += line.split(':').last().trimmed().toLong();
+    return total;
+}
+
+struct Idle {
+    double cpu = 0;      // per cent of one core
+    double wakeups = 0;  // main-thread wake-ups a second
+    double timers = 0;   // timer events a second
+    double paints = 0;   // widget paints a second
+};
+
+// What the application costs while it idles for `seconds`.
+Idle idleCost(int seconds, const QObject* harness) {
+    WakeCounter counter(harness);
+    const long switches = mainThreadSwitches();
     const double before = cpuSeconds();
     const auto start = Clock::now();
     runFor(std::chrono::seconds(seconds));
-    return 100.0 * (cpuSeconds() - before) / (msSince(start) / 1000.0);
+    const double wall = msSince(start) / 1000.0;
+    if (qEnvironmentVariableIsSet("HOME_BENCHMARK_TRACE")) counter.print("idle wake-ups by receiver");
+    return {100.0 * (cpuSeconds() - before) / wall, (mainThreadSwitches() - switches) / wall,
+            counter.timers / wall, counter.paints / wall};
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A fresh process of this program in `mode` (offscreen), timed from its start to the line it prints
+// once its first frame is painted; the line carries its peak resident memory in kB.
+bool timeStart(const QString& mode, double& ms, double& peakMb) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QCoreApplication::applicationFilePath(), {mode});
+    while (!child.canReadLine()) {
+        if (!child.waitForReadyRead(20'000)) return false;
+    }
+    ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    peakMb = child.readLine().trimmed().toDouble() / 1024.0;
+    child.waitForFinished(20'000);
+    return true;
+}
+
+// Tells the parent the first frame is painted, with the peak resident memory, and leaves at once.
+[[noreturn]] void reportFirstFrame() {
+    std::printf("%ld\n", peakResidentKilobytes());
+    std::fflush(stdout);
+    _exit(0);
+}
+
+// A bare Qt window of the home's size to its first frame.
+int bareWindow(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QWidget window;
+    window.resize(1280, 800);
+    window.show();
+    QApplication::processEvents();
+    (void)window.grab();
+    reportFirstFrame();
 }
 
 // Waits on the wall clock until `done` holds, for `limit` at most.
@@ -108,9 +238,14 @@ bool selectConnected(Model model, Region region) {
 
 int main(int argc, char** argv) {
     const auto processStart = Clock::now();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
+    const bool firstFrameOnly = argc > 1 && std::strcmp(argv[1], "--first-frame") == 0;
+    // A real window where there is a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (bare) return bareWindow(argc, argv);
     QApplication application(argc, argv);
-    const int idleSeconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    const int idleSeconds = argc > 1 && !firstFrameOnly ? std::max(1, std::atoi(argv[1])) : 60;
     logger().setConsoleEnabled(false);
     registerAppFonts();
 
@@ -164,16 +299,18 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     (void)app->grab();
     const double firstFrame = msSince(processStart);
+    if (firstFrameOnly) reportFirstFrame();
     storeAnswers.setInterval(250);
 
-    if (!waitFor([] { return isSetConnected(zebControlViewModelProvider().state()); }, std::chrono::seconds(10))) {
+    if (!waitFor([] { return isSetConnected(zebControlViewModelProvider().state()); },
+                 std::chrono::seconds(10))) {
         std::fprintf(stderr, "home_benchmark: the XV-Q50 did not connect\n");
         return 1;
     }
     runFor(std::chrono::seconds(2));
     if (argc > 2) (void)host.grab().save(QString::fromLocal8Bit(argv[2]));
     const double resident = residentMegabytes();
-    const double idleQ50 = idleCpu(idleSeconds);
+    const Idle idleQ50 = idleCost(idleSeconds, &storeAnswers);
 
     // A slider step: from the move of the pointer to the frame handed to the set.
     auto* home = qobject_cast<HomeTablet*>(app->navigator().currentPage());
@@ -209,6 +346,50 @@ int main(int argc, char** argv) {
     std::sort(steps.begin(), steps.end());
     std::sort(handled.begin(), handled.end());
 
+    // A band drag in the open custom-registration dialog: the set in its first custom mode, the
+    // dialog on its equalizer tab, one band moved a step at a time; each step timed until the window
+    // has handled everything it posted (layouts, repaints, rows given up).
+    zebControlViewModelProvider().updateSoundMode(
+        SoundMode::custom(SoundMode::firstCustomModeNo, QStringLiteral("Custom 1")), true);
+    runFor(std::chrono::seconds(1));
+    openAdvancedCustomDialog(page);
+    runFor(std::chrono::milliseconds(500));
+    std::vector<double> drag;
+    const auto dialogs = host.findChildren<AdvancedCustomDialog*>();
+    if (!dialogs.empty()) {
+        AdvancedCustomDialog* dialog = dialogs.back();
+        dialog->tabletTabs()->setCurrentIndex(1);
+        runFor(std::chrono::milliseconds(500));
+        const auto equalizers =
+            dialog->eqEditor() ? dialog->eqEditor()->equalizers() : std::vector<HomeEqualizer*>{};
+        if (!equalizers.empty() && equalizers.front()->sliders().size() > 3) {
+            MySlider* band = equalizers.front()->sliders()[3];
+            const auto bandAt = [&](double value) {
+                return QPoint(band->width() / 2, static_cast<int>(std::round(band->positionOf(value))));
+            };
+            const double from = std::round(band->value());
+            QTest::mousePress(band, Qt::LeftButton, {}, bandAt(from));
+            double value = from;
+            for (int i = 0; i < 60; ++i) {
+                // Up and down the band's middle range, one step a move.
+                value += (i / 6) % 2 == 0 ? 1 : -1;
+                const auto start = Clock::now();
+                QTest::mouseMove(band, bandAt(value));
+                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QApplication::processEvents();
+                drag.push_back(msSince(start));
+                runFor(std::chrono::milliseconds(30));
+            }
+            QTest::mouseRelease(band, Qt::LeftButton, {}, bandAt(value));
+        }
+        dialog->finish();
+    }
+    runFor(std::chrono::seconds(1));
+    if (drag.empty())
+        std::fprintf(stderr,
+                     "home_benchmark: no band to drag in the custom-registration dialog (%lld open)\n",
+                     static_cast<long long>(dialogs.size()));
+
     // The Morvith set in place of the XV-Q50, its mascot on.
     q50->setPresent(false);
     runFor(std::chrono::seconds(3));
@@ -218,18 +399,51 @@ int main(int argc, char** argv) {
         return 1;
     }
     runFor(std::chrono::seconds(2));
-    const double idleMorvith = idleCpu(idleSeconds);
+    const Idle idleMorvith = idleCost(idleSeconds, &storeAnswers);
 
+    // Start against a bare window, pair by pair, so a busy moment of the machine weighs on both.
+    std::vector<double> ratios;
+    std::vector<double> appStarts;
+    std::vector<double> bareStarts;
+    double appPeak = 0;
+    double barePeak = 0;
+    for (int i = 0; i < 10; ++i) {
+        double appMs = 0;
+        double bareMs = 0;
+        if (!timeStart(QStringLiteral("--bare"), bareMs, barePeak) ||
+            !timeStart(QStringLiteral("--first-frame"), appMs, appPeak))
+            break;
+        ratios.push_back(appMs / bareMs);
+        appStarts.push_back(appMs);
+        bareStarts.push_back(bareMs);
+    }
+
+    std::printf("window: %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("start to the home's first frame: %.0f ms\n", firstFrame);
+    if (!ratios.empty())
+        std::printf(
+            "start to first frame / a bare Qt window, offscreen: median %.2fx (%.0f ms vs %.0f ms), "
+            "peak %.1f MiB vs %.1f MiB\n",
+            median(ratios), median(appStarts), median(bareStarts), appPeak, barePeak);
     std::printf("resident memory with a set linked: %.1f MB\n", resident);
-    std::printf("idle CPU over %d s, XV-Q50 sound page: %.2f %% of one core\n", idleSeconds, idleQ50);
-    std::printf("idle CPU over %d s, Morvith sound page with its mascot: %.2f %% of one core\n", idleSeconds, idleMorvith);
+    for (const auto& [name, idle] : {std::pair{"XV-Q50 sound page", idleQ50},
+                                     std::pair{"Morvith sound page with its mascot", idleMorvith}}) {
+        std::printf(
+            "idle over %d s, %s: %.2f %% of one core; %.1f wake-ups/s of the main thread, "
+            "%.1f timer events/s, %.1f paints/s\n",
+            idleSeconds, name, idle.cpu, idle.wakeups, idle.timers, idle.paints);
+    }
+    if (!drag.empty())
+        std::printf(
+            "band-drag step in the custom-registration dialog: median %.3f ms, worst %.3f ms (%zu steps)\n",
+            median(drag), *std::max_element(drag.begin(), drag.end()), drag.size());
     if (!steps.empty())
         std::printf("volume slider step to frame written: median %.3f ms, worst %.3f ms (%zu steps)\n",
                     steps[steps.size() / 2], steps.back(), steps.size());
     if (!handled.empty())
-        std::printf("volume slider step handled whole, every listener included: median %.3f ms, worst %.3f ms\n",
-                    handled[handled.size() / 2], handled.back());
+        std::printf(
+            "volume slider step handled whole, every listener included: median %.3f ms, worst %.3f ms\n",
+            handled[handled.size() / 2], handled.back());
     window->setContent(nullptr);
     delete app;
     return 0;

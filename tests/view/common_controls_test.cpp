@@ -80,9 +80,14 @@ TEST(AnimatedVisibility, AWrappedTextGetsTheLinesItNeedsAtItsWidthAndWhenItGrows
     EXPECT_EQ(child->height(), box.height()) << "nothing of the text is cut off";
 }
 
-TEST(RotatingIndicator, TurnsOnceEveryTwoSecondsEasedWithinEachTurn) {
+TEST(RotatingIndicator, TurnsOnceEveryTwoSecondsEasedWithinEachTurnOnlyWhileShown) {
     HolderTestContext holders;
+    const auto resting = holders.clock->pendingCount();
     NeckSpeakerRotatingIndicator indicator(80);
+    holders.clock->advance(milliseconds(1000));
+    EXPECT_EQ(holders.clock->pendingCount(), resting) << "made but not shown, it runs no timer";
+    EXPECT_DOUBLE_EQ(indicator.angle(), 0);
+    indicator.show();
     const struct {
         int at;
         double angle;
@@ -92,6 +97,8 @@ TEST(RotatingIndicator, TurnsOnceEveryTwoSecondsEasedWithinEachTurn) {
         SCOPED_TRACE(holders.clock->now().count());
         EXPECT_NEAR(indicator.angle(), step.angle, 12);
     }
+    indicator.hide();
+    EXPECT_EQ(holders.clock->pendingCount(), resting) << "hidden, it stops";
 }
 
 TEST(MySwitch, ATapAsksForTheOppositeAndTheKnobSlidesOver200Milliseconds) {

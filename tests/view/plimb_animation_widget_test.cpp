@@ -375,7 +375,9 @@ TEST_F(MascotBench, RepaintsOnlyWhenTheFigureChanges) {
     window.show();
     settle();
     QCoreApplication::processEvents();
-    // Mid-run the layer is fully opaque: the 60 Hz clock runs over 30 frames a second.
+    // The run moves on at the figure's own 30 frames a second, not at the screen's rate.
+    EXPECT_EQ(mascot.controller().interval(), runLength() / 90);
+    // Mid-run the layer is fully opaque: only the frames change what is drawn.
     clock->advance(600ms);
     QCoreApplication::processEvents();
     int paints = 0;

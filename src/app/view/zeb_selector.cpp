@@ -38,7 +38,8 @@ const BilingualText kDiagramAudio{"Audio", "音声"};
 const BilingualText kDiagramTransmitter{"Transmitter", "送信機"};
 const BilingualText kDiagramMicrophone{"Microphone", "マイク"};
 
-constexpr std::array<Selector, 4> kSegmentOrder{Selector::usb, Selector::hdmi, Selector::tv, Selector::bluetooth};
+constexpr std::array<Selector, 4> kSegmentOrder{Selector::usb, Selector::hdmi, Selector::tv,
+                                                Selector::bluetooth};
 constexpr auto kTooltipWait = std::chrono::seconds(1);
 
 const QString kRoutePicture = QStringLiteral("images/ill_audio_mix.svg");
@@ -76,8 +77,7 @@ protected:
         painter.drawRoundedRect(QRectF(rect()), 8, 8);
         const double segment = width() / 4.0;
         painter.setBrush(QColor(255, 255, 255, 60));
-        for (int i = 1; i < 4; ++i)
-            painter.drawRect(QRectF(segment * i - 0.5, wMax(9), 1, wMax(14)));
+        for (int i = 1; i < 4; ++i) painter.drawRect(QRectF(segment * i - 0.5, wMax(9), 1, wMax(14)));
     }
 };
 
@@ -86,7 +86,10 @@ class ChevronKey : public QWidget {
 public:
     ChevronKey(std::function<double()> progress, std::function<double()> turns, std::function<void()> onTap,
                QWidget* parent)
-        : QWidget(parent), progress_(std::move(progress)), turns_(std::move(turns)), onTap_(std::move(onTap)) {
+        : QWidget(parent),
+          progress_(std::move(progress)),
+          turns_(std::move(turns)),
+          onTap_(std::move(onTap)) {
         setFixedSize(wMaxPx(24), wMaxPx(24));
         setCursor(Qt::PointingHandCursor);
     }
@@ -100,7 +103,11 @@ protected:
         painter.setClipRect(rect());
         const double a = width();
         const double p = progress_() - std::floor(progress_());
-        const QPixmap chevron = paintedIcon(PaintedIconShape::chevronRight, a, Qt::white, devicePixelRatioF());
+        // Drawn once for the key's size, not on every frame of the scroll.
+        if (chevron_.isNull() || chevron_.deviceIndependentSize() != QSizeF(a, a) ||
+            chevron_.devicePixelRatio() != devicePixelRatioF())
+            chevron_ = paintedIcon(PaintedIconShape::chevronRight, a, Qt::white, devicePixelRatioF());
+        const QPixmap& chevron = chevron_;
         for (const double shift : {p * a, p * a - a}) {
             painter.save();
             painter.translate(a / 2, a / 2 + shift);
@@ -115,6 +122,7 @@ private:
     std::function<double()> progress_;
     std::function<double()> turns_;
     std::function<void()> onTap_;
+    QPixmap chevron_;
 };
 
 // A label that runs an action when clicked.
@@ -153,13 +161,14 @@ AudioRouteDiagram::Placement AudioRouteDiagram::place(double offeredWidth) {
 }
 
 void AudioRouteDiagram::setInputs(Selector selector, ChatSelector chat) {
-    route_->setAsset(kRoutePicture, {
-                                        {QStringLiteral("__AUDIO_MAIN__"), ZebSelector::selectorLabel(selector)},
-                                        {QStringLiteral("__AUDIO_CHAT__"), chatDiagramLabel(chat)},
-                                        {QStringLiteral("__AUDIO__"), kDiagramAudio.text()},
-                                        {QStringLiteral("__TRANSMITTER__"), kDiagramTransmitter.text()},
-                                        {QStringLiteral("__MIC__"), kDiagramMicrophone.text()},
-                                    });
+    route_->setAsset(kRoutePicture,
+                     {
+                         {QStringLiteral("__AUDIO_MAIN__"), ZebSelector::selectorLabel(selector)},
+                         {QStringLiteral("__AUDIO_CHAT__"), chatDiagramLabel(chat)},
+                         {QStringLiteral("__AUDIO__"), kDiagramAudio.text()},
+                         {QStringLiteral("__TRANSMITTER__"), kDiagramTransmitter.text()},
+                         {QStringLiteral("__MIC__"), kDiagramMicrophone.text()},
+                     });
     placeChildren();
 }
 
@@ -207,7 +216,8 @@ void AudioRouteDiagram::paintEvent(QPaintEvent*) {
 
 // ---- Chevron scroll ----
 
-ChevronScroll::ChevronScroll(std::function<void()> onFrame) : onFrame_(std::move(onFrame)) {}
+ChevronScroll::ChevronScroll(std::function<void()> onFrame, std::function<bool()> onScreen)
+    : onFrame_(std::move(onFrame)), onScreen_(std::move(onScreen)) {}
 
 ChevronScroll::~ChevronScroll() {
     if (scheduler_ != nullptr) cancelTimer(*scheduler_, rest_);
@@ -217,6 +227,10 @@ void ChevronScroll::start() {
     stop();
     scheduler_ = uiScheduler();
     if (scheduler_ == nullptr) return;
+    rest();
+}
+
+void ChevronScroll::rest() {
     rest_ = scheduler_->singleShot(kRest, [this] {
         rest_ = kNoTimer;
         slide();
@@ -237,6 +251,10 @@ bool ChevronScroll::isSliding() const {
 }
 
 void ChevronScroll::slide() {
+    if (onScreen_ && !onScreen_()) {
+        rest();
+        return;
+    }
     slide_ = std::make_unique<FrameAnimationController>(*scheduler_);
     slide_->setDuration(kSlide);
     slide_->onValue = [this](double t) {
@@ -246,10 +264,7 @@ void ChevronScroll::slide() {
     slide_->onStatus = [this](AnimationStatus status) {
         if (status != AnimationStatus::completed) return;
         // The next cycle rests again.
-        rest_ = scheduler_->singleShot(kRest, [this] {
-            rest_ = kNoTimer;
-            slide();
-        });
+        rest();
     };
     slide_->forward();
 }
@@ -272,9 +287,11 @@ QString ZebSelector::selectorLabel(Selector selector) {
 
 ZebSelector::ZebSelector(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ZebSelector"));
-    scroll_ = std::make_unique<ChevronScroll>([this] {
-        if (chevron_ != nullptr) chevron_->update();
-    });
+    scroll_ = std::make_unique<ChevronScroll>(
+        [this] {
+            if (chevron_ != nullptr) chevron_->update();
+        },
+        [this] { return chevron_ != nullptr && chevron_->isVisible() && !window()->isMinimized(); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(wMaxPx(8));
@@ -345,7 +362,8 @@ void ZebSelector::refresh() {
     for (int i = 0; i < segments_.size(); ++i) {
         QPushButton* segment = segments_[i];
         const bool active = kSegmentOrder[static_cast<std::size_t>(i)] == highlighted_;
-        (active ? MyElevatedButtonStyles::selectorActive(primary) : MyElevatedButtonStyles::selectorInactive())
+        (active ? MyElevatedButtonStyles::selectorActive(primary)
+                : MyElevatedButtonStyles::selectorInactive())
             .applyTo(*segment);
         (active ? MyTextStyles::selectorActive() : MyTextStyles::selectorInactive()).applyTo(*segment);
         segment->setProperty("highlighted", active);

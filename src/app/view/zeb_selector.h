@@ -62,7 +62,9 @@ public:
     // The value at rest: two whole scrolls, so the chevron stands where it started.
     static constexpr double kRestValue = 2.0;
 
-    explicit ChevronScroll(std::function<void()> onFrame);
+    // `onScreen` tells whether the chevron can be seen now; a slide due while it cannot (the window
+    // minimised or the page hidden) is left out and the scroll rests on.
+    explicit ChevronScroll(std::function<void()> onFrame, std::function<bool()> onScreen = {});
     ~ChevronScroll();
     ChevronScroll(const ChevronScroll&) = delete;
     ChevronScroll& operator=(const ChevronScroll&) = delete;
@@ -76,8 +78,10 @@ public:
 
 private:
     void slide();
+    void rest();
 
     std::function<void()> onFrame_;
+    std::function<bool()> onScreen_;
     Scheduler* scheduler_ = nullptr;
     TimerId rest_ = kNoTimer;
     std::unique_ptr<FrameAnimationController> slide_;

@@ -5,6 +5,7 @@
 #include "view/common/my_slider.h"
 #include "view/common/screen_scaling.h"
 #include "view/custom_eq/advanced_eq_edit.h"
+#include "view/custom_eq/swap_with_app_tab.h"
 #include "view/dialogs/edit_custom_name_dialog.h"
 #include "view/home/home_equalizer.h"
 #include "view/home/home_view_bench.h"
@@ -387,10 +388,12 @@ TEST(AdvancedCustomDialog, TheEditorsControlColumnShowsEveryTextWholeInALowWideW
         QCoreApplication::processEvents();
         bench.run(50ms);
 
-        for (QPushButton* button : {editor->flattenButton(), editor->resetButton(), editor->advancedHeader()}) {
+        for (QPushButton* button :
+             {editor->flattenButton(), editor->resetButton(), editor->advancedHeader()}) {
             SCOPED_TRACE(button->text().toStdString());
             const int iconRoom = button->icon().isNull() ? 0 : button->iconSize().width();
-            EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()) + iconRoom, button->width());
+            EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()) + iconRoom,
+                      button->width());
             EXPECT_TRUE(wholeOnScreen(button));
         }
         int labels = 0;
@@ -405,4 +408,40 @@ TEST(AdvancedCustomDialog, TheEditorsControlColumnShowsEveryTextWholeInALowWideW
         }
         EXPECT_GE(labels, 2) << "the two ends of the balance slider";
     }
+}
+
+TEST(AdvancedCustomDialog, ABandStepMakesAnewOnlyTheRowsThatShowTheChangedSlot) {
+    DialogBench bench(7);
+    AdvancedCustomDialog* dialog = bench.dialog();
+    ASSERT_NE(dialog, nullptr);
+    const auto sources = dialog->sourceRows();
+    const auto destinations = dialog->destinationRows();
+    const auto unitRows = dialog->swapTab()->deviceRows();
+    const auto appRows = dialog->swapTab()->appRows();
+    ASSERT_EQ(destinations.size(), 3u);
+    const QList<CustomEqPtr> before = bench.vm.state().customEq();
+
+    // One step of a band of the current custom mode (Custom 2, the set's second slot).
+    bench.vm.updateCustomEqValue(3, before[1]->eqValues()[3] + 1);
+    bench.run(50ms);
+    ASSERT_NE(bench.vm.state().customEq()[1]->eqValues(), before[1]->eqValues());
+
+    const auto changed = [](const auto& was, const auto& now) {
+        std::vector<std::size_t> out;
+        EXPECT_EQ(was.size(), now.size());
+        for (std::size_t i = 0; i < std::min(was.size(), now.size()); ++i)
+            if (was[i] != now[i]) out.push_back(i);
+        return out;
+    };
+    EXPECT_EQ(changed(destinations, dialog->destinationRows()), std::vector<std::size_t>{1});
+    EXPECT_EQ(changed(unitRows, dialog->swapTab()->deviceRows()), std::vector<std::size_t>{1});
+    EXPECT_TRUE(changed(appRows, dialog->swapTab()->appRows()).empty()) << "the application's slots stay";
+    const auto sourceChanged = changed(sources, dialog->sourceRows());
+    ASSERT_EQ(sourceChanged.size(), 1u) << "only the source row of the slot";
+    EXPECT_EQ(dialog->sourceRows()[sourceChanged.front()]->title(), dialog->destinationRows()[1]->title());
+    // What is kept still shows the set's state: the selection moved with nothing made anew.
+    dialog->selectRegSlot(2);
+    bench.run(50ms);
+    EXPECT_TRUE(dialog->destinationRows()[2]->isSelected());
+    EXPECT_FALSE(dialog->destinationRows()[1]->isSelected());
 }

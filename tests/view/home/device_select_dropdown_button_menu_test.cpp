@@ -2,6 +2,9 @@
 
 #include "home_controls_bench.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -10,7 +13,8 @@ namespace {
 
 // Two plugged-in sets and one that is not, in this order in the list of sets.
 struct DropdownBench : HomeControlsBench {
-    std::vector<std::shared_ptr<EmulatedDevice>> transmitters = connect({QStringLiteral("TXA"), QStringLiteral("TXB")});
+    std::vector<std::shared_ptr<EmulatedDevice>> transmitters =
+        connect({QStringLiteral("TXA"), QStringLiteral("TXB")});
     QString unplugged = registerUnplugged(QStringLiteral("DESK"), QStringLiteral("Desk set"));
     DeviceSelectDropdownButtonMenu* menu = (run(10ms), place(new DeviceSelectDropdownButtonMenu));
 
@@ -63,3 +67,29 @@ TEST(DeviceSelectDropdownButtonMenu, ChoosingASetSelectsItAndTheClosedMenuFollow
     }
 }
 
+TEST(DeviceSelectDropdownButtonMenu, KeepsItsItemsUntilWhatTheyShowChangesAndWhileItsMenuIsOpen) {
+    DropdownBench bench;
+    const int made = bench.menu->rebuildCount();
+    // A change of the selected set that the items do not show (a volume step) leaves them as they are.
+    bench.vm.updateVolume(bench.vm.state().volume() >= 10 ? 5 : 12);
+    bench.run(10ms);
+    EXPECT_EQ(bench.menu->rebuildCount(), made);
+
+    // The second set unplugged while the menu is open: the open menu keeps its items under the pointer.
+    bench.menu->showPopup();
+    QApplication::processEvents();
+    ASSERT_TRUE(bench.menu->view()->isVisible());
+    bench.transmitters[1]->setPresent(false);
+    // A vanished transmitter is noticed by the next presence check, within 1.1 s.
+    bench.run(2s);
+    EXPECT_EQ(bench.menu->rebuildCount(), made);
+    EXPECT_TRUE(bench.menu->itemData(1, DeviceSelectDropdownButtonMenu::kLinkedRole).toBool());
+
+    // Closed, it shows the change.
+    bench.menu->hidePopup();
+    QApplication::processEvents();
+    bench.run(10ms);
+    EXPECT_EQ(bench.menu->rebuildCount(), made + 1);
+    EXPECT_FALSE(bench.menu->itemData(1, DeviceSelectDropdownButtonMenu::kLinkedRole).toBool());
+    EXPECT_EQ(bench.menu->valueAt(bench.menu->currentIndex()), bench.vm.state().uuid());
+}

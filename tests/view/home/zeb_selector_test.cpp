@@ -72,7 +72,8 @@ TEST(ZebSelector, ChatLineAndDiagramFollowTheVoiceChatInputInBothLanguages) {
     const Case cases[] = {
         {"en", ChatSelector::usbChat, "Selector for voice chat: USB(Chat)", ">USB(Chat)<"},
         {"en", ChatSelector::bluetooth, "Selector for voice chat: Bluetooth", ">Bluetooth<"},
-        {"en", ChatSelector::none, "Selector for voice chat: not connected", "text-anchor=\"middle\"></text>"},
+        {"en", ChatSelector::none, "Selector for voice chat: not connected",
+         "text-anchor=\"middle\"></text>"},
         {"ja", ChatSelector::none, "音声チャットセレクター：未接続", "text-anchor=\"middle\"></text>"},
         {"ja", ChatSelector::usbChat, "音声チャットセレクター：USB(Chat)", ">送信機<"},
     };
@@ -85,7 +86,8 @@ TEST(ZebSelector, ChatLineAndDiagramFollowTheVoiceChatInputInBothLanguages) {
                                                                         : ChatSelector::none);
         bench.vm.updateCurrentChatSelector(c.chat);
         EXPECT_EQ(bench.bar->chatLine()->text(), QString::fromUtf8(c.line));
-        EXPECT_TRUE(bench.diagramText().contains(QString::fromUtf8(c.diagramChat))) << qPrintable(bench.diagramText());
+        EXPECT_TRUE(bench.diagramText().contains(QString::fromUtf8(c.diagramChat)))
+            << qPrintable(bench.diagramText());
     }
 }
 
@@ -153,6 +155,22 @@ TEST(ZebSelector, ChevronScrollsEveryThirtySecondsOnlyWhileTheDiagramIsClosed) {
     bench.clock.advance(27'680ms);
     EXPECT_FALSE(bench.bar->scroll().isSliding());
     bench.clock.advance(200ms);
+    EXPECT_TRUE(bench.bar->scroll().isSliding());
+}
+
+TEST(ZebSelector, AChevronOffScreenLeavesItsSlideOutAndRestsOn) {
+    SelectorBench bench;
+    const auto restingPending = bench.clock.pendingCount();
+    bench.window.hide();
+    bench.clock.advance(29'000ms);
+    EXPECT_FALSE(bench.bar->scroll().isSliding()) << "nothing ticks while the window is hidden";
+    EXPECT_EQ(bench.clock.pendingCount(), restingPending) << "only the wait for the next cycle";
+    bench.window.show();
+    QApplication::processEvents();
+    // The cycle left out is not made up for: the next slide comes a whole rest later.
+    bench.clock.advance(27'000ms);
+    EXPECT_FALSE(bench.bar->scroll().isSliding());
+    bench.clock.advance(1'500ms);
     EXPECT_TRUE(bench.bar->scroll().isSliding());
 }
 

@@ -13,9 +13,19 @@ namespace {
 const QStringList kNotoFolders{QStringLiteral("/usr/share/fonts/opentype/noto"),
                                QStringLiteral("/usr/share/fonts/truetype/noto"),
                                QStringLiteral("/usr/local/share/fonts")};
-const QStringList kNotoFiles{
-    QStringLiteral("NotoSansCJK-Regular.ttc"), QStringLiteral("NotoSansCJK-Bold.ttc"),
-    QStringLiteral("NotoSerifCJK-Regular.ttc"), QStringLiteral("NotoSerifCJK-Bold.ttc")};
+// Each file with the family and style the theme reaches in it.
+struct NotoFile {
+    QString file;
+    QString family;
+    QString style;
+};
+const QList<NotoFile> kNotoFiles{
+    {QStringLiteral("NotoSansCJK-Regular.ttc"), QStringLiteral("Noto Sans CJK JP"),
+     QStringLiteral("Regular")},
+    {QStringLiteral("NotoSansCJK-Bold.ttc"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Bold")},
+    {QStringLiteral("NotoSerifCJK-Regular.ttc"), QStringLiteral("Noto Serif CJK JP"),
+     QStringLiteral("Regular")},
+    {QStringLiteral("NotoSerifCJK-Bold.ttc"), QStringLiteral("Noto Serif CJK JP"), QStringLiteral("Bold")}};
 const QString kSpecialEliteFile = QStringLiteral("SpecialElite_400Regular.ttf");
 
 // The build tree keeps fetched fonts in fonts/ at its top; programs live a level or two below it.
@@ -53,10 +63,17 @@ QStringList addFont(const QString& path) {
 
 QStringList registerAppFonts() {
     QStringList added;
-    for (const QString& file : kNotoFiles) {
-        const QString path = findIn(kNotoFolders, file);
+    for (const NotoFile& noto : kNotoFiles) {
+        // The system's font folders are usually known to the font database already. Adding such a file
+        // again would have every face of the collection opened and its character map read before the
+        // first frame, and kept twice.
+        if (QFontDatabase::styles(noto.family).contains(noto.style)) {
+            added << noto.family;
+            continue;
+        }
+        const QString path = findIn(kNotoFolders, noto.file);
         if (path.isEmpty())
-            logger().warning(QStringLiteral("Font file not found: ") + file);
+            logger().warning(QStringLiteral("Font file not found: ") + noto.file);
         else
             added << addFont(path);
     }

@@ -8,7 +8,7 @@ void FrameAnimationController::forward() {
     startValue_ = value_;
     startTime_ = scheduler_.now();
     setStatus(AnimationStatus::forward);
-    timer_ = scheduler_.periodic(frameInterval, [this] { tick(); });
+    timer_ = scheduler_.periodic(interval_, [this] { tick(); });
 }
 
 void FrameAnimationController::tick() {

@@ -2,6 +2,7 @@
 
 #include "platform/scheduler.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -22,6 +23,9 @@ public:
     // None until the animation's length is known; without one the controller does not run.
     [[nodiscard]] const std::optional<std::chrono::milliseconds>& duration() const { return duration_; }
     void setDuration(std::optional<std::chrono::milliseconds> duration) { duration_ = duration; }
+    // How often the value moves on: the screen's rate unless the animation has a slower one of its own.
+    [[nodiscard]] std::chrono::milliseconds interval() const { return interval_; }
+    void setInterval(std::chrono::milliseconds interval) { interval_ = std::max(interval, frameInterval); }
 
     [[nodiscard]] double value() const { return value_; }
     [[nodiscard]] AnimationStatus status() const { return status_; }
@@ -49,5 +53,6 @@ private:
     AnimationStatus status_ = AnimationStatus::dismissed;
     double startValue_ = 0.0;
     std::chrono::milliseconds startTime_{0};
+    std::chrono::milliseconds interval_ = frameInterval;
     TimerId timer_ = kNoTimer;
 };

@@ -151,6 +151,9 @@ void PlimbAnimationWidget::onAnimationLoaded(const std::shared_ptr<VectorComposi
     if (!isFirstLoad_) return;
     isFirstLoad_ = false;
     controller_.setDuration(composition->duration());
+    // The figure moves at its own frame rate: a faster clock would only draw the same frame again.
+    if (composition->frameCount() > 1)
+        controller_.setInterval(composition->duration() / composition->frameCount());
     updateGeometry();
     update();
     if (!animation_.state() || appearanceChanged_) {

@@ -12,9 +12,10 @@ RotatingIndicator::RotatingIndicator(QString asset, double size, std::chrono::mi
     const int side = static_cast<int>(std::ceil(size));
     setFixedSize(side, side);
     animation_.onValue = [this](double) { update(); };
-    animation_.start();
 }
 
+// It turns only while it shows: an indicator made ahead of time (a veil kept hidden until it is needed)
+// never ticks, as it never gets the hide event that would stop it.
 void RotatingIndicator::showEvent(QShowEvent*) {
     animation_.start();
 }

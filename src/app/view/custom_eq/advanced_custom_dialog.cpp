@@ -107,7 +107,11 @@ QWidget* rowGraph(const QList<double>& values, QWidget* parent = nullptr) {
 // Rows
 
 RegisterRow::RegisterRow(QString title, QString source, QList<double> values, QWidget* parent)
-    : QWidget(parent), title_(std::move(title)), source_(std::move(source)), values_(std::move(values)) {
+    : QWidget(parent),
+      title_(std::move(title)),
+      source_(std::move(source)),
+      values_(std::move(values)),
+      sourcePrefix_(kSourcePrefix.text()) {
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     auto* column = new QVBoxLayout(this);
@@ -141,14 +145,20 @@ RegisterRow::RegisterRow(QString title, QString source, QList<double> values, QW
     column->addWidget(graphBox_);
 }
 
+bool RegisterRow::shows(const QString& title, const QString& source, const QList<double>& values) const {
+    return !sliding_ && sourcePrefix_ == kSourcePrefix.text() && title == title_ &&
+           source.isNull() == source_.isNull() && source == source_ && values == values_;
+}
+
 void RegisterRow::setSelected(bool selected) {
+    if (selected == selected_) return;
     selected_ = selected;
     update();
 }
 
 void RegisterRow::setExpanded(bool expanded) {
     expanded_ = expanded;
-    graphBox_->setVisible(expanded);
+    if (graphBox_->isVisibleTo(this) != expanded) graphBox_->setVisible(expanded);
 }
 
 void RegisterRow::addRenameButton(QToolButton* button) {
@@ -164,9 +174,9 @@ void RegisterRow::slideFrom(const QString& previousSource, const QList<double>& 
         const auto labels = line->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
         for (auto* label : labels) label->hide();
         // After Register the old content leaves to the right; an Undo runs the other way.
-        auto* pair = new SlidingPair(textLabel(kSourcePrefix.text() + previousSource, MyTextStyles::displayHint()),
-                                     textLabel(kSourcePrefix.text() + source_, MyTextStyles::displayHint()), undo,
-                                     elapsed, line);
+        auto* pair = new SlidingPair(
+            textLabel(kSourcePrefix.text() + previousSource, MyTextStyles::displayHint()),
+            textLabel(kSourcePrefix.text() + source_, MyTextStyles::displayHint()), undo, elapsed, line);
         pair->setGeometry(0, 0, 400, 20);
         pair->show();
     }
@@ -445,7 +455,9 @@ namespace {
 // Asks for its whole height and yields what a low window cannot give.
 class TabArea : public QStackedWidget {
 public:
-    [[nodiscard]] QSize sizeHint() const override { return {QStackedWidget::sizeHint().width(), maximumHeight()}; }
+    [[nodiscard]] QSize sizeHint() const override {
+        return {QStackedWidget::sizeHint().width(), maximumHeight()};
+    }
     [[nodiscard]] bool hasHeightForWidth() const override { return false; }
 };
 
@@ -666,53 +678,81 @@ QWidget* AdvancedCustomDialog::buildRegisterTab() {
 
 void AdvancedCustomDialog::rebuildRegisterTab() {
     const TavrionModel& record = vm_.state();
-    const auto clear = [](QVBoxLayout* column, std::vector<RegisterRow*>& rows) {
-        for (RegisterRow* row : rows) {
-            column->removeWidget(row);
-            row->hide();
-            row->deleteLater();
+    // A row whose content is unchanged stays as it is (a band drag changes one slot's values a step at
+    // a time); only the rows that show something else are made anew, in their place.
+    const auto place = [](QVBoxLayout* column, std::vector<RegisterRow*>& rows, int index, RegisterRow* row) {
+        if (index < static_cast<int>(rows.size())) {
+            RegisterRow* old = rows[static_cast<std::size_t>(index)];
+            column->removeWidget(old);
+            old->hide();
+            // A row may be rebuilt from its own tap.
+            old->deleteLater();
+            rows[static_cast<std::size_t>(index)] = row;
+        } else {
+            rows.push_back(row);
         }
-        rows.clear();
+        column->insertWidget(index, row);
+    };
+    const auto trim = [](QVBoxLayout* column, std::vector<RegisterRow*>& rows, std::size_t count) {
+        while (rows.size() > count) {
+            RegisterRow* old = rows.back();
+            column->removeWidget(old);
+            old->hide();
+            old->deleteLater();
+            rows.pop_back();
+        }
     };
     const int scroll = _regPresetScrollController->verticalScrollBar()->value();
-    clear(sourceColumn_, sourceRows_);
-    clear(destinationColumn_, destinationRows_);
     const auto sources = registerSources(record);
     for (int i = 0; i < static_cast<int>(sources.size()); ++i) {
         const RegisterSource& source = sources[i];
-        auto* row =
-            new RegisterRow(source.title(), source.slot ? source.sourceName() : QString(), source.values());
+        const QString title = source.title();
+        const QString sourceName = source.slot ? source.sourceName() : QString();
+        const QList<double> values = source.values();
+        RegisterRow* row =
+            i < static_cast<int>(sourceRows_.size()) ? sourceRows_[static_cast<std::size_t>(i)] : nullptr;
+        if (row == nullptr || !row->shows(title, sourceName, values)) {
+            row = new RegisterRow(title, sourceName, values);
+            connect(row, &RegisterRow::tapped, this, [this, i] { selectRegSource(i); });
+            place(sourceColumn_, sourceRows_, i, row);
+        }
         row->setSelected(i == state_._regPresetIndex);
         row->setExpanded(state_._expandedRegPresetIndex == i);
-        connect(row, &RegisterRow::tapped, this, [this, i] { selectRegSource(i); });
-        sourceColumn_->insertWidget(i, row);
-        sourceRows_.push_back(row);
     }
+    trim(sourceColumn_, sourceRows_, sources.size());
     const auto& customSlots = record.customEq();
-    for (int s = 0; s < registerDestinationCount(record); ++s) {
+    const int destinations = registerDestinationCount(record);
+    for (int s = 0; s < destinations; ++s) {
         const CustomEqPtr& slot = customSlots[s];
         const QString base =
             slot->baseSoundMode() ? slot->baseSoundMode()->name() : QString(QLatin1String(""));
-        auto* row = new RegisterRow(slot->name(), base, slot->eqValues());
+        const bool slides =
+            state_._animatedRegSlotIndex == s && state_._previousRegBaseName && state_._previousRegEqValues;
+        RegisterRow* row = s < static_cast<int>(destinationRows_.size())
+                               ? destinationRows_[static_cast<std::size_t>(s)]
+                               : nullptr;
+        if (row == nullptr || slides || !row->shows(slot->name(), base, slot->eqValues())) {
+            row = new RegisterRow(slot->name(), base, slot->eqValues());
+            auto* rename = new QToolButton;
+            rename->setIcon(QIcon(paintedIcon(PaintedIconShape::edit, 40, QColor(255, 255, 255, 200), 2.0)));
+            rename->setIconSize(QSize(wMaxPx(18), wMaxPx(18)));
+            rename->setAutoRaise(true);
+            rename->setToolTip(kRename.text());
+            rename->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+            const QString name = slot->name();
+            connect(rename, &QToolButton::clicked, this, [this, s, name] { _showRenameDialog(s, name); });
+            row->addRenameButton(rename);
+            if (slides)
+                row->slideFrom(*state_._previousRegBaseName, *state_._previousRegEqValues,
+                               state_._regSlideIsUndo, slideElapsed());
+            connect(row, &RegisterRow::tapped, this, [this, s] { selectRegSlot(s); });
+            place(destinationColumn_, destinationRows_, s, row);
+        }
+        row->renameButton()->setEnabled(!tabletOperationBusy());
         row->setSelected(s == state_._regSlotIndex);
         row->setExpanded(s == state_._expandedRegSlotIndex);
-        auto* rename = new QToolButton;
-        rename->setIcon(QIcon(paintedIcon(PaintedIconShape::edit, 40, QColor(255, 255, 255, 200), 2.0)));
-        rename->setIconSize(QSize(wMaxPx(18), wMaxPx(18)));
-        rename->setAutoRaise(true);
-        rename->setToolTip(kRename.text());
-        rename->setEnabled(!tabletOperationBusy());
-        rename->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
-        const QString name = slot->name();
-        connect(rename, &QToolButton::clicked, this, [this, s, name] { _showRenameDialog(s, name); });
-        row->addRenameButton(rename);
-        if (state_._animatedRegSlotIndex == s && state_._previousRegBaseName && state_._previousRegEqValues)
-            row->slideFrom(*state_._previousRegBaseName, *state_._previousRegEqValues, state_._regSlideIsUndo,
-                           slideElapsed());
-        connect(row, &RegisterRow::tapped, this, [this, s] { selectRegSlot(s); });
-        destinationColumn_->insertWidget(s, row);
-        destinationRows_.push_back(row);
     }
+    trim(destinationColumn_, destinationRows_, static_cast<std::size_t>(std::max(destinations, 0)));
     _regPresetScrollController->verticalScrollBar()->setValue(scroll);
     const bool busy = tabletOperationBusy();
     register_->setEnabled(!busy);

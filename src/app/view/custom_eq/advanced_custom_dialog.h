@@ -174,6 +174,8 @@ public:
     [[nodiscard]] QToolButton* renameButton() const { return rename_; }
     // Whether the row's Source line and graph slide now, and which way.
     [[nodiscard]] bool isSliding() const { return sliding_; }
+    // Whether the row already shows this content, so it can stay as it is.
+    [[nodiscard]] bool shows(const QString& title, const QString& source, const QList<double>& values) const;
     void setSelected(bool selected);
     void setExpanded(bool expanded);
     // Shows the previous source and graph leaving and the new ones arriving, over one second.
@@ -192,6 +194,8 @@ private:
     QString title_;
     QString source_;
     QList<double> values_;
+    // The language the row was made in.
+    QString sourcePrefix_;
     QWidget* graphBox_ = nullptr;
     QToolButton* rename_ = nullptr;
     bool selected_ = false;

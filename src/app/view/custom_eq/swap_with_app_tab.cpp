@@ -127,7 +127,11 @@ QWidget* buildSlidingGraph(bool animate, const QList<double>& prevEq, const QLis
 
 SwapRow::SwapRow(QString key, Content content, std::optional<Content> previous, bool oldOutToLeft,
                  double elapsed, QWidget* parent)
-    : QWidget(parent), key_(std::move(key)), content_(std::move(content)), previous_(std::move(previous)) {
+    : QWidget(parent),
+      key_(std::move(key)),
+      content_(std::move(content)),
+      previous_(std::move(previous)),
+      sourcePrefix_(kSourcePrefix.text()) {
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     const bool animate = previous_.has_value();
@@ -171,14 +175,20 @@ SwapRow::SwapRow(QString key, Content content, std::optional<Content> previous, 
     column->addWidget(graphBox_);
 }
 
+bool SwapRow::shows(const Content& content) const {
+    return sourcePrefix_ == kSourcePrefix.text() && content.name == content_.name &&
+           content.source == content_.source && content.eqValues == content_.eqValues;
+}
+
 void SwapRow::setSelected(bool selected) {
+    if (selected == selected_) return;
     selected_ = selected;
     update();
 }
 
 void SwapRow::setExpanded(bool expanded) {
     expanded_ = expanded;
-    graphBox_->setVisible(expanded);
+    if (graphBox_->isVisibleTo(this) != expanded) graphBox_->setVisible(expanded);
 }
 
 bool SwapRow::event(QEvent* event) {
@@ -337,13 +347,16 @@ void SwapWithAppTab::rebuild() {
 
 void SwapWithAppTab::fillList(QVBoxLayout* column, std::vector<SwapRow*>& rows,
                               const QList<CustomEqPtr>& items, int selectedIndex, bool isDevice) {
-    for (SwapRow* row : rows) {
+    const auto drop = [column](SwapRow* row) {
         column->removeWidget(row);
         row->hide();
         // A row may be rebuilt from its own tap.
         row->deleteLater();
+    };
+    while (rows.size() > static_cast<std::size_t>(items.size())) {
+        drop(rows.back());
+        rows.pop_back();
     }
-    rows.clear();
     const std::optional<int>& open =
         isDevice ? state_._expandedSwapDeviceIndex : state_._expandedSwapAppIndex;
     const std::optional<int>& animated = isDevice ? _animatedDeviceRowIndex : _animatedAppRowIndex;
@@ -358,15 +371,26 @@ void SwapWithAppTab::fillList(QVBoxLayout* column, std::vector<SwapRow*>& rows,
         std::optional<SwapRow::Content> previous;
         if (animated == i && snapshot)
             previous = SwapRow::Content{snapshot->name, sourceOf(*snapshot, !isDevice), snapshot->eqValues};
-        auto* row = new SwapRow(
-            QStringLiteral("%1_%2").arg(isDevice ? QStringLiteral("dev") : QStringLiteral("app")).arg(i),
-            std::move(content), std::move(previous), oldOutToLeft, slideElapsed());
+        const auto index = static_cast<std::size_t>(i);
+        SwapRow* row = index < rows.size() ? rows[index] : nullptr;
+        // A still row that shows the same content stays as it is; only changed rows are made anew.
+        if (row == nullptr || previous || row->previous() || !row->shows(content)) {
+            auto* made = new SwapRow(
+                QStringLiteral("%1_%2").arg(isDevice ? QStringLiteral("dev") : QStringLiteral("app")).arg(i),
+                std::move(content), std::move(previous), oldOutToLeft, slideElapsed());
+            connect(made, &SwapRow::tapped, this,
+                    [this, i, isDevice] { isDevice ? selectDevice(i) : selectApp(i); });
+            if (row != nullptr) {
+                drop(row);
+                rows[index] = made;
+            } else {
+                rows.push_back(made);
+            }
+            column->insertWidget(i, made);
+            row = made;
+        }
         row->setSelected(i == selectedIndex);
         row->setExpanded(open == i);
-        connect(row, &SwapRow::tapped, this,
-                [this, i, isDevice] { isDevice ? selectDevice(i) : selectApp(i); });
-        column->insertWidget(i, row);
-        rows.push_back(row);
     }
 }
 

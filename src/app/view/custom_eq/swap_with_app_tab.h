@@ -135,6 +135,8 @@ public:
     [[nodiscard]] const std::vector<SlidingPair*>& slides() const { return slides_; }
     // What slid out, while the row slides.
     [[nodiscard]] const std::optional<Content>& previous() const { return previous_; }
+    // Whether the row already shows `content`.
+    [[nodiscard]] bool shows(const Content& content) const;
     void setSelected(bool selected);
     void setExpanded(bool expanded);
 
@@ -150,6 +152,8 @@ private:
     QString key_;
     Content content_;
     std::optional<Content> previous_;
+    // The language the row was made in.
+    QString sourcePrefix_;
     QWidget* graphBox_ = nullptr;
     std::vector<SlidingPair*> slides_;
     bool selected_ = false;

@@ -12,8 +12,8 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -25,15 +25,18 @@ class MenuItemDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         if (!isDivider(index)) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
         const int y = option.rect.center().y();
-        painter->fillRect(QRect(option.rect.left() + 4, y, option.rect.width() - 8, 1), QColor(255, 255, 255, 120));
+        painter->fillRect(QRect(option.rect.left() + 4, y, option.rect.width() - 8, 1),
+                          QColor(255, 255, 255, 120));
     }
-    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const override {
         return isDivider(index) ? QSize(1, 9) : QStyledItemDelegate::sizeHint(option, index);
     }
 
@@ -53,10 +56,12 @@ DeviceSelectDropdownButtonMenu::DeviceSelectDropdownButtonMenu(QWidget* parent) 
     setIconSize(QSize(icon, icon));
     MyTextStyles::titleMedium().applyTo(*this);
     // The open menu lies on a dark background.
-    view()->setStyleSheet(QStringLiteral("QAbstractItemView { background: #262626; color: white; "
-                                         "selection-background-color: #3a3a3a; }"));
-    setStyleSheet(QStringLiteral("QComboBox { background: transparent; border: none; color: white; "
-                                 "padding-left: 4px; }"));
+    view()->setStyleSheet(
+        QStringLiteral("QAbstractItemView { background: #262626; color: white; "
+                       "selection-background-color: #3a3a3a; }"));
+    setStyleSheet(
+        QStringLiteral("QComboBox { background: transparent; border: none; color: white; "
+                       "padding-left: 4px; }"));
     setItemDelegate(new MenuItemDelegate(this));
     connect(this, &QComboBox::activated, this, [this](int index) { choose(index); });
     connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { rebuild(); });
@@ -65,28 +70,56 @@ DeviceSelectDropdownButtonMenu::DeviceSelectDropdownButtonMenu(QWidget* parent) 
 }
 
 void DeviceSelectDropdownButtonMenu::rebuild() {
+    if (view()->isVisible()) {
+        rebuildPending_ = true;
+        return;
+    }
     const QSignalBlocker block(this);
-    clear();
     const double icon = wMax(20);
-    const QColor white(Qt::white);
+    QStringList contents{kRegisterDevice.text(), QString::number(icon)};
     for (const TavrionModel& set : tavrionListManager().list()) {
         const bool linked = set.transmitterConnectionState() != ZebConnectionState::disconnected;
-        // The gap of 5 between icon and name.
-        addItem(QIcon(paintedIcon(linked ? PaintedIconShape::link : PaintedIconShape::linkOff, icon, white)),
-                QStringLiteral(" ") + set.name(), set.uuid());
-        setItemData(count() - 1, linked, kLinkedRole);
+        contents << set.uuid() << set.name() << (linked ? QStringLiteral("1") : QStringLiteral("0"));
     }
-    insertSeparator(count());
-    setItemData(count() - 1, QString(), Qt::UserRole);
-    addItem(QIcon(paintedIcon(PaintedIconShape::addCircle, icon, white)),
-            QStringLiteral(" ") + kRegisterDevice.text(), kAddDeviceValue);
-    // The open menu is as wide as its longest item, not only as wide as the closed button.
-    view()->setMinimumWidth(view()->sizeHintForColumn(0) + wMaxPx(16));
+    if (contents != shown_) {
+        shown_ = contents;
+        ++rebuildCount_;
+        clear();
+        const QColor white(Qt::white);
+        for (const TavrionModel& set : tavrionListManager().list()) {
+            const bool linked = set.transmitterConnectionState() != ZebConnectionState::disconnected;
+            // The gap of 5 between icon and name.
+            addItem(
+                QIcon(paintedIcon(linked ? PaintedIconShape::link : PaintedIconShape::linkOff, icon, white)),
+                QStringLiteral(" ") + set.name(), set.uuid());
+            setItemData(count() - 1, linked, kLinkedRole);
+        }
+        insertSeparator(count());
+        setItemData(count() - 1, QString(), Qt::UserRole);
+        addItem(QIcon(paintedIcon(PaintedIconShape::addCircle, icon, white)),
+                QStringLiteral(" ") + kRegisterDevice.text(), kAddDeviceValue);
+        // The open menu is as wide as its longest item, not only as wide as the closed button.
+        view()->setMinimumWidth(view()->sizeHintForColumn(0) + wMaxPx(16));
+    }
+    showSelected();
+}
+
+void DeviceSelectDropdownButtonMenu::showSelected() {
+    const QSignalBlocker block(this);
     const QString selected = zebControlViewModelProvider().state().uuid();
     int current = -1;
     for (int i = 0; i < count() && !selected.isEmpty(); ++i)
         if (valueAt(i) == selected) current = i;
     setCurrentIndex(current);
+}
+
+void DeviceSelectDropdownButtonMenu::hidePopup() {
+    QComboBox::hidePopup();
+    if (!rebuildPending_) return;
+    rebuildPending_ = false;
+    // After the choice that closed the menu has been handled on the items it was made on.
+    QMetaObject::invokeMethod(
+        this, [this] { rebuild(); }, Qt::QueuedConnection);
 }
 
 void DeviceSelectDropdownButtonMenu::choose(int index) {

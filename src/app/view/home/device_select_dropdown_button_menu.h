@@ -18,7 +18,19 @@ public:
     [[nodiscard]] QString valueAt(int index) const { return itemData(index).toString(); }
     // Acts as a choice of the item at `index` does.
     void choose(int index);
+    // How many times the items were made anew, for tests.
+    [[nodiscard]] int rebuildCount() const { return rebuildCount_; }
+
+    void hidePopup() override;
 
 private:
+    // Makes the items anew when what they show changed; the selection always follows the set shown.
     void rebuild();
+    void showSelected();
+
+    // What the items show, in order: equal contents need no new items.
+    QStringList shown_;
+    // A change that came while the menu was open: its items stay put under the pointer until it closes.
+    bool rebuildPending_ = false;
+    int rebuildCount_ = 0;
 };
