@@ -86,7 +86,7 @@ struct AppBench : ViewModelBench {
     std::shared_ptr<FakeAudioRecorderFactory> recorders = std::make_shared<FakeAudioRecorderFactory>();
     std::shared_ptr<RecordingFilePicker> files = std::make_shared<RecordingFilePicker>();
     std::shared_ptr<RecordingClipboard> clipboard = std::make_shared<RecordingClipboard>();
-    std::shared_ptr<RecordingMobileBluetooth> phone = std::make_shared<RecordingMobileBluetooth>();
+    std::shared_ptr<RecordingMobileBluetooth> bluetooth = std::make_shared<RecordingMobileBluetooth>();
     QWidget host;
     std::shared_ptr<QtWindowController> window;
     MyApp* app = nullptr;
