@@ -1,5 +1,6 @@
 #include "host/native_plugins.h"
 
+#include "host/desktop_mobile_bluetooth.h"
 #include "host/hidapi_hid_api.h"
 #include "host/immediate_process_exit.h"
 #include "host/qt_clipboard.h"
@@ -45,7 +46,9 @@ PluginRegistrant nativePlugins(QWidget& window) {
                          [&window] { return std::make_shared<QtFilePicker>(window); })
         .add<Clipboard>(QStringLiteral("clipboard"), [] { return std::make_shared<QtClipboard>(); })
         .add<ProcessExit>(QStringLiteral("process exit"),
-                          [] { return std::make_shared<ImmediateProcessExit>(); });
+                          [] { return std::make_shared<ImmediateProcessExit>(); })
+        .add<MobileBluetooth>(QStringLiteral("phone Bluetooth"),
+                              [] { return std::make_shared<DesktopMobileBluetooth>(); });
     return plugins;
 }
 

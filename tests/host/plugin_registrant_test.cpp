@@ -5,6 +5,7 @@
 #include "platform/clipboard.h"
 #include "platform/file_picker.h"
 #include "platform/hid_api.h"
+#include "platform/mobile_bluetooth.h"
 #include "platform/permissions.h"
 #include "platform/process_exit.h"
 #include "platform/screen_info.h"
@@ -58,10 +59,10 @@ TEST(PluginRegistrant, MakesEachServiceInTheOrderAddedAndProvidesItUnderItsInter
 TEST(NativePlugins, RegisteredInTheHostOrder) {
     // The host's order of services. The window's size is served by the window controller, which has
     // no second registration of its own.
-    const QStringList hostOrder{"secure string storage", "HID device access",     "audio playback",
-                                "permissions",           "audio recording",       "screen information",
-                                "opening URLs",          "desktop window control", "file selection",
-                                "clipboard",             "process exit"};
+    const QStringList hostOrder{
+        "secure string storage", "HID device access",  "audio playback", "permissions",
+        "audio recording",       "screen information", "opening URLs",   "desktop window control",
+        "file selection",        "clipboard",          "process exit",   "phone Bluetooth"};
     QWidget window;
     EXPECT_EQ(nativePlugins(window).names(), hostOrder);
 
@@ -77,6 +78,7 @@ TEST(NativePlugins, RegisteredInTheHostOrder) {
     EXPECT_TRUE(context.hasService<FilePicker>());
     EXPECT_TRUE(context.hasService<Clipboard>());
     EXPECT_TRUE(context.hasService<ProcessExit>());
+    EXPECT_TRUE(context.hasService<MobileBluetooth>());
     context.service<WindowController>().setTitle(QStringLiteral("TAVRION Engine"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("TAVRION Engine"));
 }

@@ -2,8 +2,10 @@
 #include "model/utils/external_json.h"
 #include "app_context.h"
 #include "log_capture.h"
+#include "manual_scheduler.h"
 #include "memory_secure_store.h"
 #include "nested_json.h"
+#include "recording_mobile_bluetooth.h"
 #include "small_stack.h"
 
 #include <nlohmann/json.hpp>
@@ -419,4 +421,89 @@ TEST_F(TavrionListManagerTest, ASetNestedTooDeepIsSkippedAndKeptWhileTheOthersLo
         }
         for (const QString& line : log.lines()) EXPECT_LT(line.size(), 400) << "a log line quotes the entry";
     }
+}
+
+namespace {
+
+// The phone's answer to the paired devices, on virtual time.
+struct PairedDevicesBench {
+    AppContext context;
+    std::shared_ptr<ManualScheduler> clock = std::make_shared<ManualScheduler>();
+    std::shared_ptr<RecordingMobileBluetooth> phone = std::make_shared<RecordingMobileBluetooth>();
+    int finished = 0;
+
+    PairedDevicesBench() {
+        context.provide<Scheduler>(clock);
+        context.provide<MobileBluetooth>(phone);
+    }
+    void registerPaired() {
+        tavrionListManager().registerFromNativePairingInfAndConnect([this] { ++finished; });
+    }
+};
+
+}  // namespace
+
+TEST(TavrionListManagerPairedDevices, OnlyNewDevicesOfTheMakersAddressesBecomeBluetoothSets) {
+    PairedDevicesBench bench;
+    tavrionListManager().registerModel(
+        TavrionModel({.uuid = QStringLiteral("02:5A:B1:00:00:09"), .name = QStringLiteral("Living room")}),
+        false);
+    bench.phone->paired = QList<PairedBluetoothDevice>{
+        {QStringLiteral("XV-Q50"), QStringLiteral("02:5A:B1:00:00:01")},
+        {QStringLiteral("Desk"), QStringLiteral("06:5a:b1:00:00:02")},
+        {QString(), QStringLiteral("0A:5A:B1:00:00:03")},
+        {QStringLiteral("Headphones"), QStringLiteral("11:22:33:00:00:04")},
+        {QStringLiteral("XV-Q50"), QStringLiteral("02:5a:b1:00:00:09")},
+    };
+    bench.registerPaired();
+    EXPECT_EQ(bench.finished, 1);
+
+    struct Expected {
+        const char* uuid;
+        const char* name;
+    };
+    const Expected expected[] = {
+        {"02:5A:B1:00:00:09", "Living room"},
+        {"02:5A:B1:00:00:01", "XV-Q50(02:5A:B1:00:00:01)"},
+        {"06:5a:b1:00:00:02", "Desk"},
+        {"0A:5A:B1:00:00:03", ""},
+    };
+    const auto& list = tavrionListManager().list();
+    ASSERT_EQ(list.size(), std::size(expected))
+        << "the headphones are not ours; the known set stays as it was";
+    for (int i = 1; i < list.size(); ++i) {
+        SCOPED_TRACE(expected[i].uuid);
+        const TavrionModel& set = list.at(i);
+        EXPECT_EQ(set.uuid(), QString::fromLatin1(expected[i].uuid));
+        EXPECT_EQ(set.subUuid(), set.uuid());
+        EXPECT_EQ(set.name(), QString::fromLatin1(expected[i].name));
+        EXPECT_EQ(set.model(), Model::xvq50);
+        EXPECT_EQ(set.communicationType(), CommunicationType::bluetooth);
+        EXPECT_EQ(set.region(), Region::common);
+    }
+    EXPECT_EQ(list.at(0).name(), QStringLiteral("Living room"));
+}
+
+TEST(TavrionListManagerPairedDevices, APhoneThatDoesNotAnswerIsGivenUpAfterTheWaitAndALateAnswerIsDropped) {
+    PairedDevicesBench bench;
+    LogCapture log;
+    bench.phone->holdReads = true;
+    bench.registerPaired();
+    bench.clock->advance(TavrionListManager::kNativePairingWait - std::chrono::milliseconds(1));
+    EXPECT_EQ(bench.finished, 0);
+    bench.clock->advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(bench.finished, 1);
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("Paired Bluetooth devices: no answer from the phone")));
+
+    bench.phone->answerReads(
+        QList<PairedBluetoothDevice>{{QStringLiteral("XV-Q50"), QStringLiteral("02:5A:B1:00:00:01")}});
+    EXPECT_EQ(bench.finished, 1);
+    EXPECT_TRUE(tavrionListManager().isEmpty());
+
+    // A phone that cannot list its devices ends the wait at once and registers nothing.
+    bench.registerPaired();
+    bench.phone->answerReads(std::nullopt);
+    EXPECT_EQ(bench.finished, 2);
+    EXPECT_TRUE(tavrionListManager().isEmpty());
+    EXPECT_EQ(bench.clock->pendingCount(), 0u) << "the answered wait leaves no timer behind";
 }

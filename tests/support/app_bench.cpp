@@ -36,6 +36,7 @@ AppBench::AppBench(Options options) : ViewModelBench(std::move(options.settings)
     context.provide<AudioRecorderFactory>(recorders);
     context.provide<FilePicker>(files);
     context.provide<Clipboard>(clipboard);
+    context.provide<MobileBluetooth>(bluetooth);
     context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
     window = std::make_shared<QtWindowController>(host);
     context.provide<WindowController>(window);

@@ -6,6 +6,7 @@
 #include "recording_clipboard.h"
 #include "recording_file_picker.h"
 #include "recording_http_client.h"
+#include "recording_mobile_bluetooth.h"
 #include "recording_url_launcher.h"
 #include "temp_documents_folder.h"
 #include "view/app/my_app.h"
@@ -22,8 +23,9 @@
 
 // The running application on the emulator and virtual time: start-up as the program runs it (settings,
 // window, version, list of sets, consent check), then the root application in a frameless window.
-// HTTP records and never answers, the browser, the file dialogs and the clipboard record, audio is faked; the user has agreed to both
-// consents unless told otherwise. Page changes do not slide, so every picture is the finished page.
+// HTTP records and never answers, the browser, the file dialogs, the clipboard and the phone's Bluetooth
+// record, audio is faked; the user has agreed to both consents unless told otherwise. Page changes do not
+// slide, so every picture is the finished page.
 //
 //   AppBench app({.view = AppBench::phone, .language = "ja"});
 //   app.push("/home/about_app");
@@ -84,6 +86,7 @@ struct AppBench : ViewModelBench {
     std::shared_ptr<FakeAudioRecorderFactory> recorders = std::make_shared<FakeAudioRecorderFactory>();
     std::shared_ptr<RecordingFilePicker> files = std::make_shared<RecordingFilePicker>();
     std::shared_ptr<RecordingClipboard> clipboard = std::make_shared<RecordingClipboard>();
+    std::shared_ptr<RecordingMobileBluetooth> bluetooth = std::make_shared<RecordingMobileBluetooth>();
     QWidget host;
     std::shared_ptr<QtWindowController> window;
     MyApp* app = nullptr;

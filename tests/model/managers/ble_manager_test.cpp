@@ -2,41 +2,42 @@
 #include "app_context.h"
 #include "log_capture.h"
 #include "model/managers/my_bluetooth_clasic_service.h"
+#include "recording_mobile_bluetooth.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-TEST(BleManager, CompanionPairingReportsTheNativeSidesAnswer) {
+TEST(BleManager, CompanionPairingReportsThePhonesAnswer) {
     struct Case {
         const char* name;
-        bool withHandler;
-        bool handlerResult;
+        bool withPhone;
+        bool paired;
         bool expected;
         const char* logged;
     };
     const Case cases[] = {
-        {"desktop: no native side", false, false, false,
+        {"no phone service", false, false, false,
          "Companion device pairing failed: no native side on channel com.corvana.tavrionengine/bluetooth"},
-        {"native side refuses", true, false, false, "Companion device pairing failed: refused"},
-        {"native side starts it", true, true, true, nullptr},
+        {"the phone pairs nothing", true, false, false,
+         "Companion device pairing failed: no device was paired"},
+        {"the phone pairs a set", true, true, true, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         AppContext context;
         LogCapture log;
-        QString calledMethod;
-        if (c.withHandler)
-            BleManager::instance().setChannelHandler([&](const QString& method, QString& error) {
-                calledMethod = method;
-                error = QStringLiteral("refused");
-                return c.handlerResult;
-            });
+        auto phone = std::make_shared<RecordingMobileBluetooth>();
+        if (c.withPhone) context.provide<MobileBluetooth>(phone);
         std::optional<bool> result;
         BleManager::instance().startCompanionDevicePairingAndroidOnly([&](bool ok) { result = ok; });
+        EXPECT_EQ(phone->pairingsStarted, c.withPhone ? 1 : 0);
+        if (c.withPhone) {
+            EXPECT_FALSE(result.has_value()) << "the answer waits for the phone's dialog";
+            phone->answerPairing(c.paired);
+        }
         ASSERT_TRUE(result.has_value());
         EXPECT_EQ(*result, c.expected);
-        EXPECT_EQ(calledMethod, c.withHandler ? QStringLiteral("start_companion_device_pairing") : QString());
         EXPECT_EQ(log.lines(), c.logged ? QStringList{QString::fromUtf8(c.logged)} : QStringList{});
     }
     EXPECT_TRUE(MyBluetoothClasicService::isConnected());

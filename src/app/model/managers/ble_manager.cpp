@@ -2,19 +2,22 @@
 
 #include "app_context.h"
 #include "core/logger.h"
+#include "platform/mobile_bluetooth.h"
 
 BleManager& BleManager::instance() {
     return AppContext::current().single<BleManager>();
 }
 
 void BleManager::startCompanionDevicePairingAndroidOnly(const std::function<void(bool)>& callback) {
-    QString error;
-    bool started = false;
-    if (channel_) {
-        started = channel_(QStringLiteral("start_companion_device_pairing"), error);
-    } else {
-        error = QStringLiteral("no native side on channel ") + QLatin1String(kChannel);
+    MobileBluetooth* phone = mobileBluetooth();
+    if (phone == nullptr) {
+        logger().error(QStringLiteral("Companion device pairing failed: no native side on channel ") +
+                       QLatin1String(kChannel));
+        if (callback) callback(false);
+        return;
     }
-    if (!started) logger().error(QStringLiteral("Companion device pairing failed: ") + error);
-    if (callback) callback(started);
+    phone->startCompanionDevicePairing([callback](bool paired) {
+        if (!paired) logger().error(QStringLiteral("Companion device pairing failed: no device was paired"));
+        if (callback) callback(paired);
+    });
 }

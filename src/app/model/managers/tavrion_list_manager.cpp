@@ -3,6 +3,8 @@
 #include "app_context.h"
 #include "core/logger.h"
 #include "model/utils/external_json.h"
+#include "platform/mobile_bluetooth.h"
+#include "platform/scheduler.h"
 #include "platform/secure_store.h"
 
 #include <algorithm>
@@ -268,4 +270,72 @@ void TavrionListManager::clear(StoreCallback done) {
 void TavrionListManager::dropUnreadable(const QString& uuid) {
     if (uuid.isEmpty()) return;
     std::erase_if(unreadable_, [&uuid](const StoredEntry& entry) { return sameUuid(entry.uuid, uuid); });
+}
+
+namespace {
+
+// The maker's Bluetooth address blocks: a paired device outside them is not one of our sets.
+const QStringList kMakerAddressPrefixes{QStringLiteral("02:5A:B1"), QStringLiteral("06:5A:B1"),
+                                        QStringLiteral("0A:5A:B1")};
+
+bool isMakerAddress(const QString& address) {
+    return std::any_of(
+        kMakerAddressPrefixes.begin(), kMakerAddressPrefixes.end(),
+        [&](const QString& prefix) { return address.startsWith(prefix, Qt::CaseInsensitive); });
+}
+
+}  // namespace
+
+void TavrionListManager::registerFromNativePairingInfAndConnect(std::function<void()> done) {
+    MobileBluetooth* phone = mobileBluetooth();
+    if (phone == nullptr) {
+        if (done) done();
+        return;
+    }
+    struct Pending {
+        bool finished = false;
+        TimerId timeout = kNoTimer;
+        std::function<void()> done;
+    };
+    auto pending = std::make_shared<Pending>();
+    pending->done = std::move(done);
+    Scheduler* scheduler =
+        AppContext::current().hasService<Scheduler>() ? &AppContext::current().service<Scheduler>() : nullptr;
+    auto finish = [pending, scheduler] {
+        pending->finished = true;
+        if (scheduler) cancelTimer(*scheduler, pending->timeout);
+        if (auto callback = std::exchange(pending->done, {})) callback();
+    };
+    if (scheduler) {
+        pending->timeout = scheduler->singleShot(kNativePairingWait, [pending, finish] {
+            if (pending->finished) return;
+            pending->timeout = kNoTimer;
+            logger().info(QStringLiteral("Paired Bluetooth devices: no answer from the phone"));
+            finish();
+        });
+    }
+    phone->readPairedDevices([this, pending, finish](std::optional<QList<PairedBluetoothDevice>> devices) {
+        if (pending->finished) return;
+        if (devices)
+            registerPairedDevices(*devices);
+        else
+            logger().info(QStringLiteral("Paired Bluetooth devices: the phone could not list them"));
+        finish();
+    });
+}
+
+void TavrionListManager::registerPairedDevices(const QList<PairedBluetoothDevice>& devices) {
+    for (const PairedBluetoothDevice& device : devices) {
+        if (!isMakerAddress(device.address) || has(device.address)) continue;
+        const QString name = device.name == QLatin1String("XV-Q50")
+                                 ? QStringLiteral("XV-Q50(") + device.address + QLatin1Char(')')
+                                 : device.name;
+        registerModel(TavrionModel({.uuid = device.address,
+                                    .subUuid = device.address,
+                                    .name = name,
+                                    .model = Model::xvq50,
+                                    .communicationType = CommunicationType::bluetooth,
+                                    .region = Region::common}),
+                      false);
+    }
 }

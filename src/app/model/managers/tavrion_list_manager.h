@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 // case), and the index of the selected set. The list is kept in the secure store as one JSON array
 // under the key "list" and restored at start-up with every set counted as disconnected.
 class SecureStore;
+struct PairedBluetoothDevice;
 
 class TavrionListManager {
 public:
@@ -56,6 +58,13 @@ public:
     // Deletes every entry of the secure store and empties the list. It is the application reset: it
     // stops writing first, so no later save of this run brings the sets back.
     void clear(StoreCallback done = {});
+    // Registers the sets paired in the phone's own Bluetooth settings: each device whose address begins
+    // with one of the maker's prefixes and that is not known yet becomes a second-generation set reached
+    // over Bluetooth, its address as uuid. Then `done` runs, once. The list is not saved here. The phone
+    // gets kNativePairingWait to answer; a later answer is dropped, so no page waits on it for ever.
+    void registerFromNativePairingInfAndConnect(std::function<void()> done = {});
+    static constexpr std::chrono::milliseconds kNativePairingWait{5000};
+
     // From now on every save of this run writes nothing (logged) and completes as failed.
     void stopWriting() { writingStopped_ = true; }
     [[nodiscard]] bool writingStopped() const { return writingStopped_; }
@@ -75,6 +84,7 @@ private:
     void writeList(SecureStore& store, StoreCallback done);
     void noteUnreadableDocument(const QString& document);
     void dropUnreadable(const QString& uuid);
+    void registerPairedDevices(const QList<PairedBluetoothDevice>& devices);
 
     QList<TavrionModel> stored_;
     int selectedIndex_ = 0;

@@ -26,6 +26,13 @@
 #include "view/settings/help_website_screen.h"
 #include "view/settings/product_info_screen.h"
 #include "view/setup/add_device_top_screen.h"
+#include "view/setup/bluetooth_activate_ios.h"
+#include "view/setup/bluetooth_activate_ios2.h"
+#include "view/setup/bluetooth_add_device_screen.h"
+#include "view/setup/bluetooth_android_pairing_complete_screen.h"
+#include "view/setup/bluetooth_android_pairing_guidance_screen.h"
+#include "view/setup/bluetooth_device_in_pairing_guidance_screen.h"
+#include "view/setup/bluetooth_ios_pairing_guidance_screen.h"
 #include "view/setup/select_device_screen.h"
 #include "view/setup/usb_connect_guidance_screen.h"
 #include "view/setup/usb_select_target_product_screen.h"
@@ -52,6 +59,10 @@ QWidget* pairingResultPage(const AppRoute& route) {
     return new PairingGuidancePairingResult(route.resultFlag.value_or(false));
 }
 
+QWidget* bluetoothPairingCompletePage(const AppRoute& route) {
+    return new BluetoothAndroidPairingCompleteScreen(route.resultFlag.value_or(false));
+}
+
 constexpr auto kFixed = RouteTransition::none;
 
 }  // namespace
@@ -76,13 +87,18 @@ const std::vector<AppRoute>& appRoutes() {
         {"/home/select_device", "SelectDeviceScreen", {}, pageOf<SelectDeviceScreen>},
         {"/home/add_device/top", "AddDeviceTopScreen", {}, pageOf<AddDeviceTopScreen>},
         {"/home/add_device/usb_select_target_product", "USBSelectTargetProductScreen", {}, pageOf<USBSelectTargetProductScreen>},
-        {"/home/add_device/ble_add_device", "BluetoothAddDeviceScreen", {}},
+        {"/home/add_device/ble_add_device", "BluetoothAddDeviceScreen", {}, pageOf<BluetoothAddDeviceScreen>},
         {"/home/add_device/usb_connect", "USBConnectGuidanceScreen", {}, pageOf<USBConnectGuidanceScreen>},
-        {"/home/add_device/ready_for_device", "BluetoothDeviceInPairingGuidanceScreen", {}},
-        {"/home/add_device/pairing_guide", "BluetoothiOSPairingGuidanceScreen", {}},
-        {"/home/add_device/search_device", "BluetoothAndroidPairingGuidanceScreen", {}},
-        {"/home/add_device/pairing_complete_ok", "BluetoothAndroidPairingCompleteScreen", true},
-        {"/home/add_device/pairing_complete_ng", "BluetoothAndroidPairingCompleteScreen", false},
+        {"/home/add_device/ready_for_device", "BluetoothDeviceInPairingGuidanceScreen", {},
+         pageOf<BluetoothDeviceInPairingGuidanceScreen>},
+        {"/home/add_device/pairing_guide", "BluetoothiOSPairingGuidanceScreen", {},
+         pageOf<BluetoothiOSPairingGuidanceScreen>},
+        {"/home/add_device/search_device", "BluetoothAndroidPairingGuidanceScreen", {},
+         pageOf<BluetoothAndroidPairingGuidanceScreen>},
+        {"/home/add_device/pairing_complete_ok", "BluetoothAndroidPairingCompleteScreen", true,
+         bluetoothPairingCompletePage},
+        {"/home/add_device/pairing_complete_ng", "BluetoothAndroidPairingCompleteScreen", false,
+         bluetoothPairingCompletePage},
         {"/home/add_device/speaker_setting_guidance", "USBSpeakerSettingGuidanceScreen", {}, pageOf<USBSpeakerSettingGuidanceScreen>},
         {"/home/help_website", "HelpWebsiteScreen", {}, pageOf<HelpWebsiteScreen>},
         {"/home/pairing_guidance/top", "PairingGuidanceTopScreen", {}, pageOf<PairingGuidanceTopScreen>},
@@ -97,8 +113,8 @@ const std::vector<AppRoute>& appRoutes() {
         {"/home/pairing_guidance/android_top", "PairingGuidanceAndroidTop", {}},
         {"/home/pairing_guidance/select_transmitter", "PairingGuidanceSelectTransmitter", {},
          pageOf<PairingGuidanceSelectTransmitter>},
-        {"/home/bluetooth_activation", "BluetoothActivateiOS", {}},
-        {"/home/bluetooth_activation2", "BluetoothActivateiOS2", {}},
+        {"/home/bluetooth_activation", "BluetoothActivateiOS", {}, pageOf<BluetoothActivateiOS>},
+        {"/home/bluetooth_activation2", "BluetoothActivateiOS2", {}, pageOf<BluetoothActivateiOS2>},
         {"/home/usb_game_speaker_check/top", "UsbGameSpeakerCheckScreen", {}, pageOf<UsbGameSpeakerCheckScreen>},
         {"/home/self_diagnostic/intro", "SelfDiagnosticIntroScreen", {}, pageOf<SelfDiagnosticIntroScreen>},
         {"/home/self_diagnostic/run", "SelfDiagnosticRunScreen", {}, pageOf<SelfDiagnosticRunScreen>},

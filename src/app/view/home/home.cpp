@@ -9,6 +9,7 @@
 #include "view/diagnosis/diagnostic_screen.h"
 #include "view/firmware/firmware_update_screen.h"
 #include "view/home/control_screen.h"
+#include "view/home/home_bluetooth_branch.h"
 #include "view/home/navigation_icon.h"
 #include "view/home/settings_main_screen.h"
 #include "view/notifications/notifications_badge_icon.h"
@@ -126,7 +127,8 @@ Home::Home(QWidget* parent) : QWidget(parent), lifecycle_(this) {
     // Both veils lie over everything else of the shell.
     busReset_ = new UsbBusResetOverlay(zebControlViewModelProvider().state().underUsbBusReset(), this);
     loading_ = new LoadingOverlay(this);
-    overlays_ = {busReset_, loading_};
+    // On a phone the Bluetooth pages take the place of the whole shell.
+    overlays_ = {busReset_, loading_, new HomeBluetoothBranch(this)};
     connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { build(); });
     connect(&firmwareUpdateServiceProvider(), &StateNotifierBase::changed, this, [this] { build(); });
     connect(&navigationProvider(), &StateNotifierBase::changed, this, [this] { onSectionChanged(); });

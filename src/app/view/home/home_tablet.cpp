@@ -11,6 +11,7 @@
 #include "view/diagnosis/diagnostic_screen.h"
 #include "view/firmware/firmware_update_screen.h"
 #include "view/home/edition_column.h"
+#include "view/home/home_bluetooth_branch.h"
 #include "view/home/navigation_icon.h"
 #include "view/home_tablet/control_screen.h"
 #include "view/home_tablet/settings_main_screen.h"
@@ -131,7 +132,8 @@ HomeTablet::HomeTablet(QWidget* parent) : QWidget(parent), lifecycle_(this) {
     // Both veils lie over everything else of the shell.
     busReset_ = new UsbBusResetOverlay(zebControlViewModelProvider().state().underUsbBusReset(), this);
     loading_ = new LoadingOverlay(this);
-    overlays_ = {busReset_, loading_};
+    // On a phone the Bluetooth pages take the place of the whole shell.
+    overlays_ = {busReset_, loading_, new HomeBluetoothBranch(this)};
     connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { build(); });
     connect(&firmwareUpdateServiceProvider(), &StateNotifierBase::changed, this, [this] { build(); });
     connect(&navigationProvider(), &StateNotifierBase::changed, this, [this] {

@@ -8,6 +8,7 @@
 #include "view/setup/setup_picture.h"
 #include "view/setup/guide_step.h"
 #include "view/setup/usb_progress.h"
+#include "view_model/bluetooth_pairing_guidance_notifier.h"
 
 #include <QVBoxLayout>
 
@@ -51,6 +52,8 @@ USBConnectGuidanceScreen::USBConnectGuidanceScreen(QWidget* parent) : QWidget(pa
     GuidanceBaseScreen::Options options;
     options.title = kTitle.text();
     options.header = new UsbProgress(2);
+    // Nothing lies behind the guidance while the home window itself asked for it.
+    options.showBackButton = !bluetoothPairingGuidanceProvider().state();
     options.body = buildBody();
     options.buttonLabel = kNext.text();
     options.onPressed = [this] { addDeviceFlow::replaceWith(this, addDeviceFlow::kSpeakerSettingRoute); };

@@ -11,6 +11,7 @@
 #include "view/setup/guide_step.h"
 #include "view/setup/playback_device_picture.h"
 #include "view/setup/usb_progress.h"
+#include "view_model/bluetooth_pairing_guidance_notifier.h"
 #include "view_model/locale_notifier.h"
 
 #include <QLabel>
@@ -66,6 +67,8 @@ USBSpeakerSettingGuidanceScreen::USBSpeakerSettingGuidanceScreen(QWidget* parent
     GuidanceBaseScreen::Options options;
     options.title = kTitle.text();
     options.header = new UsbProgress(4);
+    // Nothing lies behind the guidance while the home window itself asked for it.
+    options.showBackButton = !bluetoothPairingGuidanceProvider().state();
     options.body = buildBody();
     options.buttonLabel = kEnd.text();
     options.emphasis = true;
