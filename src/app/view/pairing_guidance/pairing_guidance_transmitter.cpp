@@ -2,6 +2,8 @@
 
 #include "app_context.h"
 #include "core/bilingual_text.h"
+#include "model/managers/tavrion_list_manager.h"
+#include "platform/host_platform.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
 #include "view/pairing_guidance/pairing_guidance_progress.h"
@@ -10,6 +12,8 @@
 #include "view_model/zeb_control_view_model.h"
 
 #include <QLabel>
+#include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -20,10 +24,23 @@ const BilingualText kStep1{"Connect the original transmitter to the computer wit
 const BilingualText kStep2{"Press the 'Next' button to start pairing with the neck speaker.",
                            "「次へ」ボタンでネックスピーカーとのペアリングを開始します。"};
 const BilingualText kNext{"Next", "次へ"};
+// The phone body: the transmitter is chosen among the registered sets.
+const BilingualText kChoose{"Please select the transmitter to connect the neck speaker.",
+                            "ネックスピーカーを接続する送信機を選択してください。"};
+const BilingualText kNotConnected{"The selected transmitter is not connected.",
+                                  "選択されている送信機が接続されていません。"};
+const BilingualText kCheckUsb{"Please check if the transmitter and computer are connected via USB cable.",
+                              "送信機とパソコンがUSBケーブルで接続されているかを確認してください。"};
+const BilingualText kCheckAdapter{"Please check if the AC adapter is connected to the transmitter. (XV-Q50)",
+                                  "送信機にACアダプターが接続されているか確認してください。(XV-Q50)"};
+constexpr int kRowHeight = 48;
 
 }  // namespace
 
-PairingGuidanceTransmitter::PairingGuidanceTransmitter(QWidget* parent) : QWidget(parent) {
+PairingGuidanceTransmitter::PairingGuidanceTransmitter(QWidget* parent)
+    : QWidget(parent),
+      phone_(!isDesktopPlatform(hostPlatform())),
+      selectedUuid_(zebControlViewModelProvider().state().uuid()) {
     setObjectName(QStringLiteral("PairingGuidanceTransmitter"));
     wait_ = new PairingWait(this);
     auto* layout = new QVBoxLayout(this);
@@ -50,8 +67,18 @@ void PairingGuidanceTransmitter::rebuild() {
     column->setContentsMargins(0, wMaxPx(16), 0, wMaxPx(24));
     column->setSpacing(24);
     column->addWidget(guideParagraph(kIntro.text(), body));
-    column->addWidget(new GuideStep(1, kStep1.text(), nullptr, body));
-    if (ready_) column->addWidget(new GuideStep(2, kStep2.text(), nullptr, body));
+    if (phone_) {
+        column->addWidget(new GuideStep(1, kChoose.text(), buildSetList(), body));
+        QString step2 = kStep2.text();
+        if (!ready_) {
+            step2 = kNotConnected.text() + QLatin1Char('\n') + kCheckUsb.text();
+            if (set.model() == Model::xvq50) step2 += QLatin1Char('\n') + kCheckAdapter.text();
+        }
+        column->addWidget(new GuideStep(2, step2, nullptr, body));
+    } else {
+        column->addWidget(new GuideStep(1, kStep1.text(), nullptr, body));
+        if (ready_) column->addWidget(new GuideStep(2, kStep2.text(), nullptr, body));
+    }
     std::function<void()> action;
     if (ready_) action = [this] { startPairing(); };
     replacePairingBody(frame_, body, kNext.text(), action);
@@ -61,4 +88,44 @@ void PairingGuidanceTransmitter::startPairing() {
     if (wait_->isRunning()) return;
     wait_->start(countAtBuild_);
     zebControlViewModelProvider().skyworksPairing();
+}
+
+QWidget* PairingGuidanceTransmitter::buildSetList() {
+    auto* list = new QWidget;
+    list->setObjectName(QStringLiteral("setList"));
+    auto* rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    radios_.clear();
+    for (const TavrionModel& set : tavrionListManager().list()) {
+        auto* radio = new QRadioButton(set.name(), list);
+        radio->setObjectName(set.uuid());
+        radio->setChecked(set.uuid() == selectedUuid_);
+        radio->setFixedHeight(wMaxPx(kRowHeight));
+        radio->setMaximumWidth(wMaxPx(400));
+        radio->setCursor(Qt::PointingHandCursor);
+        MyTextStyles::baseTextStyle().applyTo(*radio);
+        connect(radio, &QRadioButton::clicked, this, [this, uuid = set.uuid()] { onChanged(uuid); });
+        rows->addWidget(radio);
+        radios_ << radio;
+    }
+    // The list is as high as its rows; its bar stays in sight all the same, as on the phone.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("scrollControllerFirmware"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    list->setStyleSheet(QStringLiteral("background: transparent;"));
+    scroll->setWidget(list);
+    scroll->setFixedSize(wMaxPx(340), wMaxPx(kRowHeight) * static_cast<int>(radios_.size()));
+    return scroll;
+}
+
+void PairingGuidanceTransmitter::onChanged(const QString& uuid) {
+    selectedUuid_ = uuid;
+    rebuild();
+    zebControlViewModelProvider().selectTavrion(uuid);
 }
