@@ -9,6 +9,7 @@
 #include "view/pairing_guidance/pairing_guidance_select_transmitter.h"
 #include "view/pairing_guidance/pairing_guidance_top_screen.h"
 #include "view/pairing_guidance/pairing_guidance_transmitter.h"
+#include "view/pairing_guidance/pairing_wait.h"
 #include "view/setup/guide_step.h"
 #include "view_model/zeb_control_view_model.h"
 

@@ -35,6 +35,15 @@ const BilingualText kCheckAdapter{"Please check if the AC adapter is connected t
                                   "送信機にACアダプターが接続されているか確認してください。(XV-Q50)"};
 constexpr int kRowHeight = 48;
 
+// A row of the list takes a tap anywhere on it, not only on its circle and name.
+class SetRow : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    [[nodiscard]] bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 }  // namespace
 
 PairingGuidanceTransmitter::PairingGuidanceTransmitter(QWidget* parent)
@@ -98,7 +107,7 @@ QWidget* PairingGuidanceTransmitter::buildSetList() {
     rows->setSpacing(0);
     radios_.clear();
     for (const TavrionModel& set : tavrionListManager().list()) {
-        auto* radio = new QRadioButton(set.name(), list);
+        auto* radio = new SetRow(set.name(), list);
         radio->setObjectName(set.uuid());
         radio->setChecked(set.uuid() == selectedUuid_);
         radio->setFixedHeight(wMaxPx(kRowHeight));
