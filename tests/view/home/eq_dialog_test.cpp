@@ -78,7 +78,8 @@ TEST(EqDialog, OpensFromTheExpandKeyTurnedAndClosesByItsReturnKey) {
         EqDialog* dialog = bench.openEqDialog();
         ASSERT_NE(dialog, nullptr);
         const QWidget* content = dialog->turnedView()->content();
-        EXPECT_EQ(dialog->turnedView()->size(), content->size().transposed()) << "laid on its side";
+        EXPECT_EQ(dialog->turnedView()->sizeHint(), content->size().transposed()) << "laid on its side";
+        EXPECT_GT(dialog->turnedView()->height(), dialog->turnedView()->width());
         EXPECT_GT(content->width(), content->height());
         const auto& mode = bench.vm.state().soundMode();
         ASSERT_TRUE(mode);

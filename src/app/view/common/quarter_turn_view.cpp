@@ -1,6 +1,7 @@
 #include "view/common/quarter_turn_view.h"
 
 #include <QEvent>
+#include <QResizeEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 
@@ -37,8 +38,14 @@ void QuarterTurnView::fit() {
     // Turned clockwise about its corner, the widget lies left of the origin: the scene starts there.
     const QRectF turned = proxy_->sceneBoundingRect();
     scene()->setSceneRect(turned);
-    setFixedSize(turned.size().toSize());
     updateGeometry();
+    fitInView(turned, Qt::KeepAspectRatio);
+}
+
+void QuarterTurnView::resizeEvent(QResizeEvent* event) {
+    QGraphicsView::resizeEvent(event);
+    // A window too small for the turned widget shows all of it, smaller.
+    fitInView(sceneRect(), Qt::KeepAspectRatio);
 }
 
 QWidget* holderOf(const QWidget* widget) {

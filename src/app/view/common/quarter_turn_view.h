@@ -5,7 +5,8 @@
 class QGraphicsProxyWidget;
 
 // Shows a widget turned a quarter turn clockwise, still taking input: on a phone held upright, a
-// wide piece reads as if the phone lay on its side. The view is as large as the turned widget.
+// wide piece reads as if the phone lay on its side. The view asks to be as large as the turned widget
+// and shows it smaller where it gets less room.
 class QuarterTurnView : public QGraphicsView {
     Q_OBJECT
 public:
@@ -17,6 +18,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fit();

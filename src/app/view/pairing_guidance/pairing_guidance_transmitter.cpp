@@ -9,6 +9,7 @@
 #include "view/pairing_guidance/pairing_guidance_progress.h"
 #include "view/pairing_guidance/pairing_wait.h"
 #include "view/setup/guide_step.h"
+#include "view_model/my_color_primary_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QLabel>
@@ -127,7 +128,13 @@ QWidget* PairingGuidanceTransmitter::buildSetList() {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
-    list->setStyleSheet(QStringLiteral("background: transparent;"));
+    // The circles are drawn in the theme's colour so the chosen row stands out on the dark page.
+    const QString primary = QColor::fromRgba(myColorPrimaryProvider().state()).name();
+    list->setStyleSheet(QStringLiteral("QWidget { background: transparent; }"
+                                       "QRadioButton::indicator { width: 12px; height: 12px; border-radius: 8px;"
+                                       " border: 2px solid #FFFFFF; }"
+                                       "QRadioButton::indicator:checked { background: %1; border: 2px solid %1; }")
+                            .arg(primary));
     scroll->setWidget(list);
     scroll->setFixedSize(wMaxPx(340), wMaxPx(kRowHeight) * static_cast<int>(radios_.size()));
     return scroll;
