@@ -24,7 +24,7 @@ QuarterTurnView::QuarterTurnView(QWidget* content, QWidget* parent)
 }
 
 QSize QuarterTurnView::sizeHint() const {
-    return content_->sizeHint().transposed();
+    return content_->sizeHint().expandedTo(content_->minimumSize()).transposed();
 }
 
 bool QuarterTurnView::eventFilter(QObject* watched, QEvent* event) {
@@ -34,7 +34,7 @@ bool QuarterTurnView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void QuarterTurnView::fit() {
-    content_->resize(content_->sizeHint());
+    content_->resize(content_->sizeHint().expandedTo(content_->minimumSize()));
     // Turned clockwise about its corner, the widget lies left of the origin: the scene starts there.
     const QRectF turned = proxy_->sceneBoundingRect();
     scene()->setSceneRect(turned);
