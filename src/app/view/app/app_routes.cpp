@@ -1,6 +1,7 @@
 #include "view/app/app_routes.h"
 
 #include "core/logger.h"
+#include "platform/host_platform.h"
 #include "view/app/placeholder_page.h"
 #include "view/common/screen_scaling.h"
 #include "view/consent/eula_screen.h"
@@ -16,6 +17,8 @@
 #include "view/diagnosis/self_diagnostic_run_screen.h"
 #include "view/home/home.h"
 #include "view/home/home_tablet.h"
+#include "view/pairing_guidance/pairing_guidance_android_top.h"
+#include "view/pairing_guidance/pairing_guidance_neck_speaker_screen.h"
 #include "view/pairing_guidance/pairing_guidance_neck_speaker_windows_screen.h"
 #include "view/pairing_guidance/pairing_guidance_pairing_result.h"
 #include "view/pairing_guidance/pairing_guidance_select_transmitter.h"
@@ -47,10 +50,14 @@ QWidget* homePage(const AppRoute&) {
     return new HomeTablet();
 }
 
-// Every desktop build takes the neck-speaker page on USB as the first pairing page; it answers to
-// the route's page name.
+// A computer takes the additional neck speaker on USB; a phone cannot, and starts with what the
+// products need instead. The page answers to the route's page name.
 QWidget* pairingFirstPage(const AppRoute& route) {
-    auto* page = new PairingGuidanceNeckSpeakerWindowsScreen();
+    QWidget* page = nullptr;
+    if (isDesktopPlatform(hostPlatform()))
+        page = new PairingGuidanceNeckSpeakerWindowsScreen();
+    else
+        page = new PairingGuidanceAndroidTop();
     page->setObjectName(route.pageName);
     return page;
 }
@@ -103,14 +110,20 @@ const std::vector<AppRoute>& appRoutes() {
         {"/home/help_website", "HelpWebsiteScreen", {}, pageOf<HelpWebsiteScreen>},
         {"/home/pairing_guidance/top", "PairingGuidanceTopScreen", {}, pageOf<PairingGuidanceTopScreen>},
         {"/home/pairing_guidance/first", "PairingGuidanceFirstScreen", {}, pairingFirstPage},
-        {"/home/pairing_guidance/neckspeaker", "PairingGuidanceNeckSpeakerScreen", {}},
+        {"/home/pairing_guidance/neckspeaker",
+         "PairingGuidanceNeckSpeakerScreen",
+         {},
+         pageOf<PairingGuidanceNeckSpeakerScreen>},
         {"/home/pairing_guidance/transmitter", "PairingGuidanceTransmitter", {}, pageOf<PairingGuidanceTransmitter>},
         {"/home/pairing_guidance/result_ok", "PairingGuidancePairingResult", true, pairingResultPage},
         {"/home/pairing_guidance/result_ng", "PairingGuidancePairingResult", false, pairingResultPage},
         {"/home/pairing_guidance/transmitter_ble", "PairingGuidanceTransmitterBle", {}, pageOf<PairingGuidanceTransmitterBle>},
         {"/home/pairing_guidance/neckspeaker_windows", "PairingGuidanceNeckSpeakerWindowsScreen", {},
          pageOf<PairingGuidanceNeckSpeakerWindowsScreen>},
-        {"/home/pairing_guidance/android_top", "PairingGuidanceAndroidTop", {}},
+        {"/home/pairing_guidance/android_top",
+         "PairingGuidanceAndroidTop",
+         {},
+         pageOf<PairingGuidanceAndroidTop>},
         {"/home/pairing_guidance/select_transmitter", "PairingGuidanceSelectTransmitter", {},
          pageOf<PairingGuidanceSelectTransmitter>},
         {"/home/bluetooth_activation", "BluetoothActivateiOS", {}, pageOf<BluetoothActivateiOS>},

@@ -1,6 +1,7 @@
 #include "view/common/screen_scaling.h"
 
 #include "app_context.h"
+#include "platform/host_platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,9 @@ struct PhoneLayoutFlag {
 }  // namespace
 
 bool isPhoneScreenMain(QSizeF viewSize) {
-    const bool phone = viewSize.width() < kPhoneWidthLimit;
+    // A computer's window is narrow or wide; a phone or tablet is held upright or on its side.
+    const bool phone = isDesktopPlatform(hostPlatform()) ? viewSize.width() < kPhoneWidthLimit
+                                                         : viewSize.height() >= viewSize.width();
     AppContext::current().single<PhoneLayoutFlag>().active = phone;
     return phone;
 }

@@ -5,6 +5,7 @@
 #include "view/app/navigator.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_parts.h"
+#include "view/dialogs/turned_dialog.h"
 #include "view/frames/my_consumer_state.h"
 
 #include <QLabel>
@@ -43,8 +44,10 @@ ConfirmToCombineFrontRearDialog::ConfirmToCombineFrontRearDialog(QWidget* parent
     consumer_->onConnectionStateUpdated();
 }
 
-void askToCombineFrontRear(QWidget* context, std::function<void(bool)> answer) {
-    showCenteredModalDialogWithBackdrop(context, new ConfirmToCombineFrontRearDialog,
+void askToCombineFrontRear(QWidget* context, std::function<void(bool)> answer, bool rotateDialog) {
+    MyDialog* dialog = new ConfirmToCombineFrontRearDialog;
+    if (rotateDialog) dialog = new TurnedDialog(dialog);
+    showCenteredModalDialogWithBackdrop(context, dialog,
                                         [answer = std::move(answer)](const DialogResult& result) {
                                             if (answer) answer(result && result->toBool());
                                         });

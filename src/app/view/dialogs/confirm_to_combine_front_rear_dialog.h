@@ -23,5 +23,6 @@ private:
     MyConsumerState* consumer_ = nullptr;
 };
 
-// Opens the question over `context`'s page; `answer` gets true only for "OK".
-void askToCombineFrontRear(QWidget* context, std::function<void(bool)> answer);
+// Opens the question over `context`'s page, turned a quarter turn clockwise with `rotateDialog` (for a
+// page that shows turned); `answer` gets true only for "OK".
+void askToCombineFrontRear(QWidget* context, std::function<void(bool)> answer, bool rotateDialog = false);

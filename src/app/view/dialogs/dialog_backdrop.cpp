@@ -4,6 +4,7 @@
 #include "core/logger.h"
 #include "view/app/navigator.h"
 #include "view/common/blurred_picture.h"
+#include "view/common/quarter_turn_view.h"
 #include "view/common/screen_scaling.h"
 
 #include <QEvent>
@@ -204,7 +205,7 @@ void closeDialogsOver(Navigator& navigator) {
 }
 
 Navigator* navigatorOf(QWidget* widget) {
-    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+    for (QWidget* w = widget; w != nullptr; w = holderOf(w)) {
         if (auto* navigator = qobject_cast<Navigator*>(w)) return navigator;
         if (auto* backdrop = qobject_cast<DialogBackdrop*>(w)) return backdrop->navigator();
     }

@@ -3,6 +3,7 @@
 #include "view/common/frame_animation_controller.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/quarter_turn_view.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
 #include "view_model/color_roles.h"
@@ -119,7 +120,7 @@ MyDialog::MyDialog(QWidget* content, FramelessForm, QWidget* parent)
 MyDialog::~MyDialog() = default;
 
 MyDialog* MyDialog::of(QWidget* widget) {
-    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+    for (QWidget* w = widget; w != nullptr; w = holderOf(w)) {
         if (auto* dialog = qobject_cast<MyDialog*>(w)) return dialog;
     }
     return nullptr;

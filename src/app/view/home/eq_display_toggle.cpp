@@ -6,14 +6,15 @@
 #include <QPointer>
 #include <QWidget>
 
-HomeLogic::AskToCombine askToCombineOver(QWidget* context) {
+HomeLogic::AskToCombine askToCombineOver(QWidget* context, bool rotateDialog) {
     QPointer<QWidget> page(context);
-    return [page](std::function<void(bool)> answer) {
+    return [page, rotateDialog](std::function<void(bool)> answer) {
         if (!page) return answer(false);
-        askToCombineFrontRear(page, std::move(answer));
+        askToCombineFrontRear(page, std::move(answer), rotateDialog);
     };
 }
 
-void toggleEqDisplay(QWidget* context, bool value, std::function<void()> done) {
-    HomeLogic::handleEqDisplayToggle(value, zebControlViewModelProvider(), askToCombineOver(context), std::move(done));
+void toggleEqDisplay(QWidget* context, bool value, std::function<void()> done, bool rotateDialog) {
+    HomeLogic::handleEqDisplayToggle(value, zebControlViewModelProvider(),
+                                     askToCombineOver(context, rotateDialog), std::move(done));
 }

@@ -24,7 +24,8 @@ bool combinedNow() {
     return zebControlViewModelProvider().state().displayBothFrontRearEq();
 }
 
-HomeEqualizer::Options bandRange(int startIndex, int endIndex, const QString& title, bool useFrontRearMethod) {
+HomeEqualizer::Options bandRange(int startIndex, int endIndex, const QString& title,
+                                 bool useFrontRearMethod) {
     HomeEqualizer::Options options;
     options.title = title;
     options.startIndex = startIndex;
@@ -33,7 +34,7 @@ HomeEqualizer::Options bandRange(int startIndex, int endIndex, const QString& ti
     return options;
 }
 
-HomeEqualizer* made(HomeEqualizer::Options options, void (*adjust)(HomeEqualizer::Options&), QWidget* parent) {
+HomeEqualizer* made(HomeEqualizer::Options options, const EqualizerAdjust& adjust, QWidget* parent) {
     if (adjust) adjust(options);
     return new HomeEqualizer(options, parent);
 }
@@ -49,7 +50,7 @@ QVBoxLayout* column(QWidget* owner) {
 
 HomeEqualizer* MobileEqualizerDisplays::_mobileEqualizer(int startIndex, int endIndex, const QString& title,
                                                          bool useFrontRearMethod, QWidget* parent,
-                                                         void (*adjust)(HomeEqualizer::Options&)) {
+                                                         const EqualizerAdjust& adjust) {
     HomeEqualizer::Options options = bandRange(startIndex, endIndex, title, useFrontRearMethod);
     options.backgroundImagePath = AssetImages::a026015EqualizerBackgroundAreaFront.path();
     options.containerWidth = 351;
@@ -80,7 +81,8 @@ MobileEqualizerDisplays::MobileEqualizerDisplays(QWidget* parent) : QWidget(pare
     rearVisibility_ = new AnimatedVisibility(!combined, rearBox, this);
     layout->addWidget(rearVisibility_);
     layout->addSpacing(wMaxPx(20));
-    connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { applyFlag(combinedNow()); });
+    connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this,
+            [this] { applyFlag(combinedNow()); });
 }
 
 void MobileEqualizerDisplays::applyFlag(bool combined) {
@@ -91,14 +93,14 @@ void MobileEqualizerDisplays::applyFlag(bool combined) {
 
 HomeEqualizer* TabletEqualizerDisplays::_tabletEqualizer(int startIndex, int endIndex, const QString& title,
                                                          bool useFrontRearMethod, QWidget* parent,
-                                                         void (*adjust)(HomeEqualizer::Options&)) {
+                                                         const EqualizerAdjust& adjust) {
     HomeEqualizer::Options options = bandRange(startIndex, endIndex, title, useFrontRearMethod);
     options.backgroundImagePath = AssetImages::a026015EqualizerBackgroundAreaFront.path();
     options.containerWidth = 590;
     options.containerHeight = 160;
     options.coverBackground = true;
     options.backgroundShift = -15;
-    options.leftMargin = 30;
+    options.leftMargin = kLeftMargin;
     options.sliderWidth = 130;
     options.sliderHeight = 46;
     options.sliderTheme = tabletEqSliderThemeData;
@@ -107,26 +109,30 @@ HomeEqualizer* TabletEqualizerDisplays::_tabletEqualizer(int startIndex, int end
     return made(options, adjust, parent);
 }
 
-TabletEqualizerDisplays::TabletEqualizerDisplays(QWidget* parent) : QWidget(parent) {
+TabletEqualizerDisplays::TabletEqualizerDisplays(QWidget* parent, double leftMargin) : QWidget(parent) {
     QVBoxLayout* layout = column(this);
     combined_ = _tabletEqualizer(kFrontBegin, kRearBegin, kCombinedTitle.text(), true, this,
-                                 [](HomeEqualizer::Options& options) {
-                                     options.backgroundImagePath = AssetImages::a013007EqualizerBackgroundArea.path();
+                                 [leftMargin](HomeEqualizer::Options& options) {
+                                     options.backgroundImagePath =
+                                         AssetImages::a013007EqualizerBackgroundArea.path();
                                      options.containerHeight = 348;
                                      options.sliderWidth = 320;
                                      options.titleGap = 8;
+                                     options.leftMargin = leftMargin;
                                  });
     layout->addWidget(combined_);
     separate_ = new QWidget(this);
     QVBoxLayout* separateLayout = column(separate_);
-    front_ = _tabletEqualizer(kFrontBegin, kRearBegin, kFrontTitle.text(), false, separate_);
+    const auto margin = [leftMargin](HomeEqualizer::Options& options) { options.leftMargin = leftMargin; };
+    front_ = _tabletEqualizer(kFrontBegin, kRearBegin, kFrontTitle.text(), false, separate_, margin);
     separateLayout->addWidget(front_);
     separateLayout->addSpacing(wMaxPx(8));
-    rear_ = _tabletEqualizer(kRearBegin, kRearEnd, kRearTitle.text(), false, separate_);
+    rear_ = _tabletEqualizer(kRearBegin, kRearEnd, kRearTitle.text(), false, separate_, margin);
     separateLayout->addWidget(rear_);
     layout->addWidget(separate_);
     applyFlag(combinedNow());
-    connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { applyFlag(combinedNow()); });
+    connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this,
+            [this] { applyFlag(combinedNow()); });
 }
 
 void TabletEqualizerDisplays::applyFlag(bool combined) {

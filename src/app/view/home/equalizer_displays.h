@@ -4,8 +4,13 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class AnimatedVisibility;
 class QLabel;
+
+// Changes the lengths of one arrangement of the bands before they are built.
+using EqualizerAdjust = std::function<void(HomeEqualizer::Options&)>;
 
 // The sound page's equalizer in the phone layout: the front row (the combined row while the set shows
 // front and rear together), then the rear label and row, which come and go with the combined display.
@@ -18,7 +23,7 @@ public:
     // sliders 27.5 apart after a gap of 26; `adjust` changes any of these.
     [[nodiscard]] static HomeEqualizer* _mobileEqualizer(int startIndex, int endIndex, const QString& title,
                                                          bool useFrontRearMethod, QWidget* parent,
-                                                         void (*adjust)(HomeEqualizer::Options&) = nullptr);
+                                                         const EqualizerAdjust& adjust = {});
 
     [[nodiscard]] HomeEqualizer* front() const { return front_; }
     [[nodiscard]] HomeEqualizer* rear() const { return rear_; }
@@ -33,17 +38,20 @@ private:
 };
 
 // The sound page's equalizer in the desktop layout: one tall combined row while the set shows front
-// and rear together, else the front row and, 8 below, the rear row.
+// and rear together, else the front row and, 8 below, the rear row. The enlarged equalizer of a phone
+// shows the same rows with a wider gap before the first band (`leftMargin`).
 class TabletEqualizerDisplays : public QWidget {
     Q_OBJECT
 public:
-    explicit TabletEqualizerDisplays(QWidget* parent = nullptr);
+    static constexpr double kLeftMargin = 30;
+
+    explicit TabletEqualizerDisplays(QWidget* parent = nullptr, double leftMargin = kLeftMargin);
 
     // One desktop row: bands [start, end), 590 × 160 over the front grid, 130-long sliders 46 apart
     // after a gap of 30; `adjust` changes any of these.
     [[nodiscard]] static HomeEqualizer* _tabletEqualizer(int startIndex, int endIndex, const QString& title,
                                                          bool useFrontRearMethod, QWidget* parent,
-                                                         void (*adjust)(HomeEqualizer::Options&) = nullptr);
+                                                         const EqualizerAdjust& adjust = {});
 
     [[nodiscard]] HomeEqualizer* combined() const { return combined_; }
     [[nodiscard]] HomeEqualizer* front() const { return front_; }

@@ -7,6 +7,7 @@
 #include "view/common/themed_buttons.h"
 #include "view/common/ui_scheduler.h"
 #include "view/home/edit_sound_mode.h"
+#include "view/home/eq_dialog.h"
 #include "view/home/equalizer_displays.h"
 #include "view/home/mobile_eq_card_title.h"
 #include "view/home/select_sound_mode_menu.h"
@@ -41,7 +42,10 @@ SoundModeCard::SoundModeCard(bool combined, QWidget* page, QWidget* parent)
     : CardFrame(wMaxPx(4), parent), combined_(combined), rowTop_(rowTopFor(combined)) {
     setObjectName(QStringLiteral("SoundModeCard"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    title_ = new MobileEqCardTitle(this);
+    QPointer<QWidget> context(page);
+    title_ = new MobileEqCardTitle(this, [context] {
+        if (context) showEqDialog(context);
+    });
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(false);
@@ -61,7 +65,6 @@ SoundModeCard::SoundModeCard(bool combined, QWidget* page, QWidget* parent)
     auto* row = new QHBoxLayout(row_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(wMaxPx(8));
-    QPointer<QWidget> context(page);
     const TavrionModel& record = zebControlViewModelProvider().state();
     edit_ = ThemedButtons::themedButton(
         kEdit.text(),

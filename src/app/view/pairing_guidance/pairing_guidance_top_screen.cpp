@@ -3,6 +3,7 @@
 #include "app_context.h"
 #include "core/bilingual_text.h"
 #include "core/logger.h"
+#include "platform/host_platform.h"
 #include "platform/url_launcher.h"
 #include "services/model_resources.h"
 #include "view/common/my_elevated_button_styles.h"
@@ -29,6 +30,10 @@ const BilingualText kReleased2025{"<Released in 2025>", "<2025年発売>"};
 const BilingualText kReleased2023{" <Released in 2023>", "<2023年発売>"};
 const BilingualText kFootnote{"※ The XV-Q20 may require a firmware update.",
                               "※ XV-Q20は、ファームウェアの更新が必要な場合があります。"};
+// A phone cannot update the first model: the footnote says where that is done.
+const BilingualText kPhoneFootnote{
+    "※ For XV-Q20, it may be necessary to update the firmware using a computer.",
+    "※ XV-Q20は、パソコンを使用したファームウェアの更新が必要な場合があります。"};
 const BilingualText kTryIt{"Try it (Set it up)", "使ってみる(設定する)"};
 const QString kFirstRoute = QStringLiteral("/home/pairing_guidance/first");
 
@@ -62,7 +67,8 @@ PairingGuidanceTopScreen::PairingGuidanceTopScreen(QWidget* parent) : QWidget(pa
     }
     column->addWidget(productButton(QStringLiteral("XV-Q20(※)"), kReleased2023.text(),
                                     address(ModelResources::productPageUrl(Model::xvq20, std::nullopt)), body));
-    column->addWidget(guideParagraph(kFootnote.text(), body));
+    const bool desktop = isDesktopPlatform(hostPlatform());
+    column->addWidget(guideParagraph((desktop ? kFootnote : kPhoneFootnote).text(), body));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

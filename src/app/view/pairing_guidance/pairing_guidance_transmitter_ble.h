@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/scheduler.h"
-
 #include <QWidget>
 
 class GuidanceBaseScreen;
 class PairingWait;
+class ScrolledToEndWatch;
 
 // Pairing, step 4 by the transmitter's own button. "Next" becomes available once the page was read
 // to its end, and then waits for the transmitter to report the new neck speaker, as the
@@ -17,20 +16,17 @@ public:
     ~PairingGuidanceTransmitterBle() override;
 
     [[nodiscard]] GuidanceBaseScreen* frame() const { return frame_; }
-    [[nodiscard]] bool scrolledToEnd() const { return scrolledToEnd_; }
+    [[nodiscard]] bool scrolledToEnd() const;
     [[nodiscard]] PairingWait& wait() const { return *wait_; }
     // The neck-speaker count the wait compares against.
     [[nodiscard]] int savedCount() const { return savedCount_; }
 
 private:
-    void checkScrolledToEnd();
     void onRecordChanged();
 
-    Scheduler* scheduler_ = nullptr;
     GuidanceBaseScreen* frame_ = nullptr;
     PairingWait* wait_ = nullptr;
-    bool scrolledToEnd_ = false;
+    ScrolledToEndWatch* scrolled_ = nullptr;
     bool ready_ = false;
     int savedCount_ = 0;
-    TimerId firstFrame_ = kNoTimer;
 };

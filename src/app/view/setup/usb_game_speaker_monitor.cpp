@@ -1,5 +1,6 @@
 #include "view/setup/usb_game_speaker_monitor.h"
 
+#include "platform/host_platform.h"
 #include "view/common/ui_scheduler.h"
 #include "view/app/navigator.h"
 #include "view/dialogs/dialog_backdrop.h"
@@ -38,7 +39,9 @@ std::function<void()> registerUsbGameSpeakerMonitor(QWidget* element, std::funct
     const auto stopTimer = [registration] {
         if (registration->scheduler != nullptr) cancelTimer(*registration->scheduler, registration->timer);
     };
-    if (registration->scheduler != nullptr && registration->timer == kNoTimer) {
+    // A phone has no audio-output settings of a computer to watch: the stop action does nothing there.
+    if (registration->scheduler != nullptr && registration->timer == kNoTimer &&
+        isDesktopPlatform(hostPlatform())) {
         std::weak_ptr<MonitorRegistration> weak = registration;
         registration->timer = registration->scheduler->periodic(kUsbGameSpeakerMonitorPeriod, [weak] {
             if (auto alive = weak.lock()) alive->tick();
