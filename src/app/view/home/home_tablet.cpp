@@ -87,8 +87,13 @@ struct HomeTablet::Button : QPushButton {
 
     void retranslate() {
         if (section == NavigationSection::diagnostic) return;
-        delete tooltip;
+        if (tooltip != nullptr) {
+            tooltip->setMessage(sectionLabel(section).text());
+            return;
+        }
         tooltip = new MyTooltip(this, sectionLabel(section).text());
+        // Beside the button: above or below it the hint would cover the neighbouring button.
+        tooltip->setPlacement(MyTooltip::Placement::beside);
     }
 
     NavigationSection section;
