@@ -1,9 +1,9 @@
 #include "view/home/home_tablet.h"
 
 #include "model/state/device_feature_config.h"
+#include "view/common/loading_overlay.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_tooltip.h"
-#include "view/common/loading_overlay.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/usb_bus_reset_overlay.h"
 #include "view/common/wall_paper.h"
@@ -123,8 +123,6 @@ HomeTablet::HomeTablet(QWidget* parent) : QWidget(parent), lifecycle_(this) {
     strip_ = new QWidget(this);
     strip_->setObjectName(QStringLiteral("navigationStrip"));
     auto* stripLayout = new QVBoxLayout(strip_);
-    stripLayout->setContentsMargins(0, wMaxPx(kGap), 0, 0);
-    stripLayout->setSpacing(wMaxPx(kGap));
     stripLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     pane_ = new QWidget(this);
     pane_->setObjectName(QStringLiteral("sectionPane"));
@@ -169,6 +167,8 @@ bool HomeTablet::isNavigationButtonSelected(NavigationSection section) const {
 void HomeTablet::buildNavigationButtons() {
     for (Button* button : buttons_) delete button;
     buttons_.clear();
+    strip_->layout()->setContentsMargins(0, wMaxPx(kGap), 0, 0);
+    strip_->layout()->setSpacing(wMaxPx(kGap));
     for (NavigationSection section : offeredSections(diagnosticShown_)) {
         auto* button = new Button(section, strip_);
         strip_->layout()->addWidget(button);
@@ -228,7 +228,8 @@ void HomeTablet::placeChildren() {
                               size.width(), size.height());
         battery_->raise();
     }
-    edition_->setGeometry(0, 0, std::min(stripWidth, wMaxPx(kStripWidth)), std::max(0, column - wMaxPx(kEditionFreeBelow)));
+    edition_->setGeometry(0, 0, std::min(stripWidth, wMaxPx(kStripWidth)),
+                          std::max(0, column - wMaxPx(kEditionFreeBelow)));
     // The column lies over the strip's buttons: only its own pieces take the pointer.
     edition_->layout()->activate();
     edition_->setMask(edition_->childrenRegion());
@@ -243,6 +244,12 @@ void HomeTablet::paintEvent(QPaintEvent*) {
 
 void HomeTablet::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // Lengths grow with the window: the strip's buttons are made again at their new size.
+    if (!buttons_.empty() && buttons_.front()->width() != wMaxPx(kButton)) {
+        buildNavigationButtons();
+        build();
+        return;
+    }
     placeChildren();
 }
 
