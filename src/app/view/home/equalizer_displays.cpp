@@ -24,7 +24,8 @@ bool combinedNow() {
     return zebControlViewModelProvider().state().displayBothFrontRearEq();
 }
 
-HomeEqualizer::Options bandRange(int startIndex, int endIndex, const QString& title, bool useFrontRearMethod) {
+HomeEqualizer::Options bandRange(int startIndex, int endIndex, const QString& title,
+                                 bool useFrontRearMethod) {
     HomeEqualizer::Options options;
     options.title = title;
     options.startIndex = startIndex;
@@ -33,7 +34,8 @@ HomeEqualizer::Options bandRange(int startIndex, int endIndex, const QString& ti
     return options;
 }
 
-HomeEqualizer* made(HomeEqualizer::Options options, void (*adjust)(HomeEqualizer::Options&), QWidget* parent) {
+HomeEqualizer* made(HomeEqualizer::Options options, void (*adjust)(HomeEqualizer::Options&),
+                    QWidget* parent) {
     if (adjust) adjust(options);
     return new HomeEqualizer(options, parent);
 }
@@ -80,7 +82,13 @@ MobileEqualizerDisplays::MobileEqualizerDisplays(QWidget* parent) : QWidget(pare
     rearVisibility_ = new AnimatedVisibility(!combined, rearBox, this);
     layout->addWidget(rearVisibility_);
     layout->addSpacing(wMaxPx(20));
-    connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { applyFlag(combinedNow()); });
+    connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this,
+            [this] { applyFlag(combinedNow()); });
+}
+
+void MobileEqualizerDisplays::fitWidth(int width) {
+    front_->stretchToWidth(width);
+    rear_->stretchToWidth(width);
 }
 
 void MobileEqualizerDisplays::applyFlag(bool combined) {
@@ -109,13 +117,13 @@ HomeEqualizer* TabletEqualizerDisplays::_tabletEqualizer(int startIndex, int end
 
 TabletEqualizerDisplays::TabletEqualizerDisplays(QWidget* parent) : QWidget(parent) {
     QVBoxLayout* layout = column(this);
-    combined_ = _tabletEqualizer(kFrontBegin, kRearBegin, kCombinedTitle.text(), true, this,
-                                 [](HomeEqualizer::Options& options) {
-                                     options.backgroundImagePath = AssetImages::a013007EqualizerBackgroundArea.path();
-                                     options.containerHeight = 348;
-                                     options.sliderWidth = 320;
-                                     options.titleGap = 8;
-                                 });
+    combined_ = _tabletEqualizer(
+        kFrontBegin, kRearBegin, kCombinedTitle.text(), true, this, [](HomeEqualizer::Options& options) {
+            options.backgroundImagePath = AssetImages::a013007EqualizerBackgroundArea.path();
+            options.containerHeight = 348;
+            options.sliderWidth = 320;
+            options.titleGap = 8;
+        });
     layout->addWidget(combined_);
     separate_ = new QWidget(this);
     QVBoxLayout* separateLayout = column(separate_);
@@ -126,7 +134,8 @@ TabletEqualizerDisplays::TabletEqualizerDisplays(QWidget* parent) : QWidget(pare
     separateLayout->addWidget(rear_);
     layout->addWidget(separate_);
     applyFlag(combinedNow());
-    connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { applyFlag(combinedNow()); });
+    connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this,
+            [this] { applyFlag(combinedNow()); });
 }
 
 void TabletEqualizerDisplays::applyFlag(bool combined) {
