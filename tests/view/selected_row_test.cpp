@@ -1,5 +1,6 @@
 #include "view/common/selected_row.h"
 
+#include "app_context.h"
 #include "view/common/asset_image.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/wall_paper.h"
@@ -55,6 +56,7 @@ TEST(SelectedRowContrast, EveryTextOfEveryThemeStandsOutFromWhatItStandsOn) {
         {"Morvith blue", AppTheme::mv_1}, {"Morvith green", AppTheme::mv_2},
         {"Morvith red", AppTheme::mv_3},  {"Cindral", AppTheme::cn},
     };
+    AppContext context;
     const QColor text = MyTextStyles::displayMedium().color;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include "view/common/home_cards.h"
 #include "view/common/screen_scaling.h"
 #include "view/home/home_tablet.h"
+#include "view/home/sound_slider_card.h"
 #include "view/home_tablet/control_screen.h"
 #include "view_model/speaker_setting_notice_notifier.h"
 

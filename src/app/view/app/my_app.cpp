@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
+#include <QWindow>
 
 MyAppServices defaultMyAppServices() {
     MyAppServices services;
@@ -169,9 +170,11 @@ void MyApp::applyLocale() {
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(widget, &change);
     }
-    // Swapping the translator also queued the event for each window, for the toolkit to hand down the
-    // widget tree later; every widget has had it now, and a second round would rebuild every page again.
+    // Swapping the translator also queued the event for the windows, for the toolkit to hand down the
+    // widget tree later; every widget has had it now, and another round would rebuild every page again.
     for (QWidget* window : QApplication::topLevelWidgets())
+        QCoreApplication::removePostedEvents(window, QEvent::LanguageChange);
+    for (QWindow* window : QGuiApplication::allWindows())
         QCoreApplication::removePostedEvents(window, QEvent::LanguageChange);
 }
 
