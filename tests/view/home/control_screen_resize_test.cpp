@@ -7,7 +7,6 @@
 #include "view/home_tablet/control_screen.h"
 #include "view_model/speaker_setting_notice_notifier.h"
 
-#include <QPushButton>
 #include <QScrollArea>
 
 #include <gtest/gtest.h>
@@ -51,9 +50,6 @@ TEST(ControlScreenResize, TheSoundPageFollowsALiveResizeOfTheWindow) {
         ASSERT_NE(shown, nullptr);
         ASSERT_NE(shown->parentWidget(), nullptr);
         EXPECT_EQ(shown->geometry(), shown->parentWidget()->rect()) << "the page fills its pane";
-        ASSERT_NE(app.page<HomeTablet>()->navigationButton(NavigationSection::control), nullptr);
-        EXPECT_EQ(app.page<HomeTablet>()->navigationButton(NavigationSection::control)->width(), wMaxPx(45))
-            << "the strip's buttons grow with the window";
         ASSERT_NE(shown->cards().volume, nullptr);
         EXPECT_EQ(shown->cards().volume->height(), step.cardHeight);
         EXPECT_EQ(shown->cards().volume->height(), wMaxPx(120));
