@@ -11,6 +11,7 @@
 #include "view/app/title_bar.h"
 #include "view/common/app_theme_data.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/widget_tree.h"
 #include "view_model/app_update_available_notifier.h"
 #include "view_model/locale_notifier.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
@@ -22,8 +23,10 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
+#include <QWindow>
 
 MyAppServices defaultMyAppServices() {
     MyAppServices services;
@@ -159,12 +162,20 @@ void MyApp::applyLocale() {
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&toolkitTexts_);
     }
-    // Every page that shows text takes its texts of the new language.
-    const auto widgets = QApplication::allWidgets();
-    for (QWidget* widget : widgets) {
+    // Every widget takes its texts of the new language, at once. A page may rebuild itself on the event
+    // and so delete widgets further down the list: those are skipped. Widgets made on the way are made
+    // in the new language already.
+    for (const QPointer<QWidget>& widget : guarded(QApplication::allWidgets())) {
+        if (!widget) continue;
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(widget, &change);
     }
+    // Swapping the translator also queued the event for the windows, for the toolkit to hand down the
+    // widget tree later; every widget has had it now, and another round would rebuild every page again.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QCoreApplication::removePostedEvents(window, QEvent::LanguageChange);
+    for (QWindow* window : QGuiApplication::allWindows())
+        QCoreApplication::removePostedEvents(window, QEvent::LanguageChange);
 }
 
 bool MyApp::eventFilter(QObject* watched, QEvent* event) {

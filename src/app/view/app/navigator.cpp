@@ -13,6 +13,15 @@ namespace {
 
 constexpr int kSlideMilliseconds = 300;
 
+// Tells each observer of a copy of the list: an observer may come or go while it is told, and one
+// that has gone is not told any more.
+template <class Call>
+void tellObservers(const std::vector<NavigatorObserver*>& observers, Call call) {
+    const auto copy = observers;
+    for (NavigatorObserver* observer : copy)
+        if (std::find(observers.begin(), observers.end(), observer) != observers.end()) call(observer);
+}
+
 }  // namespace
 
 Navigator::Navigator(QWidget* parent) : QWidget(parent) {
@@ -54,8 +63,8 @@ void Navigator::push(Route route) {
     routes_.push_back(std::move(route));
     const Route* previous = routes_.size() > 1 ? &routes_[routes_.size() - 2] : nullptr;
     showTop(routes_.back().transition);
-    const auto observers = observers_;
-    for (NavigatorObserver* observer : observers) observer->didPush(routes_.back(), previous);
+    tellObservers(observers_,
+                  [&](NavigatorObserver* observer) { observer->didPush(routes_.back(), previous); });
     emit routesChanged();
 }
 
@@ -65,8 +74,7 @@ bool Navigator::pop() {
     Route popped = std::move(routes_.back());
     routes_.pop_back();
     showTop(RouteTransition::none);
-    const auto observers = observers_;
-    for (NavigatorObserver* observer : observers) observer->didPop(popped, top());
+    tellObservers(observers_, [&](NavigatorObserver* observer) { observer->didPop(popped, top()); });
     removePage(popped);
     emit routesChanged();
     return true;
@@ -87,8 +95,8 @@ void Navigator::pushReplacement(Route route) {
     Route old = std::move(routes_.back());
     routes_.back() = std::move(route);
     showTop(routes_.back().transition);
-    const auto observers = observers_;
-    for (NavigatorObserver* observer : observers) observer->didReplace(&routes_.back(), &old);
+    tellObservers(observers_,
+                  [&](NavigatorObserver* observer) { observer->didReplace(&routes_.back(), &old); });
     removePage(old);
     emit routesChanged();
 }

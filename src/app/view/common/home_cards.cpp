@@ -9,6 +9,13 @@
 
 #include <cmath>
 
+namespace {
+
+// The desktop cards beside the volume card keep their titles this far in from the card's edges.
+constexpr double kDesktopTitleInset = 16;
+
+}  // namespace
+
 SliderCard::SliderCard(QString title, double value, MySlider::ValueCallback onChanged,
                        MySlider::ValueCallback onChangeEnd, QWidget* icon, bool desktopStyle, QWidget* parent)
     : CardFrame(desktopStyle ? wMaxPx(5) : wMaxPx(4), parent), desktop_(desktopStyle) {
@@ -72,8 +79,12 @@ void SliderCard::resizeEvent(QResizeEvent* event) {
 void SliderCard::placeChildren() {
     const int inset = static_cast<int>(std::lround(wMax(7.5)));
     const QRect inner = cardRect().adjusted(inset, inset, -inset, -inset);
-    title_->setGeometry(QRect(inner.topLeft(), QSize(std::min(title_->sizeHint().width(), inner.width()),
-                                                     title_->sizeHint().height())));
+    // In a row of desktop cards the title stands where the neighbours' titles stand.
+    const int titleInset = desktop_ ? wMaxPx(kDesktopTitleInset) : inset;
+    const QRect titleRoom = cardRect().adjusted(titleInset, titleInset, -titleInset, -titleInset);
+    title_->setGeometry(
+        QRect(titleRoom.topLeft(),
+              QSize(std::min(title_->sizeHint().width(), titleRoom.width()), title_->sizeHint().height())));
     if (desktop_) {
         // The lower two thirds of the card, the row centred in them.
         const int top = inner.top() + inner.height() / 3;

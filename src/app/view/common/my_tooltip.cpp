@@ -48,11 +48,22 @@ void MyTooltip::showNow() {
     QWidget* window = child_->window();
     const QPoint topLeft = child_->mapTo(window, QPoint(0, 0));
     const QSize size = popup_->size();
-    int x = topLeft.x() + (child_->width() - size.width()) / 2;
+    constexpr int kGap = 4;
+    int x = 0;
+    int y = 0;
+    if (placement_ == Placement::beside) {
+        // Right of the child when there is room there, left of it only when there is not.
+        x = topLeft.x() + child_->width() + kGap;
+        if (x + size.width() > window->width()) x = topLeft.x() - size.width() - kGap;
+        y = topLeft.y() + (child_->height() - size.height()) / 2;
+        y = std::clamp(y, 0, std::max(0, window->height() - size.height()));
+    } else {
+        x = topLeft.x() + (child_->width() - size.width()) / 2;
+        // Above the child when there is room there, below it only when there is not.
+        y = topLeft.y() - size.height() - kGap;
+        if (y < 0) y = topLeft.y() + child_->height() + kGap;
+    }
     x = std::clamp(x, 0, std::max(0, window->width() - size.width()));
-    // Above the child when there is room there, below it only when there is not.
-    int y = topLeft.y() - size.height() - 4;
-    if (y < 0) y = topLeft.y() + child_->height() + 4;
     popup_->move(x, y);
     popup_->show();
     popup_->raise();

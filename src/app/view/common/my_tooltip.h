@@ -16,6 +16,10 @@ class QWidget;
 class MyTooltip : public QObject {
     Q_OBJECT
 public:
+    // Where the message shows: above the widget (below when there is no room above), or beside it for
+    // widgets stacked in a column, whose neighbours above and below the message must not cover.
+    enum class Placement { aboveOrBelow, beside };
+
     // The tooltip belongs to `child`.
     MyTooltip(QWidget* child, QString message, std::chrono::milliseconds wait = std::chrono::milliseconds(0));
     ~MyTooltip() override;
@@ -24,6 +28,7 @@ public:
     [[nodiscard]] std::chrono::milliseconds wait() const { return wait_; }
     // For a message that follows the state of what it explains.
     void setMessage(const QString& message);
+    void setPlacement(Placement placement) { placement_ = placement; }
     [[nodiscard]] QLabel* popup() const { return popup_; }
     [[nodiscard]] bool isShowing() const;
     void showNow();
@@ -36,6 +41,7 @@ private:
     QWidget* child_;
     QString message_;
     std::chrono::milliseconds wait_;
+    Placement placement_ = Placement::aboveOrBelow;
     QPointer<QLabel> popup_;
     TimerId timer_ = kNoTimer;
 };

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 // The nearest widget of type T that holds `widget` (itself included), or none.
 template <class T>
@@ -9,4 +13,11 @@ template <class T>
         if (auto* found = qobject_cast<T*>(w)) return found;
     }
     return nullptr;
+}
+
+// Guards over a list of widgets taken before it is walked: a handler called on the way may delete
+// widgets still ahead in the list, and a guard then reads as empty instead of pointing at freed memory.
+template <class T>
+[[nodiscard]] std::vector<QPointer<T>> guarded(const QList<T*>& widgets) {
+    return {widgets.begin(), widgets.end()};
 }

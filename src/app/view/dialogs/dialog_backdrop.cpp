@@ -6,14 +6,24 @@
 #include "view/common/blurred_picture.h"
 #include "view/common/quarter_turn_view.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/widget_tree.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 #include <exception>
 #include <memory>
+
+namespace {
+
+// Laying out a widget asks its parent to lay out again in a later round: a few rounds reach the window.
+constexpr int kLayoutRounds = 4;
+
+}  // namespace
 
 DialogOpenFlags& DialogOpenFlags::instance() {
     return AppContext::current().single<DialogOpenFlags>();
@@ -31,6 +41,10 @@ DialogBackdrop::DialogBackdrop(Navigator& navigator, MyDialog* dialog)
       dialog_(dialog) {
     setObjectName(QStringLiteral("DialogBackdrop"));
     QWidget* window = navigator.window();
+    // A dialog may open in the same turn that built the page below it, before its layouts ran: the
+    // picture behind shows the page laid out, not its rows piled at the top.
+    for (int round = 0; round < kLayoutRounds; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     behind_ = blurredPicture(window->grab());
     markVeilOpaque(*this, behind_);
     setGeometry(window->rect());
@@ -96,7 +110,8 @@ void DialogBackdrop::mousePressEvent(QMouseEvent* event) {
 
 void DialogBackdrop::mouseReleaseEvent(QMouseEvent* event) {
     if (!dismissible_ || !dialog_ || event->button() != Qt::LeftButton) return;
-    if (!dialog_->geometry().contains(event->position().toPoint()) && !dialog_->isFinished()) dialog_->finish();
+    if (!dialog_->geometry().contains(event->position().toPoint()) && !dialog_->isFinished())
+        dialog_->finish();
 }
 
 void DialogBackdrop::paintEvent(QPaintEvent*) {
@@ -181,8 +196,8 @@ void showModalDialog(QWidget* context, MyDialog* dialog, DialogDone done) {
         if (showCenteredDialogWithBackdrop(*navigator, dialog, &error)) return;
         dialog->setOnFinished({});
     }
-    logger().error(QStringLiteral("Error showing dialog (key=\"") + dialog->shortDescription() + QStringLiteral("\"): ") +
-                   error);
+    logger().error(QStringLiteral("Error showing dialog (key=\"") + dialog->shortDescription() +
+                   QStringLiteral("\"): ") + error);
     dialog->deleteLater();
     if (done) done(std::nullopt);
 }
@@ -191,15 +206,17 @@ void showDismissibleModalDialog(QWidget* context, MyDialog* dialog, DialogDone d
     const QPointer<MyDialog> shown(dialog);
     showModalDialog(context, dialog, std::move(done));
     if (!shown || shown->isFinished()) return;
-    if (auto* backdrop = qobject_cast<DialogBackdrop*>(shown->parentWidget())) backdrop->setBarrierDismissible(true);
+    if (auto* backdrop = qobject_cast<DialogBackdrop*>(shown->parentWidget()))
+        backdrop->setBarrierDismissible(true);
 }
 
 void closeDialogsOver(Navigator& navigator) {
     QWidget* window = navigator.window();
     if (window == nullptr) return;
-    const auto backdrops = window->findChildren<DialogBackdrop*>(Qt::FindDirectChildrenOnly);
-    for (DialogBackdrop* backdrop : backdrops) {
-        if (backdrop->navigator() == &navigator && backdrop->dialog() != nullptr)
+    // Each opener is told its dialog's end and may close or open other dialogs meanwhile.
+    for (const QPointer<DialogBackdrop>& backdrop :
+         guarded(window->findChildren<DialogBackdrop*>(Qt::FindDirectChildrenOnly))) {
+        if (backdrop && backdrop->navigator() == &navigator && backdrop->dialog() != nullptr)
             backdrop->dialog()->finish();
     }
 }

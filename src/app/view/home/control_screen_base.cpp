@@ -1,27 +1,27 @@
 #include "view/home/control_screen_base.h"
 
 #include "core/bilingual_text.h"
+#include "model/managers/tavrion_list_manager.h"
 #include "model/state/device_feature_config.h"
 #include "view/common/home_cards.h"
 #include "view/common/home_switch_card.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/page_scroll_area.h"
+#include "view/common/screen_scaling.h"
+#include "view/common/ui_scheduler.h"
 #include "view/common/zeb_widget.h"
+#include "view/consent/test_server_banner.h"
+#include "view/diagnosis/general_diagnostic_prompt_button.h"
+#include "view/firmware/new_firmware_update_available_button.h"
 #include "view/home/device_select_dropdown_button_menu.h"
 #include "view/home/disconnected_screen.h"
 #include "view/home/mic_test_card.h"
 #include "view/home/power_off_button.h"
 #include "view/home/sound_slider_card.h"
-#include "view/notifications/priority_push_notify_button.h"
-#include "view/zeb_selector.h"
-#include "model/managers/tavrion_list_manager.h"
-#include "view/common/page_scroll_area.h"
-#include "view/common/screen_scaling.h"
-#include "view/common/ui_scheduler.h"
-#include "view/consent/test_server_banner.h"
-#include "view/diagnosis/general_diagnostic_prompt_button.h"
-#include "view/firmware/new_firmware_update_available_button.h"
 #include "view/notifications/new_app_update_available_button.h"
+#include "view/notifications/priority_push_notify_button.h"
 #include "view/setup/windows_speaker_dialog_handler.h"
+#include "view/zeb_selector.h"
 #include "view_model/color_roles.h"
 #include "view_model/home/control_screen_rules.h"
 #include "view_model/home/set_connection.h"
@@ -41,6 +41,7 @@ namespace {
 
 constexpr BilingualText kVolume{"Volume", "音量"};
 constexpr BilingualText kVirtualSurround{"Virtual Surround", "擬似サラウンド"};
+constexpr std::chrono::milliseconds kRelayoutWait{150};
 
 // The end of a drag stores the whole value the device already has.
 double rounded(double value) {
@@ -86,13 +87,15 @@ ControlScreenBase::ControlScreenBase(QWidget* parent) : QWidget(parent), schedul
         firstFrame_ = kNoTimer;
         WindowsSpeakerDialogHandler::showSpeakerSettingDialogIfNeeded(this);
     };
-    if (scheduler_ != nullptr) firstFrame_ = scheduler_->singleShot(std::chrono::milliseconds(0), afterFirstFrame);
+    if (scheduler_ != nullptr)
+        firstFrame_ = scheduler_->singleShot(std::chrono::milliseconds(0), afterFirstFrame);
 }
 
 ControlScreenBase::~ControlScreenBase() {
     if (scheduler_ == nullptr) return;
     cancelTimer(*scheduler_, firstFrame_);
     cancelTimer(*scheduler_, languageRebuild_);
+    cancelTimer(*scheduler_, relayout_);
 }
 
 void ControlScreenBase::buildPage(QWidget* header) {
@@ -146,6 +149,7 @@ void ControlScreenBase::refresh() {
         cards_ = {};
         volumeIconLevel_ = -1;
         QWidget* content = nullptr;
+        builtScale_ = wMax(1);
         if (connected) {
             main_ = buildMainContent(record, column_->parentWidget());
             main_->setObjectName(QStringLiteral("mainContent"));
@@ -165,23 +169,28 @@ void ControlScreenBase::refresh() {
     }
 }
 
-void ControlScreenBase::makeCards(const TavrionModel& record, bool desktopVolume, bool desktopCards, QWidget* parent) {
+void ControlScreenBase::makeCards(const TavrionModel& record, bool desktopVolume, bool desktopCards,
+                                  QWidget* parent) {
     ZebControlViewModel& vm = zebControlViewModelProvider();
     cards_.volume = new SliderCard(
         kVolume.text(), record.volume(), [&vm](double v) { vm.updateVolume(v, true); },
         [&vm](double v) { vm.updateVolume(rounded(v), true); }, nullptr, desktopVolume, parent);
     cards_.speakerBalance = new SoundSliderCard(
-        SoundSliderCard::Kind::speakerBalance, record.speakerBalance(), [&vm](double v) { vm.updateSpeakerBalance(v, true); },
+        SoundSliderCard::Kind::speakerBalance, record.speakerBalance(),
+        [&vm](double v) { vm.updateSpeakerBalance(v, true); },
         [&vm](double v) { vm.updateSpeakerBalance(rounded(v), true); }, desktopCards, parent);
     cards_.bassLevel = new SoundSliderCard(
-        SoundSliderCard::Kind::bassLevel, record.bassLevel(), [&vm](double v) { vm.updateBassLevel(v, true); },
+        SoundSliderCard::Kind::bassLevel, record.bassLevel(),
+        [&vm](double v) { vm.updateBassLevel(v, true); },
         [&vm](double v) { vm.updateBassLevel(rounded(v), true); }, desktopCards, parent);
     cards_.virtualSurround = new SwitchCard(
-        kVirtualSurround.text(), record.virtualSurround(), [&vm](bool on) { vm.updateVirtualSurround(on, true); },
-        desktopCards, virtualSurroundTooltip(record), parent);
+        kVirtualSurround.text(), record.virtualSurround(),
+        [&vm](bool on) { vm.updateVirtualSurround(on, true); }, desktopCards, virtualSurroundTooltip(record),
+        parent);
     if (DeviceFeatureConfig::isFeatureSupported(record, DeviceFeatureKind::chatVolume))
         cards_.chatVolume = new SoundSliderCard(
-            SoundSliderCard::Kind::chatVolume, record.chatVolume(), [&vm](double v) { vm.updateChatVolume(v, true); },
+            SoundSliderCard::Kind::chatVolume, record.chatVolume(),
+            [&vm](double v) { vm.updateChatVolume(v, true); },
             [&vm](double v) { vm.updateChatVolume(rounded(v), true); }, desktopCards, parent);
     if (DeviceFeatureConfig::isFeatureSupported(record, DeviceFeatureKind::volumeBalance))
         cards_.volumeBalance = new SoundSliderCard(
@@ -237,6 +246,20 @@ void ControlScreenBase::retranslate() {
 void ControlScreenBase::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgba(myColorMainBackgroundBase()));
+}
+
+void ControlScreenBase::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (scheduler_ == nullptr) return;
+    // Lengths grow with the window: content built for another width is built again, once the window
+    // has kept its size for a moment, so dragging its edge does not rebuild the page at every step.
+    cancelTimer(*scheduler_, relayout_);
+    relayout_ = scheduler_->singleShot(kRelayoutWait, [this] {
+        relayout_ = kNoTimer;
+        if (!hadMain_ || wMax(1) == builtScale_) return;
+        hadMain_ = false;
+        refresh();
+    });
 }
 
 void ControlScreenBase::changeEvent(QEvent* event) {

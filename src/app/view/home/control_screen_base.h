@@ -85,12 +85,14 @@ protected:
     [[nodiscard]] QVBoxLayout* column() const { return column_; }
 
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     Scheduler* scheduler_ = nullptr;
     TimerId firstFrame_ = kNoTimer;
     TimerId languageRebuild_ = kNoTimer;
+    TimerId relayout_ = kNoTimer;
     QScrollArea* scroll_ = nullptr;
     QVBoxLayout* column_ = nullptr;
     QPointer<QWidget> main_;
@@ -103,4 +105,6 @@ private:
     int volumeIconLevel_ = -1;
     QString structure_;
     bool hadMain_ = false;
+    // The length scale the content was built with.
+    double builtScale_ = 0;
 };

@@ -44,6 +44,13 @@ private:
     QString asset_;
 };
 
+// The column lies over the navigation strip: its hints show beside it, clear of the strip's buttons.
+MyTooltip* besideTooltip(QWidget* widget, const QString& message) {
+    auto* tooltip = new MyTooltip(widget, message, kTooltipWait);
+    tooltip->setPlacement(MyTooltip::Placement::beside);
+    return tooltip;
+}
+
 }  // namespace
 
 ThemeSelectIconButton::ThemeSelectIconButton(ThemeButtonSpec spec, QWidget* parent)
@@ -92,7 +99,8 @@ void EditionColumn::setRecord(const TavrionModel& record) {
     const bool mascot = DeviceFeatureConfig::isFeatureSupported(record, DeviceFeatureKind::plimbDisplay);
     const bool morvith = DeviceFeatureConfig::isFeatureSupported(record, DeviceFeatureKind::morvithTheme);
     const bool cindral = DeviceFeatureConfig::isFeatureSupported(record, DeviceFeatureKind::cindralTheme);
-    if (!built_ || mascot != hasMascot_ || morvith != hasMorvith_ || cindral != hasCindral_) rebuild(mascot, morvith, cindral);
+    if (!built_ || mascot != hasMascot_ || morvith != hasMorvith_ || cindral != hasCindral_)
+        rebuild(mascot, morvith, cindral);
     if (ledIndex_ == record.ledIndex()) return;
     ledIndex_ = record.ledIndex();
     for (ThemeSelectIconButton* button : themeButtons_) button->setSetLedIndex(ledIndex_);
@@ -107,9 +115,10 @@ QWidget* EditionColumn::themePanel(const std::vector<ThemeButtonSpec>& specs, do
     panel->setAttribute(Qt::WA_StyledBackground);
     const int width = wMaxPx(kDisc + 2 * kRing) + wMaxPx(12);
     panel->setFixedWidth(width);
-    panel->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 150); border: 1px solid rgba(255, 255, 255, 40); "
-                                        "border-radius: %1px;")
-                             .arg(width / 2));
+    panel->setStyleSheet(
+        QStringLiteral("background: rgba(0, 0, 0, 150); border: 1px solid rgba(255, 255, 255, 40); "
+                       "border-radius: %1px;")
+            .arg(width / 2));
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, wMaxPx(8), 0, wMaxPx(8));
     column->setSpacing(wMaxPx(gap));
@@ -151,7 +160,7 @@ void EditionColumn::rebuild(bool mascot, bool morvith, bool cindral) {
     if (morvith) {
         morvithPanel_ = themePanel(morvithThemeButtons(), 4);
         layout->addWidget(morvithPanel_, 0, Qt::AlignHCenter);
-        morvithTooltip_ = new MyTooltip(morvithPanel_, morvithPanelTooltip().text(), kTooltipWait);
+        morvithTooltip_ = besideTooltip(morvithPanel_, morvithPanelTooltip().text());
     }
     if (cindral) {
         auto* picture = new PictureButton(this);
@@ -166,24 +175,16 @@ void EditionColumn::rebuild(bool mascot, bool morvith, bool cindral) {
         layout->addSpacing(wMaxPx(8));
         cindralPanel_ = themePanel(cindralThemeButtons(), 12);
         layout->addWidget(cindralPanel_, 0, Qt::AlignHCenter);
-        cindralTooltips_ = {new MyTooltip(picture, cindralPanelTooltip().text(), kTooltipWait),
-                            new MyTooltip(cindralPanel_, cindralPanelTooltip().text(), kTooltipWait)};
+        cindralTooltips_ = {besideTooltip(picture, cindralPanelTooltip().text()),
+                            besideTooltip(cindralPanel_, cindralPanelTooltip().text())};
     }
     // Pieces made while the column shows must be shown themselves.
     for (QWidget* piece : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) piece->show();
 }
 
 void EditionColumn::retranslate() {
-    // A tooltip keeps the text it was made with; the panels get new ones in the new language.
-    if (morvithTooltip_ != nullptr) {
-        delete morvithTooltip_;
-        morvithTooltip_ = new MyTooltip(morvithPanel_, morvithPanelTooltip().text(), kTooltipWait);
-    }
-    if (!cindralTooltips_.empty()) {
-        for (MyTooltip* tooltip : cindralTooltips_) delete tooltip;
-        cindralTooltips_ = {new MyTooltip(cindralPicture_, cindralPanelTooltip().text(), kTooltipWait),
-                            new MyTooltip(cindralPanel_, cindralPanelTooltip().text(), kTooltipWait)};
-    }
+    if (morvithTooltip_ != nullptr) morvithTooltip_->setMessage(morvithPanelTooltip().text());
+    for (MyTooltip* tooltip : cindralTooltips_) tooltip->setMessage(cindralPanelTooltip().text());
 }
 
 void EditionColumn::changeEvent(QEvent* event) {

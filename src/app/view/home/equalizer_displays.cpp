@@ -85,6 +85,11 @@ MobileEqualizerDisplays::MobileEqualizerDisplays(QWidget* parent) : QWidget(pare
             [this] { applyFlag(combinedNow()); });
 }
 
+void MobileEqualizerDisplays::fitWidth(int width) {
+    front_->stretchToWidth(width);
+    rear_->stretchToWidth(width);
+}
+
 void MobileEqualizerDisplays::applyFlag(bool combined) {
     front_->setTitle(combined ? kCombinedTitle.text() : kFrontTitle.text());
     front_->setUseFrontRearMethod(combined);

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] HomeEqualizer* front() const { return front_; }
     [[nodiscard]] HomeEqualizer* rear() const { return rear_; }
     [[nodiscard]] AnimatedVisibility* rearVisibility() const { return rearVisibility_; }
+    // A card wider than the rows (a phone layout in a wide window) gets rows as wide as itself.
+    void fitWidth(int width);
 
 private:
     void applyFlag(bool combined);

@@ -57,12 +57,16 @@ public:
     // The phone's front row turns into the combined row and back.
     void setTitle(const QString& title);
     void setUseFrontRearMethod(bool value) { options_.useFrontRearMethod = value; }
+    // Widens the box of bands to `width` when that is more than its design width (back to the design
+    // width otherwise), the bands spread over it.
+    void stretchToWidth(int width);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     [[nodiscard]] double length(double design) const;
+    void placeSliders();
     void applyState(const TavrionModel& state);
     void tapped();
 

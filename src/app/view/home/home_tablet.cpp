@@ -1,9 +1,9 @@
 #include "view/home/home_tablet.h"
 
 #include "model/state/device_feature_config.h"
+#include "view/common/loading_overlay.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_tooltip.h"
-#include "view/common/loading_overlay.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/usb_bus_reset_overlay.h"
 #include "view/common/wall_paper.h"
@@ -88,8 +88,13 @@ struct HomeTablet::Button : QPushButton {
 
     void retranslate() {
         if (section == NavigationSection::diagnostic) return;
-        delete tooltip;
+        if (tooltip != nullptr) {
+            tooltip->setMessage(sectionLabel(section).text());
+            return;
+        }
         tooltip = new MyTooltip(this, sectionLabel(section).text());
+        // Beside the button: above or below it the hint would cover the neighbouring button.
+        tooltip->setPlacement(MyTooltip::Placement::beside);
     }
 
     NavigationSection section;
@@ -119,8 +124,6 @@ HomeTablet::HomeTablet(QWidget* parent) : QWidget(parent), lifecycle_(this) {
     strip_ = new QWidget(this);
     strip_->setObjectName(QStringLiteral("navigationStrip"));
     auto* stripLayout = new QVBoxLayout(strip_);
-    stripLayout->setContentsMargins(0, wMaxPx(kGap), 0, 0);
-    stripLayout->setSpacing(wMaxPx(kGap));
     stripLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     pane_ = new QWidget(this);
     pane_->setObjectName(QStringLiteral("sectionPane"));
@@ -166,6 +169,8 @@ bool HomeTablet::isNavigationButtonSelected(NavigationSection section) const {
 void HomeTablet::buildNavigationButtons() {
     for (Button* button : buttons_) delete button;
     buttons_.clear();
+    strip_->layout()->setContentsMargins(0, wMaxPx(kGap), 0, 0);
+    strip_->layout()->setSpacing(wMaxPx(kGap));
     for (NavigationSection section : offeredSections(diagnosticShown_)) {
         auto* button = new Button(section, strip_);
         strip_->layout()->addWidget(button);
@@ -225,7 +230,8 @@ void HomeTablet::placeChildren() {
                               size.width(), size.height());
         battery_->raise();
     }
-    edition_->setGeometry(0, 0, std::min(stripWidth, wMaxPx(kStripWidth)), std::max(0, column - wMaxPx(kEditionFreeBelow)));
+    edition_->setGeometry(0, 0, std::min(stripWidth, wMaxPx(kStripWidth)),
+                          std::max(0, column - wMaxPx(kEditionFreeBelow)));
     // The column lies over the strip's buttons: only its own pieces take the pointer.
     edition_->layout()->activate();
     edition_->setMask(edition_->childrenRegion());
@@ -240,6 +246,12 @@ void HomeTablet::paintEvent(QPaintEvent*) {
 
 void HomeTablet::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // Lengths grow with the window: the strip's buttons are made again at their new size.
+    if (!buttons_.empty() && buttons_.front()->width() != wMaxPx(kButton)) {
+        buildNavigationButtons();
+        build();
+        return;
+    }
     placeChildren();
 }
 

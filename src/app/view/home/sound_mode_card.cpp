@@ -72,7 +72,8 @@ SoundModeCard::SoundModeCard(bool combined, QWidget* page, QWidget* parent)
             if (context) showEditSoundMode(context);
         },
         record, 82, row_);
-    ThemedButtons::getThemedTextStyle(record, MyTextStyles::displayMedium(), MyTextStyles::displayMediumInverted())
+    ThemedButtons::getThemedTextStyle(record, MyTextStyles::displayMedium(),
+                                      MyTextStyles::displayMediumInverted())
         .applyTo(*edit_);
     new MyTooltip(edit_, kEditTooltip.text(), std::chrono::seconds(1));
     row->addWidget(edit_);
@@ -83,7 +84,8 @@ SoundModeCard::SoundModeCard(bool combined, QWidget* page, QWidget* parent)
         slide_ = std::make_unique<FrameAnimationController>(*scheduler);
         slide_->setDuration(kSlideDuration);
         slide_->onValue = [this](double t) {
-            rowTop_ = slideFrom_ + (slideTo_ - slideFrom_) * QEasingCurve(QEasingCurve::InOutCubic).valueForProgress(t);
+            rowTop_ = slideFrom_ +
+                      (slideTo_ - slideFrom_) * QEasingCurve(QEasingCurve::InOutCubic).valueForProgress(t);
             place();
         };
     }
@@ -120,12 +122,15 @@ void SoundModeCard::place() {
         return;  // the resize places the children
     }
     const QRect card = cardRect();
-    const int titleHeight = title_->sizeHint().height();
-    title_->setGeometry(card.left(), card.top() + wMaxPx(4), card.width(), titleHeight);
-    const int scrollTop = title_->geometry().bottom() + 1;
-    displays_->adjustSize();
-    scroll_->setGeometry(card.left(), scrollTop, card.width(), std::max(0, card.top() + rowTop - scrollTop));
     const int inset = wMaxPx(kSideInset);
+    // The title and the rows keep the side inset of the row at the foot of the card.
+    const int titleHeight = title_->sizeHint().height();
+    title_->setGeometry(card.left() + inset, card.top() + wMaxPx(4), card.width() - 2 * inset, titleHeight);
+    const int scrollTop = title_->geometry().bottom() + 1;
+    scroll_->setGeometry(card.left() + inset, scrollTop, card.width() - 2 * inset,
+                         std::max(0, card.top() + rowTop - scrollTop));
+    displays_->fitWidth(scroll_->width());
+    displays_->adjustSize();
     row_->setGeometry(card.left() + inset, card.top() + rowTop, card.width() - 2 * inset, wMaxPx(kRowHeight));
     row_->raise();
 }

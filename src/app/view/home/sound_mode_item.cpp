@@ -1,11 +1,12 @@
 #include "view/home/sound_mode_item.h"
 
 #include "core/bilingual_text.h"
+#include "view/app/navigator.h"
 #include "view/common/asset_gen_image.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/my_tooltip.h"
 #include "view/common/screen_scaling.h"
-#include "view/app/navigator.h"
+#include "view/common/selected_row.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/edit_custom_name_dialog.h"
 #include "view_model/home/home_logic.h"
@@ -37,14 +38,16 @@ QPushButton* iconButton(QWidget* parent) {
     auto* button = new QPushButton(parent);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; padding: 0; }"));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; background: transparent; padding: 0; }"));
     const int side = wMaxPx(24);
     button->setFixedSize(side, side);
     button->setIconSize(QSize(side, side));
     return button;
 }
 
-void setIcon(QAbstractButton& button, const AssetGenImage& asset, std::optional<QColor> color = std::nullopt) {
+void setIcon(QAbstractButton& button, const AssetGenImage& asset,
+             std::optional<QColor> color = std::nullopt) {
     button.setIcon(QIcon(asset.pixmap(button.iconSize().width(), color, button.devicePixelRatioF())));
 }
 
@@ -80,13 +83,12 @@ SoundModeItem::SoundModeItem(SoundModePtr mode, int index, QWidget* pageContext,
     row->addSpacing(wMaxPx(8));
     check_ = iconButton(this);
     new MyTooltip(check_, kCheckTooltip.text(), kTooltipWait);
-    connect(check_, &QAbstractButton::clicked, this, [this] {
-        zebControlViewModelProvider().updateSoundModeEnable(mode_->modeNo(), !checked_);
-    });
+    connect(check_, &QAbstractButton::clicked, this,
+            [this] { zebControlViewModelProvider().updateSoundModeEnable(mode_->modeNo(), !checked_); });
     row->addWidget(check_);
     row->addSpacing(wMaxPx(8));
     handle_ = AssetImages::a034017OrderValid.image(wMax(24), std::nullopt, std::nullopt, std::nullopt,
-                                                    Qt::AlignCenter, this);
+                                                   Qt::AlignCenter, this);
     handle_->setCursor(Qt::SizeVerCursor);
     handle_->installEventFilter(this);
     new MyTooltip(handle_, kDragTooltip.text(), kTooltipWait);
@@ -107,8 +109,11 @@ void SoundModeItem::applyState(const TavrionModel& state) {
     }
     current_ = state.soundMode() && state.soundMode()->modeNo() == modeNo;
     checked_ = HomeLogic::isSoundModeEnabled(state, modeNo);
+    const Argb primary = myColorPrimaryProvider().state();
+    // On the current row's bar the check takes a colour that stands out against the bar.
     if (checked_)
-        setIcon(*check_, AssetImages::a007004SoundmodeValid, QColor::fromRgba(myColorPrimaryProvider().state()));
+        setIcon(*check_, AssetImages::a007004SoundmodeValid,
+                current_ ? selectedRowColors(primary).mark : QColor::fromRgba(primary));
     else
         setIcon(*check_, AssetImages::a008004SoundmodeInvalid);
     update();
@@ -123,15 +128,15 @@ void SoundModeItem::rename() {
     const int slot = mode_->customNo();
     const TavrionModel& state = zebControlViewModelProvider().state();
     if (slot >= state.customEq().size()) return;
-    showCenteredModalDialogWithBackdrop(pageContext_ ? pageContext_.data() : this,
-                                        new EditCustomNameDialog(state.customEq()[slot]->name()),
-                                        [slot](const DialogResult& result) {
-                                            if (!result) return;
-                                            const QString name = result->toString();
-                                            // A mode without a name would have no title anywhere.
-                                            if (name.isEmpty()) return;
-                                            zebControlViewModelProvider().updateCustomEqName(slot, name, true);
-                                        });
+    showCenteredModalDialogWithBackdrop(
+        pageContext_ ? pageContext_.data() : this, new EditCustomNameDialog(state.customEq()[slot]->name()),
+        [slot](const DialogResult& result) {
+            if (!result) return;
+            const QString name = result->toString();
+            // A mode without a name would have no title anywhere.
+            if (name.isEmpty()) return;
+            zebControlViewModelProvider().updateCustomEqName(slot, name, true);
+        });
 }
 
 void SoundModeItem::mouseReleaseEvent(QMouseEvent* event) {
@@ -161,8 +166,7 @@ bool SoundModeItem::eventFilter(QObject* watched, QEvent* event) {
 void SoundModeItem::paintEvent(QPaintEvent*) {
     if (!current_) return;
     QPainter painter(this);
-    QColor bar = QColor::fromRgba(myColorPrimaryProvider().state());
-    bar.setAlpha(128);
     const int height = barHeight();
-    painter.fillRect(QRect(0, (this->height() - height) / 2, width(), height), bar);
+    painter.fillRect(QRect(0, (this->height() - height) / 2, width(), height),
+                     selectedRowColors(myColorPrimaryProvider().state()).bar);
 }

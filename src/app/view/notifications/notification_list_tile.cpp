@@ -2,6 +2,7 @@
 
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/selected_row.h"
 #include "view_model/color_roles.h"
 
 #include <QHBoxLayout>
@@ -100,7 +101,7 @@ void NotificationListTile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(withAlpha(myColorPrimary(), 128)));
+    painter.setBrush(selectedRowColors(myColorPrimary()).bar);
     painter.drawRoundedRect(QRectF(rect()), 8, 8);
 }
 

@@ -70,7 +70,6 @@ std::shared_ptr<TavrionDevice> neckSpeakerLink() {
     return record->tavrionDevice() == receiver ? receiver : nullptr;
 }
 
-
 }  // namespace
 
 PairingGuidanceNeckSpeakerWindowsScreen::PairingGuidanceNeckSpeakerWindowsScreen(QWidget* parent)
@@ -111,8 +110,8 @@ void PairingGuidanceNeckSpeakerWindowsScreen::rebuild() {
     column->addWidget(guideParagraph(kIntro.text(), body, stepOneDone));
     column->addWidget(guideParagraph(kHeading.text(), body, stepOneDone));
     auto* first = new GuideStep(1, kStep1.text(),
-                                new SetupPictureView(SetupPicture::neckSpeakerAndUsbCable, QSize(138, 110)), body,
-                                stepOneDone);
+                                new SetupPictureView(SetupPicture::neckSpeakerAndUsbCable, QSize(138, 110)),
+                                body, stepOneDone);
     column->addWidget(first);
     if (stepOneDone) {
         auto* second = new QWidget(body);
@@ -124,7 +123,10 @@ void PairingGuidanceNeckSpeakerWindowsScreen::rebuild() {
             start_->setObjectName(QStringLiteral("startPairing"));
             start_->setFixedSize(wMaxPx(300), wMaxPx(32));
             start_->setEnabled(!pairingStarted_);
-            MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimaryProvider().state())).applyTo(*start_);
+            MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimaryProvider().state()))
+                .applyTo(*start_);
+            // The text of the page's other primary key.
+            MyTextStyles::firmwareUpdatePositive().applyTo(*start_);
             connect(start_, &QPushButton::clicked, this, [this] { startPairing(); });
             secondColumn->addWidget(start_, 0, Qt::AlignHCenter);
         } else {

@@ -2,6 +2,7 @@
 
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/selected_row.h"
 #include "view_model/my_color_primary_notifier.h"
 
 #include <QHBoxLayout>
@@ -44,7 +45,5 @@ void SettingEntryRow::setSelected(bool selected) {
 void SettingEntryRow::paintEvent(QPaintEvent*) {
     if (!selected_) return;
     QPainter painter(this);
-    QColor fill = QColor::fromRgba(myColorPrimaryProvider().state());
-    fill.setAlpha(128);
-    painter.fillRect(rect(), fill);
+    painter.fillRect(rect(), selectedRowColors(myColorPrimaryProvider().state()).bar);
 }

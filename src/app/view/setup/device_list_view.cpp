@@ -6,6 +6,7 @@
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/selected_row.h"
 #include "view/setup/unregister_button.h"
 #include "view_model/device_list_refresh_notifier.h"
 #include "view_model/my_color_primary_notifier.h"
@@ -21,7 +22,8 @@ namespace {
 
 const BilingualText kRegisterDevice{"Register device", "機器を登録する"};
 
-const BilingualText kHintStart{"To add a device to be operated, add the device using the ", "操作する機器を追加したい場合は、「"};
+const BilingualText kHintStart{"To add a device to be operated, add the device using the ",
+                               "操作する機器を追加したい場合は、「"};
 const BilingualText kHintEnd{" menu.", "」メニューで機器を追加してください。"};
 
 QString registerHint() {
@@ -50,8 +52,7 @@ void DeviceListRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QColor tint = Qt::transparent;
     if (selected_) {
-        tint = QColor::fromRgba(myColorPrimaryProvider().state());
-        tint.setAlpha(128);
+        tint = selectedRowColors(myColorPrimaryProvider().state()).bar;
     } else if (underMouse()) {
         tint = QColor(255, 255, 255, 20);
     }
@@ -60,7 +61,9 @@ void DeviceListRow::paintEvent(QPaintEvent*) {
 
 DeviceListView::DeviceListView(bool isFullScreen, OnUnregister onUnregister, std::function<void()> onRegister,
                                QWidget* parent)
-    : QScrollArea(parent), isFullScreen_(isFullScreen), onUnregister_(std::move(onUnregister)),
+    : QScrollArea(parent),
+      isFullScreen_(isFullScreen),
+      onUnregister_(std::move(onUnregister)),
       onRegister_(std::move(onRegister)) {
     setObjectName(QStringLiteral("DeviceListView"));
     setWidgetResizable(true);
@@ -106,7 +109,8 @@ QWidget* DeviceListView::buildRow(int index) {
     line->setContentsMargins(margin + 8, 6, margin + 8, 6);
     line->setSpacing(wMaxPx(16));
     auto* icon = new QLabel(row);
-    icon->setPixmap(paintedIcon(broken ? PaintedIconShape::linkOff : PaintedIconShape::link, wMax(20), Qt::white));
+    icon->setPixmap(
+        paintedIcon(broken ? PaintedIconShape::linkOff : PaintedIconShape::link, wMax(20), Qt::white));
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     line->addWidget(icon);
     auto* name = new QLabel(set.name(), row);

@@ -12,13 +12,17 @@ namespace {
 
 constexpr int kLabelHeight = 22;
 constexpr int kLabelGap = 5;
+constexpr double kLabelSpacing = 16;
 
 }  // namespace
 
-StepProgressHeader::StepProgressHeader(std::function<QStringList()> labelTexts, int circles, int position, Look look,
-                                       QWidget* parent)
-    : QWidget(parent), labelTexts_(std::move(labelTexts)), circles_(circles),
-      position_(std::clamp(position, 0, 2 * circles - 2)), look_(look) {
+StepProgressHeader::StepProgressHeader(std::function<QStringList()> labelTexts, int circles, int position,
+                                       Look look, QWidget* parent)
+    : QWidget(parent),
+      labelTexts_(std::move(labelTexts)),
+      circles_(circles),
+      position_(std::clamp(position, 0, 2 * circles - 2)),
+      look_(look) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(look_.circle + kLabelGap + kLabelHeight + 8);
     connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, this, [this] { update(); });
@@ -36,7 +40,13 @@ void StepProgressHeader::paintEvent(QPaintEvent*) {
     const QStringList labels = labelTexts_();
     // One column per circle; the connectors run between the circles' edges.
     // The header takes the page's width and draws in a band of at most 400 in its middle.
-    const int band = std::min(width(), wMaxPx(400));
+    // Labels wider than their circles' spacing would run into each other: the band then grows just
+    // enough to keep them a gap apart.
+    const QFontMetrics metrics(MyTextStyles::displayHint().font());
+    int widest = 0;
+    for (const QString& text : labels) widest = std::max(widest, metrics.horizontalAdvance(text));
+    const int needed = circles_ * (widest + wMaxPx(kLabelSpacing)) + 2 * look_.sidePadding;
+    const int band = std::min(width(), std::max(wMaxPx(400), needed));
     const double left = (width() - band) / 2.0 + look_.sidePadding;
     const double inner = std::max(0, band - 2 * look_.sidePadding);
     const double column = inner / circles_;
@@ -61,7 +71,8 @@ void StepProgressHeader::paintEvent(QPaintEvent*) {
         p.drawText(circle, Qt::AlignCenter, QString::number(step + 1));
         if (step >= labels.size()) continue;
         // A reached label is white on the page; the circle's dark number style would vanish there.
-        const TextStyle label = reached ? MyTextStyles::displayHint() : MyTextStyles::displayProgressLabelNotYet();
+        const TextStyle label =
+            reached ? MyTextStyles::displayHint() : MyTextStyles::displayProgressLabelNotYet();
         p.setFont(label.font());
         p.setPen(label.color);
         p.drawText(QRectF(c.x() - column / 2 - look_.sidePadding / 2.0, circle.bottom() + kLabelGap,

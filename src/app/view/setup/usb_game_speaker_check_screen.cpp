@@ -40,7 +40,8 @@
 
 namespace {
 
-constexpr BilingualText kTitle{"[USB] Set up and confirm computer audio output", "[USB]パソコン音声出力の設定と確認"};
+constexpr BilingualText kTitle{"[USB] Set up and confirm computer audio output",
+                               "[USB]パソコン音声出力の設定と確認"};
 constexpr BilingualText kIntroStart{"For a powerful sound experience and deep surround sound, please select ",
                                     "迫力のあるサウンドと深みのあるサラウンドをお楽しみいただくために、"};
 constexpr BilingualText kIntroEnd{
@@ -72,9 +73,9 @@ constexpr int kStepCount = 4;
 // The steps are written as one text and cut apart, so the last one keeps its inner line break.
 QStringList stepTextsFor(const QString& label, bool japanese) {
     const QString composed = kStep1.text(japanese) + QStringLiteral("<br>") + kStep2.text(japanese) +
-                             QStringLiteral("<br>") + kStep3Start.text(japanese) + label + kStep3End.text(japanese) +
-                             QStringLiteral("<br>") + kStep4Start.text(japanese) + kRun.text(japanese) +
-                             kStep4End.text(japanese);
+                             QStringLiteral("<br>") + kStep3Start.text(japanese) + label +
+                             kStep3End.text(japanese) + QStringLiteral("<br>") + kStep4Start.text(japanese) +
+                             kRun.text(japanese) + kStep4End.text(japanese);
     QStringList steps = composed.split(QStringLiteral("<br>"));
     for (QString& step : steps) step = step.trimmed();
     return steps;
@@ -90,7 +91,9 @@ QLabel* wrappedLabel(const TextStyle& style, QWidget* parent) {
 // The run's progress along the foot of the run button: white over white at a quarter.
 class RunProgressBar : public QWidget {
 public:
-    explicit RunProgressBar(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    explicit RunProgressBar(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     void setProgress(double progress) {
         progress_ = progress;
         update();
@@ -169,6 +172,8 @@ QWidget* UsbGameSpeakerCheckScreen::buildBody() {
     auto* selectorColumn = new QVBoxLayout(selectorStep_);
     selectorColumn->setContentsMargins(0, 0, 0, 0);
     auto* selectorRow = new QHBoxLayout;
+    // No gap beyond the number's own: the table below sets its texts the same way.
+    selectorRow->setSpacing(0);
     selectorNumber_ = wrappedLabel(MyTextStyles::displayMedium(), selectorStep_);
     selectorNumber_->setWordWrap(false);
     selectorText_ = wrappedLabel(MyTextStyles::displayMedium(), selectorStep_);
@@ -240,7 +245,8 @@ QWidget* UsbGameSpeakerCheckScreen::buildBody() {
     blockColumn->addWidget(result_);
     // An XV-Q50 that opens the page on another input starts with the selector step alone.
     const TavrionModel& set = zebControlViewModelProvider().state();
-    mainBlock_ = new AnimatedVisibility(set.model() != Model::xvq50 || set.selector() == Selector::usb, block, body);
+    mainBlock_ =
+        new AnimatedVisibility(set.model() != Model::xvq50 || set.selector() == Selector::usb, block, body);
     column->addWidget(mainBlock_);
     column->addStretch(1);
     return body;
@@ -248,13 +254,15 @@ QWidget* UsbGameSpeakerCheckScreen::buildBody() {
 
 QStringList UsbGameSpeakerCheckScreen::stepNumbers() const {
     QStringList out;
-    for (int i = 0; i < kStepCount; ++i) out << static_cast<QLabel*>(steps_->itemAtPosition(i, 0)->widget())->text();
+    for (int i = 0; i < kStepCount; ++i)
+        out << static_cast<QLabel*>(steps_->itemAtPosition(i, 0)->widget())->text();
     return out;
 }
 
 QStringList UsbGameSpeakerCheckScreen::stepTexts() const {
     QStringList out;
-    for (int i = 0; i < kStepCount; ++i) out << static_cast<QLabel*>(steps_->itemAtPosition(i, 1)->widget())->text();
+    for (int i = 0; i < kStepCount; ++i)
+        out << static_cast<QLabel*>(steps_->itemAtPosition(i, 1)->widget())->text();
     return out;
 }
 
@@ -285,7 +293,8 @@ void UsbGameSpeakerCheckScreen::refresh() {
     }
 
     selectorStep_->setVisible(selectorShown);
-    const QString selectorText = kSelectorStepStart.text(japanese) + ZebSelector::selectorLabel(set.selector()) + kSelectorStepEnd.text(japanese);
+    const QString selectorText = kSelectorStepStart.text(japanese) +
+                                 ZebSelector::selectorLabel(set.selector()) + kSelectorStepEnd.text(japanese);
     selectorNumber_->setText(guideNumber(selectorText, 0));
     selectorText_->setText(selectorText);
     selectorButton_->setText(kChangeSelector.text(japanese));
@@ -300,6 +309,13 @@ void UsbGameSpeakerCheckScreen::refresh() {
         static_cast<QLabel*>(steps_->itemAtPosition(i, 0)->widget())->setText(guideNumber(text, first + i));
         static_cast<QLabel*>(steps_->itemAtPosition(i, 1)->widget())->setText(text);
     }
+    // The selector step and the table below are numbered as one list: their texts start at one indent,
+    // that of the widest number of either.
+    int numberWidth = selectorNumber_->sizeHint().width();
+    for (int i = 0; i < kStepCount; ++i)
+        numberWidth = std::max(numberWidth, steps_->itemAtPosition(i, 0)->widget()->sizeHint().width());
+    selectorNumber_->setFixedWidth(numberWidth);
+    steps_->setColumnMinimumWidth(0, numberWidth);
 
     const bool running = run_->running();
     const std::optional<bool> result = run_->result();

@@ -1,0 +1,114 @@
+// Runs the application in a real window on one emulated set and the wall clock, to be looked at and
+// used by hand (or by xdotool under Xvfb): resizing, switching the language, opening pages.
+//
+//   live_window [SET [WIDTHxHEIGHT [LANGUAGE [guidance]]]]
+//
+// SET is q20, q20s, q20s-cn, q20s-mv or q50 (the default); the size is the view's (default 1024x768);
+// LANGUAGE is en or ja (default en); "guidance" leaves the PC speaker guidance on, so it opens over the
+// sound page once the set is connected. The window closes the program.
+
+#include "app_context.h"
+#include "app_main.h"
+#include "core/logger.h"
+#include "device_emulator.h"
+#include "fake_audio_player.h"
+#include "fake_audio_recorder.h"
+#include "host/qt_scheduler.h"
+#include "host/qt_window_controller.h"
+#include "host/rlottie_animation_loader.h"
+#include "memory_secure_store.h"
+#include "memory_settings_store.h"
+#include "recording_http_client.h"
+#include "recording_url_launcher.h"
+#include "repositories/app_settings_repository.h"
+#include "repositories/preferences_service.h"
+#include "repositories/window_settings_repository.h"
+#include "services/app_startup.h"
+#include "temp_documents_folder.h"
+#include "view/app/my_app.h"
+#include "view/app/navigator.h"
+#include "view/common/app_fonts.h"
+#include "view_model/speaker_setting_notice_notifier.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+#include <map>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const QString set = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("q50");
+    const QStringList size =
+        (argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("1024x768")).split('x');
+    const QString language = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("en");
+    const bool guidance = argc > 4 && QString::fromLocal8Bit(argv[4]) == QLatin1String("guidance");
+    const std::map<QString, std::pair<Model, Region>> sets{
+        {QStringLiteral("q20"), {Model::xvq20, Region::common}},
+        {QStringLiteral("q20s"), {Model::xvq20s, Region::common}},
+        {QStringLiteral("q20s-cn"), {Model::xvq20s, Region::cindral}},
+        {QStringLiteral("q20s-mv"), {Model::xvq20s, Region::morvith}},
+        {QStringLiteral("q50"), {Model::xvq50, Region::common}},
+    };
+    const auto chosen = sets.find(set);
+    if (chosen == sets.end() || size.size() != 2) {
+        std::fprintf(stderr,
+                     "usage: live_window [q20|q20s|q20s-cn|q20s-mv|q50 [WIDTHxHEIGHT [en|ja [guidance]]]]\n");
+        return 2;
+    }
+    registerAppFonts();
+
+    AppContext context;
+    auto scheduler = std::make_shared<QtScheduler>();
+    context.provide<Scheduler>(scheduler);
+    auto settings = std::make_shared<MemorySettingsStore>();
+    auto secure = std::make_shared<MemorySecureStore>();
+    context.provide<SettingsStore>(settings);
+    context.provide<SecureStore>(secure);
+    // The stores answer soon after they are asked, as the real ones do.
+    QTimer storeAnswers;
+    QObject::connect(&storeAnswers, &QTimer::timeout, [&] {
+        settings->completeAll();
+        secure->completeAll();
+    });
+    storeAnswers.start(50);
+    auto emulator = std::make_shared<DeviceEmulator>(*scheduler);
+    context.provide<HidApi>(emulator);
+    context.provide<HttpClient>(std::make_shared<RecordingHttpClient>());
+    context.provide<UrlLauncher>(std::make_shared<RecordingUrlLauncher>());
+    context.provide<DocumentsFolder>(std::make_shared<TempDocumentsFolder>());
+    context.provide<AudioPlayerFactory>(std::make_shared<FakeAudioPlayerFactory>());
+    context.provide<AudioRecorderFactory>(std::make_shared<FakeAudioRecorderFactory>());
+    context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
+    if (!PreferencesService::init()) return 1;
+    const AppSettingsRepository& stored = AppSettingsRepository::instance();
+    stored.setEulaAgreedVersion(QStringLiteral(TAVRION_VERSION "(" TAVRION_BUILD_NUMBER ")"));
+    stored.setPrivacyPolicyAgreement(true);
+    stored.setLanguage(language);
+    WindowSettingsRepository::instance().setWindowWidth(size[0].toInt());
+    WindowSettingsRepository::instance().setWindowHeight(size[1].toInt());
+    settings->completeAll();
+    speakerSettingNoticeProvider().update(guidance);
+    emulator->plugSet(chosen->second.first, chosen->second.second);
+
+    QWidget host;
+    auto window = std::make_shared<QtWindowController>(host);
+    context.provide<WindowController>(window);
+    bool started = false;
+    initializeApp(*window, defaultStartupSteps(), [&](bool ok, const QString&) { started = ok; });
+    QEventLoop waiting;
+    for (int turn = 0; turn < 100 && !started; ++turn) {
+        QTimer::singleShot(50, &waiting, &QEventLoop::quit);
+        waiting.exec();
+    }
+    if (!started) return 1;
+    auto* app = new MyApp(*window, defaultMyAppServices());
+    window->setContent(app);
+    app->navigator().pushReplacementNamed(QStringLiteral("/home"));
+    host.show();
+    const int result = QApplication::exec();
+    window->setContent(nullptr);
+    delete app;
+    return result;
+}

@@ -1,0 +1,97 @@
+#include "view/common/selected_row.h"
+
+#include "app_context.h"
+#include "view/common/asset_image.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/wall_paper.h"
+#include "view_model/app_theme.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+// The lightest point of a theme's wallpaper, where a translucent card lets the most light through;
+// none for a theme without a wallpaper.
+std::optional<QColor> lightestPointOfWallpaper(AppTheme theme) {
+    const std::optional<WallpaperConfig> wallpaper = WallPaper::wallpaperFor(theme);
+    if (!wallpaper) return std::nullopt;
+    const QImage image = AssetImage::image(wallpaper->asset, AssetImage::naturalSize(wallpaper->asset))
+                             .convertToFormat(QImage::Format_RGB32);
+    if (image.isNull()) return std::nullopt;
+    QColor lightest = Qt::black;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor here = QColor::fromRgb(line[x]);
+            if (contrastRatio(here, Qt::black) > contrastRatio(lightest, Qt::black)) lightest = here;
+        }
+    }
+    return lightest;
+}
+
+}  // namespace
+
+TEST(SelectedRowContrast, TheRatioFollowsTheGuidelines) {
+    EXPECT_DOUBLE_EQ(contrastRatio(Qt::white, Qt::black), 21.0);
+    EXPECT_DOUBLE_EQ(contrastRatio(Qt::black, Qt::white), 21.0);
+    EXPECT_DOUBLE_EQ(contrastRatio(QColor(0x77, 0x77, 0x77), QColor(0x77, 0x77, 0x77)), 1.0);
+    // The usual reference pair: mid grey on white just misses 4.5:1.
+    EXPECT_NEAR(contrastRatio(QColor(0x77, 0x77, 0x77), Qt::white), 4.48, 0.01);
+    EXPECT_EQ(composedOver(QColor(255, 255, 255, 0), QColor(10, 20, 30)), QColor(10, 20, 30));
+}
+
+// Every theme: the selected row's text and check on its bar, and the texts of a card on the page
+// (over the lightest point of the edition's wallpaper, where the translucent card is lightest).
+TEST(SelectedRowContrast, EveryTextOfEveryThemeStandsOutFromWhatItStandsOn) {
+    struct Case {
+        const char* name;
+        AppTheme theme;
+    };
+    const Case cases[] = {
+        {"common", AppTheme::normal},     {"Morvith light blue", AppTheme::mv_0},
+        {"Morvith blue", AppTheme::mv_1}, {"Morvith green", AppTheme::mv_2},
+        {"Morvith red", AppTheme::mv_3},  {"Cindral", AppTheme::cn},
+    };
+    AppContext context;
+    const QColor text = MyTextStyles::displayMedium().color;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ThemeColorSet colors = themeColorSetOf(c.theme);
+        const SelectedRowColors row = selectedRowColors(colors.primary);
+        EXPECT_EQ(row.bar.alpha(), 255) << "the bar looks the same over any wallpaper";
+        EXPECT_GE(contrastRatio(row.text, row.bar), kTextContrast);
+        EXPECT_EQ(row.text, text) << "the selected row's title keeps the colour of the others";
+        EXPECT_GE(contrastRatio(row.mark, row.bar), kMarkContrast);
+
+        const std::optional<QColor> wallpaper = lightestPointOfWallpaper(c.theme);
+        EXPECT_EQ(wallpaper.has_value(), c.theme != AppTheme::normal);
+        const QColor page = wallpaper.value_or(QColor::fromRgba(colors.mainBackgroundBase));
+        const QColor card = composedOver(QColor::fromRgba(colors.cardBackground), page);
+        EXPECT_GE(contrastRatio(text, card), kTextContrast) << card.name().toStdString();
+    }
+}
+
+// The themes' bars, as they were measured before: the light primaries are laid on thinner, the others
+// keep the half-strength tint.
+TEST(SelectedRowContrast, OnlyLightPrimariesGetAThinnerBar) {
+    const QColor ground(0x19, 0x19, 0x19);
+    for (Argb primary : {0xFF2AD2C9u, 0xFF5A9CF7u, 0xFFEE8481u}) {
+        QColor half = QColor::fromRgba(primary);
+        half.setAlpha(128);
+        EXPECT_EQ(selectedRowColors(primary).bar, composedOver(half, ground)) << std::hex << primary;
+    }
+    for (Argb primary : {0xFF9EF474u, 0xFFF0F0F0u}) {
+        QColor half = QColor::fromRgba(primary);
+        half.setAlpha(128);
+        EXPECT_LT(contrastRatio(composedOver(half, ground), Qt::white), kTextContrast) << std::hex << primary;
+        EXPECT_GE(contrastRatio(selectedRowColors(primary).bar, Qt::white), kTextContrast)
+            << std::hex << primary;
+    }
+    // The light blue check would fade into its own bar; it turns white there.
+    EXPECT_EQ(selectedRowColors(0xFF2AD2C9u).mark, QColor(Qt::white));
+    EXPECT_EQ(selectedRowColors(0xFFF0F0F0u).mark, QColor(0xF0, 0xF0, 0xF0));
+}
