@@ -101,6 +101,6 @@ void drawMobileBluetooth(GallerySheet& sheet) {
     app.advance(400ms);
 }
 
-const bool registered = registerGallerySheet("mobile_bluetooth", drawMobileBluetooth);
+const bool mobileBluetoothSheetRegistered = registerGallerySheet("mobile_bluetooth", drawMobileBluetooth);
 
 }  // namespace

@@ -91,6 +91,6 @@ void drawPhonePages(GallerySheet& sheet) {
     }
 }
 
-const bool registered = registerGallerySheet("phone_pages", drawPhonePages);
+const bool phonePagesSheetRegistered = registerGallerySheet("phone_pages", drawPhonePages);
 
 }  // namespace

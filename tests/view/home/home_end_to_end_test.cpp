@@ -10,6 +10,7 @@
 #include "view/home_tablet/control_screen.h"
 #include "view/zeb_selector.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
