@@ -16,6 +16,7 @@
 #include "host/qt_scheduler.h"
 #include "host/qt_window_controller.h"
 #include "host/rlottie_animation_loader.h"
+#include "live_tool_services.h"
 #include "memory_secure_store.h"
 #include "memory_settings_store.h"
 #include "recording_http_client.h"
@@ -59,32 +60,12 @@ int main(int argc, char** argv) {
     }
     registerAppFonts();
 
-    AppContext context;
-    auto scheduler = std::make_shared<QtScheduler>();
-    context.provide<Scheduler>(scheduler);
-    auto settings = std::make_shared<MemorySettingsStore>();
-    auto secure = std::make_shared<MemorySecureStore>();
-    context.provide<SettingsStore>(settings);
-    context.provide<SecureStore>(secure);
-    // The stores answer soon after they are asked, as the real ones do.
-    QTimer storeAnswers;
-    QObject::connect(&storeAnswers, &QTimer::timeout, [&] {
-        settings->completeAll();
-        secure->completeAll();
-    });
-    storeAnswers.start(50);
-    auto emulator = std::make_shared<DeviceEmulator>(*scheduler);
-    context.provide<HidApi>(emulator);
-    context.provide<HttpClient>(std::make_shared<RecordingHttpClient>());
-    context.provide<UrlLauncher>(std::make_shared<RecordingUrlLauncher>());
-    context.provide<DocumentsFolder>(std::make_shared<TempDocumentsFolder>());
-    context.provide<AudioPlayerFactory>(std::make_shared<FakeAudioPlayerFactory>());
-    context.provide<AudioRecorderFactory>(std::make_shared<FakeAudioRecorderFactory>());
-    context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
-    if (!PreferencesService::init()) return 1;
+    LiveToolServices services(50);
+    auto& settings = services.settings;
+    auto& emulator = services.emulator;
+    AppContext& context = services.context;
+    if (!services.initWithConsent()) return 1;
     const AppSettingsRepository& stored = AppSettingsRepository::instance();
-    stored.setEulaAgreedVersion(QStringLiteral(TAVRION_VERSION "(" TAVRION_BUILD_NUMBER ")"));
-    stored.setPrivacyPolicyAgreement(true);
     stored.setLanguage(language);
     WindowSettingsRepository::instance().setWindowWidth(size[0].toInt());
     WindowSettingsRepository::instance().setWindowHeight(size[1].toInt());
