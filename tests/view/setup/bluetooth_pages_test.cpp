@@ -142,6 +142,15 @@ TEST(BluetoothPages, AndroidPairingIsReadToTheEndThenRegistersThePhonesSetOnRetu
     bench.advance(10ms);
     ASSERT_TRUE(ready->scrolledToEnd());
     EXPECT_TRUE(ready->isBlinking());
+    // Out of sight (the window hidden or minimised) the light rests, and it blinks again when shown.
+    QWidget* window = ready->window();
+    window->hide();
+    EXPECT_FALSE(ready->isBlinking());
+    const bool resting = ready->lampLight()->isHidden();
+    bench.advance(2000ms);
+    EXPECT_EQ(ready->lampLight()->isHidden(), resting);
+    window->show();
+    EXPECT_TRUE(ready->isBlinking());
     QPointer<QWidget> readyPage(ready);
     bench.click(ready->frame()->button());
     EXPECT_EQ(bench.route(), "/home/add_device/pairing_guide");

@@ -3,9 +3,9 @@
 #include "core/bilingual_text.h"
 #include "view/common/asset_gen_image.h"
 #include "view/common/screen_scaling.h"
-#include "view/common/ui_scheduler.h"
+#include "view/common/scrolled_to_end_watch.h"
+#include "view/common/shown_periodic_timer.h"
 #include "view/pairing_guidance/pairing_guidance_progress.h"
-#include "view/pairing_guidance/scrolled_to_end_watch.h"
 #include "view/setup/add_device_flow.h"
 #include "view/setup/guide_step.h"
 
@@ -50,8 +50,7 @@ QWidget* lampPicture(const AssetGenImage& dark, const AssetGenImage& lit, QWidge
 
 }  // namespace
 
-PairingGuidanceNeckSpeakerScreen::PairingGuidanceNeckSpeakerScreen(QWidget* parent)
-    : QWidget(parent), scheduler_(uiScheduler()) {
+PairingGuidanceNeckSpeakerScreen::PairingGuidanceNeckSpeakerScreen(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PairingGuidanceNeckSpeakerScreen"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
@@ -72,11 +71,8 @@ PairingGuidanceNeckSpeakerScreen::PairingGuidanceNeckSpeakerScreen(QWidget* pare
             addDeviceFlow::replaceWith(this, QStringLiteral("/home/pairing_guidance/select_transmitter"));
         },
         &frame_);
-    if (scheduler_) timer_ = scheduler_->periodic(kTick, [this] { tick(); });
-}
-
-PairingGuidanceNeckSpeakerScreen::~PairingGuidanceNeckSpeakerScreen() {
-    if (scheduler_) cancelTimer(*scheduler_, timer_);
+    // The lamps blink only while the page shows.
+    new ShownPeriodicTimer(this, kTick, [this] { tick(); });
 }
 
 bool PairingGuidanceNeckSpeakerScreen::scrolledToEnd() const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/scheduler.h"
-
 #include <QWidget>
 
 #include <array>
@@ -24,7 +22,6 @@ public:
                                                       false, false, false, false};
 
     explicit PairingGuidanceNeckSpeakerScreen(QWidget* parent = nullptr);
-    ~PairingGuidanceNeckSpeakerScreen() override;
 
     [[nodiscard]] GuidanceBaseScreen* frame() const { return frame_; }
     [[nodiscard]] bool scrolledToEnd() const;
@@ -36,12 +33,10 @@ public:
 private:
     void tick();
 
-    Scheduler* scheduler_ = nullptr;
     GuidanceBaseScreen* frame_ = nullptr;
     ScrolledToEndWatch* scrolled_ = nullptr;
     QWidget* blinkLight_ = nullptr;
     QWidget* lampLight_ = nullptr;
-    TimerId timer_ = kNoTimer;
     bool blink_ = false;
     bool lamp_ = false;
     std::size_t position_ = 0;

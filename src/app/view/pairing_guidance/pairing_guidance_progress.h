@@ -3,6 +3,8 @@
 #include "view/frames/guidance_base_screen.h"
 #include "view/setup/step_progress_header.h"
 
+class ScrolledToEndWatch;
+
 // The four-step header of pairing a second neck speaker: "Preparation", "Neck Speaker", "Transmitter",
 // "End" over seven slots (0 to 6).
 class PairingGuidanceProgress : public StepProgressHeader {
@@ -19,3 +21,7 @@ public:
 // Puts `body` and the button's action in `frame`; the body it replaces goes.
 void replacePairingBody(GuidanceBaseScreen* frame, QWidget* body, const QString& buttonLabel,
                         std::function<void()> onPressed);
+// Fills `page` with the pairing frame at `step` over `body`; its `nextLabel` button explains itself
+// until the page was read to its end, and from then on runs `next`. The frame goes to `frame`.
+ScrolledToEndWatch* readToTheEndPairingPage(QWidget* page, int step, QWidget* body, const QString& nextLabel,
+                                            std::function<void()> next, GuidanceBaseScreen** frame);

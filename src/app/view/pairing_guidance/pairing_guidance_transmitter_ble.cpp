@@ -3,9 +3,9 @@
 #include "app_context.h"
 #include "core/bilingual_text.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/scrolled_to_end_watch.h"
 #include "view/pairing_guidance/pairing_guidance_progress.h"
 #include "view/pairing_guidance/pairing_wait.h"
-#include "view/pairing_guidance/scrolled_to_end_watch.h"
 #include "view/setup/guide_step.h"
 #include "view/setup/setup_picture.h"
 #include "view_model/zeb_control_view_model.h"
@@ -49,7 +49,8 @@ PairingGuidanceTransmitterBle::PairingGuidanceTransmitterBle(QWidget* parent) : 
         new SetupPictureView(SetupPicture::transmitterPressButton, QSize(wMaxPx(350), wMaxPx(200))), body));
     column->addWidget(new GuideStep(3, kStep3.text(), lampPicture(), body));
 
-    scrolled_ = readToTheEndPairingPage(this, 4, body, kNext.text(), [this] { wait_->start(savedCount_); }, &frame_);
+    scrolled_ = readToTheEndPairingPage(
+        this, 4, body, kNext.text(), [this] { wait_->start(savedCount_); }, &frame_);
 
     const TavrionModel& set = zebControlViewModelProvider().state();
     ready_ = set.transmitterConnectionState() == ZebConnectionState::ready;

@@ -4,15 +4,14 @@
 #include "view/common/asset_gen_image.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
-#include "view/common/ui_scheduler.h"
+#include "view/common/scrolled_to_end_watch.h"
+#include "view/common/shown_periodic_timer.h"
 #include "view/frames/guidance_base_screen.h"
 #include "view/setup/bluetooth_pairing_flow.h"
 #include "view/setup/guide_step.h"
 
 #include <QLabel>
 #include <QPointer>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,8 +35,6 @@ const BilingualText kLamp{"When you see the blue light flashing quickly, click [
 const BilingualText kLampNote{"If the light is flashing blue slowly, please start over from step 3.",
                               "ランプが青色でゆっくり点滅している場合は、手順3からやり直してください。"};
 const BilingualText kNext{"Next", "次へ"};
-const BilingualText kScrollHint{"There is more to come. Please scroll down.",
-                                "続きがあります。下までスクロールしてください。"};
 
 constexpr AssetGenImage kAcAdapter{"images/612_q50_ac_adapter.png"};
 constexpr AssetGenImage kPowerKey{"images/613_neckspeaker_power_key_3s.png"};
@@ -64,7 +61,7 @@ QWidget* step(int number, const BilingualText& title, std::initializer_list<QWid
 }  // namespace
 
 BluetoothDeviceInPairingGuidanceScreen::BluetoothDeviceInPairingGuidanceScreen(QWidget* parent)
-    : QWidget(parent), scheduler_(uiScheduler()) {
+    : QWidget(parent) {
     setObjectName(QStringLiteral("BluetoothDeviceInPairingGuidanceScreen"));
     namespace flow = bluetoothPairingFlow;
     // The lit lamp lies exactly over the lamp of the transmitter picture, both drawn on one canvas.
@@ -85,16 +82,22 @@ BluetoothDeviceInPairingGuidanceScreen::BluetoothDeviceInPairingGuidanceScreen(Q
         step(4, kLampTitle, {flow::paragraph(kLamp.text()), note, transmitter}),
     });
     options.buttonLabel = kNext.text();
-    options.disabledHint = kScrollHint.text();
+    options.disabledHint = scrollDownHint();
     frame_ = flow::pairingFrame(1, options, this);
 
-    QScrollBar* bar = frame_->scrollArea()->verticalScrollBar();
-    connect(bar, &QScrollBar::valueChanged, this, [this] { checkScrolledToEnd(); });
-    connect(bar, &QScrollBar::rangeChanged, this, [this] { checkScrolledToEnd(); });
+    blink_ =
+        new ShownPeriodicTimer(this, kLampBlink, [this] { lampLight_->setHidden(!lampLight_->isHidden()); });
+    QPointer<BluetoothDeviceInPairingGuidanceScreen> self(this);
+    scrolled_ = new ScrolledToEndWatch(this, frame_->scrollArea(), [self] {
+        if (!self) return;
+        self->frame_->setContent(self->frame_->body(), kNext.text(), [self] {
+            if (self) bluetoothPairingFlow::replaceWith(self, bluetoothPairingFlow::kPairingGuideRoute);
+        });
+    });
 }
 
-BluetoothDeviceInPairingGuidanceScreen::~BluetoothDeviceInPairingGuidanceScreen() {
-    stopTimers();
+bool BluetoothDeviceInPairingGuidanceScreen::scrolledToEnd() const {
+    return scrolled_->reached();
 }
 
 QStringList BluetoothDeviceInPairingGuidanceScreen::steps() const {
@@ -103,39 +106,6 @@ QStringList BluetoothDeviceInPairingGuidanceScreen::steps() const {
     return out;
 }
 
-void BluetoothDeviceInPairingGuidanceScreen::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (scheduler_ == nullptr) return;
-    if (blink_ == kNoTimer) {
-        blink_ = scheduler_->periodic(kLampBlink, [this] { lampLight_->setHidden(!lampLight_->isHidden()); });
-    }
-    // A page that needs no scrolling counts as read once it is first drawn.
-    if (!scrolledToEnd_ && firstFrame_ == kNoTimer) {
-        firstFrame_ = scheduler_->singleShot(std::chrono::milliseconds(0), [this] {
-            firstFrame_ = kNoTimer;
-            checkScrolledToEnd();
-        });
-    }
-}
-
-void BluetoothDeviceInPairingGuidanceScreen::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    stopTimers();
-}
-
-void BluetoothDeviceInPairingGuidanceScreen::stopTimers() {
-    if (scheduler_ == nullptr) return;
-    cancelTimer(*scheduler_, blink_);
-    cancelTimer(*scheduler_, firstFrame_);
-}
-
-void BluetoothDeviceInPairingGuidanceScreen::checkScrolledToEnd() {
-    if (scrolledToEnd_) return;
-    const QScrollBar* bar = frame_->scrollArea()->verticalScrollBar();
-    if (!isVisible() || bar->value() < bar->maximum()) return;
-    scrolledToEnd_ = true;
-    QPointer<BluetoothDeviceInPairingGuidanceScreen> self(this);
-    frame_->setContent(frame_->body(), kNext.text(), [self] {
-        if (self) bluetoothPairingFlow::replaceWith(self, bluetoothPairingFlow::kPairingGuideRoute);
-    });
+bool BluetoothDeviceInPairingGuidanceScreen::isBlinking() const {
+    return blink_->isRunning();
 }

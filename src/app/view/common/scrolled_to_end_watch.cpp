@@ -1,12 +1,11 @@
-#include "view/pairing_guidance/scrolled_to_end_watch.h"
+#include "view/common/scrolled_to_end_watch.h"
 
 #include "core/bilingual_text.h"
 #include "view/common/ui_scheduler.h"
-#include "view/pairing_guidance/pairing_guidance_progress.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
 #include <QWidget>
 
 QString scrollDownHint() {
@@ -20,12 +19,22 @@ ScrolledToEndWatch::ScrolledToEndWatch(QWidget* page, QScrollArea* area, std::fu
     QScrollBar* bar = area->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, [this] { check(); });
     connect(bar, &QScrollBar::rangeChanged, this, [this] { check(); });
-    // The first look comes after the first frame, once the page has its size.
-    if (scheduler_)
-        firstFrame_ = scheduler_->singleShot(std::chrono::milliseconds(0), [this] {
-            firstFrame_ = kNoTimer;
-            check();
-        });
+    // A page whose range never changes is looked at after the frame that shows it, once it has its size.
+    page->installEventFilter(this);
+    checkAfterTheFrame();
+}
+
+bool ScrolledToEndWatch::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == page_ && event->type() == QEvent::Show) checkAfterTheFrame();
+    return QObject::eventFilter(watched, event);
+}
+
+void ScrolledToEndWatch::checkAfterTheFrame() {
+    if (reached_ || !scheduler_ || firstFrame_ != kNoTimer) return;
+    firstFrame_ = scheduler_->singleShot(std::chrono::milliseconds(0), [this] {
+        firstFrame_ = kNoTimer;
+        check();
+    });
 }
 
 ScrolledToEndWatch::~ScrolledToEndWatch() {
@@ -38,20 +47,4 @@ void ScrolledToEndWatch::check() {
     if (!page_->isVisible() || bar->value() < bar->maximum()) return;
     reached_ = true;
     if (onReached_) onReached_();
-}
-
-ScrolledToEndWatch* readToTheEndPairingPage(QWidget* page, int step, QWidget* body, const QString& nextLabel,
-                                            std::function<void()> next, GuidanceBaseScreen** frame) {
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    GuidanceBaseScreen::Options options;
-    options.body = body;
-    options.buttonLabel = nextLabel;
-    options.disabledHint = scrollDownHint();
-    GuidanceBaseScreen* made = pairingGuidanceFrame(step, options, page);
-    layout->addWidget(made);
-    *frame = made;
-    return new ScrolledToEndWatch(page, made->scrollArea(), [made, nextLabel, next = std::move(next)] {
-        made->setContent(made->body(), nextLabel, next);
-    });
 }

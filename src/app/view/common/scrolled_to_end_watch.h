@@ -7,7 +7,6 @@
 
 #include <functional>
 
-class GuidanceBaseScreen;
 class QScrollArea;
 class QString;
 class QWidget;
@@ -16,8 +15,8 @@ class QWidget;
 [[nodiscard]] QString scrollDownHint();
 
 // Tells once that a guidance page was read to its end: the first time its scroll area, shown, stands
-// at the bottom of its range. A page that needs no scrolling is read as soon as it is first shown.
-// Nothing ever takes that back.
+// at the bottom of its range. A page that needs no scrolling is read once it is first drawn, the first
+// frame after it is shown. Nothing ever takes that back.
 class ScrolledToEndWatch : public QObject {
     Q_OBJECT
 public:
@@ -29,7 +28,12 @@ public:
     // Looks again now; the watch also looks whenever the range or the position changes.
     void check();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void checkAfterTheFrame();
+
     QWidget* page_;
     QPointer<QScrollArea> area_;
     std::function<void()> onReached_;
@@ -37,8 +41,3 @@ private:
     TimerId firstFrame_ = kNoTimer;
     bool reached_ = false;
 };
-
-// Fills `page` with the pairing frame at `step` over `body`; its `nextLabel` button explains itself
-// until the page was read to its end, and from then on runs `next`. The frame goes to `frame`.
-ScrolledToEndWatch* readToTheEndPairingPage(QWidget* page, int step, QWidget* body, const QString& nextLabel,
-                                            std::function<void()> next, GuidanceBaseScreen** frame);
