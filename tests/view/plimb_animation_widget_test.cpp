@@ -415,6 +415,13 @@ TEST_F(MascotBench, HiddenPageHoldsTheRunAndShowingItGoesOn) {
     clock->advance(runLength());
     EXPECT_FALSE(mascot.isMascotVisible()) << "the run ends as before";
     EXPECT_TRUE(mascot.isNextRunPending());
+
+    // The next run falls due while the page is hidden: it waits for the page instead of ticking unseen.
+    window.hide();
+    clock->advance(3'010ms);
+    EXPECT_FALSE(mascot.controller().isAnimating());
+    window.show();
+    EXPECT_TRUE(mascot.controller().isAnimating());
 }
 
 }  // namespace

@@ -172,7 +172,11 @@ void PlimbAnimationWidget::startAnimation() {
     if (shouldStartAnimation()) {
         animationOpacity_ = 0.0;
         update();
-        controller_.forward();
+        // A run that falls due while the page is hidden or the window minimised waits for the next show.
+        if (outOfSight_)
+            pausedWhileHidden_ = true;
+        else
+            controller_.forward();
     } else {
         controller_.stop();
         controller_.setValue(0.0);
@@ -351,7 +355,9 @@ const QImage& PlimbAnimationWidget::cachedFrame(int index, QSize size) {
 }
 
 void PlimbAnimationWidget::hideEvent(QHideEvent* event) {
-    // Off screen the run holds where it is, so a hidden page costs nothing; it goes on when shown.
+    // Off screen the run holds where it is, so a hidden page costs nothing; it goes on when shown. A
+    // minimised window hides its widgets the same way.
+    outOfSight_ = true;
     if (controller_.isAnimating()) {
         controller_.stop();
         pausedWhileHidden_ = true;
@@ -361,6 +367,7 @@ void PlimbAnimationWidget::hideEvent(QHideEvent* event) {
 
 void PlimbAnimationWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    outOfSight_ = false;
     if (pausedWhileHidden_) {
         pausedWhileHidden_ = false;
         if (shouldStartAnimation() && isVisible_) controller_.forward();

@@ -104,6 +104,8 @@ private:
     std::vector<QImage> frameCache_;
     QSize frameCacheSize_;
     int shownFrame_ = -1;
+    // Hidden after it was shown (its page covered or hidden, or the window minimised).
+    bool outOfSight_ = false;
     bool pausedWhileHidden_ = false;
 
     QString currentStaticImage_;
