@@ -72,8 +72,7 @@ void drawDiagnosisDetail(GallerySheet& sheet) {
         for (auto* backdrop : sheet.app.host.findChildren<DialogBackdrop*>()) {
             if (auto* editor = qobject_cast<FailIdControllerDialog*>(backdrop->dialog())) {
                 editor->setTicked(Id::arcConnection, true);
-                sheet.app.advance(400ms);
-                sheet.save(QStringLiteral("diagnosis_fail_id_editor"));
+                sheet.saveSettled(QStringLiteral("diagnosis_fail_id_editor"));
                 editor->finish(true);
             }
         }

@@ -44,6 +44,16 @@ void GallerySheet::save(const QString& name, QWidget& widget) {
     }
 }
 
+void GallerySheet::saveSettled(const QString& name) {
+    app.advance(std::chrono::milliseconds(400));
+    save(name);
+}
+
+void GallerySheet::saveRoute(const QString& route, const QString& name) {
+    app.replace(route);
+    saveSettled(name);
+}
+
 QWidget* blankSheet(QSize view) {
     auto* sheet = new QWidget;
     sheet->resize(view);

@@ -41,6 +41,10 @@ struct GallerySheet {
     void save(const QString& name);
     // Writes `widget` at its own size.
     void save(const QString& name, QWidget& widget);
+    // Lets the page's entrance play out, then writes the window.
+    void saveSettled(const QString& name);
+    // Puts `route` in place of the present page and writes it once settled.
+    void saveRoute(const QString& route, const QString& name);
     // The speaker guidance has its own sheet; elsewhere it would cover the pictures: it is switched off
     // and every dialog open over the window is closed.
     void closeSpeakerGuidance();

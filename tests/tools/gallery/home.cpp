@@ -86,8 +86,8 @@ void drawHome(GallerySheet& sheet) {
         letThemeSettle();
         for (NavigationSection section : offeredSections(true)) {
             navigationProvider().setState(section);
-            app.advance(400ms);
-            sheet.save(QStringLiteral("home_%1_%2").arg(QString::fromLatin1(set.name), sectionName(section)));
+            sheet.saveSettled(
+                QStringLiteral("home_%1_%2").arg(QString::fromLatin1(set.name), sectionName(section)));
             if (section != NavigationSection::control) continue;
             // The rest of the sound page, scrolled to its end.
             scrollSoundPage(app, true);
@@ -119,13 +119,11 @@ void drawHome(GallerySheet& sheet) {
     // The firmware update's updating page locks the navigation for the rest of the run.
     navigationProvider().setState(NavigationSection::firmwareUpdate);
     firmwareUpdateServiceProvider().setScreen(FirmwareUpdateScreenType::updating);
-    app.advance(400ms);
-    sheet.save(QStringLiteral("home_q50_locked"));
+    sheet.saveSettled(QStringLiteral("home_q50_locked"));
     // Last, as the set stays under its bus reset until it comes back.
     navigationProvider().setState(NavigationSection::control);
     q50->announceUsbBusReset();
-    app.advance(400ms);
-    sheet.save(QStringLiteral("home_q50_bus_reset"));
+    sheet.saveSettled(QStringLiteral("home_q50_bus_reset"));
 }
 
 const bool homeSheetRegistered = registerGallerySheet("home", drawHome);

@@ -23,8 +23,7 @@ struct Phone {
 // Opens `route` over the home window, draws it as `name` and goes back.
 void drawRoute(GallerySheet& sheet, const QString& route, const QString& name) {
     sheet.app.push(route);
-    sheet.app.advance(400ms);
-    sheet.save(name);
+    sheet.saveSettled(name);
     sheet.app.navigator().pop();
     sheet.app.advance(400ms);
 }
@@ -45,16 +44,14 @@ void drawMobileBluetooth(GallerySheet& sheet) {
         drawRoute(sheet, QStringLiteral("/home/bluetooth_activation2"),
                   QStringLiteral("ble_activate_ios2") + suffix);
         bluetoothAdapterProvider().setState(false);
-        app.advance(400ms);
-        sheet.save(QStringLiteral("ble_activation_home") + suffix);
+        sheet.saveSettled(QStringLiteral("ble_activation_home") + suffix);
         bluetoothAdapterProvider().setState(true);
         app.advance(400ms);
     }
 
     setHostPlatform(HostPlatform::android);
     app.push(QStringLiteral("/home/add_device/ready_for_device"));
-    app.advance(400ms);
-    sheet.save(QStringLiteral("ble_ready_for_device"));
+    sheet.saveSettled(QStringLiteral("ble_ready_for_device"));
     if (auto* page = app.page<BluetoothDeviceInPairingGuidanceScreen>()) {
         QScrollBar* bar = page->frame()->scrollArea()->verticalScrollBar();
         bar->setValue(bar->maximum());
@@ -88,15 +85,13 @@ void drawMobileBluetooth(GallerySheet& sheet) {
         sheet.japanese() ? QStringLiteral("録音するためには、Bluetoothで接続してください。")
                          : QStringLiteral("Please connect via Bluetooth to record."));
     showCenteredModalDialogWithBackdrop(app.navigator().currentPage(), dialog);
-    app.advance(400ms);
-    sheet.save(QStringLiteral("ble_not_connected_dialog"));
+    sheet.saveSettled(QStringLiteral("ble_not_connected_dialog"));
     app.click(dialog->okButton());
     app.advance(400ms);
 
     // The home window asked for the pairing guidance: the add-a-set page in its place, no back arrow.
     bluetoothPairingGuidanceProvider().setState(true);
-    app.advance(400ms);
-    sheet.save(QStringLiteral("ble_guidance_home"));
+    sheet.saveSettled(QStringLiteral("ble_guidance_home"));
     bluetoothPairingGuidanceProvider().setState(false);
     app.advance(400ms);
 }

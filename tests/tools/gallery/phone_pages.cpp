@@ -32,11 +32,9 @@ void drawPhonePages(GallerySheet& sheet) {
         TavrionModel({.uuid = QStringLiteral("gallery-away"), .name = QStringLiteral("Living room")}), true);
 
     app.push(QStringLiteral("/home/pairing_guidance/top"));
-    app.advance(400ms);
-    sheet.save(QStringLiteral("phone_pairing_top"));
-    app.replace(QStringLiteral("/home/pairing_guidance/first"));
-    app.advance(400ms);
-    sheet.save(QStringLiteral("phone_pairing_android_top"));
+    sheet.saveSettled(QStringLiteral("phone_pairing_top"));
+    sheet.saveRoute(QStringLiteral("/home/pairing_guidance/first"),
+                    QStringLiteral("phone_pairing_android_top"));
     app.replace(QStringLiteral("/home/pairing_guidance/neckspeaker"));
     // Both lamps lit: the second tick of a cycle.
     app.advance(500ms);
@@ -44,17 +42,14 @@ void drawPhonePages(GallerySheet& sheet) {
     if (auto* page = app.page<PairingGuidanceNeckSpeakerScreen>()) {
         QScrollBar* bar = page->frame()->scrollArea()->verticalScrollBar();
         bar->setValue(bar->maximum());
-        app.advance(400ms);
-        sheet.save(QStringLiteral("phone_pairing_neck_speaker_end"));
+        sheet.saveSettled(QStringLiteral("phone_pairing_neck_speaker_end"));
     }
     const QString selected = zebControlViewModelProvider().state().uuid();
-    app.replace(QStringLiteral("/home/pairing_guidance/transmitter"));
-    app.advance(400ms);
-    sheet.save(QStringLiteral("phone_pairing_transmitter"));
+    sheet.saveRoute(QStringLiteral("/home/pairing_guidance/transmitter"),
+                    QStringLiteral("phone_pairing_transmitter"));
     if (auto* page = app.page<PairingGuidanceTransmitter>(); page && page->setRows().size() > 1) {
         app.click(page->setRows().last());
-        app.advance(400ms);
-        sheet.save(QStringLiteral("phone_pairing_transmitter_not_connected"));
+        sheet.saveSettled(QStringLiteral("phone_pairing_transmitter_not_connected"));
     }
     zebControlViewModelProvider().selectTavrion(selected);
     app.advance(1s);
@@ -72,20 +67,17 @@ void drawPhonePages(GallerySheet& sheet) {
     if (title && title->expandButton()) {
         sheet.save(QStringLiteral("phone_eq_expand_key"));
         app.click(title->expandButton());
-        app.advance(400ms);
-        sheet.save(QStringLiteral("phone_eq_dialog_separate"));
+        sheet.saveSettled(QStringLiteral("phone_eq_dialog_separate"));
         for (auto* backdrop : app.host.findChildren<DialogBackdrop*>()) {
             auto* dialog = qobject_cast<EqDialog*>(backdrop->dialog());
             if (!dialog || dialog->isFinished()) continue;
             dialog->switchControl()->toggle();
-            app.advance(400ms);
-            sheet.save(QStringLiteral("phone_eq_dialog_question"));
+            sheet.saveSettled(QStringLiteral("phone_eq_dialog_question"));
             for (auto* turned : app.host.findChildren<TurnedDialog*>()) {
                 if (auto* question = qobject_cast<ConfirmToCombineFrontRearDialog*>(turned->inner()))
                     app.click(question->okButton());
             }
-            app.advance(400ms);
-            sheet.save(QStringLiteral("phone_eq_dialog_combined"));
+            sheet.saveSettled(QStringLiteral("phone_eq_dialog_combined"));
             break;
         }
     }

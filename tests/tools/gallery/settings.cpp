@@ -94,8 +94,7 @@ void drawSettings(GallerySheet& sheet) {
             // The panel opens beside the part of the list in view, as it does for the user's tap.
             scrollTo(page, display == SettingSubDisplay::selectDevice ? static_cast<QWidget*>(page) : static_cast<QWidget*>(page->entry(SettingScreen::Entry::helpWebsite)));
             settingSubDisplayProvider().setState(display);
-            app.advance(400ms);
-            sheet.save(QStringLiteral("settings_panel_%1").arg(QString::fromLatin1(name)));
+            sheet.saveSettled(QStringLiteral("settings_panel_%1").arg(QString::fromLatin1(name)));
         }
         settingSubDisplayProvider().setState(SettingSubDisplay::init);
         app.advance(400ms);

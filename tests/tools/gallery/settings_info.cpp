@@ -81,8 +81,7 @@ void drawAbout(GallerySheet& sheet) {
     sheet.save(QStringLiteral("about_app_sticky_language_open"));
 
     app.click(app.host.findChild<AboutApp*>()->initAppRow());
-    app.advance(400ms);
-    sheet.save(QStringLiteral("about_app_init_dialog"));
+    sheet.saveSettled(QStringLiteral("about_app_init_dialog"));
     for (auto* backdrop : app.host.findChildren<DialogBackdrop*>())
         if (auto* dialog = qobject_cast<InitAppDialog*>(backdrop->dialog())) app.click(dialog->cancelButton());
     app.advance(400ms);
@@ -90,8 +89,7 @@ void drawAbout(GallerySheet& sheet) {
     // The closing notice, opened as the reset opens it; closed here without ending anything.
     auto* ended = new EndAppDialog;
     showCenteredModalDialogWithBackdrop(app.host.findChild<AboutApp*>(), ended);
-    app.advance(400ms);
-    sheet.save(QStringLiteral("about_app_end_dialog"));
+    sheet.saveSettled(QStringLiteral("about_app_end_dialog"));
     ended->finish();
     app.advance(400ms);
 }

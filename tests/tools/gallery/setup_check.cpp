@@ -29,20 +29,17 @@ Dialog* openDialog(GallerySheet& sheet) {
 void drawSetupCheck(GallerySheet& sheet) {
     AppBench& app = sheet.app;
     showCenteredModalDialogWithBackdrop(app.navigator().currentPage(), new UsbGameSpeakerCheckDialog);
-    app.advance(400ms);
-    sheet.save(QStringLiteral("usb_warning"));
+    sheet.saveSettled(QStringLiteral("usb_warning"));
     if (auto* warning = openDialog<UsbGameSpeakerCheckDialog>(sheet)) app.click(warning->closeButton());
 
     WindowsSpeakerDialogHandler::showSpeakerSettingDialogIfNeeded(app.navigator().currentPage());
-    app.advance(400ms);
-    sheet.save(QStringLiteral("speaker_guidance"));
+    sheet.saveSettled(QStringLiteral("speaker_guidance"));
     if (auto* guidance = openDialog<WindowsSpeakerSettingGuidanceDialog>(sheet)) app.click(guidance->okButton());
 
     zebControlViewModelProvider().updateSelector(Selector::hdmi, true);
     app.advance(6s);
     app.push(QStringLiteral("/home/usb_game_speaker_check/top"));
-    app.advance(400ms);
-    sheet.save(QStringLiteral("usb_check_selector"));
+    sheet.saveSettled(QStringLiteral("usb_check_selector"));
     auto* page = app.page<UsbGameSpeakerCheckScreen>();
     if (page == nullptr) {
         sheet.ok = false;

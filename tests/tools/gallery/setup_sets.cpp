@@ -28,12 +28,10 @@ void drawSetupSets(GallerySheet& sheet) {
     tavrionListManager().registerModel(
         TavrionModel({.uuid = QStringLiteral("gallery-away"), .name = QStringLiteral("Living room")}), true);
     app.push(QStringLiteral("/home/select_device"));
-    app.advance(400ms);
-    sheet.save(QStringLiteral("select_device"));
+    sheet.saveSettled(QStringLiteral("select_device"));
     if (auto* page = app.page<SelectDeviceScreen>(); page && page->list()->rows().size() > 1) {
         app.click(page->list()->rows().at(1)->unregisterButton());
-        app.advance(400ms);
-        sheet.save(QStringLiteral("select_device_remove"));
+        sheet.saveSettled(QStringLiteral("select_device_remove"));
         app.navigator().pop();
         app.advance(400ms);
     }
@@ -50,22 +48,18 @@ void drawSetupSets(GallerySheet& sheet) {
         app.push(addDeviceFlow::kTopRoute);
         app.advance(400ms);
         if (model == Model::xvq50) sheet.save(QStringLiteral("add_device_top"));
-        app.replace(addDeviceFlow::kConnectRoute);
-        app.advance(400ms);
-        sheet.save(QStringLiteral("add_device_connect_%1").arg(QLatin1String(name)));
-        app.replace(addDeviceFlow::kSpeakerSettingRoute);
-        app.advance(400ms);
-        sheet.save(QStringLiteral("add_device_speaker_%1").arg(QLatin1String(name)));
+        sheet.saveRoute(addDeviceFlow::kConnectRoute,
+                        QStringLiteral("add_device_connect_%1").arg(QLatin1String(name)));
+        sheet.saveRoute(addDeviceFlow::kSpeakerSettingRoute,
+                        QStringLiteral("add_device_speaker_%1").arg(QLatin1String(name)));
         app.navigator().pop();
         app.advance(400ms);
     }
 
     app.push(QStringLiteral("/home/pairing_guidance/top"));
-    app.advance(400ms);
-    sheet.save(QStringLiteral("pairing_top"));
-    app.replace(QStringLiteral("/home/pairing_guidance/first"));
-    app.advance(400ms);
-    sheet.save(QStringLiteral("pairing_neck_speaker_wait"));
+    sheet.saveSettled(QStringLiteral("pairing_top"));
+    sheet.saveRoute(QStringLiteral("/home/pairing_guidance/first"),
+                    QStringLiteral("pairing_neck_speaker_wait"));
     // The sheet's neck speaker on USB answered its versions before the firmware controller listened:
     // it is asked again, as plugging it in would.
     if (const auto link = UsbHidReceiverRepository::instance().device) link->getReceiverVersionRequest();
@@ -76,9 +70,8 @@ void drawSetupSets(GallerySheet& sheet) {
         app.advance(1200ms);
         sheet.save(QStringLiteral("pairing_neck_speaker_started"));
     }
-    app.replace(QStringLiteral("/home/pairing_guidance/transmitter"));
-    app.advance(400ms);
-    sheet.save(QStringLiteral("pairing_transmitter"));
+    sheet.saveRoute(QStringLiteral("/home/pairing_guidance/transmitter"),
+                    QStringLiteral("pairing_transmitter"));
     if (auto* page = app.page<PairingGuidanceTransmitter>()) {
         app.click(page->frame()->button());
         app.advance(2s);
@@ -86,15 +79,11 @@ void drawSetupSets(GallerySheet& sheet) {
     }
     app.advance(32s);
     sheet.save(QStringLiteral("pairing_result_ng"));
-    app.replace(QStringLiteral("/home/pairing_guidance/result_ok"));
-    app.advance(400ms);
-    sheet.save(QStringLiteral("pairing_result_ok"));
-    app.replace(QStringLiteral("/home/pairing_guidance/select_transmitter"));
-    app.advance(400ms);
-    sheet.save(QStringLiteral("pairing_select_transmitter"));
-    app.replace(QStringLiteral("/home/pairing_guidance/transmitter_ble"));
-    app.advance(400ms);
-    sheet.save(QStringLiteral("pairing_transmitter_ble"));
+    sheet.saveRoute(QStringLiteral("/home/pairing_guidance/result_ok"), QStringLiteral("pairing_result_ok"));
+    sheet.saveRoute(QStringLiteral("/home/pairing_guidance/select_transmitter"),
+                    QStringLiteral("pairing_select_transmitter"));
+    sheet.saveRoute(QStringLiteral("/home/pairing_guidance/transmitter_ble"),
+                    QStringLiteral("pairing_transmitter_ble"));
 }
 
 const bool setupSetsSheetRegistered = registerGallerySheet("setup_sets", drawSetupSets);
