@@ -2,7 +2,10 @@
 
 #include "view/common/app_theme_data.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/selected_row.h"
+#include "view/common/wall_paper.h"
 #include "view_model/color_roles.h"
+#include "view_model/theme_data_notifier.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -36,6 +39,33 @@ TextStyle TextStyle::copyWith(double newSize, QColor newColor) const {
 
 namespace {
 
+// The home shell's base colour, under a page whose background is translucent.
+constexpr Argb kShellBase = 0xFF191919;
+
+// The lightest ground a text of the theme in force can stand on: a card over the lightest point of
+// the page beneath it.
+QColor lightestCardGround() {
+    const ThemeColorSet& colors = ColorRoles::instance().colors();
+    const std::optional<WallpaperConfig> wallpaper =
+        WallPaper::wallpaperFor(themeDataProvider().state().theme);
+    const QColor page =
+        wallpaper ? QColor::fromRgba(wallpaper->lightest)
+                  : composedOver(QColor::fromRgba(colors.mainBackgroundBase), QColor::fromRgba(kShellBase));
+    return composedOver(QColor::fromRgba(colors.cardBackground), page);
+}
+
+}  // namespace
+
+QColor readableTextColor(QColor color) {
+    return readableShade(color, lightestCardGround());
+}
+
+QColor myColorPrimaryText() {
+    return readableTextColor(QColor::fromRgba(myColorPrimary()));
+}
+
+namespace {
+
 // Every style derives from one base: white, 12, bold, ellipsis.
 TextStyle style(double designSize, QColor color, bool clip) {
     TextStyle s;
@@ -52,10 +82,10 @@ QColor black() {
     return Qt::black;
 }
 QColor grey() {
-    return QColor::fromRgba(kStandardGrey);
+    return readableTextColor(QColor::fromRgba(kStandardGrey));
 }
 QColor primary() {
-    return QColor::fromRgba(myColorPrimary());
+    return myColorPrimaryText();
 }
 
 constexpr bool kClip = true;
@@ -94,7 +124,10 @@ TextStyle MyTextStyles::displayFrontRearPhone() {
     return style(10, white(), kEllipsis);
 }
 TextStyle MyTextStyles::copyrightHalvorn() {
-    return style(10, QColor::fromRgba(0x80FFFFFF), kEllipsis);
+    // Half-strength white, as it shows on the lightest ground of the theme, lightened where that is
+    // too faint to read.
+    return style(10, readableTextColor(composedOver(QColor::fromRgba(0x80FFFFFF), lightestCardGround())),
+                 kEllipsis);
 }
 TextStyle MyTextStyles::bottomNavigationBarLabelStyle() {
     return style(8, white(), kEllipsis);

@@ -515,7 +515,7 @@ void SettingScreen::refresh(const TavrionModel& record) {
     refreshFirmwareBanner(record);
 
     const bool prompt = shouldShowGeneralDiagnosticPrompt();
-    const QColor primary = primaryColor();
+    const QColor primary = myColorPrimaryText();
     auto* diagnostic = entry(Entry::selfDiagnostic);
     diagnostic->setVisible(offersHdmiSelfDiagnostic(record));
     const bool hdmiPrompt = prompt && (record.selector() == Selector::hdmi || record.selector() == Selector::tv);
