@@ -13,6 +13,7 @@
 #include "view_model/setting_sub_display_notifier.h"
 #include "view_model_bench.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -129,4 +130,34 @@ TEST(SettingsMainScreen, InTheWindowASubPageOpensAtTheTopOfTheVisiblePart) {
     settleWidgets();
     EXPECT_EQ(page->subPage()->mapTo(page->scrollArea()->viewport(), QPoint(0, 0)).y(), 25)
         << "scrolling up keeps the sub-page's top in view";
+}
+
+// The window grows to another scale while a sub-page shows and the page is scrolled: once the window
+// keeps its size the page is made again for the new scale, with the same sub-page at the same place.
+TEST(SettingsMainScreen, AResizeToAnotherScaleMakesThePageAgainWhereTheUserWas) {
+    SettingsBench bench;
+    bench.page->resize(1225, 300);
+    bench.clock.advance(200ms);
+    settleWidgets();
+    settingSubDisplayProvider().setState(SettingSubDisplay::aboutApp);
+    bench.scrollTo(150);
+    QWidget* const before = bench.page->header();
+    bench.page->resize(1230, 300);
+    bench.clock.advance(200ms);
+    EXPECT_EQ(bench.page->header(), before) << "the same scale keeps the page";
+
+    ScreenScaling::instance().configure(QSizeF(1536, 400));
+    bench.page->resize(1480, 300);
+    bench.clock.advance(100ms);
+    EXPECT_EQ(bench.page->header(), before) << "not while the window is still changing";
+    bench.clock.advance(100ms);
+    settleWidgets();
+    ASSERT_NE(bench.page->header(), before);
+    auto* title = bench.page->header()->findChild<QLabel*>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->font().pixelSize(), wMaxPx(18));
+    EXPECT_EQ(bench.page->subPage()->objectName(), "AboutApp");
+    EXPECT_EQ(bench.page->scrollArea()->verticalScrollBar()->value(), 150);
+    bench.clock.advance(1ms);
+    EXPECT_EQ(bench.page->headerHeight(), bench.page->header()->height()) << "the header is measured anew";
 }
