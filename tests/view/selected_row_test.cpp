@@ -5,7 +5,6 @@
 #include "view/common/my_text_styles.h"
 #include "view/common/wall_paper.h"
 #include "view_model/app_theme.h"
-#include "view_model/theme_data_notifier.h"
 
 #include <QImage>
 
@@ -94,8 +93,8 @@ TEST(SelectedRowContrast, LightTextsReadOnTheLightestCardOfEveryTheme) {
     for (const ThemeCase& c : kThemes) {
         SCOPED_TRACE(c.name);
         const ThemeColorSet colors = themeColorSetOf(c.theme);
+        // Pages made again on a change of colours read them before the theme holder has its new state.
         applyThemeColors(colors);
-        themeDataProvider().setState(ThemeSelection{c.theme, FontMode::notoSans, colors.primary});
 
         const std::optional<QColor> rendered = lightestPointOfWallpaper(c.theme);
         if (rendered) {

@@ -5,7 +5,6 @@
 #include "view/common/selected_row.h"
 #include "view/common/wall_paper.h"
 #include "view_model/color_roles.h"
-#include "view_model/theme_data_notifier.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -42,12 +41,19 @@ namespace {
 // The home shell's base colour, under a page whose background is translucent.
 constexpr Argb kShellBase = 0xFF191919;
 
+// The theme whose colours are in force. Pages made again on a change of colours run before the theme
+// holder takes its new state, so the colours tell, not the holder.
+AppTheme themeInForce(const ThemeColorSet& colors) {
+    for (AppTheme theme : {AppTheme::mv_0, AppTheme::mv_1, AppTheme::mv_2, AppTheme::mv_3, AppTheme::cn})
+        if (themeColorSetOf(theme) == colors) return theme;
+    return AppTheme::normal;
+}
+
 // The lightest ground a text of the theme in force can stand on: a card over the lightest point of
 // the page beneath it.
 QColor lightestCardGround() {
     const ThemeColorSet& colors = ColorRoles::instance().colors();
-    const std::optional<WallpaperConfig> wallpaper =
-        WallPaper::wallpaperFor(themeDataProvider().state().theme);
+    const std::optional<WallpaperConfig> wallpaper = WallPaper::wallpaperFor(themeInForce(colors));
     const QColor page =
         wallpaper ? QColor::fromRgba(wallpaper->lightest)
                   : composedOver(QColor::fromRgba(colors.mainBackgroundBase), QColor::fromRgba(kShellBase));
