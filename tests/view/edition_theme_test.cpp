@@ -167,6 +167,16 @@ TEST(WallPaperTest, WideWindowsFitToWidthOthersToHeight) {
             EXPECT_FALSE(fit.width.has_value());
         }
     }
+    // Whatever the fit, every wallpaper covers the whole window: no band of bare ground above it.
+    for (AppTheme theme : {AppTheme::mv_0, AppTheme::mv_1, AppTheme::mv_2, AppTheme::mv_3, AppTheme::cn}) {
+        const auto wallpaper = WallPaper::wallpaperFor(theme);
+        ASSERT_TRUE(wallpaper.has_value());
+        for (const Case& c : cases) {
+            const QRectF placed = WallPaper::imageRect(*wallpaper, c.window);
+            EXPECT_TRUE(placed.contains(QRectF(QPointF(0, 0), c.window)))
+                << wallpaper->asset.toStdString() << " at " << c.window.width() << "x" << c.window.height();
+        }
+    }
     const auto cindral = WallPaper::wallpaperFor(AppTheme::cn);
     ASSERT_TRUE(cindral.has_value());
     const QRectF placed = WallPaper::imageRect(*cindral, QSizeF(800, 800));

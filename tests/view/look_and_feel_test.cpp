@@ -4,6 +4,7 @@
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/selected_row.h"
 #include "view/common/slider_shapes.h"
 #include "view/common/zeb_widget.h"
 #include "view_model/color_roles.h"
@@ -95,13 +96,17 @@ TEST(TextStyles, SizesScaleExceptTheTitleBarTitle) {
 TEST(TextStyles, PrimaryColouredStylesFollowTheColourRoleAtUse) {
     AppContext context;
     EXPECT_EQ(MyTextStyles::displayUrl().color, QColor::fromRgba(0xFF2AD2C9));
+    EXPECT_EQ(MyTextStyles::displaySubtitle().color, QColor::fromRgba(0xFF9E9E9E));
     applyThemeColors({0xFF9EF474, 0x33C8C8C8, 0x1A000000, 0xFF303030, 0x00000000, 0xFF191919});
     EXPECT_EQ(MyTextStyles::displayUrl().color, QColor::fromRgba(0xFF9EF474));
     const TextStyle link = MyTextStyles::displaySettingAddDeviceHyperLink();
     EXPECT_TRUE(link.underline);
     EXPECT_EQ(link.decorationColor, QColor::fromRgba(0xFF9EF474));
     EXPECT_EQ(MyTextStyles::selectorInactive().color, QColor::fromRgba(0xFFA0A0A0));
-    EXPECT_EQ(MyTextStyles::displaySubtitle().color, QColor::fromRgba(0xFF9E9E9E));
+    // On a translucent card the grey would fade: it is lightened until it reads.
+    const QColor card = composedOver(QColor::fromRgba(0x33C8C8C8), QColor(0x19, 0x19, 0x19));
+    EXPECT_LT(contrastRatio(QColor::fromRgba(0xFF9E9E9E), card), kTextContrast);
+    EXPECT_GE(contrastRatio(MyTextStyles::displaySubtitle().color, card), kTextContrast);
 }
 
 TEST(ColorRoles, ApplyingASetReplacesTheRolesAndTheNavigationBorderFollows) {

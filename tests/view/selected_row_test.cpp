@@ -33,6 +33,16 @@ std::optional<QColor> lightestPointOfWallpaper(AppTheme theme) {
     return lightest;
 }
 
+struct ThemeCase {
+    const char* name;
+    AppTheme theme;
+};
+const ThemeCase kThemes[] = {
+    {"common", AppTheme::normal},     {"Morvith light blue", AppTheme::mv_0},
+    {"Morvith blue", AppTheme::mv_1}, {"Morvith green", AppTheme::mv_2},
+    {"Morvith red", AppTheme::mv_3},  {"Cindral", AppTheme::cn},
+};
+
 }  // namespace
 
 TEST(SelectedRowContrast, TheRatioFollowsTheGuidelines) {
@@ -42,23 +52,23 @@ TEST(SelectedRowContrast, TheRatioFollowsTheGuidelines) {
     // The usual reference pair: mid grey on white just misses 4.5:1.
     EXPECT_NEAR(contrastRatio(QColor(0x77, 0x77, 0x77), Qt::white), 4.48, 0.01);
     EXPECT_EQ(composedOver(QColor(255, 255, 255, 0), QColor(10, 20, 30)), QColor(10, 20, 30));
+    // A text that reads keeps its colour; one that does not is lightened on a dark ground, darkened on
+    // a light one, no further than it must.
+    EXPECT_EQ(readableShade(QColor(0x2A, 0xD2, 0xC9), QColor(0x30, 0x30, 0x30)), QColor(0x2A, 0xD2, 0xC9));
+    for (const QColor& ground :
+         {QColor(0x55, 0x55, 0x55), QColor(0xBB, 0xBB, 0xBB), QColor(0x77, 0x77, 0x77)}) {
+        const QColor shade = readableShade(QColor(0x77, 0x77, 0x77), ground);
+        EXPECT_GE(contrastRatio(shade, ground), kTextContrast) << ground.name().toStdString();
+        EXPECT_LT(contrastRatio(shade, ground), kTextContrast + 0.5) << ground.name().toStdString();
+    }
 }
 
 // Every theme: the selected row's text and check on its bar, and the texts of a card on the page
 // (over the lightest point of the edition's wallpaper, where the translucent card is lightest).
 TEST(SelectedRowContrast, EveryTextOfEveryThemeStandsOutFromWhatItStandsOn) {
-    struct Case {
-        const char* name;
-        AppTheme theme;
-    };
-    const Case cases[] = {
-        {"common", AppTheme::normal},     {"Morvith light blue", AppTheme::mv_0},
-        {"Morvith blue", AppTheme::mv_1}, {"Morvith green", AppTheme::mv_2},
-        {"Morvith red", AppTheme::mv_3},  {"Cindral", AppTheme::cn},
-    };
     AppContext context;
     const QColor text = MyTextStyles::displayMedium().color;
-    for (const Case& c : cases) {
+    for (const ThemeCase& c : kThemes) {
         SCOPED_TRACE(c.name);
         const ThemeColorSet colors = themeColorSetOf(c.theme);
         const SelectedRowColors row = selectedRowColors(colors.primary);
@@ -72,6 +82,51 @@ TEST(SelectedRowContrast, EveryTextOfEveryThemeStandsOutFromWhatItStandsOn) {
         const QColor page = wallpaper.value_or(QColor::fromRgba(colors.mainBackgroundBase));
         const QColor card = composedOver(QColor::fromRgba(colors.cardBackground), page);
         EXPECT_GE(contrastRatio(text, card), kTextContrast) << card.name().toStdString();
+    }
+}
+
+// Links, notes and subtitles in the primary colour or in grey, on the lightest card of each theme (a
+// translucent card over the lightest point of the edition's wallpaper, as rendered) and on the page
+// beside it. Over the Morvith glow the plain primary read at 2.9:1 on a card.
+TEST(SelectedRowContrast, LightTextsReadOnTheLightestCardOfEveryTheme) {
+    AppContext context;
+    for (const ThemeCase& c : kThemes) {
+        SCOPED_TRACE(c.name);
+        const ThemeColorSet colors = themeColorSetOf(c.theme);
+        // Pages made again on a change of colours read them before the theme holder has its new state.
+        applyThemeColors(colors);
+
+        const std::optional<QColor> rendered = lightestPointOfWallpaper(c.theme);
+        if (rendered) {
+            const QColor stated = QColor::fromRgba(WallPaper::wallpaperFor(c.theme)->lightest);
+            EXPECT_GE(contrastRatio(stated, Qt::black) + 0.01, contrastRatio(*rendered, Qt::black))
+                << "the wallpaper is lighter than stated: " << rendered->name().toStdString();
+        }
+        const QColor page = rendered.value_or(
+            composedOver(QColor::fromRgba(colors.mainBackgroundBase), QColor(0x19, 0x19, 0x19)));
+        const QColor card = composedOver(QColor::fromRgba(colors.cardBackground), page);
+        const std::pair<const char*, QColor> texts[] = {
+            {"link", MyTextStyles::displayUrl().color},
+            {"manual link", MyTextStyles::displayLinkManualUrl().color},
+            {"new firmware", MyTextStyles::newFirmwareFound().color},
+            {"go next", MyTextStyles::displaySelfDiagnosticGoNext().color},
+            {"inline primary", myColorPrimaryText()},
+            {"subtitle", MyTextStyles::displaySubtitle().color},
+            {"sub note", MyTextStyles::displaySettingAddDeviceSubNote().color},
+            {"step not yet", MyTextStyles::displayProgressLabelNotYet().color},
+        };
+        for (const auto& [what, colour] : texts) {
+            EXPECT_GE(contrastRatio(colour, card), kTextContrast)
+                << what << " on " << card.name().toStdString();
+            EXPECT_GE(contrastRatio(colour, page), kTextContrast)
+                << what << " on " << page.name().toStdString();
+        }
+        const QColor copyright = MyTextStyles::copyrightHalvorn().color;
+        EXPECT_GE(contrastRatio(composedOver(copyright, page), page), kTextContrast) << "copyright";
+        if (c.theme == AppTheme::normal) {
+            EXPECT_EQ(myColorPrimaryText(), QColor::fromRgba(colors.primary))
+                << "the common theme reads as it is";
+        }
     }
 }
 

@@ -1,15 +1,19 @@
 #include "view/home_tablet/settings_main_screen.h"
 
+#include <QApplication>
+#include "app_bench.h"
+#include "view/common/animated_visibility.h"
 #include "view/common/screen_scaling.h"
+#include "view/home/home_tablet.h"
 #include "view/home/settings_main_screen.h"
 #include "view/settings/expandable_setting_row.h"
 #include "view/settings/setting_entry_row.h"
 #include "view/settings/setting_screen.h"
-#include "view/common/animated_visibility.h"
-#include <QApplication>
+#include "view_model/home/home_navigation.h"
 #include "view_model/setting_sub_display_notifier.h"
 #include "view_model_bench.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -76,14 +80,16 @@ TEST(SettingsMainScreen, ASetChangeMeasuresTheHeaderAgainHalfASecondLater) {
 TEST(SettingsMainScreen, ThePhoneSectionShowsThePhoneSettingsPage) {
     SettingsBench bench;
     home::SettingsMainScreen phone;
-    EXPECT_NE(phone.findChild<QWidget*>(QStringLiteral("SettingsScreenBase.buildPhoneSettingsScreen")), nullptr);
+    EXPECT_NE(phone.findChild<QWidget*>(QStringLiteral("SettingsScreenBase.buildPhoneSettingsScreen")),
+              nullptr);
 }
 
 TEST(SettingsMainScreen, OpenRowsPushTheEntriesBelowDown) {
     SettingsBench bench;
     auto* settings = bench.page->findChild<SettingScreen*>();
     ASSERT_NE(settings, nullptr);
-    for (auto row : {SettingScreen::Row::timedAutoOff, SettingScreen::Row::audioDelay, SettingScreen::Row::chatSelector})
+    for (auto row :
+         {SettingScreen::Row::timedAutoOff, SettingScreen::Row::audioDelay, SettingScreen::Row::chatSelector})
         qobject_cast<ExpandableSettingRow*>(settings->row(row))->toggle();
     bench.run(std::chrono::milliseconds(700));
     // Each nested layout settles in a round of its own.
@@ -93,4 +99,65 @@ TEST(SettingsMainScreen, OpenRowsPushTheEntriesBelowDown) {
     const int lastBottom = last->mapTo(settings, QPoint(0, last->height())).y();
     EXPECT_GE(below->mapTo(settings, QPoint(0, 0)).y(), lastBottom);
     EXPECT_GE(settings->systemSection()->height(), settings->systemSection()->sizeHint().height());
+}
+
+// In the window: the page opened from the navigation strip measures its header once laid out, and a
+// sub-page chosen while the page is scrolled down lands at the top of the visible part, below the
+// 25-pixel gap that separates it from the header.
+TEST(SettingsMainScreen, InTheWindowASubPageOpensAtTheTopOfTheVisiblePart) {
+    AppBench app;
+    app.emulator->plugSet(Model::xvq50);
+    for (int i = 0; i < 100 && app.route() != QLatin1String("/home"); ++i)
+        app.advance(std::chrono::milliseconds(100));
+    ASSERT_EQ(app.route(), "/home");
+    app.advance(5s);
+    chooseSection(NavigationSection::settings);
+    app.advance(1s);
+    settleWidgets();
+    auto* page = qobject_cast<home_tablet::SettingsMainScreen*>(app.page<HomeTablet>()->sectionPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_GT(page->header()->height(), 0);
+    EXPECT_EQ(page->headerHeight(), page->header()->height());
+    QScrollBar* bar = page->scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 100) << "the settings list is longer than the window";
+    bar->setValue(bar->maximum());
+    settingSubDisplayProvider().setState(SettingSubDisplay::productInfo);
+    app.advance(100ms);
+    settleWidgets();
+    const int top = page->subPage()->mapTo(page->scrollArea()->viewport(), QPoint(0, 0)).y();
+    EXPECT_EQ(top, 25);
+    bar->setValue(bar->value() - 40);
+    settleWidgets();
+    EXPECT_EQ(page->subPage()->mapTo(page->scrollArea()->viewport(), QPoint(0, 0)).y(), 25)
+        << "scrolling up keeps the sub-page's top in view";
+}
+
+// The window grows to another scale while a sub-page shows and the page is scrolled: once the window
+// keeps its size the page is made again for the new scale, with the same sub-page at the same place.
+TEST(SettingsMainScreen, AResizeToAnotherScaleMakesThePageAgainWhereTheUserWas) {
+    SettingsBench bench;
+    bench.page->resize(1225, 300);
+    bench.clock.advance(200ms);
+    settleWidgets();
+    settingSubDisplayProvider().setState(SettingSubDisplay::aboutApp);
+    bench.scrollTo(150);
+    QWidget* const before = bench.page->header();
+    bench.page->resize(1230, 300);
+    bench.clock.advance(200ms);
+    EXPECT_EQ(bench.page->header(), before) << "the same scale keeps the page";
+
+    ScreenScaling::instance().configure(QSizeF(1536, 400));
+    bench.page->resize(1480, 300);
+    bench.clock.advance(100ms);
+    EXPECT_EQ(bench.page->header(), before) << "not while the window is still changing";
+    bench.clock.advance(100ms);
+    settleWidgets();
+    ASSERT_NE(bench.page->header(), before);
+    auto* title = bench.page->header()->findChild<QLabel*>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->font().pixelSize(), wMaxPx(18));
+    EXPECT_EQ(bench.page->subPage()->objectName(), "AboutApp");
+    EXPECT_EQ(bench.page->scrollArea()->verticalScrollBar()->value(), 150);
+    bench.clock.advance(1ms);
+    EXPECT_EQ(bench.page->headerHeight(), bench.page->header()->height()) << "the header is measured anew";
 }

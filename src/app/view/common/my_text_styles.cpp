@@ -2,6 +2,8 @@
 
 #include "view/common/app_theme_data.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/selected_row.h"
+#include "view/common/wall_paper.h"
 #include "view_model/color_roles.h"
 
 #include <QPalette>
@@ -36,6 +38,40 @@ TextStyle TextStyle::copyWith(double newSize, QColor newColor) const {
 
 namespace {
 
+// The home shell's base colour, under a page whose background is translucent.
+constexpr Argb kShellBase = 0xFF191919;
+
+// The theme whose colours are in force. Pages made again on a change of colours run before the theme
+// holder takes its new state, so the colours tell, not the holder.
+AppTheme themeInForce(const ThemeColorSet& colors) {
+    for (AppTheme theme : {AppTheme::mv_0, AppTheme::mv_1, AppTheme::mv_2, AppTheme::mv_3, AppTheme::cn})
+        if (themeColorSetOf(theme) == colors) return theme;
+    return AppTheme::normal;
+}
+
+// The lightest ground a text of the theme in force can stand on: a card over the lightest point of
+// the page beneath it.
+QColor lightestCardGround() {
+    const ThemeColorSet& colors = ColorRoles::instance().colors();
+    const std::optional<WallpaperConfig> wallpaper = WallPaper::wallpaperFor(themeInForce(colors));
+    const QColor page =
+        wallpaper ? QColor::fromRgba(wallpaper->lightest)
+                  : composedOver(QColor::fromRgba(colors.mainBackgroundBase), QColor::fromRgba(kShellBase));
+    return composedOver(QColor::fromRgba(colors.cardBackground), page);
+}
+
+}  // namespace
+
+QColor readableTextColor(QColor color) {
+    return readableShade(color, lightestCardGround());
+}
+
+QColor myColorPrimaryText() {
+    return readableTextColor(QColor::fromRgba(myColorPrimary()));
+}
+
+namespace {
+
 // Every style derives from one base: white, 12, bold, ellipsis.
 TextStyle style(double designSize, QColor color, bool clip) {
     TextStyle s;
@@ -52,10 +88,10 @@ QColor black() {
     return Qt::black;
 }
 QColor grey() {
-    return QColor::fromRgba(kStandardGrey);
+    return readableTextColor(QColor::fromRgba(kStandardGrey));
 }
 QColor primary() {
-    return QColor::fromRgba(myColorPrimary());
+    return myColorPrimaryText();
 }
 
 constexpr bool kClip = true;
@@ -94,7 +130,10 @@ TextStyle MyTextStyles::displayFrontRearPhone() {
     return style(10, white(), kEllipsis);
 }
 TextStyle MyTextStyles::copyrightHalvorn() {
-    return style(10, QColor::fromRgba(0x80FFFFFF), kEllipsis);
+    // Half-strength white, as it shows on the lightest ground of the theme, lightened where that is
+    // too faint to read.
+    return style(10, readableTextColor(composedOver(QColor::fromRgba(0x80FFFFFF), lightestCardGround())),
+                 kEllipsis);
 }
 TextStyle MyTextStyles::bottomNavigationBarLabelStyle() {
     return style(8, white(), kEllipsis);

@@ -67,5 +67,12 @@ public:
     static TextStyle titleBarTitle();
 };
 
+// The shade of a text colour that reads on every card and page of the theme in force. Over an edition
+// wallpaper the cards are translucent, so the lightest point of the wallpaper under a card sets how
+// light a text must be; on the common theme's opaque cards the colours read as they are.
+[[nodiscard]] QColor readableTextColor(QColor color);
+// The primary colour as a text takes it (links, notes, inline marks).
+[[nodiscard]] QColor myColorPrimaryText();
+
 // The standard mid grey of the toolkit's palette.
 inline constexpr QRgb kStandardGrey = 0xFF9E9E9E;

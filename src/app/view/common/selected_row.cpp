@@ -32,6 +32,19 @@ QColor composedOver(const QColor& top, const QColor& ground) {
                             static_cast<float>(mix(top.blueF(), ground.blueF())));
 }
 
+QColor readableShade(const QColor& text, const QColor& ground) {
+    const QColor away = luminance(ground) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
+    QColor shade = text;
+    // Fully mixed, the shade is white or black, which reads on any ground of its side: the loop ends.
+    for (int alpha = 0; alpha <= 256 && contrastRatio(shade, ground) < kTextContrast;
+         alpha += kAlphaStep / 2) {
+        QColor veil = away;
+        veil.setAlpha(std::min(alpha, 255));
+        shade = composedOver(veil, text);
+    }
+    return shade;
+}
+
 SelectedRowColors selectedRowColors(Argb primary) {
     const QColor ground = QColor::fromRgba(kGround);
     const QColor white(Qt::white);

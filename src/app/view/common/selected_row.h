@@ -21,6 +21,10 @@ struct SelectedRowColors {
 };
 [[nodiscard]] SelectedRowColors selectedRowColors(Argb primary);
 
+// The shade of `text` nearest to it that reads at 4.5:1 at least on the opaque `ground`: mixed towards
+// white on a dark ground, towards black on a light one. A text that already reads keeps its colour.
+[[nodiscard]] QColor readableShade(const QColor& text, const QColor& ground);
+
 // The least contrast of a text and of a mark against what they stand on.
 inline constexpr double kTextContrast = 4.5;
 inline constexpr double kMarkContrast = 3.0;

@@ -20,16 +20,16 @@ std::optional<WallpaperConfig> WallPaper::wallpaperFor(AppTheme theme) {
         case AppTheme::normal:
             return std::nullopt;
         case AppTheme::mv_0:
-            return WallpaperConfig{AssetImages::a802004WallpaperTeal.path(), topLeft};
+            return WallpaperConfig{AssetImages::a802004WallpaperTeal.path(), topLeft, 0xFF144C4A};
         case AppTheme::mv_1:
-            return WallpaperConfig{AssetImages::a802001WallpaperBlue.path(), topLeft};
+            return WallpaperConfig{AssetImages::a802001WallpaperBlue.path(), topLeft, 0xFF1D3656};
         case AppTheme::mv_2:
-            return WallpaperConfig{AssetImages::a802002WallpapaerGreen.path(), topLeft};
+            return WallpaperConfig{AssetImages::a802002WallpapaerGreen.path(), topLeft, 0xFF315125};
         case AppTheme::mv_3:
-            return WallpaperConfig{AssetImages::a802003WallpaperRed.path(), topLeft};
+            return WallpaperConfig{AssetImages::a802003WallpaperRed.path(), topLeft, 0xFF512B2A};
         case AppTheme::cn:
-            return WallpaperConfig{AssetImages::a901001CnWallpaper.path(),
-                                   Qt::AlignBottom | Qt::AlignHCenter};
+            return WallpaperConfig{AssetImages::a901001CnWallpaper.path(), Qt::AlignBottom | Qt::AlignHCenter,
+                                   0xFF65625F};
     }
     return std::nullopt;
 }

@@ -9,10 +9,12 @@
 
 #include <optional>
 
-// An edition wallpaper: the picture and where it is anchored.
+// An edition wallpaper: the picture, where it is anchored and its lightest colour, against which a
+// text over the picture (or over a translucent card on it) must stand out.
 struct WallpaperConfig {
     QString asset;
     Qt::Alignment alignment;
+    Argb lightest = 0xFF000000;
 };
 
 // How the wallpaper is fitted into the window: to its width or to its height.

@@ -104,7 +104,7 @@ FirmwareUpdateScreenPortal::FirmwareUpdateScreenPortal(TextEditingController& pa
     MyTextStyles::displayUrl().applyTo(*link_);
     link_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     link_->setText(QStringLiteral("<a href=\"%1\" style=\"color: %2\">%1</a>")
-                       .arg(url.toHtmlEscaped(), QColor::fromRgba(myColorPrimary()).name()));
+                       .arg(url.toHtmlEscaped(), myColorPrimaryText().name()));
     connect(link_, &QLabel::linkActivated, this, [](const QString& address) {
         AppContext& context = AppContext::current();
         if (context.hasService<UrlLauncher>()) (void)context.service<UrlLauncher>().launch(QUrl(address));

@@ -1,9 +1,10 @@
 #include "view/home/home.h"
 
 #include "model/state/device_feature_config.h"
-#include "view/common/my_text_styles.h"
 #include "view/common/loading_overlay.h"
+#include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/ui_scheduler.h"
 #include "view/common/usb_bus_reset_overlay.h"
 #include "view/common/wall_paper.h"
 #include "view/diagnosis/diagnostic_screen.h"
@@ -43,10 +44,21 @@ struct Home::Item : QWidget {
                                 : section == NavigationSection::diagnostic  ? 30
                                                                             : kItemBox;
         icon = new NavigationIcon(section, wMax(iconSize), this);
-        if (section == NavigationSection::notifications) badge = new NotificationsBadgeIcon(Qt::transparent, wMax(24), false, this);
+        if (section == NavigationSection::notifications)
+            badge = new NotificationsBadgeIcon(Qt::transparent, wMax(24), false, this);
         label = new QLabel(this);
         label->setAlignment(Qt::AlignCenter);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->installEventFilter(this);
+    }
+
+    // The shell is made before it is placed in the window, and placing it polishes its widgets again
+    // under the application's style sheet, which hands the label back the application's font. The
+    // bar keeps its own, on the first section as on the others.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == label && event->type() == QEvent::FontChange && !label->testAttribute(Qt::WA_SetFont))
+            MyTextStyles::bottomNavigationBarLabelStyle().applyTo(*label);
+        return QWidget::eventFilter(watched, event);
     }
 
     void refresh(const TavrionModel& record) {
@@ -63,6 +75,7 @@ struct Home::Item : QWidget {
         }
         MyTextStyles::bottomNavigationBarLabelStyle().applyTo(*label);
         label->setText(sectionLabel(section).text());
+        place();
         update();
     }
 
@@ -86,7 +99,8 @@ struct Home::Item : QWidget {
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) chooseSection(section);
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            chooseSection(section);
     }
 
     NavigationSection section;
@@ -103,11 +117,12 @@ std::vector<HomePageView::PageFactory> Home::getMainDisplay(bool includeDiagnost
         [](QWidget* parent) -> QWidget* { return new NotificationsListPage(parent); },
         [](QWidget* parent) -> QWidget* { return new FirmwareUpdateScreen(parent); },
     };
-    if (includeDiagnostic) pages.push_back([](QWidget* parent) -> QWidget* { return new DiagnosticScreen(true, parent); });
+    if (includeDiagnostic)
+        pages.push_back([](QWidget* parent) -> QWidget* { return new DiagnosticScreen(true, parent); });
     return pages;
 }
 
-Home::Home(QWidget* parent) : QWidget(parent), lifecycle_(this) {
+Home::Home(QWidget* parent) : QWidget(parent), lifecycle_(this), scheduler_(uiScheduler()) {
     setObjectName(QStringLiteral("Home"));
     wallpaper_ = new WallPaper(zebControlViewModelProvider().state(), this);
     pages_ = new HomePageView(this);
@@ -143,7 +158,9 @@ Home::Home(QWidget* parent) : QWidget(parent), lifecycle_(this) {
     build();
 }
 
-Home::~Home() = default;
+Home::~Home() {
+    if (scheduler_ != nullptr) cancelTimer(*scheduler_, rescale_);
+}
 
 QWidget* Home::navigationItem(NavigationSection section) const {
     for (Item* item : items_)
@@ -223,6 +240,16 @@ void Home::paintEvent(QPaintEvent*) {
 void Home::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeChildren();
+    // Lengths follow the window, whose scale is set once the window itself has taken its new size,
+    // after its children: the bar and its labels take the new scale right after, so every section
+    // shows them alike.
+    if (scheduler_ == nullptr) return;
+    cancelTimer(*scheduler_, rescale_);
+    rescale_ = scheduler_->singleShot(std::chrono::milliseconds(0), [this] {
+        rescale_ = kNoTimer;
+        refreshNavigationItems();
+        placeChildren();
+    });
 }
 
 void Home::changeEvent(QEvent* event) {

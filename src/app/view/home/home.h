@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scheduler.h"
 #include "view/home/home_page_view.h"
 #include "view/home/home_shell_lifecycle.h"
 #include "view_model/navigation_notifier.h"
@@ -23,7 +24,8 @@ public:
     ~Home() override;
 
     // The phone pages in section order; the developer page fifth when asked for.
-    [[nodiscard]] static std::vector<HomePageView::PageFactory> getMainDisplay(bool includeDiagnostic = false);
+    [[nodiscard]] static std::vector<HomePageView::PageFactory> getMainDisplay(
+        bool includeDiagnostic = false);
 
     [[nodiscard]] HomePageView* pageView() const { return pages_; }
     [[nodiscard]] QWidget* navigationBar() const { return bar_; }
@@ -62,4 +64,6 @@ private:
     UsbBusResetOverlay* busReset_ = nullptr;
     LoadingOverlay* loading_ = nullptr;
     QList<QWidget*> overlays_;
+    Scheduler* scheduler_ = nullptr;
+    TimerId rescale_ = kNoTimer;
 };

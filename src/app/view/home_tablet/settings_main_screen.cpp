@@ -55,15 +55,7 @@ SettingsMainScreen::SettingsMainScreen(QWidget* parent) : QWidget(parent), sched
     layout->setContentsMargins(0, 0, 0, 0);
     scroll_ = pageScrollArea(this);
     layout->addWidget(scroll_);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(new TestServerBanner(content));
-    buildHeader(content);
-    buildColumns(content);
-    column->addStretch(1);
-    scroll_->setWidget(content);
+    buildContent();
 
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { onScrolled(); });
     connect(&settingSubDisplayProvider(), &StateNotifierBase::changed, this, [this] { onSubDisplayChanged(); });
@@ -81,7 +73,6 @@ SettingsMainScreen::SettingsMainScreen(QWidget* parent) : QWidget(parent), sched
             measureHeaderAfterFrame();
         });
     });
-    showSubPage();
     measureHeaderAfterFrame();
 }
 
@@ -89,6 +80,41 @@ SettingsMainScreen::~SettingsMainScreen() {
     if (scheduler_ == nullptr) return;
     cancelTimer(*scheduler_, measure_);
     cancelTimer(*scheduler_, remeasure_);
+    cancelTimer(*scheduler_, relayout_);
+}
+
+void SettingsMainScreen::buildContent() {
+    builtScale_ = wMax(1);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new TestServerBanner(content));
+    buildHeader(content);
+    buildColumns(content);
+    column->addStretch(1);
+    // The page made before goes with its widgets; the sub-page is made again inside the new one.
+    delete scroll_->takeWidget();
+    scroll_->setWidget(content);
+    showSubPage();
+    applyOffset();
+}
+
+void SettingsMainScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (scheduler_ == nullptr) return;
+    // Lengths grow with the window: once it has kept a new size for a moment, a page made for another
+    // scale is made again, where the user was, and its header measured anew.
+    cancelTimer(*scheduler_, relayout_);
+    relayout_ = scheduler_->singleShot(kRelayoutWait, [this] {
+        relayout_ = kNoTimer;
+        if (wMax(1) == builtScale_) return;
+        const int scrolled = scroll_->verticalScrollBar()->value();
+        buildContent();
+        scroll_->widget()->adjustSize();
+        scroll_->verticalScrollBar()->setValue(scrolled);
+        measureHeaderAfterFrame();
+    });
 }
 
 void SettingsMainScreen::buildHeader(QWidget* content) {

@@ -18,6 +18,8 @@ class SettingsMainScreen : public QWidget {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kRemeasureDelay{500};
+    // How long the window keeps a new size before the page is made again for its scale.
+    static constexpr std::chrono::milliseconds kRelayoutWait{150};
 
     explicit SettingsMainScreen(QWidget* parent = nullptr);
     ~SettingsMainScreen() override;
@@ -34,8 +36,10 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildContent();
     void buildHeader(QWidget* content);
     void buildColumns(QWidget* content);
     void showSubPage();
@@ -59,6 +63,8 @@ private:
     bool hadState_ = false;
     TimerId measure_ = kNoTimer;
     TimerId remeasure_ = kNoTimer;
+    TimerId relayout_ = kNoTimer;
+    double builtScale_ = 0;
 };
 
 }  // namespace home_tablet

@@ -65,7 +65,7 @@ QPushButton* detailsHereButton(const QString& url, bool withMark, QWidget* paren
     button->setObjectName(QStringLiteral("detailsHere"));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    const QColor primary = QColor::fromRgba(myColorPrimary());
+    const QColor primary = myColorPrimaryText();
     if (withMark) {
         button->setLayoutDirection(Qt::RightToLeft);
         button->setIcon(

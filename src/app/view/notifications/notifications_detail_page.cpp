@@ -40,8 +40,8 @@ QPushButton* textButton(const QString& label, QWidget* parent) {
 }
 
 void colourTextButton(QPushButton& button) {
-    const QString colour = button.isEnabled() ? QColor::fromRgba(myColorPrimary()).name()
-                                              : QColor::fromRgba(kStandardGrey).name();
+    const QString colour =
+        button.isEnabled() ? myColorPrimaryText().name() : QColor::fromRgba(kStandardGrey).name();
     button.setStyleSheet(
         QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 6px; }")
             .arg(colour));

@@ -65,9 +65,10 @@ PairingGuidancePairingResult::PairingGuidancePairingResult(bool result, QWidget*
         manualLink_->setFlat(true);
         const TextStyle link = MyTextStyles::displayLinkManualUrl();
         manualLink_->setFont(link.font());
-        manualLink_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; "
-                                                  "color: %1; padding: 0; }")
-                                       .arg(QColor::fromRgba(myColorPrimaryProvider().state()).name()));
+        manualLink_->setStyleSheet(
+            QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; "
+                           "color: %1; padding: 0; }")
+                .arg(myColorPrimaryText().name()));
         connect(manualLink_, &QPushButton::clicked, this, [] {
             const TavrionModel& set = zebControlViewModelProvider().state();
             const QLocale locale(activeLanguageIsJapanese() ? QLocale::Japanese : QLocale::English);

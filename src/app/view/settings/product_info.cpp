@@ -219,7 +219,9 @@ void ProductInfo::buildFirmwareBlock(QWidget* content) {
         outlined.borderWidth = 1;
         outlined.cornerRadius = 4;
         outlined.applyTo(*check);
-        MyTextStyles::displayMedium().copyWith(MyTextStyles::displayMedium().size, primary).applyTo(*check);
+        MyTextStyles::displayMedium()
+            .copyWith(MyTextStyles::displayMedium().size, myColorPrimaryText())
+            .applyTo(*check);
         check->setFixedHeight(wMaxPx(32));
         check->setMinimumWidth(check->fontMetrics().horizontalAdvance(check->text()) + wMaxPx(32));
         check->setCursor(Qt::PointingHandCursor);

@@ -3,6 +3,7 @@
 #include "core/bilingual_text.h"
 #include "core/snack_bar_host.h"
 #include "model/state/device_feature_config.h"
+#include "view/app/navigator.h"
 #include "view/common/animated_visibility.h"
 #include "view/common/asset_gen_image.h"
 #include "view/common/my_slider.h"
@@ -16,7 +17,6 @@
 #include "view/firmware/new_firmware_update_available_button.h"
 #include "view/notifications/new_app_update_available_button.h"
 #include "view/notifications/priority_push_notify_button.h"
-#include "view/app/navigator.h"
 #include "view/settings/expandable_setting_row.h"
 #include "view/settings/setting_entry_row.h"
 #include "view/settings/settings_rows.h"
@@ -25,6 +25,7 @@
 #include "view_model/home/set_connection.h"
 #include "view_model/my_color_primary_notifier.h"
 #include "view_model/settings/setting_value_texts.h"
+#include "view_model/theme_data_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QEvent>
@@ -126,6 +127,7 @@ QWidget* sectionTitle(const BilingualText& text, QWidget* parent) {
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(wMaxPx(16), wMaxPx(16), wMaxPx(16), wMaxPx(4));
     auto* label = new QLabel(text.text(), box);
+    label->setObjectName(QStringLiteral("sectionTitle"));
     MyTextStyles::displaySettingAddDeviceSubNote().applyTo(*label);
     row->addWidget(label);
     return box;
@@ -193,6 +195,12 @@ SettingScreen::SettingScreen(QWidget* parent) : QWidget(parent), scheduler_(uiSc
     connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, this, [this] {
         refresh(zebControlViewModelProvider().state());
         refreshHighlight();
+    });
+    // The section titles' grey is shaded to read on the theme's ground; it is set again once the window
+    // has taken the new theme, whose style sheet polishes every widget anew.
+    connect(&themeDataProvider(), &StateNotifierBase::changed, this, [this] {
+        for (QLabel* title : findChildren<QLabel*>(QStringLiteral("sectionTitle")))
+            MyTextStyles::displaySettingAddDeviceSubNote().applyTo(*title);
     });
     connect(&audioInputTrackerProvider(), &StateNotifierBase::changed, this,
             [this] { refresh(zebControlViewModelProvider().state()); });
@@ -515,7 +523,7 @@ void SettingScreen::refresh(const TavrionModel& record) {
     refreshFirmwareBanner(record);
 
     const bool prompt = shouldShowGeneralDiagnosticPrompt();
-    const QColor primary = primaryColor();
+    const QColor primary = myColorPrimaryText();
     auto* diagnostic = entry(Entry::selfDiagnostic);
     diagnostic->setVisible(offersHdmiSelfDiagnostic(record));
     const bool hdmiPrompt = prompt && (record.selector() == Selector::hdmi || record.selector() == Selector::tv);
