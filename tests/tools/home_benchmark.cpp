@@ -1,14 +1,15 @@
 // Measures the running application on emulated sets on the wall clock, in a real window when a display
-// is present (offscreen otherwise): start to the home's first frame against a bare Qt window (ten pairs
-// of fresh processes, offscreen), resident memory with a set linked, idle CPU and wake-ups over 60 s on
-// the sound page of an XV-Q50 and of a Morvith set (mascot on), the time from a volume slider step to
-// the frame written to the set, and the cost of one band-drag step in the open custom-registration
-// dialog.
+// is present (offscreen otherwise): start to the home's first frame against a bare Qt window (twenty
+// pairs of fresh processes, offscreen, in CPU time and on the wall clock), resident memory with a set linked,
+// idle CPU and wake-ups over 60 s on the sound page of an XV-Q50 and of a Morvith set (mascot on), the time
+// from a volume slider step to the frame written to the set, and the cost of one band-drag step in the open
+// custom-registration dialog.
 //
 //   home_benchmark [IDLE_SECONDS [PICTURE.png]]
 //
-// With a picture path it also writes the window as it shows the XV-Q50's sound page. The figures are
-// the process's own CPU time, so the load of other programs on the machine does not change them.
+// With a picture path it also writes the window as it shows the XV-Q50's sound page. The idle figures
+// and the start's CPU time are the processes' own, so the load of other programs on the machine does
+// not change them; pin the benchmark to one core (taskset) for steady wall-clock figures.
 
 #include "app_context.h"
 #include "app_main.h"
@@ -63,6 +64,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -182,9 +184,19 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// A fresh process of this program in `mode` (offscreen), timed from its start to the line it prints
-// once its first frame is painted; the line carries its peak resident memory in kB.
-bool timeStart(const QString& mode, double& ms, double& peakMb) {
+// What a fresh process of this program took to its first frame: the wall clock from the parent's
+// start of it, and the CPU time it spent itself (all its threads), which the load of other programs
+// on the machine does not stretch.
+struct StartCost {
+    double wallMs = 0;
+    double cpuMs = 0;
+    double peakMb = 0;
+};
+
+// A fresh process of this program in `mode` (offscreen, on the core the benchmark runs on), timed
+// from its start to the line it prints once its first frame is painted; the line carries its CPU
+// time and its peak resident memory.
+bool timeStart(const QString& mode, StartCost& cost) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -195,27 +207,62 @@ bool timeStart(const QString& mode, double& ms, double& peakMb) {
     while (!child.canReadLine()) {
         if (!child.waitForReadyRead(20'000)) return false;
     }
-    ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    peakMb = child.readLine().trimmed().toDouble() / 1024.0;
+    cost.wallMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const QList<QByteArray> fields = child.readLine().trimmed().split(' ');
+    if (fields.size() < 2) return false;
+    cost.cpuMs = fields[0].toDouble();
+    cost.peakMb = fields[1].toDouble() / 1024.0;
     child.waitForFinished(20'000);
     return true;
 }
 
-// Tells the parent the first frame is painted, with the peak resident memory, and leaves at once.
+// The CPU time of this process so far, all threads, in milliseconds.
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Tells the parent the first frame is painted, with the CPU time so far and the peak resident
+// memory, and leaves at once.
 [[noreturn]] void reportFirstFrame() {
-    std::printf("%ld\n", peakResidentKilobytes());
+    std::printf("%.3f %ld\n", processCpuMs(), peakResidentKilobytes());
     std::fflush(stdout);
     _exit(0);
 }
+
+// Handles events until `widget` has been painted once: its first frame, as the window shows it. A
+// grab would paint it a second time, and lay out and polish what is not shown besides.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget& widget) : widget_(widget) { widget_.installEventFilter(this); }
+    ~FirstPaint() override { widget_.removeEventFilter(this); }
+
+    void wait() {
+        QElapsedTimer clock;
+        clock.start();
+        while (!painted_ && clock.elapsed() < 20'000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &widget_ && event->type() == QEvent::Paint) painted_ = true;
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+    bool painted_ = false;
+};
 
 // A bare Qt window of the home's size to its first frame.
 int bareWindow(int argc, char** argv) {
     QApplication application(argc, argv);
     QWidget window;
     window.resize(1280, 800);
+    FirstPaint painted(window);
     window.show();
-    QApplication::processEvents();
-    (void)window.grab();
+    painted.wait();
     reportFirstFrame();
 }
 
@@ -279,10 +326,10 @@ int main(int argc, char** argv) {
     window->setContent(app);
     app->navigator().setTransitionsEnabled(false);
     app->navigator().pushReplacementNamed(QStringLiteral("/home"));
+    // The first frame of the home: the home page itself painted in the window.
+    FirstPaint painted(*app->navigator().currentPage());
     host.show();
-    // The first frame of the home: its paint has run once the posted paint events are handled.
-    QApplication::processEvents();
-    (void)app->grab();
+    painted.wait();
     const double firstFrame = msSince(processStart);
     if (firstFrameOnly) reportFirstFrame();
     storeAnswers.setInterval(250);
@@ -386,30 +433,43 @@ int main(int argc, char** argv) {
     runFor(std::chrono::seconds(2));
     const Idle idleMorvith = idleCost(idleSeconds, storeAnswers);
 
-    // Start against a bare window, pair by pair, so a busy moment of the machine weighs on both.
-    std::vector<double> ratios;
-    std::vector<double> appStarts;
-    std::vector<double> bareStarts;
-    double appPeak = 0;
-    double barePeak = 0;
-    for (int i = 0; i < 10; ++i) {
-        double appMs = 0;
-        double bareMs = 0;
-        if (!timeStart(QStringLiteral("--bare"), bareMs, barePeak) ||
-            !timeStart(QStringLiteral("--first-frame"), appMs, appPeak))
-            break;
-        ratios.push_back(appMs / bareMs);
-        appStarts.push_back(appMs);
-        bareStarts.push_back(bareMs);
+    // Start against a bare window, pair by pair, so a busy moment of the machine weighs on both; the
+    // order changes with each pair, so neither side always runs on a warmer cache.
+    constexpr int kStartPairs = 20;
+    std::vector<double> wallRatios;
+    std::vector<double> cpuRatios;
+    std::vector<StartCost> appStarts;
+    std::vector<StartCost> bareStarts;
+    for (int i = 0; i < kStartPairs; ++i) {
+        StartCost app;
+        StartCost bare;
+        const bool ok = i % 2 == 0 ? timeStart(QStringLiteral("--bare"), bare) &&
+                                         timeStart(QStringLiteral("--first-frame"), app)
+                                   : timeStart(QStringLiteral("--first-frame"), app) &&
+                                         timeStart(QStringLiteral("--bare"), bare);
+        if (!ok) break;
+        wallRatios.push_back(app.wallMs / bare.wallMs);
+        cpuRatios.push_back(app.cpuMs / bare.cpuMs);
+        appStarts.push_back(app);
+        bareStarts.push_back(bare);
     }
+    const auto medianOf = [](const std::vector<StartCost>& costs, double StartCost::*field) {
+        std::vector<double> values;
+        for (const StartCost& cost : costs) values.push_back(cost.*field);
+        return median(values);
+    };
 
     std::printf("window: %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("start to the home's first frame: %.0f ms\n", firstFrame);
-    if (!ratios.empty())
+    if (!cpuRatios.empty()) {
         std::printf(
-            "start to first frame / a bare Qt window, offscreen: median %.2fx (%.0f ms vs %.0f ms), "
-            "peak %.1f MiB vs %.1f MiB\n",
-            median(ratios), median(appStarts), median(bareStarts), appPeak, barePeak);
+            "start to first frame / a bare Qt window, offscreen, median of %zu pairs: %.2fx in CPU time "
+            "(%.0f ms vs %.0f ms), %.2fx on the wall clock (%.0f ms vs %.0f ms), peak %.1f MiB vs %.1f MiB\n",
+            cpuRatios.size(), median(cpuRatios), medianOf(appStarts, &StartCost::cpuMs),
+            medianOf(bareStarts, &StartCost::cpuMs), median(wallRatios),
+            medianOf(appStarts, &StartCost::wallMs), medianOf(bareStarts, &StartCost::wallMs),
+            medianOf(appStarts, &StartCost::peakMb), medianOf(bareStarts, &StartCost::peakMb));
+    }
     std::printf("resident memory with a set linked: %.1f MB\n", resident);
     for (const auto& [name, idle] : {std::pair{"XV-Q50 sound page", idleQ50},
                                      std::pair{"Morvith sound page with its mascot", idleMorvith}}) {

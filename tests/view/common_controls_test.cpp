@@ -2,6 +2,7 @@
 #include "view/common/animated_blink.h"
 #include "view/common/animated_visibility.h"
 #include "view/common/asset_gen_image.h"
+#include "view/common/auto_size_label.h"
 #include "view/common/hoverable_list_item.h"
 #include "view/common/my_app_bar.h"
 #include "view/common/my_switch.h"
@@ -13,6 +14,7 @@
 #include "view_model/color_roles.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using std::chrono::milliseconds;
@@ -78,6 +81,36 @@ TEST(AnimatedVisibility, AWrappedTextGetsTheLinesItNeedsAtItsWidthAndWhenItGrows
     EXPECT_GT(box.height(), 3 * oneLine) << "the new text takes many lines at 120 pixels";
     EXPECT_EQ(box.height(), text->heightForWidth(120)) << "as many lines as the text needs at that width";
     EXPECT_EQ(child->height(), box.height()) << "nothing of the text is cut off";
+}
+
+TEST(AutoSizeLabel, TheFittedSizeFollowsEachNewTextStyleAndWidth) {
+    HolderTestContext holders;
+    const QString longText = QString(QStringLiteral("many words that wrap ")).repeated(3).trimmed();
+    TextStyle style;
+    style.size = 20;
+    const auto fontAt = [&](double size) {
+        QFont font = style.font();
+        font.setPixelSize(static_cast<int>(size));
+        return font;
+    };
+    // Two lines of this width hold four fifths of the text at the full size, whatever the font.
+    const int width = static_cast<int>(QFontMetricsF(fontAt(20)).horizontalAdvance(longText) * 0.4);
+    AutoSizeLabel label(longText, style, 2, 8);
+    const double shrunk = label.fittedFontSize(width);
+    EXPECT_LT(shrunk, 20) << "the text does not fit two lines at the full size";
+    ASSERT_GT(shrunk, 8) << "but it fits above the least size";
+    EXPECT_LT(label.fittedFontSize(width * 2 / 3), shrunk) << "a narrower place, a smaller size";
+    EXPECT_EQ(label.fittedFontSize(width), shrunk) << "the same width again, the same size";
+
+    label.setText(QStringLiteral("short"));
+    EXPECT_EQ(label.fittedFontSize(width), 20) << "a short text keeps the full size at once";
+    label.setText(longText);
+    EXPECT_EQ(label.fittedFontSize(width), shrunk);
+    const int tall = label.heightForWidth(width);
+    style.size = 9;
+    label.setStyle(style);
+    EXPECT_LE(label.fittedFontSize(width), 9) << "a new style is measured anew";
+    EXPECT_LT(label.heightForWidth(width), tall) << "and its lines are lower";
 }
 
 TEST(RotatingIndicator, TurnsOnceEveryTwoSecondsEasedWithinEachTurnOnlyWhileShown) {

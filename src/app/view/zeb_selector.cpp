@@ -161,6 +161,11 @@ AudioRouteDiagram::Placement AudioRouteDiagram::place(double offeredWidth) {
 }
 
 void AudioRouteDiagram::setInputs(Selector selector, ChatSelector chat) {
+    // The picture is parsed and laid out anew for new labels only: the state changes far more often.
+    const QString language = kDiagramAudio.text();
+    if (shown_ && shown_->selector == selector && shown_->chat == chat && shown_->language == language)
+        return;
+    shown_ = Shown{selector, chat, language};
     route_->setAsset(kRoutePicture,
                      {
                          {QStringLiteral("__AUDIO_MAIN__"), ZebSelector::selectorLabel(selector)},

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AnimatedVisibility;
 class FrameAnimationController;
@@ -48,7 +49,15 @@ protected:
 private:
     void placeChildren();
 
+    // The inputs and the language the picture shows.
+    struct Shown {
+        Selector selector;
+        ChatSelector chat;
+        QString language;
+    };
+
     LocalizedSvgAsset* route_ = nullptr;
+    std::optional<Shown> shown_;
 };
 
 // The slow downward scroll of the chevron that draws the eye to the diagram: it rests for 88/94 of

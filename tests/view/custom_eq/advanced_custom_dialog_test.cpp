@@ -5,6 +5,7 @@
 #include "view/common/my_slider.h"
 #include "view/common/screen_scaling.h"
 #include "view/custom_eq/advanced_eq_edit.h"
+#include "view/custom_eq/eq_graph.h"
 #include "view/custom_eq/swap_with_app_tab.h"
 #include "view/dialogs/edit_custom_name_dialog.h"
 #include "view/home/home_equalizer.h"
@@ -19,6 +20,9 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 using namespace std::chrono_literals;
 
@@ -410,7 +414,7 @@ TEST(AdvancedCustomDialog, TheEditorsControlColumnShowsEveryTextWholeInALowWideW
     }
 }
 
-TEST(AdvancedCustomDialog, ABandStepMakesAnewOnlyTheRowsThatShowTheChangedSlot) {
+TEST(AdvancedCustomDialog, ABandStepMakesNoRowAnewAndRedrawsOnlyTheGraphsOfTheChangedSlot) {
     DialogBench bench(7);
     AdvancedCustomDialog* dialog = bench.dialog();
     ASSERT_NE(dialog, nullptr);
@@ -420,25 +424,32 @@ TEST(AdvancedCustomDialog, ABandStepMakesAnewOnlyTheRowsThatShowTheChangedSlot) 
     const auto appRows = dialog->swapTab()->appRows();
     ASSERT_EQ(destinations.size(), 3u);
     const QList<CustomEqPtr> before = bench.vm.state().customEq();
+    std::map<EqGraph*, std::vector<double>> graphs;
+    for (EqGraph* graph : dialog->findChildren<EqGraph*>()) graphs[graph] = graph->painter().values();
+    const auto graphIn = [](QWidget* row) { return row->findChild<EqGraph*>(); };
+    const std::set<EqGraph*> ofTheSlot{graphIn(destinations[1]), graphIn(unitRows[1])};
 
     // One step of a band of the current custom mode (Custom 2, the set's second slot).
     bench.vm.updateCustomEqValue(3, before[1]->eqValues()[3] + 1);
     bench.run(50ms);
-    ASSERT_NE(bench.vm.state().customEq()[1]->eqValues(), before[1]->eqValues());
+    const QList<double> after = bench.vm.state().customEq()[1]->eqValues();
+    ASSERT_NE(after, before[1]->eqValues());
 
-    const auto changed = [](const auto& was, const auto& now) {
-        std::vector<std::size_t> out;
-        EXPECT_EQ(was.size(), now.size());
-        for (std::size_t i = 0; i < std::min(was.size(), now.size()); ++i)
-            if (was[i] != now[i]) out.push_back(i);
-        return out;
-    };
-    EXPECT_EQ(changed(destinations, dialog->destinationRows()), std::vector<std::size_t>{1});
-    EXPECT_EQ(changed(unitRows, dialog->swapTab()->deviceRows()), std::vector<std::size_t>{1});
-    EXPECT_TRUE(changed(appRows, dialog->swapTab()->appRows()).empty()) << "the application's slots stay";
-    const auto sourceChanged = changed(sources, dialog->sourceRows());
-    ASSERT_EQ(sourceChanged.size(), 1u) << "only the source row of the slot";
-    EXPECT_EQ(dialog->sourceRows()[sourceChanged.front()]->title(), dialog->destinationRows()[1]->title());
+    EXPECT_EQ(dialog->sourceRows(), sources);
+    EXPECT_EQ(dialog->destinationRows(), destinations);
+    EXPECT_EQ(dialog->swapTab()->deviceRows(), unitRows);
+    EXPECT_EQ(dialog->swapTab()->appRows(), appRows);
+    // Every graph is still there; those of the slot show its new values, the others what they showed.
+    int redrawn = 0;
+    for (EqGraph* graph : dialog->findChildren<EqGraph*>()) {
+        ASSERT_TRUE(graphs.count(graph)) << "a graph was made anew";
+        if (graph->painter().values() == graphs[graph]) continue;
+        ++redrawn;
+        EXPECT_EQ(graph->painter().values(), std::vector<double>(after.begin(), after.end()));
+    }
+    EXPECT_EQ(redrawn, 3) << "the slot's row in each list: its destination, its unit row and its source";
+    for (EqGraph* graph : ofTheSlot)
+        EXPECT_EQ(graph->painter().values(), std::vector<double>(after.begin(), after.end()));
     // What is kept still shows the set's state: the selection moved with nothing made anew.
     dialog->selectRegSlot(2);
     bench.run(50ms);

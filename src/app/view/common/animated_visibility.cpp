@@ -64,6 +64,8 @@ int AnimatedVisibility::childHeight() const {
 QSize AnimatedVisibility::sizeHint() const {
     if (child_ == nullptr) return {0, 0};
     const QSize full = child_->sizeHint();
+    // Gone, the child takes no height: it need not be measured at its width.
+    if (presence_ <= 0) return {full.width(), 0};
     return {full.width(), static_cast<int>(std::lround(childHeight() * presence_))};
 }
 
@@ -83,7 +85,7 @@ void AnimatedVisibility::applyPresence(double presence) {
         fade_->setEnabled(presence < 1.0);
     }
     if (child_ != nullptr) child_->setVisible(presence > 0);
-    setFixedHeight(sizeHint().height());
+    setFixedHeight(presence > 0 ? sizeHint().height() : 0);
     updateGeometry();
 }
 

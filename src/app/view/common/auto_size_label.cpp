@@ -20,12 +20,14 @@ AutoSizeLabel::AutoSizeLabel(QString text, TextStyle style, int maxLines, double
 void AutoSizeLabel::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
+    fitted_.clear();
     updateGeometry();
     update();
 }
 
 void AutoSizeLabel::setStyle(const TextStyle& style) {
     style_ = style;
+    fitted_.clear();
     updateGeometry();
     update();
 }
@@ -49,7 +51,18 @@ int AutoSizeLabel::linesAt(const QFont& font, int width) const {
 }
 
 double AutoSizeLabel::fittedFontSize(int width) const {
-    const QStringList words = text_.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (const auto known = fitted_.constFind(width); known != fitted_.constEnd()) return *known;
+    // A widget being laid out passes through many widths once; the ones it settles on come back.
+    constexpr qsizetype kWidthsKept = 16;
+    if (fitted_.size() >= kWidthsKept) fitted_.clear();
+    const double size = measureFittedFontSize(width);
+    fitted_.insert(width, size);
+    return size;
+}
+
+double AutoSizeLabel::measureFittedFontSize(int width) const {
+    static const QRegularExpression kSpaces(QStringLiteral("\\s+"));
+    const QStringList words = text_.split(kSpaces, Qt::SkipEmptyParts);
     const auto fits = [&](double size) {
         const QFont font = fontOfSize(size);
         if (linesAt(font, width) > maxLines_) return false;

@@ -2,6 +2,7 @@
 
 #include "view/common/my_text_styles.h"
 
+#include <QHash>
 #include <QWidget>
 
 // A text that shrinks its font, one step at a time down to a minimum size, until it fits the given
@@ -30,10 +31,14 @@ protected:
 private:
     [[nodiscard]] QFont fontOfSize(double size) const;
     [[nodiscard]] int linesAt(const QFont& font, int width) const;
+    [[nodiscard]] double measureFittedFontSize(int width) const;
 
     QString text_;
     TextStyle style_;
     int maxLines_;
     double minFontSize_;
     Qt::Alignment alignment_ = Qt::AlignCenter;
+    // The fitted size by width, for the present text and style: layouts ask for the same few widths
+    // over and over, and each answer measures the text at every size down to the one that fits.
+    mutable QHash<int, double> fitted_;
 };

@@ -31,7 +31,10 @@ QString ButtonStyle::styleSheet() const {
 }
 
 void ButtonStyle::applyTo(QAbstractButton& button) const {
-    button.setStyleSheet(styleSheet());
+    // The toolkit polishes the button and its children anew on every style sheet it is given, even
+    // the one it has; pages reapply their looks on each change of the set's state.
+    const QString sheet = styleSheet();
+    if (button.styleSheet() != sheet) button.setStyleSheet(sheet);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "view/common/ui_scheduler.h"
 #include "view/custom_eq/advanced_eq_edit.h"
 #include "view/custom_eq/custom_eq_texts.h"
+#include "view/custom_eq/eq_graph.h"
 #include "view/custom_eq/eq_graph_blocks.h"
 #include "view/custom_eq/mobile_steps.h"
 #include "view/custom_eq/sliding_pair.h"
@@ -68,12 +69,6 @@ constexpr BilingualText kQuickHint{
 constexpr BilingualText kCurrentBefore{"(Current sound mode is ", "（現在のサウンドモードは "};
 constexpr BilingualText kCurrentAfter{")", " です）"};
 constexpr BilingualText kCustom{"Custom", "カスタム"};
-
-QColor primaryAt(double opacity) {
-    QColor color = QColor::fromRgba(myColorPrimary());
-    color.setAlphaF(opacity);
-    return color;
-}
 
 QLabel* textLabel(const QString& text, const TextStyle& style, QWidget* parent = nullptr) {
     auto* label = new QLabel(text, parent);
@@ -148,6 +143,17 @@ RegisterRow::RegisterRow(QString title, QString source, QList<double> values, QW
 bool RegisterRow::shows(const QString& title, const QString& source, const QList<double>& values) const {
     return !sliding_ && sourcePrefix_ == kSourcePrefix.text() && title == title_ &&
            source.isNull() == source_.isNull() && source == source_ && values == values_;
+}
+
+bool RegisterRow::takeValues(const QString& title, const QString& source, const QList<double>& values) {
+    if (sliding_ || sourcePrefix_ != kSourcePrefix.text() || title != title_ ||
+        source.isNull() != source_.isNull() || source != source_)
+        return false;
+    auto* graph = graphBox_->findChild<EqGraph*>();
+    if (graph == nullptr) return false;
+    graph->setValues(std::vector<double>(values.begin(), values.end()));
+    values_ = values;
+    return true;
 }
 
 void RegisterRow::setSelected(bool selected) {
@@ -711,7 +717,8 @@ void AdvancedCustomDialog::rebuildRegisterTab() {
         const QList<double> values = source.values();
         RegisterRow* row =
             i < static_cast<int>(sourceRows_.size()) ? sourceRows_[static_cast<std::size_t>(i)] : nullptr;
-        if (row == nullptr || !row->shows(title, sourceName, values)) {
+        if (row == nullptr ||
+            (!row->shows(title, sourceName, values) && !row->takeValues(title, sourceName, values))) {
             row = new RegisterRow(title, sourceName, values);
             connect(row, &RegisterRow::tapped, this, [this, i] { selectRegSource(i); });
             place(sourceColumn_, sourceRows_, i, row);
@@ -731,7 +738,9 @@ void AdvancedCustomDialog::rebuildRegisterTab() {
         RegisterRow* row = s < static_cast<int>(destinationRows_.size())
                                ? destinationRows_[static_cast<std::size_t>(s)]
                                : nullptr;
-        if (row == nullptr || slides || !row->shows(slot->name(), base, slot->eqValues())) {
+        if (row == nullptr || slides ||
+            (!row->shows(slot->name(), base, slot->eqValues()) &&
+             !row->takeValues(slot->name(), base, slot->eqValues()))) {
             row = new RegisterRow(slot->name(), base, slot->eqValues());
             auto* rename = new QToolButton;
             rename->setIcon(QIcon(paintedIcon(PaintedIconShape::edit, 40, QColor(255, 255, 255, 200), 2.0)));
@@ -755,12 +764,16 @@ void AdvancedCustomDialog::rebuildRegisterTab() {
     trim(destinationColumn_, destinationRows_, static_cast<std::size_t>(std::max(destinations, 0)));
     _regPresetScrollController->verticalScrollBar()->setValue(scroll);
     const bool busy = tabletOperationBusy();
-    register_->setEnabled(!busy);
     const bool history = !state_._registerHistory.empty();
-    undo_->setEnabled(!busy && history);
+    // A key's picture is drawn anew only when it turns on or off.
+    const auto enable = [](QToolButton* button, bool enabled, PaintedIconShape shape) {
+        if (button->isEnabled() == enabled) return;
+        button->setEnabled(enabled);
+        button->setIcon(actionIcon(shape, enabled));
+    };
+    enable(register_, !busy, PaintedIconShape::arrowForward);
+    enable(undo_, !busy && history, PaintedIconShape::undo);
     undo_->setToolTip(history ? kUndo.text() : kUndoNone.text());
-    register_->setIcon(actionIcon(PaintedIconShape::arrowForward, register_->isEnabled()));
-    undo_->setIcon(actionIcon(PaintedIconShape::undo, undo_->isEnabled()));
 }
 
 void AdvancedCustomDialog::selectRegSource(int position) {

@@ -176,6 +176,9 @@ public:
     [[nodiscard]] bool isSliding() const { return sliding_; }
     // Whether the row already shows this content, so it can stay as it is.
     [[nodiscard]] bool shows(const QString& title, const QString& source, const QList<double>& values) const;
+    // Takes new values into the graph it shows, when they are all that differs and the row is still;
+    // false when the row must be made anew.
+    [[nodiscard]] bool takeValues(const QString& title, const QString& source, const QList<double>& values);
     void setSelected(bool selected);
     void setExpanded(bool expanded);
     // Shows the previous source and graph leaving and the new ones arriving, over one second.

@@ -2,6 +2,7 @@
 
 #include "core/bilingual_text.h"
 #include "localization/app_localizations.h"
+#include "view/app/navigator.h"
 #include "view/common/asset_gen_image.h"
 #include "view/common/auto_size_label.h"
 #include "view/common/frame_animation_controller.h"
@@ -17,7 +18,6 @@
 #include "view/custom_eq/custom_eq_texts.h"
 #include "view/custom_eq/registered_source_dialog.h"
 #include "view/custom_eq/underlined_clickable_label.h"
-#include "view/app/navigator.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/edit_custom_name_dialog.h"
 #include "view/home/eq_display_toggle.h"
@@ -32,11 +32,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QStyleOptionButton>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -58,8 +58,10 @@ constexpr BilingualText kHigh{"High", "高域"};
 constexpr BilingualText kMid{"Mid", "中域"};
 constexpr BilingualText kLow{"Low", "低域"};
 constexpr BilingualText kRename{"Rename", "名前を変更する"};
-constexpr BilingualText kNextCustom{"Switch to next custom sound mode", "次のカスタム サウンドモードに切り替える"};
-constexpr BilingualText kChangeSource{"Change the registered source sound mode", "登録元サウンドモードを変更する"};
+constexpr BilingualText kNextCustom{"Switch to next custom sound mode",
+                                    "次のカスタム サウンドモードに切り替える"};
+constexpr BilingualText kChangeSource{"Change the registered source sound mode",
+                                      "登録元サウンドモードを変更する"};
 
 constexpr std::chrono::milliseconds kTooltipWait{1000};
 constexpr QRgb kDivider = 0xFF5A5A5A;
@@ -85,8 +87,9 @@ QColor primaryAt(double opacity) {
 
 // A button look with its own background under the pointer.
 void applyStyle(QAbstractButton& button, const ButtonStyle& style, const QColor& hover) {
-    button.setStyleSheet(style.styleSheet() +
-                         QStringLiteral("QAbstractButton:hover:enabled { background: %1; }").arg(hover.name(QColor::HexArgb)));
+    button.setStyleSheet(
+        style.styleSheet() +
+        QStringLiteral("QAbstractButton:hover:enabled { background: %1; }").arg(hover.name(QColor::HexArgb)));
 }
 
 QToolButton* iconButton(PaintedIconShape shape, double size, QWidget* parent) {
@@ -95,7 +98,8 @@ QToolButton* iconButton(PaintedIconShape shape, double size, QWidget* parent) {
     button->setIconSize(QSize(wMaxPx(size), wMaxPx(size)));
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0px; background: transparent; }"));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; padding: 0px; background: transparent; }"));
     return button;
 }
 
@@ -115,12 +119,16 @@ public:
     }
 
     void setFittingText(const QString& text) {
+        // The fit measures the text at every size: only a new text needs it (a new width refits).
+        if (text == this->text()) return;
         setText(text);
         fit();
     }
 
     [[nodiscard]] QSize sizeHint() const override { return {0, QPushButton::sizeHint().height()}; }
-    [[nodiscard]] QSize minimumSizeHint() const override { return {0, QPushButton::minimumSizeHint().height()}; }
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        return {0, QPushButton::minimumSizeHint().height()};
+    }
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
@@ -145,7 +153,9 @@ private:
 };
 
 // The column's buttons are all built as FittingButton.
-FittingButton& fitting(QPushButton* button) { return *static_cast<FittingButton*>(button); }
+FittingButton& fitting(QPushButton* button) {
+    return *static_cast<FittingButton*>(button);
+}
 
 FittingButton* wideButton(QWidget* parent) {
     auto* button = new FittingButton(QString(), MyTextStyles::displayMedium(), wMaxPx(8), parent);
@@ -187,9 +197,11 @@ QString resetText(const TavrionModel& record) {
     const AppLocalizations& texts = AppLocalizations::of();
     if (CustomSlotRows::isCustom(record)) {
         const int slot = record.soundMode()->customNo();
-        if (slot < record.customEq().size() && record.customEq()[slot] && record.customEq()[slot]->baseSoundMode() &&
+        if (slot < record.customEq().size() && record.customEq()[slot] &&
+            record.customEq()[slot]->baseSoundMode() &&
             !record.customEq()[slot]->baseSoundMode()->name().isEmpty())
-            return texts.t2421_reset_to_registered_with_name(record.customEq()[slot]->baseSoundMode()->name());
+            return texts.t2421_reset_to_registered_with_name(
+                record.customEq()[slot]->baseSoundMode()->name());
     }
     return texts.t2420_reset_to_registered_default();
 }
@@ -254,6 +266,7 @@ void AdvancedEqEdit::build() {
         body_->deleteLater();
     }
     selectorActive_ = {};
+    headerShowsExpanded_.reset();
     columnsTarget_.reset();
     graph_ = nullptr;
     columns_ = nullptr;
@@ -379,7 +392,8 @@ QWidget* AdvancedEqEdit::registeredFromRow() {
     auto* chooserLayout = new QHBoxLayout(chooser);
     chooserLayout->setContentsMargins(0, 0, 0, 0);
     chooserLayout->setSpacing(wMaxPx(4));
-    source_ = new UnderlinedClickableLabel(QString(), [this] { showSelectSource(); }, chooser);
+    source_ = new UnderlinedClickableLabel(
+        QString(), [this] { showSelectSource(); }, chooser);
     chooserLayout->addWidget(source_);
     swap_ = iconButton(PaintedIconShape::swapHorizontal, 28, chooser);
     connect(swap_, &QToolButton::clicked, this, [this] { showSelectSource(); });
@@ -399,10 +413,12 @@ void AdvancedEqEdit::showRename() {
     const TavrionModel record = zebControlViewModelProvider().state();
     if (!CustomSlotRows::isCustom(record)) return;
     const int slot = record.soundMode()->customNo();
-    showModalDialog(this, new EditCustomNameDialog(CustomSlotRows::shownName(record)), [slot](const DialogResult& result) {
-        CustomSlotRows::rename(zebControlViewModelProvider(), slot,
-                               result ? std::optional<QString>(result->toString()) : std::nullopt);
-    });
+    showModalDialog(this, new EditCustomNameDialog(CustomSlotRows::shownName(record)),
+                    [slot](const DialogResult& result) {
+                        CustomSlotRows::rename(
+                            zebControlViewModelProvider(), slot,
+                            result ? std::optional<QString>(result->toString()) : std::nullopt);
+                    });
 }
 
 void AdvancedEqEdit::showSelectSource() {
@@ -413,19 +429,21 @@ void AdvancedEqEdit::showSelectSource() {
     int checked = -1;
     for (int i = 0; i < candidates.size() && checked < 0; ++i)
         if (candidates[i] && CustomSlotRows::isCurrentSource(record, *candidates[i])) checked = i;
-    showModalDialog(this, new RegisteredSourceDialog(candidates, checked), [slot, candidates](const DialogResult& result) {
-        if (!result) return;
-        const int chosen = result->toInt();
-        if (chosen < 0 || chosen >= candidates.size()) return;
-        CustomSlotRows::chooseSource(zebControlViewModelProvider(), slot, candidates[chosen]);
-    });
+    showModalDialog(this, new RegisteredSourceDialog(candidates, checked),
+                    [slot, candidates](const DialogResult& result) {
+                        if (!result) return;
+                        const int chosen = result->toInt();
+                        if (chosen < 0 || chosen >= candidates.size()) return;
+                        CustomSlotRows::chooseSource(zebControlViewModelProvider(), slot, candidates[chosen]);
+                    });
 }
 
 // ---- Equalizer columns (desktop) ----
 
 HomeEqualizer* AdvancedEqEdit::dialogTabletEqualizer(const QString& title, int startIndex, int endIndex,
-                                                     bool useFrontRearMethod, const QString& backgroundImagePath,
-                                                     bool enabled, QWidget* parent) {
+                                                     bool useFrontRearMethod,
+                                                     const QString& backgroundImagePath, bool enabled,
+                                                     QWidget* parent) {
     const bool combined = useFrontRearMethod;
     HomeEqualizer::Options options;
     options.title = title;
@@ -460,8 +478,8 @@ void AdvancedEqEdit::rebuildEqualizerColumns(OperationTarget target) {
     }
     auto* layout = static_cast<QVBoxLayout*>(columns_->layout());
     if (target == OperationTarget::both) {
-        layout->addWidget(dialogTabletEqualizer(kBoth.text(), 0, 12, true,
-                                                AssetImages::a013007EqualizerBackgroundArea.path(), true, columns_));
+        layout->addWidget(dialogTabletEqualizer(
+            kBoth.text(), 0, 12, true, AssetImages::a013007EqualizerBackgroundArea.path(), true, columns_));
         return;
     }
     layout->addWidget(dialogTabletEqualizer(kFront.text(), 0, 12, false,
@@ -524,7 +542,9 @@ QWidget* AdvancedEqEdit::buildTiltSlider() {
     treble->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ends->addWidget(treble, 1);
     column->addWidget(tiltLabels_);
-    const auto tilt = [this](double value) { adjustments_->_onTiltSliderChanged(adjustments_->actingTarget(), value); };
+    const auto tilt = [this](double value) {
+        adjustments_->_onTiltSliderChanged(adjustments_->actingTarget(), value);
+    };
     tilt_ = new LabeledMySlider(std::nullopt, 0, tilt, tilt, box);
     column->addWidget(tilt_);
     return box;
@@ -541,9 +561,10 @@ QWidget* AdvancedEqEdit::buildAdvancedSection() {
     advancedHeader_->setCursor(Qt::PointingHandCursor);
     advancedHeader_->setLayoutDirection(Qt::RightToLeft);  // the chevron at the far end
     advancedHeader_->setIconSize(QSize(wMaxPx(24), wMaxPx(24)));
-    advancedHeader_->setStyleSheet(
-        QStringLiteral("QPushButton { background: transparent; border: none; text-align: left; padding: 0px; }"));
-    connect(advancedHeader_, &QPushButton::clicked, this, [this] { setAdvancedExpanded(!_advancedExpanded); });
+    advancedHeader_->setStyleSheet(QStringLiteral(
+        "QPushButton { background: transparent; border: none; text-align: left; padding: 0px; }"));
+    connect(advancedHeader_, &QPushButton::clicked, this,
+            [this] { setAdvancedExpanded(!_advancedExpanded); });
     column->addWidget(advancedHeader_);
 
     advancedColumn_ = new QWidget(box);
@@ -599,7 +620,9 @@ void AdvancedEqEdit::scrollToAdvanced() {
     const QEasingCurve ease(QEasingCurve::InOutCubic);
     QPointer<QScrollBar> guarded(bar);
     scrollAnimation_->onValue = [guarded, start, target, ease](double t) {
-        if (guarded) guarded->setValue(start + static_cast<int>(std::lround((target - start) * ease.valueForProgress(t))));
+        if (guarded)
+            guarded->setValue(start +
+                              static_cast<int>(std::lround((target - start) * ease.valueForProgress(t))));
     };
     scrollAnimation_->forward();
 }
@@ -638,8 +661,9 @@ void AdvancedEqEdit::refresh() {
     source_->setText(CustomSlotRows::sourceText(record));
 
     const auto current = AdvancedEqAdjustments::_currentEqValuesInt(record);
-    if (graph_ != nullptr) graph_->setValues(halfOf(current, AdvancedEqAdjustments::kFront),
-                                             halfOf(current, AdvancedEqAdjustments::kRear), acting);
+    if (graph_ != nullptr)
+        graph_->setValues(halfOf(current, AdvancedEqAdjustments::kFront),
+                          halfOf(current, AdvancedEqAdjustments::kRear), acting);
     rebuildEqualizerColumns(acting);
 
     // Values from the state are shown, never taken for edits: the sliders report only drags.
@@ -655,7 +679,11 @@ void AdvancedEqEdit::refresh() {
     flatten_->setEnabled(custom);
     fitting(reset_).setFittingText(resetText(record));
     reset_->setEnabled(custom);
-    advancedHeader_->setIcon(QIcon(paintedIcon(_advancedExpanded ? PaintedIconShape::expandLess : PaintedIconShape::expandMore,
-                                               wMax(24), Qt::white, 2.0)));
+    if (headerShowsExpanded_ != _advancedExpanded) {
+        headerShowsExpanded_ = _advancedExpanded;
+        advancedHeader_->setIcon(
+            QIcon(paintedIcon(_advancedExpanded ? PaintedIconShape::expandLess : PaintedIconShape::expandMore,
+                              wMax(24), Qt::white, 2.0)));
+    }
     fitting(advancedHeader_).setFittingText(kAdvanced.text());
 }

@@ -86,8 +86,9 @@ private:
     [[nodiscard]] QWidget* buildAdvancedSection();
     void rebuildEqualizerColumns(OperationTarget target);
     [[nodiscard]] HomeEqualizer* dialogTabletEqualizer(const QString& title, int startIndex, int endIndex,
-                                                       bool useFrontRearMethod, const QString& backgroundImagePath,
-                                                       bool enabled, QWidget* parent);
+                                                       bool useFrontRearMethod,
+                                                       const QString& backgroundImagePath, bool enabled,
+                                                       QWidget* parent);
     void refresh();
     void pressTarget(OperationTarget target);
     void scrollToAdvanced();
@@ -99,6 +100,8 @@ private:
 
     std::array<QPushButton*, 3> selector_{};
     std::array<std::optional<bool>, 3> selectorActive_{};
+    // Whether the Advanced Adjustment header's chevron points up (the section open).
+    std::optional<bool> headerShowsExpanded_;
     UnderlinedClickableLabel* name_ = nullptr;
     QToolButton* edit_ = nullptr;
     QToolButton* next_ = nullptr;

@@ -180,6 +180,18 @@ bool SwapRow::shows(const Content& content) const {
            content.source == content_.source && content.eqValues == content_.eqValues;
 }
 
+bool SwapRow::takeValues(const Content& content) {
+    if (previous_ || sourcePrefix_ != kSourcePrefix.text() || content.name != content_.name ||
+        content.source != content_.source)
+        return false;
+    auto* graph = graphBox_->findChild<EqGraph*>(key_ + QStringLiteral("_eq_") + joined(content_.eqValues));
+    if (graph == nullptr) return false;
+    graph->setValues(std::vector<double>(content.eqValues.begin(), content.eqValues.end()));
+    graph->setObjectName(key_ + QStringLiteral("_eq_") + joined(content.eqValues));
+    content_.eqValues = content.eqValues;
+    return true;
+}
+
 void SwapRow::setSelected(bool selected) {
     if (selected == selected_) return;
     selected_ = selected;
@@ -373,8 +385,10 @@ void SwapWithAppTab::fillList(QVBoxLayout* column, std::vector<SwapRow*>& rows,
             previous = SwapRow::Content{snapshot->name, sourceOf(*snapshot, !isDevice), snapshot->eqValues};
         const auto index = static_cast<std::size_t>(i);
         SwapRow* row = index < rows.size() ? rows[index] : nullptr;
-        // A still row that shows the same content stays as it is; only changed rows are made anew.
-        if (row == nullptr || previous || row->previous() || !row->shows(content)) {
+        // A still row that shows the same content stays as it is, and one whose values alone changed
+        // (a band drag) redraws its graph; only rows with other content are made anew.
+        if (row == nullptr || previous || row->previous() ||
+            (!row->shows(content) && !row->takeValues(content))) {
             auto* made = new SwapRow(
                 QStringLiteral("%1_%2").arg(isDevice ? QStringLiteral("dev") : QStringLiteral("app")).arg(i),
                 std::move(content), std::move(previous), oldOutToLeft, slideElapsed());
@@ -408,11 +422,14 @@ void SwapWithAppTab::updateActionButtons() {
     // left from a former record).
     const bool deviceSlot = isDeviceSlotOf(vm_.state(), state_._selectedDeviceIndex);
     const bool history = !state_._swapHistory.empty();
+    // A key's picture is drawn anew only when it turns on or off: the record changes on every step of
+    // a band drag.
     const auto set = [](QToolButton* button, bool enabled, const QString& tooltip, PaintedIconShape shape,
                         bool mirror) {
+        const bool turned = button->isEnabled() != enabled;
         button->setEnabled(enabled);
         button->setToolTip(tooltip);
-        button->setIcon(actionIcon(shape, mirror, enabled));
+        if (turned) button->setIcon(actionIcon(shape, mirror, enabled));
     };
     set(swap_, !busy && !reason && deviceSlot, reason.value_or(kSwap.text()),
         PaintedIconShape::swapHorizontal, false);

@@ -137,6 +137,9 @@ public:
     [[nodiscard]] const std::optional<Content>& previous() const { return previous_; }
     // Whether the row already shows `content`.
     [[nodiscard]] bool shows(const Content& content) const;
+    // Takes new equalizer values into the graph it shows, when that is all that differs from `content`
+    // and the row is still; false when the row must be made anew.
+    [[nodiscard]] bool takeValues(const Content& content);
     void setSelected(bool selected);
     void setExpanded(bool expanded);
 

@@ -131,11 +131,14 @@ void GeneralDiagnosticPromptButton::refresh() {
     style.applyTo(*message_);
     const QFontMetrics metrics(message_->font());
     message_->setMaximumHeight(metrics.lineSpacing() * kMessageLines);
-    banner_->setStyleSheet(QStringLiteral("QPushButton#generalDiagnosticPrompt { background: %1; border: none;"
-                                          " border-radius: %2px; }"
-                                          "QToolButton { border: none; background: transparent; }")
-                               .arg(half.name(QColor::HexArgb))
-                               .arg(wMaxPx(24)));
+    const QString sheet = QStringLiteral(
+                              "QPushButton#generalDiagnosticPrompt { background: %1; border: none;"
+                              " border-radius: %2px; }"
+                              "QToolButton { border: none; background: transparent; }")
+                              .arg(half.name(QColor::HexArgb))
+                              .arg(wMaxPx(24));
+    // A style sheet given again polishes the whole banner again; the state changes far more often.
+    if (banner_->styleSheet() != sheet) banner_->setStyleSheet(sheet);
     banner_->setMinimumHeight(wMaxPx(48));
     visibility_->setShown(shouldShowGeneralDiagnosticPrompt());
 }
@@ -151,7 +154,8 @@ void GeneralDiagnosticPromptButton::open() {
 void GeneralDiagnosticPromptButton::dismiss() {
     QToolTip::hideText();
     const TavrionModel& selected = ZebControlViewModel::instance().state();
-    AudioInputTracker::instance().updateOnAudioChannel(AudioChannel::two, selected.selector(), selected.uuid());
+    AudioInputTracker::instance().updateOnAudioChannel(AudioChannel::two, selected.selector(),
+                                                       selected.uuid());
 }
 
 bool GeneralDiagnosticPromptButton::eventFilter(QObject* watched, QEvent* event) {

@@ -110,6 +110,11 @@ void SoundModeItem::applyState(const TavrionModel& state) {
     current_ = state.soundMode() && state.soundMode()->modeNo() == modeNo;
     checked_ = HomeLogic::isSoundModeEnabled(state, modeNo);
     const Argb primary = myColorPrimaryProvider().state();
+    // The mark is drawn and the row repainted only for a new look: most changes of the set's state
+    // (a volume step, a band of the equalizer) leave every row as it was.
+    const Look look{current_, checked_, primary};
+    if (look_ == look) return;
+    look_ = look;
     // On the current row's bar the check takes a colour that stands out against the bar.
     if (checked_)
         setIcon(*check_, AssetImages::a007004SoundmodeValid,

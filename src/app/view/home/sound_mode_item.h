@@ -2,9 +2,12 @@
 
 #include "model/state/sound_mode.h"
 #include "model/state/tavrion_model.h"
+#include "view_model/color_roles.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class MyTooltip;
 class QAbstractButton;
@@ -57,6 +60,14 @@ private:
     QPointer<QWidget> pageContext_;
     bool current_ = false;
     bool checked_ = false;
+    // What the row's bar and mark show.
+    struct Look {
+        bool current;
+        bool checked;
+        Argb primary;
+        bool operator==(const Look&) const = default;
+    };
+    std::optional<Look> look_;
     QLabel* title_ = nullptr;
     MyTooltip* titleTooltip_ = nullptr;
     QAbstractButton* rename_ = nullptr;
