@@ -276,6 +276,49 @@ bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
     return true;
 }
 
+// A start timed against a bare window, pair by pair, so a busy moment of the machine weighs on both;
+// the order changes with each pair, so neither side always runs on a warmer cache.
+struct StartFigure {
+    std::vector<double> wallRatios;
+    std::vector<double> cpuRatios;
+    std::vector<StartCost> appStarts;
+    std::vector<StartCost> bareStarts;
+
+    void print(const char* what) const {
+        if (cpuRatios.empty()) return;
+        const auto medianOf = [](const std::vector<StartCost>& costs, double StartCost::*field) {
+            std::vector<double> values;
+            for (const StartCost& cost : costs) values.push_back(cost.*field);
+            return median(values);
+        };
+        std::printf(
+            "%s / a bare Qt window, offscreen, median of %zu pairs: %.2fx in CPU time (%.0f ms vs %.0f ms), "
+            "%.2fx on the wall clock (%.0f ms vs %.0f ms), peak %.1f MiB vs %.1f MiB\n",
+            what, cpuRatios.size(), median(cpuRatios), medianOf(appStarts, &StartCost::cpuMs),
+            medianOf(bareStarts, &StartCost::cpuMs), median(wallRatios),
+            medianOf(appStarts, &StartCost::wallMs), medianOf(bareStarts, &StartCost::wallMs),
+            medianOf(appStarts, &StartCost::peakMb), medianOf(bareStarts, &StartCost::peakMb));
+    }
+};
+
+StartFigure startAgainstBare(const QString& mode) {
+    constexpr int kStartPairs = 20;
+    StartFigure figure;
+    for (int i = 0; i < kStartPairs; ++i) {
+        StartCost app;
+        StartCost bare;
+        const QString bareMode = QStringLiteral("--bare");
+        const bool ok = i % 2 == 0 ? timeStart(bareMode, bare) && timeStart(mode, app)
+                                   : timeStart(mode, app) && timeStart(bareMode, bare);
+        if (!ok) break;
+        figure.wallRatios.push_back(app.wallMs / bare.wallMs);
+        figure.cpuRatios.push_back(app.cpuMs / bare.cpuMs);
+        figure.appStarts.push_back(app);
+        figure.bareStarts.push_back(bare);
+    }
+    return figure;
+}
+
 bool selectConnected(Model model, Region region) {
     for (const TavrionModel& record : tavrionListManager().list()) {
         if (record.model() != model || record.region() != region || !isSetConnected(record)) continue;
@@ -291,12 +334,14 @@ int main(int argc, char** argv) {
     const auto processStart = Clock::now();
     const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
     const bool firstFrameOnly = argc > 1 && std::strcmp(argv[1], "--first-frame") == 0;
+    const bool splashFrameOnly = argc > 1 && std::strcmp(argv[1], "--splash-frame") == 0;
     // A real window where there is a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (bare) return bareWindow(argc, argv);
     QApplication application(argc, argv);
-    const int idleSeconds = argc > 1 && !firstFrameOnly ? std::max(1, std::atoi(argv[1])) : 60;
+    const int idleSeconds =
+        argc > 1 && !firstFrameOnly && !splashFrameOnly ? std::max(1, std::atoi(argv[1])) : 60;
     logger().setConsoleEnabled(false);
     registerAppFonts();
 
@@ -324,6 +369,13 @@ int main(int argc, char** argv) {
     if (!waitFor([&] { return started; }, std::chrono::seconds(5))) return 1;
     auto* app = new MyApp(*window, defaultMyAppServices());
     window->setContent(app);
+    if (splashFrameOnly) {
+        // The program's own first frame: the splash it opens with, the home still to come.
+        FirstPaint splash(*app->navigator().currentPage());
+        host.show();
+        splash.wait();
+        reportFirstFrame();
+    }
     app->navigator().setTransitionsEnabled(false);
     app->navigator().pushReplacementNamed(QStringLiteral("/home"));
     // The first frame of the home: the home page itself painted in the window.
@@ -433,43 +485,13 @@ int main(int argc, char** argv) {
     runFor(std::chrono::seconds(2));
     const Idle idleMorvith = idleCost(idleSeconds, storeAnswers);
 
-    // Start against a bare window, pair by pair, so a busy moment of the machine weighs on both; the
-    // order changes with each pair, so neither side always runs on a warmer cache.
-    constexpr int kStartPairs = 20;
-    std::vector<double> wallRatios;
-    std::vector<double> cpuRatios;
-    std::vector<StartCost> appStarts;
-    std::vector<StartCost> bareStarts;
-    for (int i = 0; i < kStartPairs; ++i) {
-        StartCost app;
-        StartCost bare;
-        const bool ok = i % 2 == 0 ? timeStart(QStringLiteral("--bare"), bare) &&
-                                         timeStart(QStringLiteral("--first-frame"), app)
-                                   : timeStart(QStringLiteral("--first-frame"), app) &&
-                                         timeStart(QStringLiteral("--bare"), bare);
-        if (!ok) break;
-        wallRatios.push_back(app.wallMs / bare.wallMs);
-        cpuRatios.push_back(app.cpuMs / bare.cpuMs);
-        appStarts.push_back(app);
-        bareStarts.push_back(bare);
-    }
-    const auto medianOf = [](const std::vector<StartCost>& costs, double StartCost::*field) {
-        std::vector<double> values;
-        for (const StartCost& cost : costs) values.push_back(cost.*field);
-        return median(values);
-    };
+    const StartFigure splashStart = startAgainstBare(QStringLiteral("--splash-frame"));
+    const StartFigure homeStart = startAgainstBare(QStringLiteral("--first-frame"));
 
     std::printf("window: %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("start to the home's first frame: %.0f ms\n", firstFrame);
-    if (!cpuRatios.empty()) {
-        std::printf(
-            "start to first frame / a bare Qt window, offscreen, median of %zu pairs: %.2fx in CPU time "
-            "(%.0f ms vs %.0f ms), %.2fx on the wall clock (%.0f ms vs %.0f ms), peak %.1f MiB vs %.1f MiB\n",
-            cpuRatios.size(), median(cpuRatios), medianOf(appStarts, &StartCost::cpuMs),
-            medianOf(bareStarts, &StartCost::cpuMs), median(wallRatios),
-            medianOf(appStarts, &StartCost::wallMs), medianOf(bareStarts, &StartCost::wallMs),
-            medianOf(appStarts, &StartCost::peakMb), medianOf(bareStarts, &StartCost::peakMb));
-    }
+    splashStart.print("start to the program's first frame (its splash)");
+    homeStart.print("start to the home's first frame (the splash skipped)");
     std::printf("resident memory with a set linked: %.1f MB\n", resident);
     for (const auto& [name, idle] : {std::pair{"XV-Q50 sound page", idleQ50},
                                      std::pair{"Morvith sound page with its mascot", idleMorvith}}) {
