@@ -67,7 +67,10 @@ PlimbAnimationWidget::PlimbAnimationWidget(QWidget* parent)
     fade_.setDuration(fadeDuration);
     fade_.onValue = [this](double value) {
         shownFade_ = fadeFrom_ + (fadeTarget_ - fadeFrom_) * value;
-        update();
+        if (fade_.isAnimating())
+            backdrop_.updateFrame();
+        else
+            update();
     };
     fade_.onStatus = [this](AnimationStatus status) {
         if (status == AnimationStatus::completed) onFadeEnd();
@@ -195,12 +198,18 @@ void PlimbAnimationWidget::onAnimationProgress(double value) {
     if (target != animationOpacity_ || frame != shownFrame_) {
         animationOpacity_ = target;
         shownFrame_ = frame;
-        update();
+        // Only a running animation moves over a still background; a jump (the reset after a run)
+        // repaints as any other change does.
+        if (controller_.isAnimating())
+            backdrop_.updateFrame();
+        else
+            update();
     }
 }
 
 void PlimbAnimationWidget::onAnimationStatusChanged(AnimationStatus status) {
     if (status != AnimationStatus::completed) return;
+    backdrop_.release();
     setIsVisible(false);
     animationOpacity_ = 1.0;
     controller_.reset();
@@ -261,6 +270,7 @@ void PlimbAnimationWidget::stopAnimation() {
 }
 
 void PlimbAnimationWidget::onFadeEnd() {
+    backdrop_.release();
     if (appearance_.state()) return;
     setIsVisible(false);
     controller_.stop();
@@ -318,10 +328,10 @@ QSize PlimbAnimationWidget::sizeHint() const {
 }
 
 void PlimbAnimationWidget::paintEvent(QPaintEvent*) {
-    if (!isVisible_) return;
+    QPainter painter(this);
+    if (!backdrop_.paintBeneath(painter) || !isVisible_) return;
     const QRect box = mascotRect();
     if (box.isEmpty()) return;
-    QPainter painter(this);
     painter.setClipRect(box);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const double ratio = devicePixelRatioF();
@@ -358,6 +368,7 @@ void PlimbAnimationWidget::hideEvent(QHideEvent* event) {
     // Off screen the run holds where it is, so a hidden page costs nothing; it goes on when shown. A
     // minimised window hides its widgets the same way.
     outOfSight_ = true;
+    backdrop_.release();
     if (controller_.isAnimating()) {
         controller_.stop();
         pausedWhileHidden_ = true;

@@ -8,6 +8,7 @@
 #include "view/common/my_tooltip.h"
 #include "view/common/plimb_timer_manager.h"
 #include "view/common/random_image_selector.h"
+#include "view/common/still_backdrop.h"
 
 #include <QWidget>
 
@@ -116,4 +117,6 @@ private:
     double shownFade_ = 1.0;
     double fadeFrom_ = 1.0;
     double animationOpacity_ = 1.0;
+    // Declared last: it lets go of the widget's ancestors before the widget goes.
+    StillBackdrop backdrop_{*this};
 };
