@@ -338,10 +338,11 @@ void PlimbAnimationWidget::paintEvent(QPaintEvent*) {
     if (animation_.state()) {
         if (!composition_) return;
         const QRectF target = coverRect(composition_->size(), box);
-        const QImage& frame = cachedFrame(composition_->frameAt(controller_.value()),
-                                          (target.size() * ratio).toSize().expandedTo(QSize(1, 1)));
+        const QRect shown = target.toAlignedRect() & box;
+        if (shown.isEmpty()) return;
+        const QImage& frame = cachedFrame(composition_->frameAt(controller_.value()), target, shown);
         painter.setOpacity(shownFade_ * animationOpacity_);
-        painter.drawImage(target, frame);
+        painter.drawImage(shown.topLeft(), frame);
     } else {
         const QRectF target = coverRect(AssetImage::naturalSize(currentStaticImage_), box);
         painter.setOpacity(shownFade_);
@@ -349,17 +350,30 @@ void PlimbAnimationWidget::paintEvent(QPaintEvent*) {
     }
 }
 
-const QImage& PlimbAnimationWidget::cachedFrame(int index, QSize size) {
+const QImage& PlimbAnimationWidget::cachedFrame(int index, const QRectF& target, const QRect& shown) {
     const int count = std::max(composition_->frameCount(), 1);
-    if (size != frameCacheSize_ || frameCache_.size() != static_cast<size_t>(count)) {
+    const double ratio = devicePixelRatioF();
+    if (target != frameCacheTarget_ || shown != frameCacheShown_ || ratio != frameCacheRatio_ ||
+        frameCache_.size() != static_cast<size_t>(count)) {
         frameCache_.assign(static_cast<size_t>(count), QImage());
-        frameCacheSize_ = size;
+        frameCacheTarget_ = target;
+        frameCacheShown_ = shown;
+        frameCacheRatio_ = ratio;
     }
-    const int shown = std::clamp(index, 0, count - 1);
-    QImage& frame = frameCache_[static_cast<size_t>(shown)];
+    const int shownIndex = std::clamp(index, 0, count - 1);
+    QImage& frame = frameCache_[static_cast<size_t>(shownIndex)];
     if (frame.isNull()) {
-        frame = composition_->render(count > 1 ? static_cast<double>(shown) / (count - 1) : 0.0, size);
-        frame.setDevicePixelRatio(devicePixelRatioF());
+        QImage figure = composition_->render(count > 1 ? static_cast<double>(shownIndex) / (count - 1) : 0.0,
+                                             (target.size() * ratio).toSize().expandedTo(QSize(1, 1)));
+        figure.setDevicePixelRatio(ratio);
+        // Placed on whole pixels here, once: drawn scaled on every frame, the figure would be
+        // resampled each time, in pieces spread over other threads.
+        frame = QImage((QSizeF(shown.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(ratio);
+        frame.fill(Qt::transparent);
+        QPainter painter(&frame);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target.translated(-QPointF(shown.topLeft())), figure);
     }
     return frame;
 }
