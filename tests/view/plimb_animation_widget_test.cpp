@@ -12,8 +12,12 @@
 #include "view_model/plimb_menu_highlight_notifier.h"
 #include "view_model/setting_sub_display_notifier.h"
 
+#include <QPainter>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -368,6 +372,47 @@ TEST_F(MascotBench, EachFrameIsRasterisedOnceHoweverOftenTheFigureIsDrawn) {
     (void)mascot.grab();
     (void)mascot.grab();
     EXPECT_EQ(loader->composition->renders, before + 1);
+}
+
+TEST_F(MascotBench, AFrameKeptPlacedLooksAsTheFigureDrawnInItsBox) {
+    auto loader = std::make_shared<CountingLoader>();
+    settings.context.provide<VectorAnimationLoader>(loader);
+    auto& mascot = make(true, true);
+    mascot.resize(61, 97);
+    settle();
+    while (!mascot.controller().isAnimating()) clock->advance(FrameAnimationController::frameInterval);
+    clock->advance(1'000ms);
+    ASSERT_TRUE(loader->composition);
+    const QImage shown = mascot.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+    // The same frame drawn straight into the box, scaled and cropped, as the figure was drawn before
+    // its frames were kept placed.
+    VectorComposition& figure = *loader->composition;
+    const QRect box = mascot.mascotRect();
+    const double scale =
+        std::max(box.width() / double(figure.size().width()), box.height() / double(figure.size().height()));
+    const QSizeF size = QSizeF(figure.size()) * scale;
+    const QPointF centre = QRectF(box).center();
+    const QRectF target(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
+                        size.height());
+    const int frame = figure.frameAt(mascot.controller().value());
+    QImage expected(mascot.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(mascot.palette().color(QPalette::Window));
+    QPainter painter(&expected);
+    painter.setClipRect(box);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, figure.render(double(frame) / (figure.frameCount() - 1), size.toSize()));
+    painter.end();
+
+    int worst = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LE(worst, 1) << "the frame kept placed looks as the figure drawn in place";
 }
 
 TEST_F(MascotBench, RepaintsOnlyWhenTheFigureChangesAndNothingBeneathIt) {

@@ -333,20 +333,21 @@ void PlimbAnimationWidget::paintEvent(QPaintEvent*) {
     const QRect box = mascotRect();
     if (box.isEmpty()) return;
     painter.setClipRect(box);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double ratio = devicePixelRatioF();
     if (animation_.state()) {
         if (!composition_) return;
         const QRectF target = coverRect(composition_->size(), box);
         const QRect shown = target.toAlignedRect() & box;
         if (shown.isEmpty()) return;
         const QImage& frame = cachedFrame(composition_->frameAt(controller_.value()), target, shown);
+        // A copy, pixel for pixel: without the smoothing hint the painter blends it in one pass.
         painter.setOpacity(shownFade_ * animationOpacity_);
         painter.drawImage(shown.topLeft(), frame);
     } else {
         const QRectF target = coverRect(AssetImage::naturalSize(currentStaticImage_), box);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setOpacity(shownFade_);
-        painter.drawImage(target, AssetImage::image(currentStaticImage_, target.size().toSize(), ratio));
+        painter.drawImage(
+            target, AssetImage::image(currentStaticImage_, target.size().toSize(), devicePixelRatioF()));
     }
 }
 
