@@ -12,8 +12,12 @@
 #include "view_model/plimb_menu_highlight_notifier.h"
 #include "view_model/setting_sub_display_notifier.h"
 
+#include <QPainter>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -370,33 +374,100 @@ TEST_F(MascotBench, EachFrameIsRasterisedOnceHoweverOftenTheFigureIsDrawn) {
     EXPECT_EQ(loader->composition->renders, before + 1);
 }
 
-TEST_F(MascotBench, RepaintsOnlyWhenTheFigureChanges) {
+TEST_F(MascotBench, AFrameKeptPlacedLooksAsTheFigureDrawnInItsBox) {
+    auto loader = std::make_shared<CountingLoader>();
+    settings.context.provide<VectorAnimationLoader>(loader);
     auto& mascot = make(true, true);
+    mascot.resize(61, 97);
+    settle();
+    while (!mascot.controller().isAnimating()) clock->advance(FrameAnimationController::frameInterval);
+    clock->advance(1'000ms);
+    ASSERT_TRUE(loader->composition);
+    const QImage shown = mascot.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+    // The same frame drawn straight into the box, scaled and cropped, as the figure was drawn before
+    // its frames were kept placed.
+    VectorComposition& figure = *loader->composition;
+    const QRect box = mascot.mascotRect();
+    const double scale =
+        std::max(box.width() / double(figure.size().width()), box.height() / double(figure.size().height()));
+    const QSizeF size = QSizeF(figure.size()) * scale;
+    const QPointF centre = QRectF(box).center();
+    const QRectF target(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
+                        size.height());
+    const int frame = figure.frameAt(mascot.controller().value());
+    QImage expected(mascot.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(mascot.palette().color(QPalette::Window));
+    QPainter painter(&expected);
+    painter.setClipRect(box);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, figure.render(double(frame) / (figure.frameCount() - 1), size.toSize()));
+    painter.end();
+
+    int worst = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LE(worst, 1) << "the frame kept placed looks as the figure drawn in place";
+}
+
+TEST_F(MascotBench, RepaintsOnlyWhenTheFigureChangesAndNothingBeneathIt) {
+    auto& mascot = make(true, true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(200, 0, 200));
+    window.setPalette(palette);
+    window.resize(200, 200);
     window.show();
     settle();
     QCoreApplication::processEvents();
     // The run moves on at the figure's own 30 frames a second, not at the screen's rate.
     EXPECT_EQ(mascot.controller().interval(), runLength() / 90);
     // Mid-run the layer is fully opaque: only the frames change what is drawn.
+    while (!mascot.controller().isAnimating()) clock->advance(FrameAnimationController::frameInterval);
     clock->advance(600ms);
-    QCoreApplication::processEvents();
+    // What was left to repaint before the run is drawn before the frames are counted.
+    for (int tick = 0; tick < 4; ++tick) {
+        clock->advance(FrameAnimationController::frameInterval);
+        QCoreApplication::processEvents();
+    }
     int paints = 0;
+    // Counts the paints of a widget that reach into `area`.
     struct Counter : QObject {
         int& count;
-        explicit Counter(int& c) : count(c) {}
+        QRect area;
+        Counter(int& c, QRect a) : count(c), area(a) {}
         bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) ++count;
+            if (event->type() == QEvent::Paint && static_cast<QPaintEvent*>(event)->rect().intersects(area))
+                ++count;
             return false;
         }
-    } counter(paints);
+    };
+    Counter counter(paints, mascot.rect());
+    int windowPaints = 0;
+    Counter beneath(windowPaints, mascot.geometry());
     mascot.installEventFilter(&counter);
+    window.installEventFilter(&beneath);
     for (int tick = 0; tick < 60; ++tick) {
         clock->advance(FrameAnimationController::frameInterval);
         QCoreApplication::processEvents();
     }
     mascot.removeEventFilter(&counter);
+    window.removeEventFilter(&beneath);
     EXPECT_GT(paints, 20) << "the figure moves";
     EXPECT_LE(paints, 31) << "60 ticks over 960 ms hold about 29 frames of 30 a second";
+    EXPECT_EQ(windowPaints, 0) << "the window beneath the mascot is not repainted with each frame";
+    EXPECT_EQ(mascot.grab().toImage().pixelColor(0, 0), QColor(200, 0, 200))
+        << "the figure is drawn over what the window shows there";
+
+    // The run ends: the mascot is painted as any other widget again and holds no picture beneath.
+    clock->advance(runLength());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(mascot.isMascotVisible());
+    EXPECT_FALSE(mascot.testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 TEST_F(MascotBench, HiddenPageHoldsTheRunAndShowingItGoesOn) {

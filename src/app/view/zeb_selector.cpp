@@ -11,6 +11,7 @@
 #include "view/common/my_tooltip.h"
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/still_backdrop.h"
 #include "view/common/ui_scheduler.h"
 #include "view_model/color_roles.h"
 #include "view_model/my_color_primary_notifier.h"
@@ -94,12 +95,22 @@ public:
         setCursor(Qt::PointingHandCursor);
     }
 
+    // A frame of the attention scroll: it slides over a still background, so only the key repaints.
+    // At rest the picture beneath is let go.
+    void showScrollFrame(bool atRest) {
+        if (atRest)
+            backdrop_.release();
+        else
+            backdrop_.updateFrame();
+    }
+
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) onTap_();
     }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        if (!backdrop_.paintBeneath(painter)) return;
         painter.setClipRect(rect());
         const double a = width();
         const double p = progress_() - std::floor(progress_());
@@ -123,6 +134,7 @@ private:
     std::function<double()> turns_;
     std::function<void()> onTap_;
     QPixmap chevron_;
+    StillBackdrop backdrop_{*this};
 };
 
 // A label that runs an action when clicked.
@@ -294,7 +306,9 @@ ZebSelector::ZebSelector(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ZebSelector"));
     scroll_ = std::make_unique<ChevronScroll>(
         [this] {
-            if (chevron_ != nullptr) chevron_->update();
+            if (chevron_ != nullptr)
+                static_cast<ChevronKey*>(chevron_)->showScrollFrame(scroll_->value() ==
+                                                                    ChevronScroll::kRestValue);
         },
         [this] { return chevron_ != nullptr && chevron_->isVisible() && !window()->isMinimized(); });
     auto* column = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "home_controls_bench.h"
 #include "localization/app_localizations.h"
 #include "view/common/animated_visibility.h"
+#include "view/common/frame_animation_controller.h"
 #include "view/common/hdmi_diagram_toggle.h"
 #include "view/common/localized_svg_asset.h"
 
@@ -187,4 +188,67 @@ TEST(HdmiDiagramToggle, TheKeyShowsThePictureAndNamesWhatItWillDoNext) {
     bench.clock.advance(600ms);
     EXPECT_EQ(toggle->key()->text(), QStringLiteral("[Show]"));
     EXPECT_EQ(toggle->pictureVisibility()->height(), 0);
+}
+
+namespace {
+
+// Counts the paints of a widget.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST(ZebSelector, ASlidingChevronRepaintsItselfAloneOverTheBackgroundBeneathIt) {
+    SelectorBench bench;
+    QPalette palette = bench.window.palette();
+    palette.setColor(QPalette::Window, QColor(200, 0, 200));
+    bench.window.setPalette(palette);
+    QApplication::processEvents();
+    QWidget* chevron = bench.bar->chevronKey();
+    const auto corner = [&] { return chevron->grab().toImage().pixelColor(0, 0); };
+
+    bench.clock.advance(28'200ms);
+    ASSERT_TRUE(bench.bar->scroll().isSliding());
+    // The first frame takes the picture beneath; the frames after it are counted.
+    bench.clock.advance(FrameAnimationController::frameInterval);
+    QApplication::processEvents();
+    std::vector<std::unique_ptr<PaintCount>> beneath;
+    for (QWidget* widget = chevron->parentWidget(); widget != nullptr; widget = widget->parentWidget())
+        beneath.push_back(std::make_unique<PaintCount>(widget));
+    PaintCount key(chevron);
+    for (int frame = 0; frame < 30; ++frame) {
+        bench.clock.advance(FrameAnimationController::frameInterval);
+        QApplication::processEvents();
+    }
+    EXPECT_GE(key.paints, 25) << "the chevron moves";
+    for (const auto& widget : beneath) EXPECT_EQ(widget->paints, 0) << "nothing beneath it is repainted";
+    EXPECT_EQ(corner(), QColor(200, 0, 200)) << "over what the window shows there";
+
+    // What lies beneath changes mid-slide: the frames after it show the new background.
+    palette.setColor(QPalette::Window, QColor(0, 120, 0));
+    bench.window.setPalette(palette);
+    QApplication::processEvents();
+    bench.clock.advance(FrameAnimationController::frameInterval);
+    QApplication::processEvents();
+    EXPECT_EQ(corner(), QColor(0, 120, 0));
+    // So does a window of another size, which moves the chevron.
+    bench.window.resize(900, 700);
+    QApplication::processEvents();
+    bench.clock.advance(FrameAnimationController::frameInterval);
+    QApplication::processEvents();
+    EXPECT_EQ(corner(), QColor(0, 120, 0));
+    EXPECT_EQ(bench.window.grab().toImage().pixelColor(chevron->mapTo(&bench.window, QPoint(0, 0))),
+              QColor(0, 120, 0));
+
+    // At rest the chevron is painted as any other widget again.
+    bench.clock.advance(2'000ms);
+    ASSERT_FALSE(bench.bar->scroll().isSliding());
+    QApplication::processEvents();
+    EXPECT_FALSE(chevron->testAttribute(Qt::WA_OpaquePaintEvent));
 }

@@ -67,7 +67,10 @@ PlimbAnimationWidget::PlimbAnimationWidget(QWidget* parent)
     fade_.setDuration(fadeDuration);
     fade_.onValue = [this](double value) {
         shownFade_ = fadeFrom_ + (fadeTarget_ - fadeFrom_) * value;
-        update();
+        if (fade_.isAnimating())
+            backdrop_.updateFrame();
+        else
+            update();
     };
     fade_.onStatus = [this](AnimationStatus status) {
         if (status == AnimationStatus::completed) onFadeEnd();
@@ -195,12 +198,18 @@ void PlimbAnimationWidget::onAnimationProgress(double value) {
     if (target != animationOpacity_ || frame != shownFrame_) {
         animationOpacity_ = target;
         shownFrame_ = frame;
-        update();
+        // Only a running animation moves over a still background; a jump (the reset after a run)
+        // repaints as any other change does.
+        if (controller_.isAnimating())
+            backdrop_.updateFrame();
+        else
+            update();
     }
 }
 
 void PlimbAnimationWidget::onAnimationStatusChanged(AnimationStatus status) {
     if (status != AnimationStatus::completed) return;
+    backdrop_.release();
     setIsVisible(false);
     animationOpacity_ = 1.0;
     controller_.reset();
@@ -261,6 +270,7 @@ void PlimbAnimationWidget::stopAnimation() {
 }
 
 void PlimbAnimationWidget::onFadeEnd() {
+    backdrop_.release();
     if (appearance_.state()) return;
     setIsVisible(false);
     controller_.stop();
@@ -318,38 +328,53 @@ QSize PlimbAnimationWidget::sizeHint() const {
 }
 
 void PlimbAnimationWidget::paintEvent(QPaintEvent*) {
-    if (!isVisible_) return;
+    QPainter painter(this);
+    if (!backdrop_.paintBeneath(painter) || !isVisible_) return;
     const QRect box = mascotRect();
     if (box.isEmpty()) return;
-    QPainter painter(this);
     painter.setClipRect(box);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double ratio = devicePixelRatioF();
     if (animation_.state()) {
         if (!composition_) return;
         const QRectF target = coverRect(composition_->size(), box);
-        const QImage& frame = cachedFrame(composition_->frameAt(controller_.value()),
-                                          (target.size() * ratio).toSize().expandedTo(QSize(1, 1)));
+        const QRect shown = target.toAlignedRect() & box;
+        if (shown.isEmpty()) return;
+        const QImage& frame = cachedFrame(composition_->frameAt(controller_.value()), target, shown);
+        // A copy, pixel for pixel: without the smoothing hint the painter blends it in one pass.
         painter.setOpacity(shownFade_ * animationOpacity_);
-        painter.drawImage(target, frame);
+        painter.drawImage(shown.topLeft(), frame);
     } else {
         const QRectF target = coverRect(AssetImage::naturalSize(currentStaticImage_), box);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setOpacity(shownFade_);
-        painter.drawImage(target, AssetImage::image(currentStaticImage_, target.size().toSize(), ratio));
+        painter.drawImage(
+            target, AssetImage::image(currentStaticImage_, target.size().toSize(), devicePixelRatioF()));
     }
 }
 
-const QImage& PlimbAnimationWidget::cachedFrame(int index, QSize size) {
+const QImage& PlimbAnimationWidget::cachedFrame(int index, const QRectF& target, const QRect& shown) {
     const int count = std::max(composition_->frameCount(), 1);
-    if (size != frameCacheSize_ || frameCache_.size() != static_cast<size_t>(count)) {
+    const double ratio = devicePixelRatioF();
+    if (target != frameCacheTarget_ || shown != frameCacheShown_ || ratio != frameCacheRatio_ ||
+        frameCache_.size() != static_cast<size_t>(count)) {
         frameCache_.assign(static_cast<size_t>(count), QImage());
-        frameCacheSize_ = size;
+        frameCacheTarget_ = target;
+        frameCacheShown_ = shown;
+        frameCacheRatio_ = ratio;
     }
-    const int shown = std::clamp(index, 0, count - 1);
-    QImage& frame = frameCache_[static_cast<size_t>(shown)];
+    const int shownIndex = std::clamp(index, 0, count - 1);
+    QImage& frame = frameCache_[static_cast<size_t>(shownIndex)];
     if (frame.isNull()) {
-        frame = composition_->render(count > 1 ? static_cast<double>(shown) / (count - 1) : 0.0, size);
-        frame.setDevicePixelRatio(devicePixelRatioF());
+        QImage figure = composition_->render(count > 1 ? static_cast<double>(shownIndex) / (count - 1) : 0.0,
+                                             (target.size() * ratio).toSize().expandedTo(QSize(1, 1)));
+        figure.setDevicePixelRatio(ratio);
+        // Placed on whole pixels here, once: drawn scaled on every frame, the figure would be
+        // resampled each time, in pieces spread over other threads.
+        frame = QImage((QSizeF(shown.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(ratio);
+        frame.fill(Qt::transparent);
+        QPainter painter(&frame);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target.translated(-QPointF(shown.topLeft())), figure);
     }
     return frame;
 }
@@ -358,6 +383,7 @@ void PlimbAnimationWidget::hideEvent(QHideEvent* event) {
     // Off screen the run holds where it is, so a hidden page costs nothing; it goes on when shown. A
     // minimised window hides its widgets the same way.
     outOfSight_ = true;
+    backdrop_.release();
     if (controller_.isAnimating()) {
         controller_.stop();
         pausedWhileHidden_ = true;

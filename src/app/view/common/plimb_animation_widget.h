@@ -8,6 +8,7 @@
 #include "view/common/my_tooltip.h"
 #include "view/common/plimb_timer_manager.h"
 #include "view/common/random_image_selector.h"
+#include "view/common/still_backdrop.h"
 
 #include <QWidget>
 
@@ -85,8 +86,10 @@ private:
     void scheduleHintRefresh();
     void refreshHint();
     [[nodiscard]] SnackBarHost* snackBarHost() const;
-    // The figure's frame `index` at `size` device pixels, drawn once and kept while the size holds.
-    [[nodiscard]] const QImage& cachedFrame(int index, QSize size);
+    // The figure's frame `index` as it shows in `shown` (whole pixels of the control) when the figure
+    // fills `target`: drawn and placed once, kept while the placement holds, so that a frame on screen
+    // is copied, never scaled.
+    [[nodiscard]] const QImage& cachedFrame(int index, const QRectF& target, const QRect& shown);
 
     Scheduler& scheduler_;
     StateNotifier<bool>& appearance_;
@@ -102,7 +105,9 @@ private:
     TimerId hintTimer_ = kNoTimer;
     std::unique_ptr<MyTooltip> hint_;
     std::vector<QImage> frameCache_;
-    QSize frameCacheSize_;
+    QRectF frameCacheTarget_;
+    QRect frameCacheShown_;
+    double frameCacheRatio_ = 0;
     int shownFrame_ = -1;
     // Hidden after it was shown (its page covered or hidden, or the window minimised).
     bool outOfSight_ = false;
@@ -116,4 +121,6 @@ private:
     double shownFade_ = 1.0;
     double fadeFrom_ = 1.0;
     double animationOpacity_ = 1.0;
+    // Declared last: it lets go of the widget's ancestors before the widget goes.
+    StillBackdrop backdrop_{*this};
 };
