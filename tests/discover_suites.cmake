@@ -32,13 +32,21 @@ foreach(line IN LISTS lines)
   if(NOT suite MATCHES "^[A-Za-z0-9_/]+$")
     message(FATAL_ERROR "${PROGRAM}: unexpected suite line in the test listing: ${line}")
   endif()
-  # A suite whose cases all skip (no audio server, no keyring) shows as skipped, not as passed.
   string(APPEND script
-    "add_test([=[${suite}]=] ${EMULATOR} [=[${PROGRAM}]=] [=[--gtest_filter=${suite}.*]=] --gtest_brief=1)\n"
+    "add_test([=[${suite}]=] ${EMULATOR} [=[${PROGRAM}]=] [=[--gtest_filter=${suite}.*]=])\n"
     "set_tests_properties([=[${suite}]=] PROPERTIES LABELS [=[${program_name}]=] TIMEOUT ${TIMEOUT}"
-    " ENVIRONMENT QT_QPA_PLATFORM=offscreen SKIP_REGULAR_EXPRESSION [=[\\[  PASSED  \\] 0 tests]=])\n")
+    " ENVIRONMENT QT_QPA_PLATFORM=offscreen SKIP_REGULAR_EXPRESSION \"\${suite_skipped}\")\n")
 endforeach()
 if(script STREQUAL "")
   message(FATAL_ERROR "${PROGRAM} lists no tests")
 endif()
-file(WRITE "${CTEST_FILE}" "${script}")
+# A suite whose cases all skip (no audio server, no keyring) shows as skipped. ctest takes a match of
+# this expression for a skip whatever the exit code, so it matches only a summary that ends with the
+# skipped list: a failed case lists itself after it.
+file(WRITE "${CTEST_FILE}" [==[
+set(suite_skipped "\\[  PASSED  \\] 0 tests\\.
+\\[  SKIPPED \\] [0-9]+ tests?, listed below:
+(\\[  SKIPPED \\] [^
+]*
+)*$")
+]==] "${script}")
