@@ -1,6 +1,8 @@
 // Measures the running application on emulated sets on the wall clock, in a real window when a display
-// is present (offscreen otherwise): start to the home's first frame against a bare Qt window (twenty
-// pairs of fresh processes, offscreen, in CPU time and on the wall clock), resident memory with a set linked,
+// is present (offscreen otherwise): start to the program's first frame (its splash) and to the home's
+// against a bare Qt window, and a bare window with one line of text against it, which shows what the
+// system's font database costs any window with a word in it (twenty pairs of fresh processes each,
+// offscreen, in CPU time and on the wall clock), resident memory with a set linked,
 // idle CPU and wake-ups over 60 s on the sound page of an XV-Q50 and of a Morvith set (mascot on), the time
 // from a volume slider step to the frame written to the set, and the cost of one band-drag step in the open
 // custom-registration dialog.
@@ -51,6 +53,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHash>
+#include <QLabel>
 #include <QProcess>
 #include <QTabBar>
 #include <QTest>
@@ -255,11 +258,13 @@ private:
     bool painted_ = false;
 };
 
-// A bare Qt window of the home's size to its first frame.
-int bareWindow(int argc, char** argv) {
+// A bare Qt window of the home's size to its first frame; with `text`, one line of text in it, which
+// is what loads the system's font database, as any window with a word in it does.
+int bareWindow(int argc, char** argv, bool text) {
     QApplication application(argc, argv);
     QWidget window;
     window.resize(1280, 800);
+    if (text) (new QLabel(QStringLiteral("TAVRION Engine"), &window))->move(16, 8);
     FirstPaint painted(window);
     window.show();
     painted.wait();
@@ -333,12 +338,13 @@ bool selectConnected(Model model, Region region) {
 int main(int argc, char** argv) {
     const auto processStart = Clock::now();
     const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
+    const bool bareText = argc > 1 && std::strcmp(argv[1], "--bare-text") == 0;
     const bool firstFrameOnly = argc > 1 && std::strcmp(argv[1], "--first-frame") == 0;
     const bool splashFrameOnly = argc > 1 && std::strcmp(argv[1], "--splash-frame") == 0;
     // A real window where there is a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (bare) return bareWindow(argc, argv);
+    if (bare || bareText) return bareWindow(argc, argv, bareText);
     QApplication application(argc, argv);
     const int idleSeconds =
         argc > 1 && !firstFrameOnly && !splashFrameOnly ? std::max(1, std::atoi(argv[1])) : 60;
@@ -487,11 +493,13 @@ int main(int argc, char** argv) {
 
     const StartFigure splashStart = startAgainstBare(QStringLiteral("--splash-frame"));
     const StartFigure homeStart = startAgainstBare(QStringLiteral("--first-frame"));
+    const StartFigure textStart = startAgainstBare(QStringLiteral("--bare-text"));
 
     std::printf("window: %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("start to the home's first frame: %.0f ms\n", firstFrame);
     splashStart.print("start to the program's first frame (its splash)");
     homeStart.print("start to the home's first frame (the splash skipped)");
+    textStart.print("start of a bare Qt window with one line of text");
     std::printf("resident memory with a set linked: %.1f MB\n", resident);
     for (const auto& [name, idle] : {std::pair{"XV-Q50 sound page", idleQ50},
                                      std::pair{"Morvith sound page with its mascot", idleMorvith}}) {
