@@ -54,6 +54,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QTabBar>
 #include <QTest>
@@ -238,8 +239,11 @@ double processCpuMs() {
 // grab would paint it a second time, and lay out and polish what is not shown besides.
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(QWidget& widget) : widget_(widget) { widget_.installEventFilter(this); }
-    ~FirstPaint() override { widget_.removeEventFilter(this); }
+    explicit FirstPaint(QWidget& widget) : widget_(&widget) { widget.installEventFilter(this); }
+    // The page may be gone by then: a later set or section makes its own.
+    ~FirstPaint() override {
+        if (widget_) widget_->removeEventFilter(this);
+    }
 
     void wait() {
         QElapsedTimer clock;
@@ -249,12 +253,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &widget_ && event->type() == QEvent::Paint) painted_ = true;
+        if (watched == widget_ && event->type() == QEvent::Paint) painted_ = true;
         return false;
     }
 
 private:
-    QWidget& widget_;
+    QPointer<QWidget> widget_;
     bool painted_ = false;
 };
 
@@ -358,7 +362,10 @@ int main(int argc, char** argv) {
     auto& emulator = services.emulator;
     QTimer& storeAnswers = services.storeAnswers;
     AppContext& context = services.context;
-    if (!services.initWithConsent()) return 1;
+    if (!services.initWithConsent()) {
+        std::fprintf(stderr, "home_benchmark: the stores did not start\n");
+        return 1;
+    }
     WindowSettingsRepository::instance().setWindowWidth(1280);
     WindowSettingsRepository::instance().setWindowHeight(800);
     settings->completeAll();
@@ -372,7 +379,10 @@ int main(int argc, char** argv) {
     context.provide<WindowController>(window);
     bool started = false;
     initializeApp(*window, defaultStartupSteps(), [&](bool ok, const QString&) { started = ok; });
-    if (!waitFor([&] { return started; }, std::chrono::seconds(5))) return 1;
+    if (!waitFor([&] { return started; }, std::chrono::seconds(5))) {
+        std::fprintf(stderr, "home_benchmark: the start-up steps did not end\n");
+        return 1;
+    }
     auto* app = new MyApp(*window, defaultMyAppServices());
     window->setContent(app);
     if (splashFrameOnly) {
@@ -405,7 +415,10 @@ int main(int argc, char** argv) {
     // A slider step: from the move of the pointer to the frame handed to the set.
     auto* home = qobject_cast<HomeTablet*>(app->navigator().currentPage());
     auto* page = home ? qobject_cast<home_tablet::ControlScreen*>(home->sectionPage()) : nullptr;
-    if (page == nullptr || page->cards().volume == nullptr) return 1;
+    if (page == nullptr || page->cards().volume == nullptr) {
+        std::fprintf(stderr, "home_benchmark: the sound page shows no volume card\n");
+        return 1;
+    }
     MySlider* slider = page->cards().volume->slider();
     const auto at = [&](double value) {
         return QPoint(static_cast<int>(std::round(slider->positionOf(value))), slider->height() / 2);
