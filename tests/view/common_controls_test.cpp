@@ -83,6 +83,23 @@ TEST(AnimatedVisibility, AWrappedTextGetsTheLinesItNeedsAtItsWidthAndWhenItGrows
     EXPECT_EQ(child->height(), box.height()) << "nothing of the text is cut off";
 }
 
+TEST(AnimatedVisibility, AGoneSectionHoldsNoWidthSoANarrowPageStaysAsWideAsItsWindow) {
+    HolderTestContext holders;
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    auto* banner = new QLabel(QString(QStringLiteral("a banner on one line ")).repeated(6));
+    const int bannerWidth = banner->minimumSizeHint().width();
+    ASSERT_GT(bannerWidth, 414);
+    auto* box = new AnimatedVisibility(false, banner);
+    column->addWidget(box);
+    column->addWidget(new QLabel(QStringLiteral("card")));
+    EXPECT_EQ(box->minimumSizeHint().width(), 0);
+    EXPECT_LT(page.minimumSizeHint().width(), 414) << "a hidden banner does not widen the page";
+    box->setShown(true);
+    holders.clock->advance(milliseconds(600));
+    EXPECT_EQ(box->minimumSizeHint().width(), bannerWidth) << "shown, the section needs its child's width";
+}
+
 TEST(AutoSizeLabel, TheFittedSizeFollowsEachNewTextStyleAndWidth) {
     HolderTestContext holders;
     const QString longText = QString(QStringLiteral("many words that wrap ")).repeated(3).trimmed();

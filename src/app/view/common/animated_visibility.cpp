@@ -70,8 +70,9 @@ QSize AnimatedVisibility::sizeHint() const {
 }
 
 QSize AnimatedVisibility::minimumSizeHint() const {
-    // The child's own least width: a child that fits itself to the width it gets may be narrowed.
-    const int least = child_ != nullptr ? std::max(0, child_->minimumSizeHint().width()) : 0;
+    // The child's own least width: a child that fits itself to the width it gets may be narrowed. Gone,
+    // it holds no width either, or a hidden banner would keep a narrow window's page wider than it.
+    const int least = child_ != nullptr && presence_ > 0 ? std::max(0, child_->minimumSizeHint().width()) : 0;
     return {least, sizeHint().height()};
 }
 
