@@ -197,6 +197,7 @@ TEST_F(MascotBench, AnimatedMascotRunsThenIsGoneForThreeSecondsThenRunsAgain) {
     clock->advance(runLength() - 1256ms + FrameAnimationController::frameInterval);
     EXPECT_FALSE(mascot.isMascotVisible());
     EXPECT_TRUE(mascot.isNextRunPending());
+    EXPECT_FALSE(mascot.controller().isAnimating()) << "no frame ticks while the mascot is gone";
     EXPECT_EQ(mascot.sizeHint(), QSize(0, 0)) << "an absent mascot takes no room";
     EXPECT_EQ(bodyPixel(), mascot.palette().color(QPalette::Window)) << "nothing drawn";
 
