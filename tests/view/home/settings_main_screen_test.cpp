@@ -161,3 +161,24 @@ TEST(SettingsMainScreen, AResizeToAnotherScaleMakesThePageAgainWhereTheUserWas) 
     bench.clock.advance(1ms);
     EXPECT_EQ(bench.page->headerHeight(), bench.page->header()->height()) << "the header is measured anew";
 }
+
+// The Cindral edition's font is wide: its prompt takes the panel's width and shows every line it needs.
+TEST(SettingsMainScreen, TheCindralPromptShowsWhole) {
+    AppBench app;
+    app.emulator->plugSet(Model::xvq20s, Region::cindral);
+    for (int i = 0; i < 100 && app.route() != QLatin1String("/home"); ++i)
+        app.advance(std::chrono::milliseconds(100));
+    ASSERT_EQ(app.route(), "/home");
+    app.advance(5s);
+    chooseSection(NavigationSection::settings);
+    app.advance(1s);
+    settleWidgets();
+    auto* page = qobject_cast<home_tablet::SettingsMainScreen*>(app.page<HomeTablet>()->sectionPage());
+    ASSERT_NE(page, nullptr);
+    auto* prompt = page->subPage()->findChild<QLabel*>(QStringLiteral("prompt"));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_GE(prompt->height(), prompt->heightForWidth(prompt->width()))
+        << "no line of the prompt is cut off";
+    EXPECT_GE(prompt->width(), prompt->fontMetrics().horizontalAdvance(prompt->text()))
+        << "the panel has room for it on one line";
+}

@@ -160,7 +160,10 @@ void SettingsMainScreen::buildColumns(QWidget* content) {
     blank_->setObjectName(QStringLiteral("subPageBlank"));
     blank_->setFixedHeight(0);
     right->addWidget(blank_);
-    row->addWidget(rightColumn_, 1, Qt::AlignTop);
+    // The column takes the row's height and keeps its sub-page at the top: a column aligned to the top
+    // would be as high as its sub-page's preferred size, one line short where a wide font wraps a text.
+    right->addStretch(1);
+    row->addWidget(rightColumn_, 1);
     content->layout()->addWidget(columns);
 }
 
@@ -171,6 +174,8 @@ void SettingsMainScreen::showSubPage() {
     switch (shown_) {
     case SettingSubDisplay::init: {
         auto* prompt = new QWidget(rightColumn_);
+        // As wide as the panel lets it be, so that the prompt wraps only where the panel ends.
+        prompt->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         auto* row = new QHBoxLayout(prompt);
         row->setContentsMargins(kPromptInsetFixed, 0, 0, 0);
         auto* label = new QLabel(kPrompt.text(), prompt);
@@ -188,7 +193,7 @@ void SettingsMainScreen::showSubPage() {
     case SettingSubDisplay::helpWebsite: page = new HelpWebsite(rightColumn_); break;
     }
     page->setMaximumWidth(wMaxPx(kColumnWidth));
-    rightColumn_->layout()->addWidget(page);
+    static_cast<QVBoxLayout*>(rightColumn_->layout())->insertWidget(1, page);
     page->show();
     subPage_ = page;
 }
