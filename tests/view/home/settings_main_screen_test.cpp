@@ -39,6 +39,19 @@ struct SettingsBench : ViewModelBench {
     void scrollTo(int offset) { page->scrollArea()->verticalScrollBar()->setValue(offset); }
 };
 
+// The settings section of the home window, once the set of `model` and `region` is linked.
+home_tablet::SettingsMainScreen* settingsInTheWindow(AppBench& app, Model model, Region region) {
+    app.emulator->plugSet(model, region);
+    for (int i = 0; i < 100 && app.route() != QLatin1String("/home"); ++i)
+        app.advance(std::chrono::milliseconds(100));
+    if (app.route() != QLatin1String("/home")) return nullptr;
+    app.advance(5s);
+    chooseSection(NavigationSection::settings);
+    app.advance(1s);
+    settleWidgets();
+    return qobject_cast<home_tablet::SettingsMainScreen*>(app.page<HomeTablet>()->sectionPage());
+}
+
 }  // namespace
 
 TEST(SettingsMainScreen, TheSubPageFollowsTheScrolledPage) {
@@ -106,15 +119,7 @@ TEST(SettingsMainScreen, OpenRowsPushTheEntriesBelowDown) {
 // 25-pixel gap that separates it from the header.
 TEST(SettingsMainScreen, InTheWindowASubPageOpensAtTheTopOfTheVisiblePart) {
     AppBench app;
-    app.emulator->plugSet(Model::xvq50);
-    for (int i = 0; i < 100 && app.route() != QLatin1String("/home"); ++i)
-        app.advance(std::chrono::milliseconds(100));
-    ASSERT_EQ(app.route(), "/home");
-    app.advance(5s);
-    chooseSection(NavigationSection::settings);
-    app.advance(1s);
-    settleWidgets();
-    auto* page = qobject_cast<home_tablet::SettingsMainScreen*>(app.page<HomeTablet>()->sectionPage());
+    auto* page = settingsInTheWindow(app, Model::xvq50, Region::common);
     ASSERT_NE(page, nullptr);
     ASSERT_GT(page->header()->height(), 0);
     EXPECT_EQ(page->headerHeight(), page->header()->height());
@@ -165,15 +170,7 @@ TEST(SettingsMainScreen, AResizeToAnotherScaleMakesThePageAgainWhereTheUserWas) 
 // The Cindral edition's font is wide: its prompt takes the panel's width and shows every line it needs.
 TEST(SettingsMainScreen, TheCindralPromptShowsWhole) {
     AppBench app;
-    app.emulator->plugSet(Model::xvq20s, Region::cindral);
-    for (int i = 0; i < 100 && app.route() != QLatin1String("/home"); ++i)
-        app.advance(std::chrono::milliseconds(100));
-    ASSERT_EQ(app.route(), "/home");
-    app.advance(5s);
-    chooseSection(NavigationSection::settings);
-    app.advance(1s);
-    settleWidgets();
-    auto* page = qobject_cast<home_tablet::SettingsMainScreen*>(app.page<HomeTablet>()->sectionPage());
+    auto* page = settingsInTheWindow(app, Model::xvq20s, Region::cindral);
     ASSERT_NE(page, nullptr);
     auto* prompt = page->subPage()->findChild<QLabel*>(QStringLiteral("prompt"));
     ASSERT_NE(prompt, nullptr);
