@@ -3,7 +3,8 @@
 # A process per case would start the toolkit, and under the sanitizers the runtime, once per case:
 # most of a sanitizer test run went on that. Failure output still names each failing case.
 #
-# Input variables: PROGRAM, EMULATOR (may be empty), CTEST_FILE, TIMEOUT, DISCOVERY_TIMEOUT.
+# Input variables: PROGRAM, RUNNER (may be empty), CTEST_FILE, TIMEOUT, DISCOVERY_TIMEOUT. The runner
+# sets up what the cases need (a keyring session): the listing needs none of it, so it runs bare.
 # The listing is kept in CTEST_FILE and read again only after the program is rebuilt.
 if(EXISTS "${CTEST_FILE}" AND NOT "${PROGRAM}" IS_NEWER_THAN "${CTEST_FILE}")
   return()
@@ -11,7 +12,7 @@ endif()
 
 set(ENV{QT_QPA_PLATFORM} offscreen)
 execute_process(
-  COMMAND ${EMULATOR} "${PROGRAM}" --gtest_list_tests
+  COMMAND "${PROGRAM}" --gtest_list_tests
   TIMEOUT ${DISCOVERY_TIMEOUT}
   OUTPUT_VARIABLE listing
   ERROR_VARIABLE errors
@@ -33,7 +34,7 @@ foreach(line IN LISTS lines)
     message(FATAL_ERROR "${PROGRAM}: unexpected suite line in the test listing: ${line}")
   endif()
   string(APPEND script
-    "add_test([=[${suite}]=] ${EMULATOR} [=[${PROGRAM}]=] [=[--gtest_filter=${suite}.*]=])\n"
+    "add_test([=[${suite}]=] ${RUNNER} [=[${PROGRAM}]=] [=[--gtest_filter=${suite}.*]=])\n"
     "set_tests_properties([=[${suite}]=] PROPERTIES LABELS [=[${program_name}]=] TIMEOUT ${TIMEOUT}"
     " ENVIRONMENT QT_QPA_PLATFORM=offscreen SKIP_REGULAR_EXPRESSION \"\${suite_skipped}\")\n")
 endforeach()
