@@ -30,8 +30,9 @@ public:
 
     QImage render(double progress, QSize size) override {
         if (size.isEmpty()) return {};
+        // The player clears the whole surface before it draws, margins included, so the picture needs no
+        // fill of its own: for a window-sized frame that pass alone cost more than the drawing.
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
         const auto frame = static_cast<size_t>(frameAt(progress));
         rlottie::Surface surface(reinterpret_cast<uint32_t*>(image.bits()), static_cast<size_t>(size.width()),
                                  static_cast<size_t>(size.height()),

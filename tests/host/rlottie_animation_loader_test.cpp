@@ -29,6 +29,25 @@ TEST(RlottieAnimationLoader, PlaysTheMascotAnimationFrameByFrame) {
     EXPECT_EQ(open.pixelColor(2, 2).alpha(), 0) << "the corners stay transparent";
 }
 
+// The picture's memory is not cleared before the player draws: whatever an earlier frame left there must
+// not show in the margins of a frame of another shape, nor where the frame itself is transparent.
+TEST(RlottieAnimationLoader, AFrameLeavesNothingOfEarlierPicturesInItsMargins) {
+    RlottieAnimationLoader loader;
+    const auto composition = loader.load(QStringLiteral(":/assets/plimb.json"));
+    ASSERT_TRUE(composition);
+    for (int round = 0; round < 3; ++round) {
+        {
+            QImage earlier(QSize(330, 160), QImage::Format_ARGB32_Premultiplied);
+            earlier.fill(Qt::red);
+        }
+        const QImage wide = composition->render(0.0, QSize(330, 160));
+        ASSERT_EQ(wide.size(), QSize(330, 160));
+        for (const QPoint margin : {QPoint(0, 0), QPoint(50, 80), QPoint(280, 80), QPoint(329, 159)})
+            EXPECT_EQ(wide.pixelColor(margin).alpha(), 0) << margin.x() << "," << margin.y();
+        EXPECT_GT(wide.pixelColor(110 + 41, 77).lightness(), 200) << "the eye, centred";
+    }
+}
+
 TEST(RlottieAnimationLoader, UnreadableOrInvalidFilesGiveNothing) {
     QTemporaryDir dir;
     QFile broken(dir.filePath("broken.json"));

@@ -59,6 +59,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -236,13 +237,25 @@ double processCpuMs() {
 }
 
 // Handles events until `widget` has been painted once: its first frame, as the window shows it. A
-// grab would paint it a second time, and lay out and polish what is not shown besides.
+// grab would paint it a second time, and lay out and polish what is not shown besides. With `report`,
+// the process reports and leaves as soon as the window event that painted it has been handled (the
+// whole window painted and flushed), before the event loop goes on to, say, an animation's next frame.
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(QWidget& widget) : widget_(&widget) { widget.installEventFilter(this); }
+    explicit FirstPaint(QWidget& widget, bool report = false) : widget_(&widget), report_(report) {
+        widget.installEventFilter(this);
+        QWidget* top = widget.window();
+        top_ = top;
+        if (top != &widget) top->installEventFilter(this);
+        (void)top->winId();  // the native window, so that its events can be watched from the start
+        window_ = top->windowHandle();
+        if (window_) window_->installEventFilter(this);
+    }
     // The page may be gone by then: a later set or section makes its own.
     ~FirstPaint() override {
         if (widget_) widget_->removeEventFilter(this);
+        if (top_) top_->removeEventFilter(this);
+        if (window_) window_->removeEventFilter(this);
     }
 
     void wait() {
@@ -254,11 +267,19 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == widget_ && event->type() == QEvent::Paint) painted_ = true;
-        return false;
+        const bool paintsWindow = event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest;
+        if (!report_ || (watched != window_ && watched != top_) || !paintsWindow) return false;
+        // The window handles the event here and now, so that its end is known.
+        const bool handled = watched->event(event);
+        if (painted_) reportFirstFrame();
+        return handled;
     }
 
 private:
     QPointer<QWidget> widget_;
+    QPointer<QWidget> top_;
+    QPointer<QWindow> window_;
+    bool report_ = false;
     bool painted_ = false;
 };
 
@@ -269,7 +290,7 @@ int bareWindow(int argc, char** argv, bool text) {
     QWidget window;
     window.resize(1280, 800);
     if (text) (new QLabel(QStringLiteral("TAVRION Engine"), &window))->move(16, 8);
-    FirstPaint painted(window);
+    FirstPaint painted(window, true);
     window.show();
     painted.wait();
     reportFirstFrame();
@@ -387,7 +408,7 @@ int main(int argc, char** argv) {
     window->setContent(app);
     if (splashFrameOnly) {
         // The program's own first frame: the splash it opens with, the home still to come.
-        FirstPaint splash(*app->navigator().currentPage());
+        FirstPaint splash(*app->navigator().currentPage(), true);
         host.show();
         splash.wait();
         reportFirstFrame();
@@ -395,7 +416,7 @@ int main(int argc, char** argv) {
     app->navigator().setTransitionsEnabled(false);
     app->navigator().pushReplacementNamed(QStringLiteral("/home"));
     // The first frame of the home: the home page itself painted in the window.
-    FirstPaint painted(*app->navigator().currentPage());
+    FirstPaint painted(*app->navigator().currentPage(), firstFrameOnly);
     host.show();
     painted.wait();
     const double firstFrame = msSince(processStart);

@@ -78,6 +78,40 @@ TEST(ConsentChain, FirstStartLeadsThroughBothConsentsToHome) {
     EXPECT_FALSE(run.http->requests.isEmpty()) << "agreeing starts the downloads, offline or not";
 }
 
+// The opening animation's file holds 30 frames a second: the page repaints at that rate, not the
+// screen's, and a repaint between two frames draws the picture it drew before.
+TEST(Splash, RepaintsOnlyWhenItsFrameChanges) {
+    AppBench run(runOver(std::make_shared<MemorySettingsStore>()));
+    auto* splash = qobject_cast<Splash*>(run.page());
+    ASSERT_NE(splash, nullptr);
+    run.host.show();
+    QCoreApplication::processEvents();
+    struct Counter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    splash->installEventFilter(&counter);
+    for (auto elapsed = std::chrono::milliseconds(0); elapsed < std::chrono::milliseconds(990);
+         elapsed += std::chrono::milliseconds(5)) {
+        run.clock.advance(std::chrono::milliseconds(5));
+        QCoreApplication::processEvents();
+    }
+    splash->removeEventFilter(&counter);
+    EXPECT_TRUE(splash->isPlaying());
+    EXPECT_GE(counter.paints, 28) << "the picture moves";
+    EXPECT_LE(counter.paints, 31) << "990 ms hold about 30 frames of 30 a second";
+
+    const QImage drawn = splash->grab().toImage();
+    EXPECT_EQ(splash->grab().toImage(), drawn) << "the same frame drawn again";
+    int lit = 0;
+    for (int y = 0; y < drawn.height(); y += 4)
+        for (int x = 0; x < drawn.width(); x += 4) lit += drawn.pixelColor(x, y) != QColor(Qt::black);
+    EXPECT_GT(lit, 0) << "mid-run the animation shows";
+}
+
 TEST(Splash, PlaysTheAnimationOfTheLayoutOnceThenLeads) {
     struct Case {
         QSize view;

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+
 Splash::Splash(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Splash"));
     Scheduler* scheduler = uiScheduler();
@@ -23,7 +25,10 @@ Splash::Splash(QWidget* parent) : QWidget(parent) {
     }
     composition_ = AppContext::current().service<VectorAnimationLoader>().load(animationAsset());
     controller_ = std::make_unique<FrameAnimationController>(*scheduler);
-    controller_->onValue = [this](double) { update(); };
+    // Repaint only when the picture changes: the file has fewer frames a second than the screen.
+    controller_->onValue = [this](double value) {
+        if (composition_ && composition_->frameAt(value) != frameNumber_) update();
+    };
     controller_->onStatus = [this](AnimationStatus status) {
         if (status == AnimationStatus::completed) onCompleted();
     };
@@ -36,8 +41,9 @@ Splash::Splash(QWidget* parent) : QWidget(parent) {
         });
         return;
     }
-    // The file's own length, played once.
+    // The file's own length, played once, ticking at its own frame rate.
     controller_->setDuration(composition_->duration());
+    controller_->setInterval(composition_->duration() / std::max(composition_->frameCount(), 1));
     controller_->forward();
 }
 
@@ -70,7 +76,12 @@ void Splash::paintEvent(QPaintEvent*) {
     // The animation fits the page, centred.
     const QSize fitted = natural.scaled(size(), Qt::KeepAspectRatio);
     const double ratio = devicePixelRatioF();
-    QImage frame = composition_->render(controller_->value(), fitted * ratio);
-    frame.setDevicePixelRatio(ratio);
-    painter.drawImage(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), frame);
+    const int number = composition_->frameAt(controller_->value());
+    if (number != frameNumber_ || frame_.deviceIndependentSize() != QSizeF(fitted) ||
+        frame_.devicePixelRatio() != ratio) {
+        frame_ = composition_->render(controller_->value(), fitted * ratio);
+        frame_.setDevicePixelRatio(ratio);
+        frameNumber_ = number;
+    }
+    painter.drawImage(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), frame_);
 }

@@ -28,5 +28,9 @@ private:
 
     std::shared_ptr<VectorComposition> composition_;
     std::unique_ptr<FrameAnimationController> controller_;
+    // The last frame drawn and its number: a repaint between two frames (the window shown, an overlay
+    // gone) draws it again without asking the player for it.
+    QImage frame_;
+    int frameNumber_ = -1;
     bool done_ = false;
 };
