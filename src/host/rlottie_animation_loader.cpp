@@ -41,6 +41,27 @@ public:
         return image;
     }
 
+    void renderInto(double progress, QImage& picture, QRect area) override {
+        if (area.isEmpty() || !picture.rect().contains(area) || picture.depth() != 32) return;
+        // The player clears whole lines of its surface (the line length times the height) before it
+        // draws: it draws straight into the picture where the area spans whole lines, else into a frame
+        // of its own that is then copied in.
+        const bool wholeLines = area.x() == 0 && area.width() == picture.width();
+        const QImage own = wholeLines ? QImage() : render(progress, area.size());
+        if (wholeLines) {
+            rlottie::Surface surface(reinterpret_cast<uint32_t*>(picture.scanLine(area.y())),
+                                     static_cast<size_t>(area.width()), static_cast<size_t>(area.height()),
+                                     static_cast<size_t>(picture.bytesPerLine()));
+            animation_->renderSync(static_cast<size_t>(frameAt(progress)), surface);
+        }
+        // Premultiplied colours are the colours over black; an opaque picture wants every alpha full.
+        for (int y = 0; y < area.height(); ++y) {
+            auto* line = reinterpret_cast<uint32_t*>(picture.scanLine(area.y() + y)) + area.x();
+            const auto* drawn = wholeLines ? line : reinterpret_cast<const uint32_t*>(own.constScanLine(y));
+            for (int x = 0; x < area.width(); ++x) line[x] = drawn[x] | 0xff000000U;
+        }
+    }
+
 private:
     std::unique_ptr<rlottie::Animation> animation_;
 };

@@ -2,6 +2,7 @@
 
 #include "log_capture.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,32 @@ TEST(RlottieAnimationLoader, AFrameLeavesNothingOfEarlierPicturesInItsMargins) {
         for (const QPoint margin : {QPoint(0, 0), QPoint(50, 80), QPoint(280, 80), QPoint(329, 159)})
             EXPECT_EQ(wide.pixelColor(margin).alpha(), 0) << margin.x() << "," << margin.y();
         EXPECT_GT(wide.pixelColor(110 + 41, 77).lightness(), 200) << "the eye, centred";
+    }
+}
+
+// Drawn into an opaque picture, a frame replaces its area with what the frame looks like over black and
+// leaves the rest of the picture as it was, whether the area spans whole lines (drawn straight in) or not.
+TEST(RlottieAnimationLoader, AFrameDrawnIntoAPictureLooksAsTheFrameOverBlack) {
+    RlottieAnimationLoader loader;
+    const auto composition = loader.load(QStringLiteral(":/assets/plimb.json"));
+    ASSERT_TRUE(composition);
+    for (const QRect area : {QRect(40, 20, 110, 160), QRect(0, 20, 300, 160)}) {
+        SCOPED_TRACE(area.width());
+        QImage picture(300, 200, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        composition->renderInto(42.0 / 89.0, picture, area);
+
+        QImage expected(area.size(), QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        QPainter(&expected).drawImage(0, 0, composition->render(42.0 / 89.0, area.size()));
+        EXPECT_EQ(picture.copy(area), expected);
+        int changedOutside = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                changedOutside += !area.contains(x, y) && picture.pixelColor(x, y) != QColor(Qt::red);
+        EXPECT_EQ(changedOutside, 0);
+        EXPECT_EQ(picture.pixelColor(area.topLeft() + QPoint(2, 2)), QColor(Qt::black))
+            << "a transparent corner";
     }
 }
 

@@ -8,6 +8,7 @@
 #include "services/app_startup.h"
 #include "view/app/my_app.h"
 #include "view/app/navigator.h"
+#include "view/app/title_bar.h"
 #include "view/consent/eula_screen.h"
 #include "view/consent/privacy_policy_agreement.h"
 #include "view/consent/privacy_policy_screen.h"
@@ -18,8 +19,10 @@
 #include "view_model/privacy_policy_agreement_notifier.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -76,6 +79,58 @@ TEST(ConsentChain, FirstStartLeadsThroughBothConsentsToHome) {
     EXPECT_EQ(run.app->navigator().depth(), 1) << "the chain replaced every route";
     EXPECT_EQ(AppSettingsRepository::instance().getPrivacyPolicyAgreement(), true);
     EXPECT_FALSE(run.http->requests.isEmpty()) << "agreeing starts the downloads, offline or not";
+}
+
+// The window's first frame paints the opening page and the title bar, each once, and nothing that
+// they cover.
+TEST(Splash, TheFirstFramePaintsThePageOnceAndNothingBeneathIt) {
+    AppBench run(runOver(std::make_shared<MemorySettingsStore>()));
+    QWidget* splash = run.page();
+    ASSERT_NE(qobject_cast<Splash*>(splash), nullptr);
+    struct Counter : QObject {
+        QHash<QObject*, int> paints;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints[watched];
+            return false;
+        }
+    } counter;
+    qApp->installEventFilter(&counter);
+    run.host.show();
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&counter);
+    EXPECT_EQ(counter.paints.value(splash), 1);
+    auto* titleBar = run.app->findChild<TitleBar*>();
+    ASSERT_NE(titleBar, nullptr);
+    EXPECT_EQ(counter.paints.value(titleBar), 1);
+    for (QObject* beneath : {static_cast<QObject*>(&run.host), static_cast<QObject*>(run.app),
+                             static_cast<QObject*>(&run.app->navigator())})
+        EXPECT_EQ(counter.paints.value(beneath), 0) << beneath->metaObject()->className();
+}
+
+// In the window the frame is drawn straight into the window's picture where it spans the page's width;
+// into a picture with transparency it is drawn through a picture of its own. Both show the same.
+TEST(Splash, DrawnStraightIntoTheWindowItLooksAsDrawnApart) {
+    AppBench run(runOver(std::make_shared<MemorySettingsStore>(), QSize(1280, 800)));
+    QWidget* splash = run.page();
+    ASSERT_NE(qobject_cast<Splash*>(splash), nullptr);
+    run.host.show();
+    QCoreApplication::processEvents();
+    run.clock.advance(std::chrono::milliseconds(1000));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(qobject_cast<Splash*>(splash)->isPlaying());
+
+    QImage drawnApart(splash->size(), QImage::Format_ARGB32_Premultiplied);
+    splash->render(&drawnApart);
+    const QImage grabbed = drawnApart.convertToFormat(QImage::Format_RGB32);
+    const QImage window =
+        run.host.screen()->grabWindow(run.host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect where(splash->mapTo(&run.host, QPoint(0, 0)), splash->size());
+    ASSERT_TRUE(window.rect().contains(where));
+    EXPECT_EQ(window.copy(where), grabbed);
+    int lit = 0;
+    for (int y = 0; y < grabbed.height(); y += 4)
+        for (int x = 0; x < grabbed.width(); x += 4) lit += grabbed.pixelColor(x, y) != QColor(Qt::black);
+    EXPECT_GT(lit, 0) << "mid-run the animation shows";
 }
 
 // The opening animation's file holds 30 frames a second: the page repaints at that rate, not the

@@ -119,6 +119,11 @@ public:
         frames.insert(frameAt(progress));
         return inner_->render(progress, size);
     }
+    void renderInto(double progress, QImage& picture, QRect area) override {
+        ++renders;
+        frames.insert(frameAt(progress));
+        inner_->renderInto(progress, picture, area);
+    }
 
     int renders = 0;
     std::set<int> frames;

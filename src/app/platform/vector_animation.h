@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -25,6 +26,9 @@ public:
     }
     // The frame at `progress` (0 = first, 1 = last) drawn to fill `size` device pixels.
     [[nodiscard]] virtual QImage render(double progress, QSize size) = 0;
+    // The frame at `progress` drawn over black into `area` (device pixels, inside `picture`) of an opaque
+    // 32-bit picture, replacing what was there and nothing else.
+    virtual void renderInto(double progress, QImage& picture, QRect area) = 0;
 };
 
 // Loads vector animation files (a path or a resource such as ":/assets/plimb.json").

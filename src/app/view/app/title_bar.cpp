@@ -63,6 +63,7 @@ QToolButton* windowButton(WindowGlyph glyph, const QString& name, QWidget* paren
 TitleBar::TitleBar(WindowController& window, QWidget* parent) : QWidget(parent), window_(window) {
     setObjectName(QStringLiteral("TitleBar"));
     setFixedHeight(kHeight);
+    refreshColors();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 0, 0, 0);
     layout->setSpacing(0);
@@ -101,6 +102,8 @@ void TitleBar::toggleMaximized() {
 }
 
 void TitleBar::refreshColors() {
+    // An opaque bar hides what lies beneath it, which then needs no painting of its own.
+    setAttribute(Qt::WA_OpaquePaintEvent, qAlpha(myColorTitleBarBackground()) == 255);
     update();
 }
 

@@ -1,10 +1,11 @@
 #include "view/consent/splash.h"
 
 #include "app_context.h"
+#include "core/logger.h"
 #include "platform/vector_animation.h"
 #include "repositories/app_settings_repository.h"
-#include "core/logger.h"
 #include "view/app/navigator.h"
+#include "view/common/direct_paint_target.h"
 #include "view/common/frame_animation_controller.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
@@ -17,6 +18,9 @@
 
 Splash::Splash(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Splash"));
+    // Every paint covers the page in black first: nothing beneath it needs painting, which keeps the
+    // program's first frame to this page and the title bar.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     Scheduler* scheduler = uiScheduler();
     if (!AppContext::current().hasService<VectorAnimationLoader>() || scheduler == nullptr) {
         // Nothing here can play or time the animation: the page stays until a route replaces it.
@@ -75,13 +79,22 @@ void Splash::paintEvent(QPaintEvent*) {
     if (natural.isEmpty()) return;
     // The animation fits the page, centred.
     const QSize fitted = natural.scaled(size(), Qt::KeepAspectRatio);
-    const double ratio = devicePixelRatioF();
+    const QPoint corner((width() - fitted.width()) / 2, (height() - fitted.height()) / 2);
     const int number = composition_->frameAt(controller_->value());
-    if (number != frameNumber_ || frame_.deviceIndependentSize() != QSizeF(fitted) ||
+    // In the window the frame is drawn straight into its picture: the first frame of the program then
+    // needs no window-sized picture of its own.
+    if (const DirectPaintTarget target = DirectPaintTarget::find(painter, QRectF(corner, QSizeF(fitted)))) {
+        composition_->renderInto(controller_->value(), *target.picture, target.area);
+        frame_ = {};
+        frameNumber_ = number;
+        return;
+    }
+    const double ratio = devicePixelRatioF();
+    if (frame_.isNull() || number != frameNumber_ || frame_.deviceIndependentSize() != QSizeF(fitted) ||
         frame_.devicePixelRatio() != ratio) {
         frame_ = composition_->render(controller_->value(), fitted * ratio);
         frame_.setDevicePixelRatio(ratio);
         frameNumber_ = number;
     }
-    painter.drawImage(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), frame_);
+    painter.drawImage(corner, frame_);
 }

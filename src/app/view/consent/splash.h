@@ -28,8 +28,8 @@ private:
 
     std::shared_ptr<VectorComposition> composition_;
     std::unique_ptr<FrameAnimationController> controller_;
-    // The last frame drawn and its number: a repaint between two frames (the window shown, an overlay
-    // gone) draws it again without asking the player for it.
+    // The number of the frame last drawn, and its picture where it was not drawn straight into the
+    // window's: a repaint between two frames (a grab, an overlay gone) draws it again as it is.
     QImage frame_;
     int frameNumber_ = -1;
     bool done_ = false;
