@@ -107,30 +107,35 @@ TEST(Splash, TheFirstFramePaintsThePageOnceAndNothingBeneathIt) {
         EXPECT_EQ(counter.paints.value(beneath), 0) << beneath->metaObject()->className();
 }
 
-// In the window the frame is drawn straight into the window's picture where it spans the page's width;
-// into a picture with transparency it is drawn through a picture of its own. Both show the same.
+// In the window the frame is drawn straight into the window's picture where it spans the page's width
+// (the first two sizes), else through a picture of its own, as it is into a picture with transparency.
+// All show the same.
 TEST(Splash, DrawnStraightIntoTheWindowItLooksAsDrawnApart) {
-    AppBench run(runOver(std::make_shared<MemorySettingsStore>(), QSize(1280, 800)));
-    QWidget* splash = run.page();
-    ASSERT_NE(qobject_cast<Splash*>(splash), nullptr);
-    run.host.show();
-    QCoreApplication::processEvents();
-    run.clock.advance(std::chrono::milliseconds(1000));
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(qobject_cast<Splash*>(splash)->isPlaying());
+    for (const QSize view : {QSize(1280, 800), QSize(414, 896), QSize(1024, 500)}) {
+        SCOPED_TRACE(view.width());
+        AppBench run(runOver(std::make_shared<MemorySettingsStore>(), view));
+        QWidget* splash = run.page();
+        ASSERT_NE(qobject_cast<Splash*>(splash), nullptr);
+        run.host.show();
+        QCoreApplication::processEvents();
+        run.clock.advance(std::chrono::milliseconds(1000));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(qobject_cast<Splash*>(splash)->isPlaying());
 
-    QImage drawnApart(splash->size(), QImage::Format_ARGB32_Premultiplied);
-    splash->render(&drawnApart);
-    const QImage grabbed = drawnApart.convertToFormat(QImage::Format_RGB32);
-    const QImage window =
-        run.host.screen()->grabWindow(run.host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect where(splash->mapTo(&run.host, QPoint(0, 0)), splash->size());
-    ASSERT_TRUE(window.rect().contains(where));
-    EXPECT_EQ(window.copy(where), grabbed);
-    int lit = 0;
-    for (int y = 0; y < grabbed.height(); y += 4)
-        for (int x = 0; x < grabbed.width(); x += 4) lit += grabbed.pixelColor(x, y) != QColor(Qt::black);
-    EXPECT_GT(lit, 0) << "mid-run the animation shows";
+        QImage drawnApart(splash->size(), QImage::Format_ARGB32_Premultiplied);
+        splash->render(&drawnApart);
+        const QImage expected = drawnApart.convertToFormat(QImage::Format_RGB32);
+        const QImage window =
+            run.host.screen()->grabWindow(run.host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect where(splash->mapTo(&run.host, QPoint(0, 0)), splash->size());
+        ASSERT_TRUE(window.rect().contains(where));
+        EXPECT_EQ(window.copy(where), expected);
+        int lit = 0;
+        for (int y = 0; y < expected.height(); y += 4)
+            for (int x = 0; x < expected.width(); x += 4)
+                lit += expected.pixelColor(x, y) != QColor(Qt::black);
+        EXPECT_GT(lit, 0) << "mid-run the animation shows";
+    }
 }
 
 // The opening animation's file holds 30 frames a second: the page repaints at that rate, not the
