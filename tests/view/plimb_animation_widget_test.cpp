@@ -12,6 +12,8 @@
 #include "view_model/plimb_menu_highlight_notifier.h"
 #include "view_model/setting_sub_display_notifier.h"
 
+#include <QBackingStore>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
 
@@ -107,17 +109,20 @@ public:
     std::shared_ptr<VectorComposition> load(const QString&) override { return nullptr; }
 };
 
-// The real mascot file, counting how often a frame is rasterised and which frames were asked for.
+// The real mascot file, counting how often a frame is rasterised and which frames were asked for;
+// with `holdFrames`, each picture is held over that many frames, as an animation's holds are.
 class CountingComposition final : public VectorComposition {
 public:
-    explicit CountingComposition(std::shared_ptr<VectorComposition> inner) : inner_(std::move(inner)) {}
+    CountingComposition(std::shared_ptr<VectorComposition> inner, int holdFrames)
+        : inner_(std::move(inner)), holdFrames_(holdFrames) {}
     std::chrono::milliseconds duration() const override { return inner_->duration(); }
     QSize size() const override { return inner_->size(); }
     int frameCount() const override { return inner_->frameCount(); }
     QImage render(double progress, QSize size) override {
         ++renders;
-        frames.insert(frameAt(progress));
-        return inner_->render(progress, size);
+        const int frame = frameAt(progress);
+        frames.insert(frame);
+        return inner_->render(double(frame - frame % holdFrames_) / (frameCount() - 1), size);
     }
     void renderInto(double progress, QImage& picture, QRect area) override {
         ++renders;
@@ -130,17 +135,39 @@ public:
 
 private:
     std::shared_ptr<VectorComposition> inner_;
+    int holdFrames_;
+};
+
+// Records the regions painted on the widget it watches.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
+    ~PaintRecorder() override { widget_.removeEventFilter(this); }
+    std::vector<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+
+private:
+    QWidget& widget_;
 };
 
 class CountingLoader final : public VectorAnimationLoader {
 public:
+    explicit CountingLoader(int holdFrames = 1) : holdFrames_(holdFrames) {}
     std::shared_ptr<VectorComposition> load(const QString& path) override {
         auto inner = RlottieAnimationLoader().load(path);
         if (!inner) return nullptr;
-        composition = std::make_shared<CountingComposition>(inner);
+        composition = std::make_shared<CountingComposition>(inner, holdFrames_);
         return composition;
     }
     std::shared_ptr<CountingComposition> composition;
+
+private:
+    int holdFrames_;
 };
 
 // The mascot on virtual time with its stored switches and its real animation file played by rlottie.
@@ -166,6 +193,15 @@ protected:
     void settle() {
         clock->runDue();
         clock->runDue();
+    }
+    // Shows the window in one colour beneath the mascot and lets the first run start.
+    void showOver(const QColor& colour) {
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, colour);
+        window.setPalette(palette);
+        window.resize(200, 200);
+        window.show();
+        settle();
     }
     std::chrono::milliseconds runLength() const { return *widget->controller().duration(); }
     // The colour in the middle of the figure's body, as drawn now.
@@ -423,12 +459,7 @@ TEST_F(MascotBench, AFrameKeptPlacedLooksAsTheFigureDrawnInItsBox) {
 
 TEST_F(MascotBench, RepaintsOnlyWhenTheFigureChangesAndNothingBeneathIt) {
     auto& mascot = make(true, true);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(200, 0, 200));
-    window.setPalette(palette);
-    window.resize(200, 200);
-    window.show();
-    settle();
+    showOver(QColor(200, 0, 200));
     QCoreApplication::processEvents();
     // The run moves on at the figure's own 30 frames a second, not at the screen's rate.
     EXPECT_EQ(mascot.controller().interval(), runLength() / 90);
@@ -474,6 +505,66 @@ TEST_F(MascotBench, RepaintsOnlyWhenTheFigureChangesAndNothingBeneathIt) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(mascot.isMascotVisible());
     EXPECT_FALSE(mascot.testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+TEST_F(MascotBench, AHeldPictureRepaintsNothing) {
+    auto loader = std::make_shared<CountingLoader>(3);
+    settings.context.provide<VectorAnimationLoader>(loader);
+    auto& mascot = make(true, true);
+    window.resize(200, 200);
+    window.show();
+    settle();
+    while (!mascot.controller().isAnimating()) clock->advance(FrameAnimationController::frameInterval);
+    // Mid-run, fully opaque, and with what was left to repaint before drawn.
+    clock->advance(600ms);
+    QCoreApplication::processEvents();
+    PaintRecorder painted(mascot);
+    ASSERT_TRUE(loader->composition);
+    std::set<int> frames;
+    for (int tick = 0; tick < 30; ++tick) {
+        clock->advance(mascot.controller().interval());
+        frames.insert(loader->composition->frameAt(mascot.controller().value()));
+        QCoreApplication::processEvents();
+    }
+    ASSERT_GE(frames.size(), 28u) << "the run moved on by a frame at each tick";
+    // About ten new pictures among the thirty frames: only those are painted.
+    EXPECT_GE(painted.regions.size(), 8u) << "the figure still moves";
+    EXPECT_LE(painted.regions.size(), 11u) << "a frame that holds the last picture is not painted";
+}
+
+TEST_F(MascotBench, AFrameRepaintsOnlyWhereTheFigureChangesAndLeavesNothingStale) {
+    auto& mascot = make(true, true);
+    // Wider than the figure's box, as in the home's column.
+    mascot.setGeometry(10, 10, 120, 100);
+    showOver(QColor(200, 0, 200));
+    while (!mascot.controller().isAnimating()) clock->advance(FrameAnimationController::frameInterval);
+    clock->advance(100ms);
+    QCoreApplication::processEvents();
+    ASSERT_NE(window.backingStore(), nullptr);
+    auto* screen = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+    ASSERT_NE(screen, nullptr);
+    const QRect area(mascot.mapTo(&window, QPoint()), mascot.size());
+    const auto shown = [&] { return screen->copy(area); };
+
+    int partial = 0;
+    // Over the fade-in and into the run's fully opaque middle.
+    for (int tick = 0; tick < 40; ++tick) {
+        PaintRecorder painted(mascot);
+        clock->advance(mascot.controller().interval());
+        QCoreApplication::processEvents();
+        if (painted.regions.size() != 1 || painted.regions.front().boundingRect() == mascot.rect()) continue;
+        ++partial;
+        const QRect region = painted.regions.front().boundingRect();
+        EXPECT_TRUE(mascot.mascotRect().contains(region)) << "nothing outside the figure's box is repainted";
+        EXPECT_LT(region.width() * region.height(),
+                  mascot.mascotRect().width() * mascot.mascotRect().height());
+        // What the frames left on the screen is what the whole mascot draws now. (Painting it whole
+        // lets go of the picture beneath: the next frame is painted whole again.)
+        const QImage afterFrames = shown();
+        mascot.repaint();
+        EXPECT_EQ(afterFrames, shown()) << "tick " << tick;
+    }
+    EXPECT_GE(partial, 10) << "frames that change part of the figure repaint only that part";
 }
 
 TEST_F(MascotBench, HiddenPageHoldsTheRunAndShowingItGoesOn) {

@@ -47,6 +47,39 @@ QRectF coverRect(QSizeF source, const QRectF& box) {
             drawn.height()};
 }
 
+// The smallest rectangle of device pixels outside which `a` and `b` are the same; empty when they are
+// the same everywhere. Both are frames of one placement: one size, 32 bits a pixel.
+QRect differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.format() != b.format() || a.depth() != 32) return a.rect() | b.rect();
+    const int width = a.width();
+    int top = -1;
+    int bottom = -1;
+    int left = width;
+    int right = -1;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        if (std::equal(rowA, rowA + width, rowB)) continue;
+        if (top < 0) top = y;
+        bottom = y;
+        for (int x = 0; x < left; ++x)
+            if (rowA[x] != rowB[x]) left = x;
+        for (int x = width - 1; x > right; --x)
+            if (rowA[x] != rowB[x]) right = x;
+    }
+    if (top < 0) return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// `pixels` of a frame whose top left corner stands at `origin`, in the control's coordinates; a pixel
+// more on each side, as a frame placed at a fractional device pixel spreads into its neighbours.
+QRect inControl(const QRect& pixels, QPoint origin, double ratio) {
+    if (pixels.isEmpty()) return {};
+    const QRectF logical(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio,
+                         pixels.height() / ratio);
+    return logical.toAlignedRect().translated(origin).adjusted(-1, -1, 1, 1);
+}
+
 }  // namespace
 
 PlimbAnimationWidget::PlimbAnimationWidget(QWidget* parent)
@@ -190,21 +223,42 @@ void PlimbAnimationWidget::startAnimation() {
 void PlimbAnimationWidget::onAnimationProgress(double value) {
     if (!controller_.duration()) return;
     const auto total = *controller_.duration();
-    const auto elapsed = std::chrono::milliseconds(std::llround(value * static_cast<double>(total.count())));
-    const double target = animationOpacity(elapsed, total);
-    // The controller ticks at the screen's rate, faster than the figure's own frames; repaint only
-    // when what is drawn changes.
+    // The controller may tick faster than the figure's own frames; repaint only when what is drawn
+    // changes, and only where it does: a frame that holds the last one's picture repaints nothing.
+    // The fade moves with the frames, read at the time of the frame shown, so a tick between two
+    // frames changes nothing either.
     const int frame = composition_ ? composition_->frameAt(value) : -1;
-    if (target != animationOpacity_ || frame != shownFrame_) {
+    const int last = composition_ ? composition_->frameCount() - 1 : 0;
+    const double shownAt = frame >= 0 && last > 0 ? static_cast<double>(frame) / last : value;
+    const auto elapsed =
+        std::chrono::milliseconds(std::llround(shownAt * static_cast<double>(total.count())));
+    const double target = animationOpacity(elapsed, total);
+    if (target == animationOpacity_ && frame == shownFrame_) return;
+    // Only a running animation moves over a still background; a jump (the reset after a run)
+    // repaints as any other change does.
+    if (!controller_.isAnimating()) {
         animationOpacity_ = target;
         shownFrame_ = frame;
-        // Only a running animation moves over a still background; a jump (the reset after a run)
-        // repaints as any other change does.
-        if (controller_.isAnimating())
-            backdrop_.updateFrame();
-        else
-            update();
+        update();
+        return;
     }
+    const QRect changed = changedArea(frame, target);
+    animationOpacity_ = target;
+    shownFrame_ = frame;
+    if (!changed.isEmpty()) backdrop_.updateFrame(changed);
+}
+
+QRect PlimbAnimationWidget::changedArea(int frame, double opacity) {
+    const std::optional<Placement> place = placement();
+    if (!place || shownFrame_ < 0 || frame < 0 || !isVisible_ || !animation_.state()) return rect();
+    // Copies: the cache holds the pictures, a copy only shares them.
+    const PlacedFrame before = cachedFrame(shownFrame_, *place);
+    const PlacedFrame after = cachedFrame(frame, *place);
+    if (opacity != animationOpacity_) return before.drawn | after.drawn;
+    if (opacity * shownFade_ <= 0) return {};
+    return inControl(differingPixels(before.image, after.image), place->shown.topLeft(),
+                     devicePixelRatioF()) &
+           place->shown;
 }
 
 void PlimbAnimationWidget::onAnimationStatusChanged(AnimationStatus status) {
@@ -334,14 +388,12 @@ void PlimbAnimationWidget::paintEvent(QPaintEvent*) {
     if (box.isEmpty()) return;
     painter.setClipRect(box);
     if (animation_.state()) {
-        if (!composition_) return;
-        const QRectF target = coverRect(composition_->size(), box);
-        const QRect shown = target.toAlignedRect() & box;
-        if (shown.isEmpty()) return;
-        const QImage& frame = cachedFrame(composition_->frameAt(controller_.value()), target, shown);
+        const std::optional<Placement> place = placement();
+        if (!place) return;
+        const QImage& frame = cachedFrame(composition_->frameAt(controller_.value()), *place).image;
         // A copy, pixel for pixel: without the smoothing hint the painter blends it in one pass.
         painter.setOpacity(shownFade_ * animationOpacity_);
-        painter.drawImage(shown.topLeft(), frame);
+        painter.drawImage(place->shown.topLeft(), frame);
     } else {
         const QRectF target = coverRect(AssetImage::naturalSize(currentStaticImage_), box);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -351,30 +403,46 @@ void PlimbAnimationWidget::paintEvent(QPaintEvent*) {
     }
 }
 
-const QImage& PlimbAnimationWidget::cachedFrame(int index, const QRectF& target, const QRect& shown) {
+std::optional<PlimbAnimationWidget::Placement> PlimbAnimationWidget::placement() const {
+    if (!composition_) return std::nullopt;
+    const QRect box = mascotRect();
+    const QRectF target = coverRect(composition_->size(), box);
+    const QRect shown = target.toAlignedRect() & box;
+    if (shown.isEmpty()) return std::nullopt;
+    return Placement{target, shown};
+}
+
+const PlimbAnimationWidget::PlacedFrame& PlimbAnimationWidget::cachedFrame(int index,
+                                                                           const Placement& placement) {
     const int count = std::max(composition_->frameCount(), 1);
     const double ratio = devicePixelRatioF();
+    const QRectF& target = placement.target;
+    const QRect& shown = placement.shown;
     if (target != frameCacheTarget_ || shown != frameCacheShown_ || ratio != frameCacheRatio_ ||
         frameCache_.size() != static_cast<size_t>(count)) {
-        frameCache_.assign(static_cast<size_t>(count), QImage());
+        frameCache_.assign(static_cast<size_t>(count), PlacedFrame());
         frameCacheTarget_ = target;
         frameCacheShown_ = shown;
         frameCacheRatio_ = ratio;
     }
     const int shownIndex = std::clamp(index, 0, count - 1);
-    QImage& frame = frameCache_[static_cast<size_t>(shownIndex)];
-    if (frame.isNull()) {
+    PlacedFrame& frame = frameCache_[static_cast<size_t>(shownIndex)];
+    if (frame.image.isNull()) {
         QImage figure = composition_->render(count > 1 ? static_cast<double>(shownIndex) / (count - 1) : 0.0,
                                              (target.size() * ratio).toSize().expandedTo(QSize(1, 1)));
         figure.setDevicePixelRatio(ratio);
         // Placed on whole pixels here, once: drawn scaled on every frame, the figure would be
         // resampled each time, in pieces spread over other threads.
-        frame = QImage((QSizeF(shown.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        frame.setDevicePixelRatio(ratio);
-        frame.fill(Qt::transparent);
-        QPainter painter(&frame);
+        QImage placed((QSizeF(shown.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        placed.setDevicePixelRatio(ratio);
+        placed.fill(Qt::transparent);
+        QPainter painter(&placed);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target.translated(-QPointF(shown.topLeft())), figure);
+        painter.end();
+        QImage blank(placed.size(), placed.format());
+        blank.fill(Qt::transparent);
+        frame = {placed, inControl(differingPixels(placed, blank), shown.topLeft(), ratio) & shown};
     }
     return frame;
 }

@@ -16,6 +16,7 @@ class SnackBarHost;
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The Morvith edition's mascot on the desktop home: a small figure that plays its animation, is gone
@@ -86,10 +87,25 @@ private:
     void scheduleHintRefresh();
     void refreshHint();
     [[nodiscard]] SnackBarHost* snackBarHost() const;
-    // The figure's frame `index` as it shows in `shown` (whole pixels of the control) when the figure
-    // fills `target`: drawn and placed once, kept while the placement holds, so that a frame on screen
-    // is copied, never scaled.
-    [[nodiscard]] const QImage& cachedFrame(int index, const QRectF& target, const QRect& shown);
+    // Where the figure goes in the control: it fills `target`, of which `shown` (whole pixels of the
+    // control) is inside the mascot's box.
+    struct Placement {
+        QRectF target;
+        QRect shown;
+    };
+    // A frame as it is copied to the screen, and the part of the control its pixels cover.
+    struct PlacedFrame {
+        QImage image;
+        QRect drawn;
+    };
+    // None while there is no figure to place.
+    [[nodiscard]] std::optional<Placement> placement() const;
+    // The figure's frame `index` at `placement`: drawn and placed once, kept while the placement
+    // holds, so that a frame on screen is copied, never scaled, and a repeated run draws nothing anew.
+    [[nodiscard]] const PlacedFrame& cachedFrame(int index, const Placement& placement);
+    // The part of the control that changes when the figure shows `frame` at `opacity` in place of what
+    // it shows now: empty when the two pictures are the same.
+    [[nodiscard]] QRect changedArea(int frame, double opacity);
 
     Scheduler& scheduler_;
     StateNotifier<bool>& appearance_;
@@ -104,7 +120,7 @@ private:
     TimerId fadeTimer_ = kNoTimer;
     TimerId hintTimer_ = kNoTimer;
     std::unique_ptr<MyTooltip> hint_;
-    std::vector<QImage> frameCache_;
+    std::vector<PlacedFrame> frameCache_;
     QRectF frameCacheTarget_;
     QRect frameCacheShown_;
     double frameCacheRatio_ = 0;

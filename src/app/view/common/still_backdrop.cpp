@@ -15,13 +15,21 @@ QPoint StillBackdrop::positionInWindow() const {
 }
 
 void StillBackdrop::updateFrame() {
+    updateFrame(owner_.rect());
+}
+
+void StillBackdrop::updateFrame(const QRect& changed) {
     if (!owner_.isVisible()) return;
     if (isHeld() &&
         (position_ != positionInWindow() || size_ != owner_.size() || ratio_ != owner_.devicePixelRatioF()))
         drop();
-    if (!isHeld()) capture();
+    // Without a picture the widget was last painted transparent: all of it is drawn anew.
+    const bool whole = !isHeld();
+    if (whole) capture();
     frameAsked_ = true;
-    owner_.update();
+    // Painted at once, in the timer's own turn of the event loop: a posted update would cost every
+    // frame a second pass of the loop.
+    owner_.repaint(whole ? owner_.rect() : changed);
 }
 
 void StillBackdrop::capture() {

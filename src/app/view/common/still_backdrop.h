@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QPainter;
@@ -21,8 +22,11 @@ public:
     StillBackdrop& operator=(const StillBackdrop&) = delete;
 
     // Asks for the next frame of the animation: the picture beneath is taken if none is held for
-    // where the widget stands now, then the widget is updated.
+    // where the widget stands now, then the widget is painted at once.
     void updateFrame();
+    // The same for a frame that differs from the last one only inside `changed` (the widget's
+    // coordinates): only that part is repainted, unless the picture beneath had to be taken anew.
+    void updateFrame(const QRect& changed);
     // At the start of the owner's paint event: draws the picture beneath and tells whether the owner
     // paints its content; while the picture is being taken the owner draws nothing.
     [[nodiscard]] bool paintBeneath(QPainter& painter);
