@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -48,17 +49,21 @@ QRectF coverRect(QSizeF source, const QRectF& box) {
 }
 
 // The smallest rectangle of device pixels outside which `a` and `b` are the same; empty when they are
-// the same everywhere. Both are frames of one placement: one size, 32 bits a pixel.
-QRect differingPixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size() || a.format() != b.format() || a.depth() != 32) return a.rect() | b.rect();
+// the same everywhere. Both are frames of one placement: one size, 32 bits a pixel. A null `b` stands
+// for a wholly transparent frame, so that the result is where `a` draws anything.
+QRect differingPixels(const QImage& a, const QImage& b = {}) {
+    const bool againstClear = b.isNull();
+    if (a.depth() != 32 || (!againstClear && (a.size() != b.size() || a.format() != b.format())))
+        return a.rect() | b.rect();
     const int width = a.width();
+    const std::vector<QRgb> clear(againstClear ? static_cast<size_t>(width) : 0, 0);
     int top = -1;
     int bottom = -1;
     int left = width;
     int right = -1;
     for (int y = 0; y < a.height(); ++y) {
         const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        const auto* rowB = againstClear ? clear.data() : reinterpret_cast<const QRgb*>(b.constScanLine(y));
         if (std::equal(rowA, rowA + width, rowB)) continue;
         if (top < 0) top = y;
         bottom = y;
@@ -440,9 +445,7 @@ const PlimbAnimationWidget::PlacedFrame& PlimbAnimationWidget::cachedFrame(int i
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target.translated(-QPointF(shown.topLeft())), figure);
         painter.end();
-        QImage blank(placed.size(), placed.format());
-        blank.fill(Qt::transparent);
-        frame = {placed, inControl(differingPixels(placed, blank), shown.topLeft(), ratio) & shown};
+        frame = {placed, inControl(differingPixels(placed), shown.topLeft(), ratio) & shown};
     }
     return frame;
 }
