@@ -1,7 +1,12 @@
 #include "view/home/home.h"
 #include "view/home/home_tablet.h"
 
+#include "home_page_bench.h"
+#include "host/rlottie_animation_loader.h"
+#include "view/common/loading_overlay.h"
+#include "view/common/plimb_animation_widget.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/usb_bus_reset_overlay.h"
 #include "view/diagnosis/diagnostic_screen.h"
 #include "view/firmware/firmware_update_screen.h"
 #include "view/home/control_screen.h"
@@ -9,13 +14,11 @@
 #include "view/home/settings_main_screen.h"
 #include "view/home_tablet/control_screen.h"
 #include "view/notifications/notifications_screen.h"
-#include "view/common/loading_overlay.h"
-#include "view/common/usb_bus_reset_overlay.h"
 #include "view_model/diagnostic_notifier.h"
-#include "view_model/loading_notifier.h"
 #include "view_model/firmware/firmware_update_service.h"
+#include "view_model/loading_notifier.h"
+#include "view_model/navigation_notifier.h"
 #include "view_model/theme_data_notifier.h"
-#include "home_page_bench.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -24,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -193,6 +197,32 @@ TEST(HomeShell, MorvithThemeButtonsRingTheLampIndexAndSetIt) {
     EXPECT_EQ(bench.vm.state().ledIndex(), 0);
     EXPECT_EQ(themeDataProvider().state().theme, AppTheme::mv_0);
     EXPECT_TRUE(shell->editionColumn()->themeButtons()[0]->isRinged());
+}
+
+// The column takes the pointer, and shows, only where its pieces are. The mascot takes no room between
+// its runs: a change of section in such a pause must not leave it cut out of the column when it comes
+// back.
+TEST(HomeShell, TheMascotComesBackWholeAfterASectionChangeInItsPause) {
+    ShellBench bench(Model::xvq20s, Region::morvith);
+    bench.context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
+    auto shell = bench.make<HomeTablet>({1280, 800});
+    EditionColumn* column = shell->editionColumn();
+    PlimbAnimationWidget* mascot = column->mascot();
+    ASSERT_NE(mascot, nullptr);
+    const auto runUntil = [&](const std::function<bool()>& done) {
+        for (int step = 0; step < 100 && !done(); ++step) {
+            bench.run(100ms);
+            QCoreApplication::processEvents();
+        }
+        return done();
+    };
+    ASSERT_TRUE(runUntil([&] { return mascot->isMascotVisible() && mascot->height() > 0; }));
+    ASSERT_TRUE(runUntil([&] { return !mascot->isMascotVisible(); })) << "a run ends";
+    navigationProvider().setState(NavigationSection::settings);
+    navigationProvider().setState(NavigationSection::control);
+    ASSERT_TRUE(runUntil([&] { return mascot->isMascotVisible() && mascot->height() > 0; }))
+        << "the next run";
+    EXPECT_EQ(column->mask().intersected(mascot->geometry()), QRegion(mascot->geometry()));
 }
 
 TEST(HomeShell, TheCindralPictureTogglesTheLampBetweenItsTwoColours) {

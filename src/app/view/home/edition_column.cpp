@@ -187,6 +187,19 @@ void EditionColumn::retranslate() {
     for (MyTooltip* tooltip : cindralTooltips_) tooltip->setMessage(cindralPanelTooltip().text());
 }
 
+void EditionColumn::placePieces() {
+    layout()->activate();
+    setMask(childrenRegion());
+}
+
+bool EditionColumn::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // The layout has just placed the pieces anew: the mascot, gone between its runs, takes its room
+    // again, and the mask follows, or the mascot would stay cut out.
+    if (event->type() == QEvent::LayoutRequest) setMask(childrenRegion());
+    return handled;
+}
+
 void EditionColumn::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) retranslate();
     QWidget::changeEvent(event);

@@ -50,9 +50,13 @@ public:
     // The asset the Cindral picture shows now; empty when it shows none.
     [[nodiscard]] QString cindralPictureAsset() const { return cindralAsset_; }
     [[nodiscard]] MyTooltip* morvithTooltip() const { return morvithTooltip_; }
+    // Lays the pieces out now. The column lies over the shell's buttons: it takes the pointer, and
+    // shows, only where its pieces are.
+    void placePieces();
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void rebuild(bool mascot, bool morvith, bool cindral);

@@ -232,9 +232,7 @@ void HomeTablet::placeChildren() {
     }
     edition_->setGeometry(0, 0, std::min(stripWidth, wMaxPx(kStripWidth)),
                           std::max(0, column - wMaxPx(kEditionFreeBelow)));
-    // The column lies over the strip's buttons: only its own pieces take the pointer.
-    edition_->layout()->activate();
-    edition_->setMask(edition_->childrenRegion());
+    edition_->placePieces();
     edition_->raise();
     for (QWidget* overlay : overlays_) overlay->raise();
 }
