@@ -54,11 +54,20 @@ public:
                                      static_cast<size_t>(picture.bytesPerLine()));
             animation_->renderSync(static_cast<size_t>(frameAt(progress)), surface);
         }
-        // Premultiplied colours are the colours over black; an opaque picture wants every alpha full.
+        // Premultiplied colours are the colours over black; an opaque picture wants every alpha full. The
+        // loops stay apart, over a width held aside, so that the compiler gives them their vector form: a
+        // copy onto itself, or a bound it must read again after each store, kept them one pixel a step,
+        // which cost twice what the player's own drawing of the frame does.
+        constexpr uint32_t kOpaque = 0xff000000U;
+        const int width = area.width();
         for (int y = 0; y < area.height(); ++y) {
             auto* line = reinterpret_cast<uint32_t*>(picture.scanLine(area.y() + y)) + area.x();
-            const auto* drawn = wholeLines ? line : reinterpret_cast<const uint32_t*>(own.constScanLine(y));
-            for (int x = 0; x < area.width(); ++x) line[x] = drawn[x] | 0xff000000U;
+            if (wholeLines) {
+                for (int x = 0; x < width; ++x) line[x] |= kOpaque;
+            } else {
+                const auto* drawn = reinterpret_cast<const uint32_t*>(own.constScanLine(y));
+                for (int x = 0; x < width; ++x) line[x] = drawn[x] | kOpaque;
+            }
         }
     }
 
