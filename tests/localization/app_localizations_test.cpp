@@ -32,8 +32,9 @@ TEST(AppLocalizations, LookupByLanguageCode) {
 }
 
 TEST(AppLocalizations, WithdrawnLanguageCodesAreCanonicalised) {
-    const std::pair<const char*, const char*> cases[] = {{"iw", "he"}, {"in", "id"},    {"ji", "yi"},
-                                                         {"JA", "ja"}, {"en-US", "en"}, {"ja_JP", "ja"}};
+    const std::pair<const char*, const char*> cases[] = {{"iw", "he"},      {"in", "id"},    {"ji", "yi"},
+                                                         {"JA", "ja"},      {"en-US", "en"}, {"ja_JP", "ja"},
+                                                         {" mo_MD ", "ro"}, {"", ""}};
     for (const auto& [code, canonical] : cases) {
         SCOPED_TRACE(code);
         EXPECT_EQ(canonicalLanguageCode(QString::fromLatin1(code)), QString::fromLatin1(canonical));

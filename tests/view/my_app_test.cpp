@@ -329,6 +329,45 @@ TEST(MyApp, TitleBarButtonsDriveTheWindow) {
     EXPECT_FALSE(running.window->isMaximized());
 }
 
+namespace {
+
+// The ground of a window button where its glyph does not reach, as the bar shows it.
+QColor buttonGround(TitleBar& bar, QToolButton& button, bool hovered) {
+    button.setAttribute(Qt::WA_UnderMouse, hovered);
+    const QImage picture = bar.grab().toImage();
+    button.setAttribute(Qt::WA_UnderMouse, false);
+    return picture.pixelColor(button.geometry().topLeft() + QPoint(3, 3));
+}
+
+}  // namespace
+
+TEST(MyApp, TitleBarButtonsLightUpUnderThePointerTheCloseButtonRed) {
+    RunningApp running;
+    TitleBar* bar = running.app->titleBar();
+    const QColor barColor = QColor::fromRgba(myColorTitleBarBackground());
+    const auto over = [&barColor](QColor top) {
+        const double a = top.alphaF();
+        return QColor::fromRgbF(top.redF() * a + barColor.redF() * (1 - a),
+                                top.greenF() * a + barColor.greenF() * (1 - a),
+                                top.blueF() * a + barColor.blueF() * (1 - a));
+    };
+    const struct {
+        QToolButton* button;
+        QColor hovered;
+    } cases[] = {{bar->minimizeButton(), over(QColor::fromRgba(0x26ffffff))},
+                 {bar->maximizeButton(), over(QColor::fromRgba(0x26ffffff))},
+                 {bar->closeButton(), QColor(0xc4, 0x2b, 0x1c)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button->objectName().toStdString());
+        const QColor idle = buttonGround(*bar, *c.button, false);
+        EXPECT_EQ(idle.rgb(), barColor.rgb()) << "no ground of its own away from the pointer";
+        const QColor lit = buttonGround(*bar, *c.button, true);
+        EXPECT_NEAR(lit.red(), c.hovered.red(), 2);
+        EXPECT_NEAR(lit.green(), c.hovered.green(), 2);
+        EXPECT_NEAR(lit.blue(), c.hovered.blue(), 2);
+    }
+}
+
 TEST(MyApp, LanguageComesFromTheStoredChoiceElseTheSystem) {
     struct Case {
         const char* name;

@@ -6,8 +6,7 @@
 #include "localization/app_localizations_ja.h"
 #include "core/logger.h"
 
-#include <QRegularExpression>
-
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -46,8 +45,10 @@ QString canonicalLanguageCode(const QString& languageCode) {
     static constexpr std::array<std::pair<const char*, const char*>, 5> kReplaced{
         {{"in", "id"}, {"iw", "he"}, {"ji", "yi"}, {"jw", "jv"}, {"mo", "ro"}}};
     QString code = languageCode.trimmed().toLower();
-    const qsizetype cut = code.indexOf(QRegularExpression(QStringLiteral("[-_]")));
-    if (cut >= 0) code.truncate(cut);
+    // A plain scan: a pattern would be compiled anew on each call, and this runs on every locale lookup.
+    const auto separator = std::find_if(
+        code.cbegin(), code.cend(), [](QChar c) { return c == QLatin1Char('-') || c == QLatin1Char('_'); });
+    code.truncate(separator - code.cbegin());
     for (const auto& [old, current] : kReplaced) {
         if (code == QLatin1String(old)) return QString::fromLatin1(current);
     }

@@ -50,11 +50,6 @@ QToolButton* windowButton(WindowGlyph glyph, const QString& name, QWidget* paren
     button->setFixedSize(46, TitleBar::kHeight);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    const QString hover =
-        glyph == WindowGlyph::close ? QStringLiteral("#ffc42b1c") : QStringLiteral("#26ffffff");
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"
-                                         "QToolButton:hover { background: %1; }")
-                              .arg(hover));
     return button;
 }
 
@@ -63,6 +58,12 @@ QToolButton* windowButton(WindowGlyph glyph, const QString& name, QWidget* paren
 TitleBar::TitleBar(WindowController& window, QWidget* parent) : QWidget(parent), window_(window) {
     setObjectName(QStringLiteral("TitleBar"));
     setFixedHeight(kHeight);
+    // One sheet for the three buttons: a sheet of each button's own was parsed and matched three times
+    // before the first frame.
+    setStyleSheet(
+        QStringLiteral("QToolButton { border: none; background: transparent; }"
+                       "QToolButton:hover { background: #26ffffff; }"
+                       "QToolButton#close:hover { background: #ffc42b1c; }"));
     refreshColors();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 0, 0, 0);
