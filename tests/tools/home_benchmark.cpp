@@ -1,7 +1,8 @@
 // Measures the running application on emulated sets on the wall clock, in a real window when a display
 // is present (offscreen otherwise): start to the program's first frame (its splash) and to the home's
 // against a bare Qt window, and a bare window with one line of text against it, which shows what the
-// system's font database costs any window with a word in it (twenty pairs of fresh processes each,
+// system's font database costs any window with a word in it, and with the title bar's line in the
+// program's own fonts, the floor of a first frame with the title in it (twenty pairs of fresh processes each,
 // offscreen, in CPU time and on the wall clock), resident memory with a set linked,
 // idle CPU and wake-ups over 60 s on the sound page of an XV-Q50 and of a Morvith set (mascot on), the time
 // from a volume slider step to the frame written to the set, and the cost of one band-drag step in the open
@@ -39,6 +40,7 @@
 #include "view/common/app_fonts.h"
 #include "view/common/home_cards.h"
 #include "view/common/my_slider.h"
+#include "view/common/my_text_styles.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/advanced_eq_edit.h"
 #include "view/home/home_equalizer.h"
@@ -283,13 +285,25 @@ private:
     bool painted_ = false;
 };
 
-// A bare Qt window of the home's size to its first frame; with `text`, one line of text in it, which
-// is what loads the system's font database, as any window with a word in it does.
-int bareWindow(int argc, char** argv, bool text) {
+// What a bare window shows: nothing, one line in the system's default face (which loads the system's
+// font database, as any window with a word in it does), or the title bar's line in the application's
+// own fonts, set up as the program sets them up (the floor of a first frame with the program's title).
+enum class BareText { none, systemFace, titleFace };
+
+// A bare Qt window of the home's size to its first frame, with `text` in it.
+int bareWindow(int argc, char** argv, BareText text) {
     QApplication application(argc, argv);
+    AppContext context;  // the styles read the theme in force from it, as in the program
     QWidget window;
     window.resize(1280, 800);
-    if (text) (new QLabel(QStringLiteral("TAVRION Engine"), &window))->move(16, 8);
+    if (text != BareText::none) {
+        auto* line = new QLabel(QStringLiteral("TAVRION Engine"), &window);
+        line->move(16, 8);
+        if (text == BareText::titleFace) {
+            registerAppFonts();
+            MyTextStyles::titleBarTitle().applyTo(*line);
+        }
+    }
     FirstPaint painted(window, true);
     window.show();
     painted.wait();
@@ -364,12 +378,17 @@ int main(int argc, char** argv) {
     const auto processStart = Clock::now();
     const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
     const bool bareText = argc > 1 && std::strcmp(argv[1], "--bare-text") == 0;
+    const bool bareTitle = argc > 1 && std::strcmp(argv[1], "--bare-title") == 0;
     const bool firstFrameOnly = argc > 1 && std::strcmp(argv[1], "--first-frame") == 0;
     const bool splashFrameOnly = argc > 1 && std::strcmp(argv[1], "--splash-frame") == 0;
     // A real window where there is a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (bare || bareText) return bareWindow(argc, argv, bareText);
+    if (bare || bareText || bareTitle)
+        return bareWindow(argc, argv,
+                          bareTitle  ? BareText::titleFace
+                          : bareText ? BareText::systemFace
+                                     : BareText::none);
     QApplication application(argc, argv);
     const int idleSeconds =
         argc > 1 && !firstFrameOnly && !splashFrameOnly ? std::max(1, std::atoi(argv[1])) : 60;
@@ -528,12 +547,14 @@ int main(int argc, char** argv) {
     const StartFigure splashStart = startAgainstBare(QStringLiteral("--splash-frame"));
     const StartFigure homeStart = startAgainstBare(QStringLiteral("--first-frame"));
     const StartFigure textStart = startAgainstBare(QStringLiteral("--bare-text"));
+    const StartFigure titleStart = startAgainstBare(QStringLiteral("--bare-title"));
 
     std::printf("window: %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("start to the home's first frame: %.0f ms\n", firstFrame);
     splashStart.print("start to the program's first frame (its splash)");
     homeStart.print("start to the home's first frame (the splash skipped)");
     textStart.print("start of a bare Qt window with one line of text");
+    titleStart.print("start of a bare Qt window with the title bar's line in the program's fonts");
     std::printf("resident memory with a set linked: %.1f MB\n", resident);
     for (const auto& [name, idle] : {std::pair{"XV-Q50 sound page", idleQ50},
                                      std::pair{"Morvith sound page with its mascot", idleMorvith}}) {
