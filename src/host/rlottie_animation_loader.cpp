@@ -43,31 +43,32 @@ public:
 
     void renderInto(double progress, QImage& picture, QRect area) override {
         if (area.isEmpty() || !picture.rect().contains(area) || picture.depth() != 32) return;
-        // The player clears whole lines of its surface (the line length times the height) before it
-        // draws: it draws straight into the picture where the area spans whole lines, else into a frame
-        // of its own that is then copied in.
-        const bool wholeLines = area.x() == 0 && area.width() == picture.width();
-        const QImage own = wholeLines ? QImage() : render(progress, area.size());
-        if (wholeLines) {
-            rlottie::Surface surface(reinterpret_cast<uint32_t*>(picture.scanLine(area.y())),
-                                     static_cast<size_t>(area.width()), static_cast<size_t>(area.height()),
-                                     static_cast<size_t>(picture.bytesPerLine()));
-            animation_->renderSync(static_cast<size_t>(frameAt(progress)), surface);
-        }
-        // Premultiplied colours are the colours over black; an opaque picture wants every alpha full. The
-        // loops stay apart, over a width held aside, so that the compiler gives them their vector form: a
-        // copy onto itself, or a bound it must read again after each store, kept them one pixel a step,
-        // which cost twice what the player's own drawing of the frame does.
+        // Premultiplied colours are the colours over black; an opaque picture wants every alpha full. Each
+        // loop runs over a width held aside and never copies a pixel onto itself, so that the compiler
+        // gives it its vector form: one pixel a step, this pass cost twice the player's own drawing.
         constexpr uint32_t kOpaque = 0xff000000U;
         const int width = area.width();
-        for (int y = 0; y < area.height(); ++y) {
-            auto* line = reinterpret_cast<uint32_t*>(picture.scanLine(area.y() + y)) + area.x();
-            if (wholeLines) {
-                for (int x = 0; x < width; ++x) line[x] |= kOpaque;
-            } else {
-                const auto* drawn = reinterpret_cast<const uint32_t*>(own.constScanLine(y));
-                for (int x = 0; x < width; ++x) line[x] = drawn[x] | kOpaque;
+        const auto line = [&picture, &area](int y) {
+            return reinterpret_cast<uint32_t*>(picture.scanLine(area.y() + y)) + area.x();
+        };
+        // The player clears whole lines of its surface (the line length times the height) before it
+        // draws: it draws straight into the picture where the area spans whole lines.
+        if (area.x() == 0 && width == picture.width()) {
+            rlottie::Surface surface(line(0), static_cast<size_t>(width), static_cast<size_t>(area.height()),
+                                     static_cast<size_t>(picture.bytesPerLine()));
+            animation_->renderSync(static_cast<size_t>(frameAt(progress)), surface);
+            for (int y = 0; y < area.height(); ++y) {
+                uint32_t* to = line(y);
+                for (int x = 0; x < width; ++x) to[x] |= kOpaque;
             }
+            return;
+        }
+        // Elsewhere into a frame of its own, then copied in.
+        const QImage own = render(progress, area.size());
+        for (int y = 0; y < area.height(); ++y) {
+            uint32_t* to = line(y);
+            const auto* drawn = reinterpret_cast<const uint32_t*>(own.constScanLine(y));
+            for (int x = 0; x < width; ++x) to[x] = drawn[x] | kOpaque;
         }
     }
 
