@@ -172,6 +172,33 @@ TEST(Splash, RepaintsOnlyWhenItsFrameChanges) {
     EXPECT_GT(lit, 0) << "mid-run the animation shows";
 }
 
+TEST(Splash, ItsFrameClockStopsWithTheRunAndNothingRepaintsAfter) {
+    AppBench run(runOver(std::make_shared<MemorySettingsStore>()));
+    finishSplash(run);
+    // A splash with no navigator above it stays where it is once its run ends.
+    const std::size_t before = run.clock.pendingCount();
+    Splash alone;
+    alone.resize(640, 360);
+    alone.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(alone.isPlaying());
+    EXPECT_EQ(run.clock.pendingCount(), before + 1) << "one clock for the frames while it plays";
+    run.advance(std::chrono::milliseconds(2100));
+    EXPECT_FALSE(alone.isPlaying());
+    EXPECT_EQ(run.clock.pendingCount(), before) << "and none once the run has ended";
+    struct Counter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    alone.installEventFilter(&counter);
+    run.advance(std::chrono::seconds(3));
+    alone.removeEventFilter(&counter);
+    EXPECT_EQ(counter.paints, 0) << "the last frame stays as it is";
+}
+
 TEST(Splash, PlaysTheAnimationOfTheLayoutOnceThenLeads) {
     struct Case {
         QSize view;
