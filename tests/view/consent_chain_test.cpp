@@ -2,6 +2,7 @@
 #include "localization/app_localizations.h"
 #include "manual_scheduler.h"
 #include "memory_settings_store.h"
+#include "paint_count.h"
 #include "repositories/app_settings_repository.h"
 #include "repositories/preferences_service.h"
 #include "repositories/window_settings_repository.h"
@@ -146,23 +147,17 @@ TEST(Splash, RepaintsOnlyWhenItsFrameChanges) {
     ASSERT_NE(splash, nullptr);
     run.host.show();
     QCoreApplication::processEvents();
-    struct Counter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) ++paints;
-            return false;
-        }
-    } counter;
-    splash->installEventFilter(&counter);
+    auto counter = std::make_unique<PaintCount>(splash);
     for (auto elapsed = std::chrono::milliseconds(0); elapsed < std::chrono::milliseconds(990);
          elapsed += std::chrono::milliseconds(5)) {
         run.clock.advance(std::chrono::milliseconds(5));
         QCoreApplication::processEvents();
     }
-    splash->removeEventFilter(&counter);
+    const int paints = counter->paints;
+    counter.reset();
     EXPECT_TRUE(splash->isPlaying());
-    EXPECT_GE(counter.paints, 28) << "the picture moves";
-    EXPECT_LE(counter.paints, 31) << "990 ms hold about 30 frames of 30 a second";
+    EXPECT_GE(paints, 28) << "the picture moves";
+    EXPECT_LE(paints, 31) << "990 ms hold about 30 frames of 30 a second";
 
     const QImage drawn = splash->grab().toImage();
     EXPECT_EQ(splash->grab().toImage(), drawn) << "the same frame drawn again";
@@ -186,16 +181,8 @@ TEST(Splash, ItsFrameClockStopsWithTheRunAndNothingRepaintsAfter) {
     run.advance(std::chrono::milliseconds(2100));
     EXPECT_FALSE(alone.isPlaying());
     EXPECT_EQ(run.clock.pendingCount(), before) << "and none once the run has ended";
-    struct Counter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) ++paints;
-            return false;
-        }
-    } counter;
-    alone.installEventFilter(&counter);
+    const PaintCount counter(&alone);
     run.advance(std::chrono::seconds(3));
-    alone.removeEventFilter(&counter);
     EXPECT_EQ(counter.paints, 0) << "the last frame stays as it is";
 }
 

@@ -5,6 +5,7 @@
 #include "host/rlottie_animation_loader.h"
 #include "manual_scheduler.h"
 #include "open_settings.h"
+#include "paint_count.h"
 #include "view_model/locale_notifier.h"
 #include "view_model/navigation_notifier.h"
 #include "view_model/plimb_animation_notifier.h"
@@ -471,29 +472,16 @@ TEST_F(MascotBench, RepaintsOnlyWhenTheFigureChangesAndNothingBeneathIt) {
         clock->advance(FrameAnimationController::frameInterval);
         QCoreApplication::processEvents();
     }
-    int paints = 0;
-    // Counts the paints of a widget that reach into `area`.
-    struct Counter : QObject {
-        int& count;
-        QRect area;
-        Counter(int& c, QRect a) : count(c), area(a) {}
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint && static_cast<QPaintEvent*>(event)->rect().intersects(area))
-                ++count;
-            return false;
-        }
-    };
-    Counter counter(paints, mascot.rect());
-    int windowPaints = 0;
-    Counter beneath(windowPaints, mascot.geometry());
-    mascot.installEventFilter(&counter);
-    window.installEventFilter(&beneath);
+    auto counter = std::make_unique<PaintCount>(&mascot, mascot.rect());
+    auto beneath = std::make_unique<PaintCount>(&window, mascot.geometry());
     for (int tick = 0; tick < 60; ++tick) {
         clock->advance(FrameAnimationController::frameInterval);
         QCoreApplication::processEvents();
     }
-    mascot.removeEventFilter(&counter);
-    window.removeEventFilter(&beneath);
+    const int paints = counter->paints;
+    const int windowPaints = beneath->paints;
+    counter.reset();
+    beneath.reset();
     EXPECT_GT(paints, 20) << "the figure moves";
     EXPECT_LE(paints, 31) << "60 ticks over 960 ms hold about 29 frames of 30 a second";
     EXPECT_EQ(windowPaints, 0) << "the window beneath the mascot is not repainted with each frame";

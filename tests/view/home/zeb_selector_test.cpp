@@ -2,6 +2,7 @@
 
 #include "home_controls_bench.h"
 #include "localization/app_localizations.h"
+#include "paint_count.h"
 #include "view/common/animated_visibility.h"
 #include "view/common/frame_animation_controller.h"
 #include "view/common/hdmi_diagram_toggle.h"
@@ -189,20 +190,6 @@ TEST(HdmiDiagramToggle, TheKeyShowsThePictureAndNamesWhatItWillDoNext) {
     EXPECT_EQ(toggle->key()->text(), QStringLiteral("[Show]"));
     EXPECT_EQ(toggle->pictureVisibility()->height(), 0);
 }
-
-namespace {
-
-// Counts the paints of a widget.
-struct PaintCount : QObject {
-    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
-}  // namespace
 
 TEST(ZebSelector, ASlidingChevronRepaintsItselfAloneOverTheBackgroundBeneathIt) {
     SelectorBench bench;
