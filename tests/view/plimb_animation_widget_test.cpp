@@ -288,6 +288,21 @@ TEST_F(MascotBench, HidingAnAnimatedMascotFadesItOutOverEightHundredMilliseconds
     EXPECT_FALSE(mascot.isMascotVisible()) << "no further run while hidden";
 }
 
+TEST_F(MascotBench, HiddenBetweenTwoRunsItDoesNotComeBackForTheRunThatWasDue) {
+    auto& mascot = make(true, true);
+    settle();
+    clock->advance(runLength() + FrameAnimationController::frameInterval);
+    ASSERT_FALSE(mascot.isMascotVisible());
+    ASSERT_TRUE(mascot.isNextRunPending());
+    clock->advance(1'000ms);
+    appearance.update(false);
+    EXPECT_FALSE(mascot.isNextRunPending());
+    clock->advance(10'000ms);
+    EXPECT_FALSE(mascot.isMascotVisible());
+    EXPECT_FALSE(mascot.controller().isAnimating());
+    EXPECT_EQ(clock->pendingCount(), 0u) << "nothing left to tick";
+}
+
 TEST_F(MascotBench, HidingAStillMascotIsImmediate) {
     auto& mascot = make(true, false);
     appearance.update(false);

@@ -283,6 +283,8 @@ void PlimbAnimationWidget::handleAppearanceChange(bool shown) {
         setFadeTarget(1.0);
         startAnimation();
     } else {
+        // Turned off between two runs, the mascot must not come back for the run that was due.
+        timerManager_.cancel();
         stop();
     }
 }
