@@ -3,6 +3,7 @@
 
 #include "home_page_bench.h"
 #include "host/rlottie_animation_loader.h"
+#include "paint_count.h"
 #include "view/common/loading_overlay.h"
 #include "view/common/plimb_animation_widget.h"
 #include "view/common/screen_scaling.h"
@@ -18,6 +19,7 @@
 #include "view_model/firmware/firmware_update_service.h"
 #include "view_model/loading_notifier.h"
 #include "view_model/navigation_notifier.h"
+#include "view_model/plimb_appearance_notifier.h"
 #include "view_model/theme_data_notifier.h"
 
 #include <QAbstractButton>
@@ -199,30 +201,87 @@ TEST(HomeShell, MorvithThemeButtonsRingTheLampIndexAndSetIt) {
     EXPECT_TRUE(shell->editionColumn()->themeButtons()[0]->isRinged());
 }
 
-// The column takes the pointer, and shows, only where its pieces are. The mascot takes no room between
-// its runs: a change of section in such a pause must not leave it cut out of the column when it comes
-// back.
-TEST(HomeShell, TheMascotComesBackWholeAfterASectionChangeInItsPause) {
-    ShellBench bench(Model::xvq20s, Region::morvith);
-    bench.context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
-    auto shell = bench.make<HomeTablet>({1280, 800});
-    EditionColumn* column = shell->editionColumn();
-    PlimbAnimationWidget* mascot = column->mascot();
-    ASSERT_NE(mascot, nullptr);
-    const auto runUntil = [&](const std::function<bool()>& done) {
+namespace {
+
+// A desktop shell of a Morvith set, its mascot played by the real animation player.
+struct MascotShell {
+    MascotShell() {
+        bench.context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
+        shell = bench.make<HomeTablet>({1280, 800});
+        column = shell->editionColumn();
+        mascot = column->mascot();
+    }
+
+    // Lets the bench's time pass, up to ten seconds, until `done` holds; whether it does.
+    bool runUntil(const std::function<bool()>& done) {
         for (int step = 0; step < 100 && !done(); ++step) {
             bench.run(100ms);
             QCoreApplication::processEvents();
         }
         return done();
-    };
-    ASSERT_TRUE(runUntil([&] { return mascot->isMascotVisible() && mascot->height() > 0; }));
-    ASSERT_TRUE(runUntil([&] { return !mascot->isMascotVisible(); })) << "a run ends";
+    }
+    bool runUntilPresent() {
+        return runUntil([&] { return mascot->isMascotVisible() && mascot->height() > 0; });
+    }
+    bool runUntilGone() {
+        return runUntil([&] { return !mascot->isMascotVisible(); });
+    }
+
+    ShellBench bench{Model::xvq20s, Region::morvith};
+    std::unique_ptr<HomeTablet> shell;
+    EditionColumn* column = nullptr;
+    PlimbAnimationWidget* mascot = nullptr;
+};
+
+}  // namespace
+
+// The column takes the pointer, and shows, only where its pieces are. The mascot takes no room between
+// its runs: a change of section in such a pause must not leave it cut out of the column when it comes
+// back.
+TEST(HomeShell, TheMascotComesBackWholeAfterASectionChangeInItsPause) {
+    MascotShell m;
+    ASSERT_NE(m.mascot, nullptr);
+    ASSERT_TRUE(m.runUntilPresent());
+    ASSERT_TRUE(m.runUntilGone()) << "a run ends";
     navigationProvider().setState(NavigationSection::settings);
     navigationProvider().setState(NavigationSection::control);
-    ASSERT_TRUE(runUntil([&] { return mascot->isMascotVisible() && mascot->height() > 0; }))
-        << "the next run";
-    EXPECT_EQ(column->mask().intersected(mascot->geometry()), QRegion(mascot->geometry()));
+    ASSERT_TRUE(m.runUntilPresent()) << "the next run";
+    EXPECT_EQ(m.column->mask().intersected(m.mascot->geometry()), QRegion(m.mascot->geometry()));
+}
+
+// Between runs the mascot keeps its place in the column's region, so going and coming back repaints
+// only its own box, not the whole strip beneath the column. Turned off between two runs, it gives the
+// place up and does not come back for the run that was due.
+TEST(HomeShell, TheMascotGoingAndComingBackRepaintsOnlyItsOwnBox) {
+    MascotShell m;
+    ASSERT_NE(m.mascot, nullptr);
+    ASSERT_TRUE(m.runUntilPresent());
+    QCoreApplication::processEvents();  // the shell's first paint
+    const QRect box = m.mascot->geometry();
+    const QRegion region = m.column->mask();
+    EXPECT_EQ(region.intersected(box), QRegion(box));
+    // The strip beneath the column, above the mascot's box and below it.
+    const QRect column = m.column->geometry();
+    const QRect above(column.x(), column.y(), column.width(), box.top() - 1);
+    const QRect below(column.x(), column.y() + box.bottom() + 2, column.width(),
+                      column.height() - box.bottom() - 2);
+    PaintCount aboveCount(m.shell.get(), above);
+    PaintCount belowCount(m.shell.get(), below);
+
+    ASSERT_TRUE(m.runUntilGone()) << "a run ends";
+    EXPECT_EQ(m.column->mask(), region) << "gone, the mascot keeps its place";
+    ASSERT_TRUE(m.runUntilPresent()) << "the next run";
+    EXPECT_EQ(m.mascot->geometry(), box);
+    EXPECT_EQ(m.column->mask(), region);
+    EXPECT_EQ(aboveCount.paints, 0);
+    EXPECT_EQ(belowCount.paints, 0);
+
+    ASSERT_TRUE(m.runUntilGone()) << "that run ends too";
+    plimbAppearanceNotifier().update(false);
+    m.bench.run(100ms);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m.column->mask().intersected(box).isEmpty()) << "turned off, the place is given up";
+    EXPECT_FALSE(m.runUntil([&] { return m.mascot->isMascotVisible(); })) << "turned off, it stays away";
 }
 
 TEST(HomeShell, TheCindralPictureTogglesTheLampBetweenItsTwoColours) {

@@ -287,6 +287,8 @@ void PlimbAnimationWidget::handleAppearanceChange(bool shown) {
         timerManager_.cancel();
         stop();
     }
+    // The place kept for the mascot's return follows the switch.
+    updateGeometry();
 }
 
 void PlimbAnimationWidget::handleAnimationChange(bool animated) {
@@ -375,7 +377,18 @@ QRect PlimbAnimationWidget::mascotRect() const {
 }
 
 int PlimbAnimationWidget::heightForWidth(int width) const {
-    if (!isVisible_) return 0;
+    return isVisible_ ? presentHeight(width) : 0;
+}
+
+std::optional<QRect> PlimbAnimationWidget::reservedPlace() const {
+    if (!appearance_.state()) return std::nullopt;
+    // Gone, the control keeps its width and its foot where the layout puts it; present, the figure
+    // grows up from there.
+    const int height = presentHeight(width());
+    return QRect(x(), y() + this->height() - height, width(), height);
+}
+
+int PlimbAnimationWidget::presentHeight(int width) const {
     const QSize natural = composition_ ? composition_->size() : AssetImage::naturalSize(currentStaticImage_);
     const int boxWidth = std::min(width, wMaxPx(designWidth));
     if (natural.isEmpty()) return boxWidth;

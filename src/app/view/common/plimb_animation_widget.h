@@ -56,6 +56,10 @@ public:
     // The mascot's box inside the control: `designWidth` scaled, at the right edge.
     [[nodiscard]] QRect mascotRect() const;
 
+    // Where the figure stands in the parent while present. Between runs it takes no room, but keeps this
+    // place for its return; none once the shown switch is off.
+    [[nodiscard]] std::optional<QRect> reservedPlace() const;
+
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -70,6 +74,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The height the figure takes at `width` while it is present.
+    [[nodiscard]] int presentHeight(int width) const;
     void loadAnimation();
     void onAnimationLoaded(const std::shared_ptr<VectorComposition>& composition);
     void startAnimation();

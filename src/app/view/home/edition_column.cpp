@@ -189,14 +189,24 @@ void EditionColumn::retranslate() {
 
 void EditionColumn::placePieces() {
     layout()->activate();
-    setMask(childrenRegion());
+    updateMask();
+}
+
+// The column takes the pointer, and shows, where its pieces are, and where the mascot stands between
+// its runs: a mask that gave the mascot's place up and took it back would have the whole strip beneath
+// repainted twice a run, for nothing that changed there.
+void EditionColumn::updateMask() {
+    QRegion region = childrenRegion();
+    if (mascot_ != nullptr) {
+        if (const std::optional<QRect> place = mascot_->reservedPlace()) region += *place;
+    }
+    setMask(region);
 }
 
 bool EditionColumn::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    // The layout has just placed the pieces anew: the mascot, gone between its runs, takes its room
-    // again, and the mask follows, or the mascot would stay cut out.
-    if (event->type() == QEvent::LayoutRequest) setMask(childrenRegion());
+    // The layout has just placed the pieces anew: the mask follows.
+    if (event->type() == QEvent::LayoutRequest) updateMask();
     return handled;
 }
 

@@ -62,6 +62,7 @@ private:
     void rebuild(bool mascot, bool morvith, bool cindral);
     QWidget* themePanel(const std::vector<ThemeButtonSpec>& specs, double gap);
     void retranslate();
+    void updateMask();
 
     bool built_ = false;
     bool hasMascot_ = false;
