@@ -205,9 +205,9 @@ namespace {
 
 // A desktop shell of a Morvith set, its mascot played by the real animation player.
 struct MascotShell {
-    MascotShell() {
+    explicit MascotShell(QSize size = {1280, 800}) {
         bench.context.provide<VectorAnimationLoader>(std::make_shared<RlottieAnimationLoader>());
-        shell = bench.make<HomeTablet>({1280, 800});
+        shell = bench.make<HomeTablet>(size);
         column = shell->editionColumn();
         mascot = column->mascot();
     }
@@ -282,6 +282,40 @@ TEST(HomeShell, TheMascotGoingAndComingBackRepaintsOnlyItsOwnBox) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(m.column->mask().intersected(box).isEmpty()) << "turned off, the place is given up";
     EXPECT_FALSE(m.runUntil([&] { return m.mascot->isMascotVisible(); })) << "turned off, it stays away";
+}
+
+// The column's pieces stand at its foot below a gap shorter than the navigation buttons. In a wide but
+// low window (a laptop screen) the mascot would stand over the lower buttons and take their clicks: it
+// is left out there, and comes back when the window has room for it.
+TEST(HomeShell, TheMascotNeverStandsOverTheNavigationButtons) {
+    struct Case {
+        QSize size;
+        bool mascotShown;
+    };
+    for (const Case& c : {Case{{1280, 800}, true}, Case{{1024, 600}, true}, Case{{1366, 668}, false}}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(c.size.width()).arg(c.size.height()).toStdString());
+        MascotShell m(c.size);
+        ASSERT_NE(m.mascot, nullptr);
+        m.runUntil([] { return false; });
+        EXPECT_EQ(!m.mascot->isHidden(), c.mascotShown);
+        const QRegion taken = m.column->mask().translated(m.column->pos());
+        for (NavigationSection section :
+             {NavigationSection::control, NavigationSection::settings, NavigationSection::notifications,
+              NavigationSection::firmwareUpdate}) {
+            QPushButton* button = m.shell->navigationButton(section);
+            ASSERT_NE(button, nullptr);
+            const QRect place(button->mapTo(m.shell.get(), QPoint()), button->size());
+            EXPECT_TRUE(taken.intersected(place).isEmpty()) << static_cast<int>(section);
+            QWidget* hit = m.shell->childAt(place.center());
+            EXPECT_TRUE(hit == button || button->isAncestorOf(hit)) << static_cast<int>(section);
+        }
+    }
+
+    MascotShell m({1366, 668});
+    m.runUntil([] { return false; });
+    ASSERT_TRUE(m.mascot->isHidden());
+    m.shell->resize(1366, 900);
+    EXPECT_TRUE(m.runUntilPresent()) << "room again: it is back and runs";
 }
 
 TEST(HomeShell, TheCindralPictureTogglesTheLampBetweenItsTwoColours) {

@@ -381,7 +381,7 @@ int PlimbAnimationWidget::heightForWidth(int width) const {
 }
 
 std::optional<QRect> PlimbAnimationWidget::reservedPlace() const {
-    if (!appearance_.state()) return std::nullopt;
+    if (!appearance_.state() || isHidden()) return std::nullopt;
     // Gone, the control keeps its width and its foot where the layout puts it; present, the figure
     // grows up from there.
     const int height = presentHeight(width());

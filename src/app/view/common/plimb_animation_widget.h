@@ -59,6 +59,8 @@ public:
     // Where the figure stands in the parent while present. Between runs it takes no room, but keeps this
     // place for its return; none once the shown switch is off.
     [[nodiscard]] std::optional<QRect> reservedPlace() const;
+    // The height the figure takes at `width` while it is present.
+    [[nodiscard]] int presentHeight(int width) const;
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -74,8 +76,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // The height the figure takes at `width` while it is present.
-    [[nodiscard]] int presentHeight(int width) const;
     void loadAnimation();
     void onAnimationLoaded(const std::shared_ptr<VectorComposition>& composition);
     void startAnimation();

@@ -18,6 +18,8 @@ namespace {
 constexpr std::chrono::milliseconds kTooltipWait{1000};
 constexpr double kDisc = 14;
 constexpr double kRing = 5;
+// Between the mascot and the pieces below it.
+constexpr double kMascotGap = 48;
 
 // A picture that is pressed like a button.
 class PictureButton : public QAbstractButton {
@@ -156,7 +158,7 @@ void EditionColumn::rebuild(bool mascot, bool morvith, bool cindral) {
         mascot_ = new PlimbAnimationWidget(this);
         layout->addWidget(mascot_);
     }
-    layout->addSpacing(wMaxPx(48));
+    layout->addSpacing(wMaxPx(kMascotGap));
     if (morvith) {
         morvithPanel_ = themePanel(morvithThemeButtons(), 4);
         layout->addWidget(morvithPanel_, 0, Qt::AlignHCenter);
@@ -187,9 +189,23 @@ void EditionColumn::retranslate() {
     for (MyTooltip* tooltip : cindralTooltips_) tooltip->setMessage(cindralPanelTooltip().text());
 }
 
-void EditionColumn::placePieces() {
+void EditionColumn::placePieces(int clearTop) {
+    clearTop_ = clearTop;
     layout()->activate();
+    fitMascot();
     updateMask();
+}
+
+// In a window too low for the whole column the mascot would stand over the navigation buttons, hide
+// them and take their clicks: it is left out, its runs held, until the window has room for it again.
+// The pieces below it stand at the column's foot; only in a column too short for them do they move up
+// once the mascot is out, which leaves even less room, so the choice does not flip back and forth.
+void EditionColumn::fitMascot() {
+    if (mascot_ == nullptr) return;
+    const QWidget* below = morvithPanel_ != nullptr ? morvithPanel_ : cindralPicture_;
+    const int foot = below != nullptr ? below->y() : height();
+    const bool fits = foot - wMaxPx(kMascotGap) - mascot_->presentHeight(width()) >= clearTop_;
+    if (fits == mascot_->isHidden()) mascot_->setVisible(fits);
 }
 
 // The column takes the pointer, and shows, where its pieces are, and where the mascot stands between
@@ -206,7 +222,10 @@ void EditionColumn::updateMask() {
 bool EditionColumn::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     // The layout has just placed the pieces anew: the mask follows.
-    if (event->type() == QEvent::LayoutRequest) updateMask();
+    if (event->type() == QEvent::LayoutRequest) {
+        fitMascot();
+        updateMask();
+    }
     return handled;
 }
 

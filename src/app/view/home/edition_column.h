@@ -50,9 +50,10 @@ public:
     // The asset the Cindral picture shows now; empty when it shows none.
     [[nodiscard]] QString cindralPictureAsset() const { return cindralAsset_; }
     [[nodiscard]] MyTooltip* morvithTooltip() const { return morvithTooltip_; }
-    // Lays the pieces out now. The column lies over the shell's buttons: it takes the pointer, and
-    // shows, only where its pieces are.
-    void placePieces();
+    // Lays the pieces out now. The column lies over the shell's buttons, which reach `clearTop` from
+    // its top: it takes the pointer, and shows, only where its pieces are, and leaves the mascot out
+    // while it would stand over those buttons.
+    void placePieces(int clearTop);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -63,7 +64,9 @@ private:
     QWidget* themePanel(const std::vector<ThemeButtonSpec>& specs, double gap);
     void retranslate();
     void updateMask();
+    void fitMascot();
 
+    int clearTop_ = 0;
     bool built_ = false;
     bool hasMascot_ = false;
     bool hasMorvith_ = false;
