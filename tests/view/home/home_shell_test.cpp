@@ -285,14 +285,16 @@ TEST(HomeShell, TheMascotGoingAndComingBackRepaintsOnlyItsOwnBox) {
 }
 
 // The column's pieces stand at its foot below a gap shorter than the navigation buttons. In a wide but
-// low window (a laptop screen) the mascot would stand over the lower buttons and take their clicks: it
-// is left out there, and comes back when the window has room for it.
+// low window (a laptop screen) they would stand over the lower buttons and take their clicks: the
+// buttons stay free whatever the size, the mascot gives up at most the room above its head and is
+// otherwise left out, and comes back when the window has room for it.
 TEST(HomeShell, TheMascotNeverStandsOverTheNavigationButtons) {
     struct Case {
         QSize size;
         bool mascotShown;
     };
-    for (const Case& c : {Case{{1280, 800}, true}, Case{{1024, 600}, true}, Case{{1366, 668}, false}}) {
+    for (const Case& c : {Case{{1280, 800}, true}, Case{{1024, 600}, true}, Case{{1280, 688}, true},
+                          Case{{1366, 668}, false}, Case{{1920, 600}, false}}) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(c.size.width()).arg(c.size.height()).toStdString());
         MascotShell m(c.size);
         ASSERT_NE(m.mascot, nullptr);

@@ -20,6 +20,8 @@ constexpr double kDisc = 14;
 constexpr double kRing = 5;
 // Between the mascot and the pieces below it.
 constexpr double kMascotGap = 48;
+// The part of the mascot's box above the figure's head: an eighth of its height.
+constexpr int kMascotHeadroom = 8;
 
 // A picture that is pressed like a button.
 class PictureButton : public QAbstractButton {
@@ -196,15 +198,19 @@ void EditionColumn::placePieces(int clearTop) {
     updateMask();
 }
 
-// In a window too low for the whole column the mascot would stand over the navigation buttons, hide
-// them and take their clicks: it is left out, its runs held, until the window has room for it again.
-// The pieces below it stand at the column's foot; only in a column too short for them do they move up
-// once the mascot is out, which leaves even less room, so the choice does not flip back and forth.
+// In a window too low for the whole column the mascot would stand over the navigation buttons. The
+// mask keeps the buttons free in any case, which costs the mascot the top of its box, where the figure
+// leaves room above its head; when the buttons would take more than that, the mascot is left out, its
+// runs held, until the window has room for it again. The pieces below it stand at the column's foot;
+// only in a column too short for them do they move up once the mascot is out, which leaves even less
+// room, so the choice does not flip back and forth.
 void EditionColumn::fitMascot() {
     if (mascot_ == nullptr) return;
     const QWidget* below = morvithPanel_ != nullptr ? morvithPanel_ : cindralPicture_;
     const int foot = below != nullptr ? below->y() : height();
-    const bool fits = foot - wMaxPx(kMascotGap) - mascot_->presentHeight(width()) >= clearTop_;
+    const int box = mascot_->presentHeight(width());
+    const int covered = clearTop_ - (foot - wMaxPx(kMascotGap) - box);
+    const bool fits = covered <= box / kMascotHeadroom;
     if (fits == mascot_->isHidden()) mascot_->setVisible(fits);
 }
 
@@ -216,7 +222,7 @@ void EditionColumn::updateMask() {
     if (mascot_ != nullptr) {
         if (const std::optional<QRect> place = mascot_->reservedPlace()) region += *place;
     }
-    setMask(region);
+    setMask(region - QRect(0, 0, width(), clearTop_));
 }
 
 bool EditionColumn::event(QEvent* event) {

@@ -51,8 +51,8 @@ public:
     [[nodiscard]] QString cindralPictureAsset() const { return cindralAsset_; }
     [[nodiscard]] MyTooltip* morvithTooltip() const { return morvithTooltip_; }
     // Lays the pieces out now. The column lies over the shell's buttons, which reach `clearTop` from
-    // its top: it takes the pointer, and shows, only where its pieces are, and leaves the mascot out
-    // while it would stand over those buttons.
+    // its top: it takes the pointer, and shows, only where its pieces are and never over those
+    // buttons, and leaves the mascot out while they would hide more than the top of its box.
     void placePieces(int clearTop);
 
 protected:

@@ -232,9 +232,8 @@ void HomeTablet::placeChildren() {
     }
     edition_->setGeometry(0, 0, std::min(stripWidth, wMaxPx(kStripWidth)),
                           std::max(0, column - wMaxPx(kEditionFreeBelow)));
-    // The navigation buttons reach this far down the strip, a gap below each.
-    const int buttonsFoot =
-        wMaxPx(kGap) + static_cast<int>(buttons_.size()) * (wMaxPx(kButton) + wMaxPx(kGap));
+    // The foot of the last navigation button: each stands a gap below the one before.
+    const int buttonsFoot = static_cast<int>(buttons_.size()) * (wMaxPx(kButton) + wMaxPx(kGap));
     edition_->placePieces(buttonsFoot);
     edition_->raise();
     for (QWidget* overlay : overlays_) overlay->raise();
