@@ -147,17 +147,15 @@ TEST(Splash, RepaintsOnlyWhenItsFrameChanges) {
     ASSERT_NE(splash, nullptr);
     run.host.show();
     QCoreApplication::processEvents();
-    auto counter = std::make_unique<PaintCount>(splash);
+    const PaintCount counter(splash);
     for (auto elapsed = std::chrono::milliseconds(0); elapsed < std::chrono::milliseconds(990);
          elapsed += std::chrono::milliseconds(5)) {
         run.clock.advance(std::chrono::milliseconds(5));
         QCoreApplication::processEvents();
     }
-    const int paints = counter->paints;
-    counter.reset();
     EXPECT_TRUE(splash->isPlaying());
-    EXPECT_GE(paints, 28) << "the picture moves";
-    EXPECT_LE(paints, 31) << "990 ms hold about 30 frames of 30 a second";
+    EXPECT_GE(counter.paints, 28) << "the picture moves";
+    EXPECT_LE(counter.paints, 31) << "990 ms hold about 30 frames of 30 a second";
 
     const QImage drawn = splash->grab().toImage();
     EXPECT_EQ(splash->grab().toImage(), drawn) << "the same frame drawn again";

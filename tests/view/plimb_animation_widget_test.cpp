@@ -487,19 +487,15 @@ TEST_F(MascotBench, RepaintsOnlyWhenTheFigureChangesAndNothingBeneathIt) {
         clock->advance(FrameAnimationController::frameInterval);
         QCoreApplication::processEvents();
     }
-    auto counter = std::make_unique<PaintCount>(&mascot, mascot.rect());
-    auto beneath = std::make_unique<PaintCount>(&window, mascot.geometry());
+    const PaintCount counter(&mascot, mascot.rect());
+    const PaintCount beneath(&window, mascot.geometry());
     for (int tick = 0; tick < 60; ++tick) {
         clock->advance(FrameAnimationController::frameInterval);
         QCoreApplication::processEvents();
     }
-    const int paints = counter->paints;
-    const int windowPaints = beneath->paints;
-    counter.reset();
-    beneath.reset();
-    EXPECT_GT(paints, 20) << "the figure moves";
-    EXPECT_LE(paints, 31) << "60 ticks over 960 ms hold about 29 frames of 30 a second";
-    EXPECT_EQ(windowPaints, 0) << "the window beneath the mascot is not repainted with each frame";
+    EXPECT_GT(counter.paints, 20) << "the figure moves";
+    EXPECT_LE(counter.paints, 31) << "60 ticks over 960 ms hold about 29 frames of 30 a second";
+    EXPECT_EQ(beneath.paints, 0) << "the window beneath the mascot is not repainted with each frame";
     EXPECT_EQ(mascot.grab().toImage().pixelColor(0, 0), QColor(200, 0, 200))
         << "the figure is drawn over what the window shows there";
 

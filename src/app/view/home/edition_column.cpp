@@ -20,8 +20,8 @@ constexpr double kDisc = 14;
 constexpr double kRing = 5;
 // Between the mascot and the pieces below it.
 constexpr double kMascotGap = 48;
-// The part of the mascot's box above the figure's head: an eighth of its height.
-constexpr int kMascotHeadroom = 8;
+// The part of the mascot's box above the figure's head.
+constexpr double kMascotHeadroom = 1.0 / 8;
 
 // A picture that is pressed like a button.
 class PictureButton : public QAbstractButton {
@@ -210,7 +210,7 @@ void EditionColumn::fitMascot() {
     const int foot = below != nullptr ? below->y() : height();
     const int box = mascot_->presentHeight(width());
     const int covered = clearTop_ - (foot - wMaxPx(kMascotGap) - box);
-    const bool fits = covered <= box / kMascotHeadroom;
+    const bool fits = covered <= box * kMascotHeadroom;
     if (fits == mascot_->isHidden()) mascot_->setVisible(fits);
 }
 
