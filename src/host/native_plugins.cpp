@@ -1,6 +1,7 @@
 #include "host/native_plugins.h"
 
 #include "host/desktop_mobile_bluetooth.h"
+#include "host/desktop_screen_orientation.h"
 #include "host/hidapi_hid_api.h"
 #include "host/immediate_process_exit.h"
 #include "host/qt_clipboard.h"
@@ -48,7 +49,9 @@ PluginRegistrant nativePlugins(QWidget& window) {
         .add<ProcessExit>(QStringLiteral("process exit"),
                           [] { return std::make_shared<ImmediateProcessExit>(); })
         .add<MobileBluetooth>(QStringLiteral("phone Bluetooth"),
-                              [] { return std::make_shared<DesktopMobileBluetooth>(); });
+                              [] { return std::make_shared<DesktopMobileBluetooth>(); })
+        .add<ScreenOrientation>(QStringLiteral("screen orientation"),
+                                [] { return std::make_shared<DesktopScreenOrientation>(); });
     return plugins;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/permissions.h"
 #include "platform/process_exit.h"
 #include "platform/screen_info.h"
+#include "platform/screen_orientation.h"
 #include "platform/secure_store.h"
 #include "platform/url_launcher.h"
 #include "platform/window_controller.h"
@@ -62,7 +63,8 @@ TEST(NativePlugins, RegisteredInTheHostOrder) {
     const QStringList hostOrder{
         "secure string storage", "HID device access",  "audio playback", "permissions",
         "audio recording",       "screen information", "opening URLs",   "desktop window control",
-        "file selection",        "clipboard",          "process exit",   "phone Bluetooth"};
+        "file selection",        "clipboard",          "process exit",   "phone Bluetooth",
+        "screen orientation"};
     QWidget window;
     EXPECT_EQ(nativePlugins(window).names(), hostOrder);
 
@@ -79,6 +81,7 @@ TEST(NativePlugins, RegisteredInTheHostOrder) {
     EXPECT_TRUE(context.hasService<Clipboard>());
     EXPECT_TRUE(context.hasService<ProcessExit>());
     EXPECT_TRUE(context.hasService<MobileBluetooth>());
+    EXPECT_TRUE(context.hasService<ScreenOrientation>());
     context.service<WindowController>().setTitle(QStringLiteral("TAVRION Engine"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("TAVRION Engine"));
 }

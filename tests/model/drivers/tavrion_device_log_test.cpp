@@ -34,6 +34,14 @@ struct LogBench : DeviceBench {
     [[nodiscard]] int logRequests() const {
         return device->requestCount(EnmCommand::getDiagnosticInfoRequest);
     }
+    // The log parts the link has received so far.
+    [[nodiscard]] int logParts() const {
+        int parts = 0;
+        for (const QString& line : log.lines())
+            parts +=
+                line.startsWith(QStringLiteral("Recv: ")) && line.mid(6 + 3 * 3, 2) == QStringLiteral("5b");
+        return parts;
+    }
 };
 
 QByteArray readFile(const QString& path) {
@@ -194,6 +202,67 @@ TEST(DeviceLogCapture, AGivenUpCaptureHandsOverTheBytesSoFarAndStopsAsking) {
         bench.listener.named(QStringLiteral("onMemoryDiagnosticFinished")),
         QStringList{QStringLiteral("onMemoryDiagnosticFinished %1 timeout 174").arg(bench.link->uuid())});
     EXPECT_EQ(bench.listener.capturedLog, bench.device->deviceLog.bytes.left(174));
+}
+
+TEST(DeviceLogCapture, AfterACaptureGivenUpWhileTheDeviceStillSendsNothingMoreIsAsked) {
+    // A slow device with a long log: the capture is given up while a request is still on its way.
+    const ChosenFile chosen;
+    struct Case {
+        const char* label;
+        bool downloadDuringCapture;  // the developer page starts a file download meanwhile
+    };
+    for (const Case c : {Case{"a capture alone", false}, Case{"a file download started meanwhile", true}}) {
+        SCOPED_TRACE(c.label);
+        LogBench bench;
+        bench.holdLog(20'000);
+        bench.device->faults.replyDelay = 20ms;
+        ASSERT_TRUE(bench.link->startMemoryDiagnostic());
+        (void)bench.link->getDiagnosticInfoRequest();
+        bench.clock.advance(1s);
+        if (c.downloadDuringCapture) {
+            ASSERT_TRUE(bench.link->getDiagnosticInfoRequest(chosen.path, true));
+        }
+        bench.clock.advance(1s);
+        bench.link->finishMemoryDiagnostic(MemoryDiagnosticEndReason::timeout);
+        const int asked = bench.logRequests();
+        const int received = bench.logParts();
+        ASSERT_EQ(received, asked - (c.downloadDuringCapture ? 2 : 1)) << "replies are still on their way";
+        const int capturedBytes = bench.listener.capturedLog.size();
+        const int progressEvents = bench.listener.named(QStringLiteral("onNotifyLogDownloading")).size();
+
+        bench.clock.advance(10min);
+        // A loop still running would have a reply on its way: each reply asks for the next at once.
+        EXPECT_EQ(bench.logParts(), bench.logRequests()) << "every request was answered";
+        EXPECT_EQ(bench.listener.capturedLog.size(), capturedBytes);
+        if (c.downloadDuringCapture) {
+            // The download runs to the device's end and holds everything after the capture's part.
+            EXPECT_EQ(
+                bench.listener.named(QStringLiteral("onDeviceLogFileDownloadFinished")),
+                QStringList{
+                    QStringLiteral("onDeviceLogFileDownloadFinished %1 saved").arg(bench.link->uuid())});
+            EXPECT_EQ(chosen.contents(), bench.device->deviceLog.bytes.mid(capturedBytes));
+        } else {
+            EXPECT_EQ(bench.logRequests(), asked) << "no request after the reply in flight";
+            EXPECT_EQ(bench.listener.named(QStringLiteral("onNotifyLogDownloading")).size(), progressEvents);
+            int strayLines = 0;
+            for (const QString& line : bench.log.lines())
+                strayLines += line.contains(QStringLiteral("arrived after its capture or download ended"));
+            EXPECT_EQ(strayLines, 1) << "the dropped reply is logged once";
+        }
+        EXPECT_TRUE(bench.device->frameErrors().isEmpty());
+
+        // A new capture on the same link reads on to the device's end and stops there.
+        const int from = bench.device->deviceLog.position;
+        bench.listener.events.clear();
+        ASSERT_TRUE(bench.link->startMemoryDiagnostic());
+        (void)bench.link->getDiagnosticInfoRequest();
+        bench.clock.advance(10min);
+        EXPECT_EQ(bench.listener.named(QStringLiteral("onMemoryDiagnosticFinished")),
+                  QStringList{QStringLiteral("onMemoryDiagnosticFinished %1 success %2")
+                                  .arg(bench.link->uuid())
+                                  .arg(bench.device->deviceLog.bytes.size() - from)});
+        EXPECT_EQ(bench.device->deviceLog.replies, bench.logRequests());
+    }
 }
 
 TEST(DeviceLogCapture, ACaptureEndedAfterTheLinkClosedStillReachesTheListenersUnderItsName) {

@@ -1,5 +1,6 @@
 #include "../setup/setup_app_bench.h"
 #include "device_log_fixture.h"
+#include "model/managers/device_log_capture.h"
 #include "view/app/snack_bar_area.h"
 #include "view/common/animated_visibility.h"
 #include "view/common/my_app_bar.h"
@@ -384,6 +385,33 @@ TEST(SelfDiagnosticWizard, AStalledDeviceIsJudgedOnTheBytesSoFarAtThirtySeconds)
     EXPECT_TRUE(app.module._accumulatedLog.startsWith(QString::fromUtf8(deviceLogFixture("cec_off.log").left(40))));
     app.advance(10ms);
     EXPECT_EQ(app.route(), kOutputCheck);
+}
+
+TEST(SelfDiagnosticWizard, ASetStillSendingAtThirtySecondsIsAskedForNothingMore) {
+    // A set that serves its log slowly: one byte per part, a tenth of a second per reply.
+    WizardBench app(Selector::hdmi, true, [](EmulatedDevice& tx) {
+        tx.deviceLog.bytes = deviceLogFixture("cec_off.log");
+        tx.deviceLog.chunkSize = 1;
+    });
+    app.vm.updateVolume(8);
+    app.reportChannel();
+    app.tx->faults.replyDelay = 100ms;
+    app.openWizard();
+    app.next();
+    ASSERT_EQ(app.route(), kRun);
+    app.advance(30s);
+    ASSERT_EQ(selfDiagnosticCaptureProvider().state().endReason, MemoryDiagnosticEndReason::timeout);
+    EXPECT_FALSE(app.vm.state().tavrionDevice()->deviceLog().captureActive()) << "ended on the link too";
+    ASSERT_LT(selfDiagnosticCaptureProvider().state().progress, 100) << "the set still had log to send";
+    const int asked = app.logRequests();
+
+    // Through the result page and back on the sound page, for a long while.
+    app.advance(1s);
+    EXPECT_EQ(app.route(), kOutputCheck);
+    app.click(app.button());
+    EXPECT_EQ(app.route(), kHome);
+    app.advance(10min);
+    EXPECT_EQ(app.logRequests(), asked) << "nothing after the part in flight";
 }
 
 TEST(SelfDiagnosticWizard, ACaptureRefusedForAFileDownloadStillEndsAtThirtySeconds) {

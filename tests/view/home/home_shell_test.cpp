@@ -4,6 +4,7 @@
 #include "home_page_bench.h"
 #include "host/rlottie_animation_loader.h"
 #include "paint_count.h"
+#include "recording_screen_orientation.h"
 #include "view/common/loading_overlay.h"
 #include "view/common/plimb_animation_widget.h"
 #include "view/common/screen_scaling.h"
@@ -75,6 +76,41 @@ TEST(HomeShell, DesktopTapsChooseTheSectionAndBringTheFirmwarePageBackToItsTop) 
     // Another section switching to the firmware section: the pane follows at once.
     navigationProvider().setState(NavigationSection::firmwareUpdate);
     EXPECT_NE(qobject_cast<FirmwareUpdateScreen*>(shell->sectionPage()), nullptr);
+}
+
+TEST(HomeShell, AfterTheFirstFrameAPhoneSizedViewIsKeptInPortraitOnce) {
+    struct Case {
+        const char* label;
+        QSize view;
+        int requests;
+    };
+    const Case cases[] = {
+        {"phone, portrait", {414, 896}, 1},
+        {"phone, landscape", {896, 414}, 1},
+        {"narrow desktop window under 600 high", {900, 500}, 1},
+        {"tablet, portrait", {700, 1000}, 0},
+        {"narrow desktop window 600 high", {800, 600}, 0},
+        {"desktop window", {1280, 800}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ShellBench bench;
+        auto orientation = std::make_shared<RecordingScreenOrientation>();
+        bench.context.provide<ScreenOrientation>(orientation);
+        ScreenScaling::instance().configure(QSizeF(c.view));
+        std::unique_ptr<QWidget> shell;
+        if (isPhoneScreenMain(QSizeF(c.view)))
+            shell = std::make_unique<Home>();
+        else
+            shell = std::make_unique<HomeTablet>();
+        shell->resize(c.view);
+        shell->show();
+        EXPECT_EQ(orientation->portraitUpOnlyRequests, 0) << "not before the first frame";
+        bench.clock.advance(1ms);
+        EXPECT_EQ(orientation->portraitUpOnlyRequests, c.requests);
+        bench.clock.advance(10s);
+        EXPECT_EQ(orientation->portraitUpOnlyRequests, c.requests);
+    }
 }
 
 TEST(HomeShell, PhoneTapMovesThePagesIn300MillisecondsAndSelectsAtOnce) {

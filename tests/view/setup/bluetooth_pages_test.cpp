@@ -289,6 +289,16 @@ TEST(BluetoothPages, WithBluetoothOffTheHomeWindowAsksForItAndTheActivationPages
         bench.click(android->button());
         EXPECT_EQ(bench.bluetooth->opened, QStringList{"bluetooth"});
         EXPECT_EQ(bench.route(), "/home") << "the home window stays; nothing lies below it";
+
+        bench.bluetooth->resume();
+        bench.advance(0ms);
+        EXPECT_NE(bench.branchPage<BluetoothActivationScreen>(), nullptr) << "Bluetooth is still off";
+        bench.bluetooth->adapterOn = true;
+        bench.bluetooth->resume();
+        bench.advance(0ms);
+        EXPECT_TRUE(bluetoothAdapterProvider().state());
+        EXPECT_EQ(bench.branch()->page(), nullptr) << "the home window shows its own layout";
+        EXPECT_EQ(bench.route(), "/home");
     }
     PhoneBench bench(HostPlatform::ios);
     bench.bluetooth->adapterOn = false;

@@ -274,7 +274,8 @@ void ResponseCommandHandler::handleGetPrimaryColorResponse(const QByteArray& fra
     });
 }
 
-// The device log: into the capture while one is active, else into the download's file.
+// The device log: into the capture while one is active, else into the download's file; a reply that
+// belongs to neither ends the exchange.
 void ResponseCommandHandler::handleGetDiagnosticInfoResponse(const QByteArray& frame) {
     const FrameView view(frame);
     const int length = view.payloadLength();
@@ -297,11 +298,18 @@ void ResponseCommandHandler::handleGetDiagnosticInfoResponse(const QByteArray& f
         if (!ended && progress < 100) (void)device_.getDiagnosticInfoRequest();
         return;
     }
+    DeviceLogCapture& log = device_.deviceLog();
+    if (!log.fileDownloadRunning()) {
+        // The reply to a request sent before its capture ended or its download was given up: asking
+        // for the next part would keep the device sending until it reached the end of its log.
+        log.dropStrayReply(progress);
+        return;
+    }
     device_.appendDataToFile(data);
-    if (progress < 100)
+    if (progress >= 100)
+        log.completeFileDownload();
+    else if (log.fileDownloadRunning())  // a failed write gives the download up
         (void)device_.getDiagnosticInfoRequest();
-    else
-        device_.deviceLog().completeFileDownload();
     (void)notifyProgress();
 }
 

@@ -19,6 +19,7 @@ DeviceLogCapture::~DeviceLogCapture() {
 bool DeviceLogCapture::start() {
     if (captureActive_ || fileDownloadRunning()) return false;
     captureActive_ = true;
+    strayReplyLogged_ = false;
     return true;
 }
 
@@ -53,6 +54,7 @@ bool DeviceLogCapture::beginFileDownload(const QString& path) {
     }
     file_ = std::move(file);
     filePath_ = path;
+    strayReplyLogged_ = false;
     noteFileDownloadActivity();
     return true;
 }
@@ -100,4 +102,11 @@ void DeviceLogCapture::noteFileDownloadActivity() {
         stallTimer_ = kNoTimer;
         abandonFileDownload(QStringLiteral("the device stopped sending"));
     });
+}
+
+void DeviceLogCapture::dropStrayReply(int progress) {
+    if (std::exchange(strayReplyLogged_, true)) return;
+    logger().info(QStringLiteral("Device log: a part (progress %1) arrived after its capture or download "
+                                 "ended; dropped, and no more parts are asked for")
+                      .arg(progress));
 }

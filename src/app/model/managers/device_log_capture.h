@@ -53,6 +53,9 @@ public:
     void abandonFileDownload(const QString& why);
     // Re-arms the stall time-out of a running download.
     void noteFileDownloadActivity();
+    // A reply that came after its capture or download ended: its bytes go nowhere and nothing more is
+    // asked for. Logged once until the next capture or download starts.
+    void dropStrayReply(int progress);
 
 private:
     // Tells the listeners how a file download ended.
@@ -65,4 +68,5 @@ private:
     std::unique_ptr<QSaveFile> file_;
     QString filePath_;
     TimerId stallTimer_ = kNoTimer;
+    bool strayReplyLogged_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include "app_context.h"
 #include "core/snack_bar_host.h"
+#include "platform/screen_orientation.h"
+#include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
 #include "view/home/home_device_discovery.h"
 #include "view/setup/usb_game_speaker_monitor.h"
@@ -22,15 +24,18 @@ HomeShellLifecycle::HomeShellLifecycle(QWidget* shell) : shell_(shell), schedule
     ++liveShells;
     // Discovery starts once per run; a second shell or a layout switch only installs the fan-out again.
     startHomeDeviceDiscovery();
-    const auto registerMonitor = [this] {
+    const auto afterFirstFrame = [this] {
         firstFrame_ = kNoTimer;
+        // The phone layout is drawn for a narrow, tall view; only a view of tablet size may turn.
+        if (!isTablet(ScreenScaling::instance().viewSize()))
+            if (ScreenOrientation* orientation = screenOrientation()) orientation->allowPortraitUpOnly();
         QPointer<QWidget> shell = shell_;
         stopMonitor_ = registerUsbGameSpeakerMonitor(shell_, [shell] { return !shell.isNull(); });
     };
     if (scheduler_ != nullptr)
-        firstFrame_ = scheduler_->singleShot(std::chrono::milliseconds(0), registerMonitor);
+        firstFrame_ = scheduler_->singleShot(std::chrono::milliseconds(0), afterFirstFrame);
     else
-        registerMonitor();
+        afterFirstFrame();
 }
 
 void HomeShellLifecycle::stopMonitor() {

@@ -7,10 +7,11 @@
 
 #include <functional>
 
-// What both home shells do from their set-up to their disposal: start the device manager, start the
-// PC audio-output check after the first frame and stop it when the shell goes, and hand the window's
-// message area to the control view model on every build. The view model loses its message area only
-// when the last shell goes: a layout switch builds the new shell before the old one is disposed.
+// What both home shells do from their set-up to their disposal: start the device manager; after the
+// first frame ask a phone-sized view to stay in portrait and start the PC audio-output check, which
+// stops when the shell goes; and hand the window's message area to the control view model on every
+// build. The view model loses its message area only when the last shell goes: a layout switch builds
+// the new shell before the old one is disposed.
 class HomeShellLifecycle {
 public:
     explicit HomeShellLifecycle(QWidget* shell);

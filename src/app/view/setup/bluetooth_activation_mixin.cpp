@@ -6,12 +6,13 @@
 
 #include <QWidget>
 
-BluetoothActivationMixin::BluetoothActivationMixin(QWidget* page) : QObject(page), page_(page) {
+BluetoothActivationMixin::BluetoothActivationMixin(QWidget* page, Leave leave)
+    : QObject(page), page_(page), leave_(leave) {
     if (MobileBluetooth* phone = mobileBluetooth()) phone->watchResumed(this, [this] { onResumed(); });
 }
 
 void BluetoothActivationMixin::onResumed() {
     // The user may have switched Bluetooth on in the phone's settings meanwhile.
     if (MobileBluetooth* phone = mobileBluetooth()) bluetoothAdapterProvider().setState(phone->isAdapterOn());
-    if (page_ && bluetoothAdapterProvider().state()) bluetoothPairingFlow::pop(page_);
+    if (leave_ == Leave::pop && page_ && bluetoothAdapterProvider().state()) bluetoothPairingFlow::pop(page_);
 }

@@ -10,6 +10,7 @@
 #include "view/common/screen_scaling.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/frames/guidance_base_screen.h"
+#include "view/setup/bluetooth_activation_mixin.h"
 #include "view/setup/bluetooth_pairing_flow.h"
 #include "view_model/color_roles.h"
 
@@ -83,6 +84,8 @@ void BluetoothActivationForm::paintEvent(QPaintEvent*) {
 
 AndroidScreen::AndroidScreen(QWidget* parent) : BluetoothActivationForm(kAndroidText.text(), parent) {
     setObjectName(QStringLiteral("AndroidScreen"));
+    // The button only opens the phone's settings; the page must see the adapter on when the user returns.
+    new BluetoothActivationMixin(this, BluetoothActivationMixin::Leave::withHomeWindow);
     connect(button(), &QPushButton::clicked, this, [this] {
         // Leaving alone would change nothing: the phone's own settings are where Bluetooth goes on.
         if (MobileBluetooth* phone = mobileBluetooth()) (void)phone->openBluetoothSettings();

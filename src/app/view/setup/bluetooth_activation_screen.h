@@ -36,7 +36,8 @@ private:
     QPushButton* button_ = nullptr;
 };
 
-// On Android: the button opens the phone's Bluetooth settings and leaves the page.
+// On Android: the button opens the phone's Bluetooth settings and leaves the page; once the user comes
+// back with Bluetooth on, the home window shows its own layout again.
 class AndroidScreen : public BluetoothActivationForm {
     Q_OBJECT
 public:
