@@ -1,9 +1,11 @@
 #include "view/common/app_fonts.h"
 
 #include "core/logger.h"
+#include "view/common/font_style_name.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
@@ -50,13 +52,31 @@ QString findIn(const QStringList& folders, const QString& file) {
     return {};
 }
 
-QStringList addFont(const QString& path) {
-    const int id = QFontDatabase::addApplicationFont(path);
+// The families of the font registered as `id` from the file at `path`.
+QStringList familiesAdded(int id, const QString& path) {
     if (id < 0) {
         logger().warning(QStringLiteral("Could not load the font file ") + path);
         return {};
     }
     return QFontDatabase::applicationFontFamilies(id);
+}
+
+QStringList addFont(const QString& path) {
+    return familiesAdded(QFontDatabase::addApplicationFont(path), path);
+}
+
+// The typewriter face has a regular face only; it is registered without its style name, so that the
+// Japanese fallback beside it is chosen by weight (see withoutStyleName). A file that cannot be read
+// that way is registered as it is.
+QStringList addTypewriterFont(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return addFont(path);
+    const std::optional<QByteArray> unnamed = withoutStyleName(file.readAll());
+    if (!unnamed) {
+        logger().warning(QStringLiteral("No style name to clear in the font file ") + path);
+        return addFont(path);
+    }
+    return familiesAdded(QFontDatabase::addApplicationFontFromData(*unnamed), path);
 }
 
 }  // namespace
@@ -81,7 +101,7 @@ QStringList registerAppFonts() {
     if (specialElite.isEmpty())
         logger().warning(QStringLiteral("Special Elite is not installed; texts use Noto instead"));
     else
-        added << addFont(specialElite);
+        added << addTypewriterFont(specialElite);
 
     // The theme names the Japanese faces by their short family names.
     QFont::insertSubstitution(QStringLiteral("Noto Sans JP"), QStringLiteral("Noto Sans CJK JP"));
