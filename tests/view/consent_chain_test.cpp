@@ -256,18 +256,16 @@ TEST(Splash, PlaysTheAnimationOfTheLayoutOnceThenLeads) {
     }
 }
 
-TEST(EulaScreen, TheTextFollowsTheStoredLanguageAndIsJapaneseWithoutOne) {
+TEST(EulaScreen, TheTextFollowsTheStoredLanguageIsJapaneseWithoutOneAndNamesNoSystem) {
     struct Case {
         std::optional<QString> stored;
         const char* asset;
         const char* firstWords;
     };
     const Case cases[] = {
-        {std::nullopt, ":/assets/eula_windows_ja.txt", "TAVRION Engine for Windows ソフトウェア使用許諾契約"},
-        {QStringLiteral("ja"), ":/assets/eula_windows_ja.txt",
-         "TAVRION Engine for Windows ソフトウェア使用許諾契約"},
-        {QStringLiteral("en"), ":/assets/eula_windows_en.txt",
-         "TAVRION Engine for Windows — Software License"},
+        {std::nullopt, ":/assets/eula_windows_ja.txt", "TAVRION Engine ソフトウェア使用許諾契約"},
+        {QStringLiteral("ja"), ":/assets/eula_windows_ja.txt", "TAVRION Engine ソフトウェア使用許諾契約"},
+        {QStringLiteral("en"), ":/assets/eula_windows_en.txt", "TAVRION Engine — Software License"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asset);
@@ -284,6 +282,10 @@ TEST(EulaScreen, TheTextFollowsTheStoredLanguageAndIsJapaneseWithoutOne) {
         EXPECT_EQ(page.agreeButton(), nullptr);
         EXPECT_TRUE(page.firstPart()->text().startsWith(QString::fromUtf8(c.firstWords)));
         EXPECT_FALSE(page.secondPart()->text().contains(EulaScreen::kMarker));
+        // One agreement for every system the program runs on: it names none of them.
+        const QString text = page.firstPart()->text() + page.secondPart()->text();
+        for (const char* system : {"Windows", "macOS", "Linux", "Android", "iOS", "ウィンドウズ"})
+            EXPECT_FALSE(text.contains(QString::fromUtf8(system), Qt::CaseInsensitive)) << system;
     }
 }
 
