@@ -1,11 +1,12 @@
 // Runs the application in a real window on one emulated set and the wall clock, to be looked at and
 // used by hand (or by xdotool under Xvfb): resizing, switching the language, opening pages.
 //
-//   live_window [SET [WIDTHxHEIGHT [LANGUAGE [guidance]]]]
+//   live_window [SET [WIDTHxHEIGHT [LANGUAGE [guidance|first-run]]]]
 //
 // SET is q20, q20s, q20s-cn, q20s-mv or q50 (the default); the size is the view's (default 1024x768);
 // LANGUAGE is en or ja (default en); "guidance" leaves the PC speaker guidance on, so it opens over the
-// sound page once the set is connected. The window closes the program.
+// sound page once the set is connected; "first-run" stores no consent and starts at the splash, which
+// leads through the licence agreement and the privacy policy. The window closes the program.
 
 #include "app_context.h"
 #include "app_main.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
         (argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("1024x768")).split('x');
     const QString language = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("en");
     const bool guidance = argc > 4 && QString::fromLocal8Bit(argv[4]) == QLatin1String("guidance");
+    const bool firstRun = argc > 4 && QString::fromLocal8Bit(argv[4]) == QLatin1String("first-run");
     const std::map<QString, std::pair<Model, Region>> sets{
         {QStringLiteral("q20"), {Model::xvq20, Region::common}},
         {QStringLiteral("q20s"), {Model::xvq20s, Region::common}},
@@ -54,8 +56,9 @@ int main(int argc, char** argv) {
     };
     const auto chosen = sets.find(set);
     if (chosen == sets.end() || size.size() != 2) {
-        std::fprintf(stderr,
-                     "usage: live_window [q20|q20s|q20s-cn|q20s-mv|q50 [WIDTHxHEIGHT [en|ja [guidance]]]]\n");
+        std::fprintf(
+            stderr,
+            "usage: live_window [q20|q20s|q20s-cn|q20s-mv|q50 [WIDTHxHEIGHT [en|ja [guidance|first-run]]]]\n");
         return 2;
     }
     registerAppFonts();
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
     auto& settings = services.settings;
     auto& emulator = services.emulator;
     AppContext& context = services.context;
-    if (!services.initWithConsent()) return 1;
+    if (!(firstRun ? PreferencesService::init() : services.initWithConsent())) return 1;
     const AppSettingsRepository& stored = AppSettingsRepository::instance();
     stored.setLanguage(language);
     WindowSettingsRepository::instance().setWindowWidth(size[0].toInt());
@@ -86,7 +89,7 @@ int main(int argc, char** argv) {
     if (!started) return 1;
     auto* app = new MyApp(*window, defaultMyAppServices());
     window->setContent(app);
-    app->navigator().pushReplacementNamed(QStringLiteral("/home"));
+    app->navigator().pushReplacementNamed(firstRun ? QStringLiteral("/") : QStringLiteral("/home"));
     host.show();
     const int result = QApplication::exec();
     window->setContent(nullptr);

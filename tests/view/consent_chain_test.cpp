@@ -15,6 +15,7 @@
 #include "view/consent/privacy_policy_screen.h"
 #include "view/consent/splash.h"
 #include "view/consent/test_server_banner.h"
+#include "view/frames/guidance_base_screen.h"
 #include "view_model/diagnostic_notifier.h"
 #include "view_model/navigation_notifier.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
@@ -80,6 +81,42 @@ TEST(ConsentChain, FirstStartLeadsThroughBothConsentsToHome) {
     EXPECT_EQ(run.app->navigator().depth(), 1) << "the chain replaced every route";
     EXPECT_EQ(AppSettingsRepository::instance().getPrivacyPolicyAgreement(), true);
     EXPECT_FALSE(run.http->requests.isEmpty()) << "agreeing starts the downloads, offline or not";
+}
+
+TEST(ConsentChain, TheFirstRunKeysStandWhereEveryPagesBottomKeyStands) {
+    for (const QSize view : {AppBench::desktop, QSize(800, 600)}) {
+        SCOPED_TRACE(view.width());
+        auto store = std::make_shared<MemorySettingsStore>();
+        AppBench run(runOver(store, view));
+        finishSplash(run);
+        settleWidgets();
+        QWidget* page = run.page();
+        ASSERT_NE(page, nullptr);
+        // A guidance page of the same size: the frame of every other page that ends in a key.
+        GuidanceBaseScreen::Options options;
+        options.title = QStringLiteral("Guidance");
+        options.body = new QLabel(QStringLiteral("Body"));
+        options.buttonLabel = QStringLiteral("Next");
+        options.onPressed = [] {};
+        GuidanceBaseScreen guidance(std::move(options));
+        guidance.resize(page->size());
+        guidance.show();
+        const auto gapBelow = [](QWidget* key, QWidget* onPage) {
+            return onPage->height() - key->mapTo(onPage, QPoint(0, key->height())).y();
+        };
+        const int margin = gapBelow(guidance.button(), &guidance);
+        EXPECT_GT(margin, 0);
+        auto* eula = qobject_cast<EulaScreen*>(page);
+        ASSERT_NE(eula, nullptr);
+        EXPECT_EQ(gapBelow(eula->agreeButton(), eula), margin);
+        EXPECT_GE(eula->agreeButton()->mapTo(eula, QPoint(0, 0)).x(), GuidanceBaseScreen::kButtonSideInset);
+        run.click(eula->agreeButton());
+        auto* privacy = run.page<PrivacyPolicyScreen>();
+        ASSERT_NE(privacy, nullptr);
+        settleWidgets();
+        for (QPushButton* key : {privacy->agreeButton(), privacy->disagreeButton()})
+            EXPECT_EQ(gapBelow(key, privacy), margin);
+    }
 }
 
 // The window's first frame paints the opening page and the title bar, each once, and nothing that
@@ -219,18 +256,16 @@ TEST(Splash, PlaysTheAnimationOfTheLayoutOnceThenLeads) {
     }
 }
 
-TEST(EulaScreen, TheTextFollowsTheStoredLanguageAndIsJapaneseWithoutOne) {
+TEST(EulaScreen, TheTextFollowsTheStoredLanguageIsJapaneseWithoutOneAndNamesNoSystem) {
     struct Case {
         std::optional<QString> stored;
         const char* asset;
         const char* firstWords;
     };
     const Case cases[] = {
-        {std::nullopt, ":/assets/eula_windows_ja.txt", "TAVRION Engine for Windows ソフトウェア使用許諾契約"},
-        {QStringLiteral("ja"), ":/assets/eula_windows_ja.txt",
-         "TAVRION Engine for Windows ソフトウェア使用許諾契約"},
-        {QStringLiteral("en"), ":/assets/eula_windows_en.txt",
-         "TAVRION Engine for Windows — Software License"},
+        {std::nullopt, ":/assets/eula_windows_ja.txt", "TAVRION Engine ソフトウェア使用許諾契約"},
+        {QStringLiteral("ja"), ":/assets/eula_windows_ja.txt", "TAVRION Engine ソフトウェア使用許諾契約"},
+        {QStringLiteral("en"), ":/assets/eula_windows_en.txt", "TAVRION Engine — Software License"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asset);
@@ -247,6 +282,10 @@ TEST(EulaScreen, TheTextFollowsTheStoredLanguageAndIsJapaneseWithoutOne) {
         EXPECT_EQ(page.agreeButton(), nullptr);
         EXPECT_TRUE(page.firstPart()->text().startsWith(QString::fromUtf8(c.firstWords)));
         EXPECT_FALSE(page.secondPart()->text().contains(EulaScreen::kMarker));
+        // One agreement for every system the program runs on: it names none of them.
+        const QString text = page.firstPart()->text() + page.secondPart()->text();
+        for (const char* system : {"Windows", "macOS", "Linux", "Android", "iOS", "ウィンドウズ"})
+            EXPECT_FALSE(text.contains(QString::fromUtf8(system), Qt::CaseInsensitive)) << system;
     }
 }
 

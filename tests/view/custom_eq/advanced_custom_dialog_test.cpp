@@ -1,6 +1,8 @@
 #include "view/custom_eq/advanced_custom_dialog.h"
 
 #include "localization/app_localizations.h"
+#include "view/common/app_fonts.h"
+#include "view/common/app_theme_data.h"
 #include "view/common/auto_size_label.h"
 #include "view/common/my_slider.h"
 #include "view/common/screen_scaling.h"
@@ -11,6 +13,7 @@
 #include "view/home/home_equalizer.h"
 #include "view/home/home_view_bench.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -253,13 +256,67 @@ TEST(AdvancedCustomDialog, ReopensOnTheTabUsedLastAndEnteringSwapTakesTheRegistr
     EXPECT_EQ(dialog->state()._expandedSwapDeviceIndex, 2);
     bench.click(dialog->closeButton());
     EXPECT_EQ(bench.dialog(), nullptr);
-    // Opened on Swap with app, the entering steps do not run: the preselected slot 0 stays apart.
+    // Opened on Swap with app, the entering steps do not run: the preselected slot 0 stays apart, and
+    // the selected rows are open all the same.
     bench.open();
     auto* again = bench.dialog();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->tabletTabs()->currentIndex(), 2);
     EXPECT_EQ(again->state()._selectedDeviceIndex, 0);
-    EXPECT_FALSE(again->state()._expandedSwapDeviceIndex.has_value());
+    for (const auto* rows : {&again->swapTab()->deviceRows(), &again->swapTab()->appRows()}) {
+        ASSERT_FALSE(rows->empty());
+        EXPECT_TRUE(rows->front()->isSelected());
+        EXPECT_TRUE(rows->front()->isExpanded());
+    }
+}
+
+TEST(AdvancedCustomDialog, InEveryFaceTheTitleKeepsToOneLineAndTheKeysHaveTheHeightOfTheirKind) {
+    (void)registerAppFonts();
+    // A theme is applied to the whole application: its font, palette and style sheet are put back.
+    const QFont font = QApplication::font();
+    const QPalette palette = QApplication::palette();
+    const QString styleSheet = qApp->styleSheet();
+    struct Case {
+        const char* what;
+        FontMode fonts;
+        double width;
+    };
+    const Case cases[] = {
+        {"common, desktop", FontMode::notoSans, 1024},
+        {"Cindral, desktop", FontMode::mixed, 1024},
+        {"common, phone", FontMode::notoSans, 800},
+        {"Cindral, phone", FontMode::mixed, 800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogBench bench(0, c.width);
+        bench.dialog()->finish();
+        AppThemeData::apply(buildLightTheme(QColor::fromRgba(0xFFF0F0F0), c.fonts));
+        bench.open();
+        AdvancedCustomDialog* dialog = bench.dialog();
+        ASSERT_NE(dialog, nullptr);
+        bench.run(400ms);
+        const QLabel* title = dialog->titleLabel();
+        EXPECT_LT(title->height(), 2 * title->fontMetrics().lineSpacing()) << "one line";
+        // The name editor over the dialog has a key of the same kind, alone in its cell.
+        dialog->_showRenameDialog(0, QStringLiteral("Custom1"));
+        bench.run(400ms);
+        const auto editors = bench.dialogs<EditCustomNameDialog>();
+        ASSERT_EQ(editors.size(), 1u);
+        const int keyHeight = editors.front()->cancelButton()->height();
+        EXPECT_GE(keyHeight, MyDialog::keyHeight());
+        EXPECT_EQ(dialog->closeButton()->height(), keyHeight);
+        if (dialog->isPhoneForm()) {
+            EXPECT_EQ(dialog->registerFooterButton()->height(), keyHeight);
+        }
+        // The label keeps clear of the key's border above and below.
+        EXPECT_GE(dialog->closeButton()->height() - dialog->closeButton()->fontMetrics().height(), 6);
+        editors.front()->finish();
+        bench.run(50ms);
+    }
+    QApplication::setFont(font);
+    QApplication::setPalette(palette);
+    qApp->setStyleSheet(styleSheet);
 }
 
 TEST(AdvancedCustomDialog, LosingTheSetClosesTheDialogAndTheEditorOverIt) {

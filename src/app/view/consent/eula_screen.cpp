@@ -13,6 +13,7 @@
 #include "view/common/page_scroll_area.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/widget_tree.h"
+#include "view/frames/guidance_base_screen.h"
 #include "view/license/license_page.h"
 #include "view_model/color_roles.h"
 
@@ -95,7 +96,13 @@ EulaScreen::EulaScreen(QString routeName, QWidget* parent)
         agree_->setFixedHeight(wMaxPx(52));
         agree_->setCursor(Qt::PointingHandCursor);
         connect(agree_, &QPushButton::clicked, this, [this] { agree(); });
-        columnLayout->addWidget(agree_);
+        // The key stands where every page's bottom key stands, not on the window's edge.
+        auto* foot = new QVBoxLayout;
+        foot->setContentsMargins(GuidanceBaseScreen::kButtonSideInset, 0,
+                                 GuidanceBaseScreen::kButtonSideInset,
+                                 GuidanceBaseScreen::buttonBottomMargin());
+        foot->addWidget(agree_);
+        columnLayout->addLayout(foot);
     }
     loadAsset();
 }

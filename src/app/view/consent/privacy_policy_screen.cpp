@@ -14,6 +14,7 @@
 #include "view/common/screen_scaling.h"
 #include "view/common/widget_tree.h"
 #include "view/consent/privacy_policy_agreement.h"
+#include "view/frames/guidance_base_screen.h"
 #include "view_model/color_roles.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
 
@@ -66,7 +67,8 @@ PrivacyPolicyScreen::PrivacyPolicyScreen(QString routeName, QWidget* parent)
     outer->setSpacing(0);
     auto* column = new QWidget(this);
     auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(16, 0, 16, 16);
+    // The first-run keys stand where every page's bottom key stands.
+    layout->setContentsMargins(16, 0, 16, firstRun_ ? GuidanceBaseScreen::buttonBottomMargin() : 16);
     layout->setSpacing(0);
     buildHeader(*outer, *layout);
     outer->addLayout(centredColumn(column, wMaxPx(500)), 1);

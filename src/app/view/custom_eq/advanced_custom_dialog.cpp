@@ -5,6 +5,7 @@
 #include "core/logger.h"
 #include "view/app/navigator.h"
 #include "view/common/frame_animation_controller.h"
+#include "view/common/longest_line_label.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
@@ -262,7 +263,9 @@ AdvancedCustomDialog::AdvancedCustomDialog(QWidget* parent)
               parts.title = new QWidget;
               auto* row = new QHBoxLayout(parts.title);
               row->setContentsMargins(0, 0, 0, 0);
-              parts.titleLabel = dialogTitleLabel(kTitle.text());
+              // The title shares its row with the information icon: it asks for its whole line.
+              parts.titleLabel = new LongestLineLabel(kTitle.text());
+              MyTextStyles::displayMedium().applyTo(*parts.titleLabel);
               row->addStretch();
               row->addWidget(parts.titleLabel);
               auto* info = new QToolButton;

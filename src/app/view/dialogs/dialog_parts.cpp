@@ -2,6 +2,7 @@
 
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
+#include "view/dialogs/my_dialog.h"
 #include "view_model/color_roles.h"
 
 #include <QLabel>
@@ -18,6 +19,7 @@ QPushButton* positiveDialogButton(const QString& label, QWidget* parent) {
     auto* button = new QPushButton(label, parent);
     MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())).applyTo(*button);
     MyTextStyles::displayDialogOk().applyTo(*button);
+    button->setMinimumHeight(MyDialog::keyHeight());
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -26,6 +28,7 @@ QPushButton* negativeDialogButton(const QString& label, QWidget* parent) {
     auto* button = new QPushButton(label, parent);
     MyElevatedButtonStyles::negative().applyTo(*button);
     MyTextStyles::displayPhoneEditLabel().applyTo(*button);
+    button->setMinimumHeight(MyDialog::keyHeight());
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }

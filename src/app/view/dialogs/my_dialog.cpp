@@ -27,10 +27,10 @@ QWidget* cell(QWidget* content, QMargins padding, QWidget* parent) {
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(padding);
     if (content != nullptr) {
-        content->setMinimumHeight(std::max(content->minimumHeight(), wMaxPx(32)));
+        content->setMinimumHeight(std::max(content->minimumHeight(), MyDialog::keyHeight()));
         layout->addWidget(content);
     } else {
-        layout->addSpacing(wMaxPx(32));
+        layout->addSpacing(MyDialog::keyHeight());
     }
     return box;
 }
@@ -118,6 +118,10 @@ MyDialog::MyDialog(QWidget* content, FramelessForm, QWidget* parent)
 }
 
 MyDialog::~MyDialog() = default;
+
+int MyDialog::keyHeight() {
+    return wMaxPx(32);
+}
 
 MyDialog* MyDialog::of(QWidget* widget) {
     for (QWidget* w = widget; w != nullptr; w = holderOf(w)) {

@@ -34,6 +34,10 @@ public:
     // Set by the opener; called once when the dialog closes.
     void setOnFinished(DialogDone done) { onFinished_ = std::move(done); }
 
+    // The height of a key in the button bar, whatever the face of the theme: a key takes it whether it
+    // fills its cell or shares it with others.
+    [[nodiscard]] static int keyHeight();
+
     // The wide form (a tablet-sized window) pads its parts more generously.
     [[nodiscard]] bool isWideForm() const { return wide_; }
     [[nodiscard]] QWidget* leftCell() const { return leftCell_; }

@@ -43,7 +43,11 @@ int GuidanceBaseScreen::columnMaxWidth() {
 }
 
 int GuidanceBaseScreen::buttonAreaHeight() {
-    return wMaxPx(52) + wMaxPx(38) + wMaxPx(50);
+    return wMaxPx(52) + wMaxPx(38) + buttonBottomMargin();
+}
+
+int GuidanceBaseScreen::buttonBottomMargin() {
+    return wMaxPx(50);
 }
 
 GuidanceBaseScreen::GuidanceBaseScreen(Options options, QWidget* parent)
@@ -145,7 +149,7 @@ void GuidanceBaseScreen::placeButtonArea() {
     const int areaHeight = buttonAreaHeight();
     const int areaWidth = std::min(width(), columnMaxWidth());
     buttonArea_->setGeometry((width() - areaWidth) / 2, height() - areaHeight, areaWidth, areaHeight);
-    const int buttonWidth = std::min(wMaxPx(382), std::max(0, areaWidth - 40));
+    const int buttonWidth = std::min(wMaxPx(382), std::max(0, areaWidth - 2 * kButtonSideInset));
     button_->setGeometry((areaWidth - buttonWidth) / 2, wMaxPx(38), buttonWidth, wMaxPx(52));
     buttonArea_->raise();
 }

@@ -45,6 +45,10 @@ public:
     [[nodiscard]] static int columnMaxWidth();
     // `wMax`(52) + `wMax`(38) + `wMax`(50).
     [[nodiscard]] static int buttonAreaHeight();
+    // Where a page's bottom key stands: `wMax`(50) above the page's foot and 20 in from the column's
+    // sides. Every page that ends in a key keeps it there, clear of the window's rounded corners.
+    [[nodiscard]] static int buttonBottomMargin();
+    static constexpr int kButtonSideInset = 20;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
