@@ -256,18 +256,13 @@ TEST(AdvancedCustomDialog, ReopensOnTheTabUsedLastAndEnteringSwapTakesTheRegistr
     EXPECT_EQ(dialog->state()._expandedSwapDeviceIndex, 2);
     bench.click(dialog->closeButton());
     EXPECT_EQ(bench.dialog(), nullptr);
-    // Opened on Swap with app, the entering steps do not run: the preselected slot 0 stays apart, and
-    // the selected rows are open all the same.
+    // Opened on Swap with app, the entering steps do not run: the preselected slot 0 stays apart.
     bench.open();
     auto* again = bench.dialog();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->tabletTabs()->currentIndex(), 2);
     EXPECT_EQ(again->state()._selectedDeviceIndex, 0);
-    for (const auto* rows : {&again->swapTab()->deviceRows(), &again->swapTab()->appRows()}) {
-        ASSERT_FALSE(rows->empty());
-        EXPECT_TRUE(rows->front()->isSelected());
-        EXPECT_TRUE(rows->front()->isExpanded());
-    }
+    EXPECT_FALSE(again->state()._expandedSwapDeviceIndex.has_value());
 }
 
 TEST(AdvancedCustomDialog, InEveryFaceTheTitleKeepsToOneLineAndTheKeysHaveTheHeightOfTheirKind) {

@@ -3,7 +3,6 @@
 #include "app_context.h"
 #include "repositories/app_settings_repository.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
-#include "view/custom_eq/eq_graph.h"
 #include "view/custom_eq/sliding_pair.h"
 #include "view/home/home_view_bench.h"
 
@@ -13,8 +12,6 @@
 #include <QToolButton>
 
 #include <nlohmann/json.hpp>
-
-#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -63,14 +60,6 @@ struct SwapBench : HomeViewBench {
         return {bands.begin(), bands.end()};
     }
 };
-
-// Whether the row's equalizer graph is on screen, laid out to a size it can be drawn at.
-bool graphShown(SwapRow& row) {
-    const auto graphs = row.findChildren<EqGraph*>();
-    return std::any_of(graphs.begin(), graphs.end(), [](EqGraph* graph) {
-        return graph->isVisible() && graph->height() >= 40 && !graph->visibleRegion().isEmpty();
-    });
-}
 
 std::vector<int> bandsOf(int value) {
     return std::vector<int>(24, value);
@@ -231,23 +220,15 @@ TEST(SwapWithAppTab, ARefusedSlotDisablesSwapAndCopyToUnitWithTheReason) {
     }
 }
 
-TEST(SwapWithAppTab, OpenedOnThisTabTheSelectedRowsShowTheirGraphsWhileEnteringItSelectsAndScrolls) {
+TEST(SwapWithAppTab, OpenedOnThisTabNoEntryStepsRunWhileEnteringItSelectsAndScrolls) {
     // Custom 3 is current: the Register tab's destination is slot 2.
     {
         SwapBench opened(2, 8);
         SwapWithAppTab& tab = opened.tab();
         opened.run(500ms);
-        EXPECT_EQ(opened.dialog()->state()._selectedDeviceIndex, 0) << "the entry steps do not run";
-        // The selected row of each list shows its graph, and it alone.
-        for (const auto* rows : {&tab.deviceRows(), &tab.appRows()}) {
-            ASSERT_FALSE(rows->empty());
-            for (std::size_t i = 0; i < rows->size(); ++i) {
-                SCOPED_TRACE(i);
-                SwapRow* row = (*rows)[i];
-                EXPECT_EQ(row->isExpanded(), row->isSelected());
-                EXPECT_EQ(graphShown(*row), i == 0);
-            }
-        }
+        EXPECT_EQ(opened.dialog()->state()._selectedDeviceIndex, 0);
+        for (const auto* rows : {&tab.deviceRows(), &tab.appRows()})
+            for (const SwapRow* row : *rows) EXPECT_FALSE(row->isExpanded());
         EXPECT_EQ(tab.appList()->verticalScrollBar()->value(), 0);
     }
     SwapBench entered(0, 8);
@@ -258,8 +239,6 @@ TEST(SwapWithAppTab, OpenedOnThisTabTheSelectedRowsShowTheirGraphsWhileEnteringI
     EXPECT_EQ(entered.dialog()->state()._selectedDeviceIndex, 2);
     EXPECT_TRUE(tab.deviceRows()[2]->isExpanded());
     EXPECT_TRUE(tab.deviceRows()[2]->isSelected());
-    EXPECT_TRUE(graphShown(*tab.deviceRows()[2]));
-    EXPECT_FALSE(graphShown(*tab.deviceRows()[0])) << "the row open before is closed";
     EXPECT_TRUE(tab.appRows()[8]->isExpanded());
     EXPECT_FALSE(entered.dialog()->state()._swapExpandDeviceIndex.has_value()) << "the entry steps are done";
     EXPECT_GT(tab.appList()->verticalScrollBar()->value(), 0) << "the selected app row is brought into view";

@@ -45,10 +45,8 @@ struct AdvancedCustomState {
     // Swap with app tab
     int _selectedDeviceIndex = 0;
     int _selectedAppIndex = 0;
-    // Each list opens on its selected row, as the Register tab's lists do, so the graphs of the selected
-    // slots show on whichever tab the dialog opens.
-    std::optional<int> _expandedSwapDeviceIndex = _selectedDeviceIndex;
-    std::optional<int> _expandedSwapAppIndex = _selectedAppIndex;
+    std::optional<int> _expandedSwapDeviceIndex;
+    std::optional<int> _expandedSwapAppIndex;
     std::optional<int> _swapCollapseDeviceIndex;
     std::optional<int> _swapCollapseAppIndex;
     std::optional<int> _swapExpandDeviceIndex;
