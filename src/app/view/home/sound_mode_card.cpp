@@ -131,6 +131,10 @@ void SoundModeCard::place() {
                          std::max(0, card.top() + rowTop - scrollTop));
     displays_->fitWidth(scroll_->width());
     displays_->adjustSize();
+    // The strip scrolls only sideways: the displays are as tall as its window, their foot (the gap
+    // under them) hidden under the row. Taller, the strip would scroll up and down along its hidden
+    // bar, taking the wheel turns that scroll the page and sliding the displays under the title.
+    displays_->resize(displays_->width(), scroll_->maximumViewportSize().height());
     row_->setGeometry(card.left() + inset, card.top() + rowTop, card.width() - 2 * inset, wMaxPx(kRowHeight));
     row_->raise();
 }
