@@ -123,9 +123,12 @@ void SoundModeCard::place() {
     }
     const QRect card = cardRect();
     const int inset = wMaxPx(kSideInset);
-    // The title and the rows keep the side inset of the row at the foot of the card.
+    // The title starts where every card's title starts and ends where the rows under it end; the rows
+    // keep the side inset of the row at the foot of the card.
     const int titleHeight = title_->sizeHint().height();
-    title_->setGeometry(card.left() + inset, card.top() + wMaxPx(4), card.width() - 2 * inset, titleHeight);
+    const int titleAt = titleInset();
+    title_->setGeometry(card.left() + titleAt, card.top() + wMaxPx(4), card.width() - titleAt - inset,
+                        titleHeight);
     const int scrollTop = title_->geometry().bottom() + 1;
     scroll_->setGeometry(card.left() + inset, scrollTop, card.width() - 2 * inset,
                          std::max(0, card.top() + rowTop - scrollTop));
