@@ -3,6 +3,8 @@
 
 #include "services/mic_test_service.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
+#include "view/common/auto_size_label.h"
+#include "view/common/card_frame.h"
 #include "view/common/home_cards.h"
 #include "view/common/themed_buttons.h"
 #include "view/common/home_switch_card.h"
@@ -19,6 +21,7 @@
 #include "view/home_tablet/sound_mode_card.h"
 #include "home_page_bench.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -36,6 +39,21 @@ QString tooltipOf(QWidget* widget) {
     if (widget == nullptr) return {};
     auto* tooltip = widget->findChild<MyTooltip*>();
     return tooltip == nullptr ? QString() : tooltip->message();
+}
+
+// How far in from its card's left edge the shown text `title` starts; -1 when no card shows it.
+int titleInsetOf(QWidget* page, const QString& title) {
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (!widget->isVisible()) continue;
+        const auto* label = qobject_cast<QLabel*>(widget);
+        const auto* fitted = qobject_cast<AutoSizeLabel*>(widget);
+        if (!(label != nullptr && label->text() == title) && !(fitted != nullptr && fitted->text() == title))
+            continue;
+        for (QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget())
+            if (auto* card = qobject_cast<CardFrame*>(up))
+                return widget->mapTo(card, QPoint(0, 0)).x() - card->cardRect().left();
+    }
+    return -1;
 }
 
 }  // namespace
@@ -254,4 +272,35 @@ TEST(ControlScreen, MicrophoneKeysFollowTheTestStage) {
     micTestServiceProvider().setState(MicTestState(ProcessingState::stop, 10000));
     EXPECT_TRUE(card->recordButton()->key()->isEnabled());
     EXPECT_TRUE(card->playStopButton()->key()->isEnabled());
+}
+
+// The cards of a page line their titles up: each stands in from its card's edge by the setting cards'
+// inner inset of the layout, the volume card in its desktop style on a tablet-sized window among them.
+TEST(ControlScreen, EveryCardTitleStandsAtTheSameInset) {
+    struct Case {
+        QSize window;
+        bool desktop;
+        double inset;
+        const char* soundModeTitle;
+    };
+    const Case cases[] = {
+        {{414, 896}, false, 7.5, "Equalizer"},
+        {{800, 600}, false, 7.5, "Equalizer"},
+        {{1024, 768}, true, 16, "Sound Mode"},
+    };
+    HomePageBench bench;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window.width());
+        std::unique_ptr<ControlScreenBase> page;
+        if (c.desktop)
+            page = bench.make<home_tablet::ControlScreen>(c.window);
+        else
+            page = bench.make<home::ControlScreen>(c.window);
+        QApplication::processEvents();
+        for (const char* title : {c.soundModeTitle, "Volume", "Speaker Balance", "Bass Level",
+                                  "Virtual Surround", "Volume balance", "Microphone Test"}) {
+            SCOPED_TRACE(title);
+            EXPECT_EQ(titleInsetOf(page.get(), QString::fromLatin1(title)), wMaxPx(c.inset));
+        }
+    }
 }

@@ -11,6 +11,7 @@
 #include "view/app/title_bar.h"
 #include "view/common/app_theme_data.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/wheel_scrolls_page.h"
 #include "view/common/widget_tree.h"
 #include "view_model/app_update_available_notifier.h"
 #include "view_model/locale_notifier.h"
@@ -58,6 +59,8 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     // The message area lies over the navigator's bottom edge, above every page it shows.
     snackBarArea_ = new SnackBarArea(scheduler_, this);
     navigator_->installEventFilter(this);
+    // Wherever the pointer rests, a wheel turn scrolls the page and leaves the set's values alone.
+    new WheelScrollsPage(this);
     AppContext::current().provide<SnackBarHost>(std::make_shared<SnackBarAreaLink>(snackBarArea_));
 
     window_.addListener(this);

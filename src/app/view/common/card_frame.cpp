@@ -1,5 +1,6 @@
 #include "view/common/card_frame.h"
 
+#include "view/common/screen_scaling.h"
 #include "view_model/color_roles.h"
 
 #include <QPainter>
@@ -11,6 +12,10 @@ constexpr double kCornerRadius = 8;
 }  // namespace
 
 CardFrame::CardFrame(int outerMargin, QWidget* parent) : QWidget(parent), outerMargin_(outerMargin) {}
+
+int CardFrame::titleInset() {
+    return wMaxPx(isPhoneLayoutActive() ? 7.5 : 16);
+}
 
 void CardFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);

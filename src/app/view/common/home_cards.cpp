@@ -9,13 +9,6 @@
 
 #include <cmath>
 
-namespace {
-
-// The desktop cards beside the volume card keep their titles this far in from the card's edges.
-constexpr double kDesktopTitleInset = 16;
-
-}  // namespace
-
 SliderCard::SliderCard(QString title, double value, MySlider::ValueCallback onChanged,
                        MySlider::ValueCallback onChangeEnd, QWidget* icon, bool desktopStyle, QWidget* parent)
     : CardFrame(desktopStyle ? wMaxPx(5) : wMaxPx(4), parent), desktop_(desktopStyle) {
@@ -79,9 +72,9 @@ void SliderCard::resizeEvent(QResizeEvent* event) {
 void SliderCard::placeChildren() {
     const int inset = static_cast<int>(std::lround(wMax(7.5)));
     const QRect inner = cardRect().adjusted(inset, inset, -inset, -inset);
-    // In a row of desktop cards the title stands where the neighbours' titles stand.
-    const int titleInset = desktop_ ? wMaxPx(kDesktopTitleInset) : inset;
-    const QRect titleRoom = cardRect().adjusted(titleInset, titleInset, -titleInset, -titleInset);
+    // The title stands where the neighbouring cards' titles stand, whatever this card's style.
+    const int titleAt = titleInset();
+    const QRect titleRoom = cardRect().adjusted(titleAt, titleAt, -titleAt, -titleAt);
     title_->setGeometry(
         QRect(titleRoom.topLeft(),
               QSize(std::min(title_->sizeHint().width(), titleRoom.width()), title_->sizeHint().height())));

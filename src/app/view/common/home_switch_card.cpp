@@ -10,8 +10,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 SwitchCard::SwitchCard(QString title, bool value, std::function<void(bool)> onChanged, bool desktopStyle,
                        QString tooltip, QWidget* parent)
     : CardFrame(desktopStyle ? wMaxPx(5) : wMaxPx(4), parent) {
@@ -19,7 +17,8 @@ SwitchCard::SwitchCard(QString title, bool value, std::function<void(bool)> onCh
     setFixedHeight(wMaxPx(desktopStyle ? 120 : 80));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     const int outer = desktopStyle ? wMaxPx(5) : wMaxPx(4);
-    const int inset = static_cast<int>(std::lround(desktopStyle ? wMax(16) : wMax(7.5)));
+    // The inner inset is the one every card's title keeps.
+    const int inset = titleInset();
     switch_ = new MySwitch(value, std::move(onChanged), this);
     // The sound page's tooltips wait a second before they show.
     if (!tooltip.isEmpty()) info_ = myTooltipInfoIcon(tooltip, this, std::chrono::seconds(1));

@@ -38,7 +38,7 @@ MicTestCard::MicTestCard(bool desktopStyle, double height, QWidget* parent)
     playStop_ = MicTestWidgets::micTestButton(MicTestButtonType::playStop, this, state.stage(), {}, set);
 
     const int outer = desktopStyle ? wMaxPx(5) : wMaxPx(4);
-    const int inset = desktopStyle ? wMaxPx(16) : wMaxPx(8);
+    const int inset = titleInset();
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(wMaxPx(4));
     titleRow->addWidget(title_);

@@ -123,14 +123,21 @@ void SoundModeCard::place() {
     }
     const QRect card = cardRect();
     const int inset = wMaxPx(kSideInset);
-    // The title and the rows keep the side inset of the row at the foot of the card.
+    // The title starts where every card's title starts and ends where the rows under it end; the rows
+    // keep the side inset of the row at the foot of the card.
     const int titleHeight = title_->sizeHint().height();
-    title_->setGeometry(card.left() + inset, card.top() + wMaxPx(4), card.width() - 2 * inset, titleHeight);
+    const int titleAt = titleInset();
+    title_->setGeometry(card.left() + titleAt, card.top() + wMaxPx(4), card.width() - titleAt - inset,
+                        titleHeight);
     const int scrollTop = title_->geometry().bottom() + 1;
     scroll_->setGeometry(card.left() + inset, scrollTop, card.width() - 2 * inset,
                          std::max(0, card.top() + rowTop - scrollTop));
     displays_->fitWidth(scroll_->width());
     displays_->adjustSize();
+    // The strip scrolls only sideways: the displays are as tall as its window, their foot (the gap
+    // under them) hidden under the row. Taller, the strip would scroll up and down along its hidden
+    // bar, taking the wheel turns that scroll the page and sliding the displays under the title.
+    displays_->resize(displays_->width(), scroll_->maximumViewportSize().height());
     row_->setGeometry(card.left() + inset, card.top() + rowTop, card.width() - 2 * inset, wMaxPx(kRowHeight));
     row_->raise();
 }

@@ -1,5 +1,6 @@
 #include "view/home/sound_mode_card_title_row.h"
 
+#include "view/common/card_frame.h"
 #include "view/common/my_switch.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
@@ -11,7 +12,8 @@ SoundModeCardTitleRow::SoundModeCardTitleRow(const QString& title, const QString
                                              std::function<void(bool)> onChanged, QWidget* parent)
     : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(wMaxPx(16), 0, wMaxPx(28), 0);
+    // The title stands where the titles of the cards under it stand.
+    row->setContentsMargins(CardFrame::titleInset(), 0, wMaxPx(28), 0);
     row->setSpacing(0);
     title_ = new QLabel(title, this);
     MyTextStyles::displayScreenTitle().applyTo(*title_);

@@ -144,7 +144,7 @@ QWidget* SoundSliderCard::buildLabelRow() {
 
 void SoundSliderCard::buildPhone() {
     const int outer = wMaxPx(4);
-    const int inset = static_cast<int>(std::lround(wMax(7.5)));
+    const int inset = titleInset();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(inset, outer + inset, inset, outer + inset);
     column->setSpacing(0);
@@ -168,7 +168,7 @@ void SoundSliderCard::buildPhone() {
 
 void SoundSliderCard::buildDesktop() {
     const int outer = wMaxPx(5);
-    const int inset = wMaxPx(16);
+    const int inset = titleInset();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(inset, outer + inset, inset, outer + wMaxPx(8));
     column->setSpacing(wMaxPx(2));
