@@ -149,6 +149,15 @@ HomeTablet::HomeTablet(QWidget* parent) : QWidget(parent), lifecycle_(this) {
         buildNavigationButtons();
         build();
     });
+    // Lengths grow with the window: the strip's buttons and the battery are made again at their new
+    // size, before the shell takes the window's new size.
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] {
+        buildNavigationButtons();
+        delete battery_;
+        battery_ = nullptr;
+        batteryLevel_ = -1;
+        build();
+    });
     build();
 }
 
@@ -246,12 +255,6 @@ void HomeTablet::paintEvent(QPaintEvent*) {
 
 void HomeTablet::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // Lengths grow with the window: the strip's buttons are made again at their new size.
-    if (!buttons_.empty() && buttons_.front()->width() != wMaxPx(kButton)) {
-        buildNavigationButtons();
-        build();
-        return;
-    }
     placeChildren();
 }
 
