@@ -18,6 +18,7 @@
 #include "view_model/diagnostic_notifier.h"
 #include "view_model/firmware/firmware_update_service.h"
 #include "view_model/home/home_navigation.h"
+#include "view_model/theme_data_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QEvent>
@@ -154,6 +155,9 @@ Home::Home(QWidget* parent) : QWidget(parent), lifecycle_(this) {
         buildNavigationItems();
         build();
     });
+    // The bar and its selected item take the theme's colours: a new theme comes after the record that
+    // chose it.
+    connect(&themeDataProvider(), &StateNotifierBase::changed, this, [this] { build(); });
     // Lengths grow with the window: the bar and its labels take the new scale before the shell takes
     // the window's new size, so every section shows them alike.
     connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] {
