@@ -103,7 +103,8 @@ QColor selectedRowBar(const AppBench& app) {
 
 // Each colour dot of an edition's column gives the whole window the theme it stands for at once: the
 // selected navigation button, the power key and the current sound mode's row, without a section switch.
-// A Cindral set keeps its light theme for either lamp colour, and its power key is light from the start.
+// A Cindral set keeps its light theme for either lamp colour, and its power key is light and its set
+// name in the edition's face from the start.
 TEST(ThemeChange, EveryThemedPieceFollowsAColourDotAtOnce) {
     struct Case {
         const char* name;
@@ -144,6 +145,10 @@ TEST(ThemeChange, EveryThemedPieceFollowsAColourDotAtOnce) {
         ASSERT_NE(page, nullptr);
         EXPECT_LE(distance(powerSymbolColour(page->powerKey()), QColor::fromRgba(primary)), 6)
             << "the power key: " << qPrintable(powerSymbolColour(page->powerKey()).name());
+        const char* face = c.region == Region::cindral ? "Special Elite" : "Noto Sans JP";
+        ASSERT_NE(page->deviceDropdown(), nullptr);
+        EXPECT_EQ(page->deviceDropdown()->font().families().value(0).toStdString(), face)
+            << "the set drop-down";
         EXPECT_LE(distance(selectedRowBar(*app), selectedRowColors(primary).bar), 6)
             << "the current sound mode's row: " << qPrintable(selectedRowBar(*app).name());
         // The Cindral edition's selected button shows its own picture, whatever the lamp colour.

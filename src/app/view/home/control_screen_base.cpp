@@ -25,6 +25,7 @@
 #include "view_model/color_roles.h"
 #include "view_model/home/control_screen_rules.h"
 #include "view_model/home/set_connection.h"
+#include "view_model/theme_data_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QAbstractButton>
@@ -105,9 +106,14 @@ void ControlScreenBase::buildPage() {
     column_->addWidget(new PriorityPushNotifyButton(PriorityLevel::urgent, column_->parentWidget()));
     column_->addStretch(1);
     connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] { followScale(); });
+    // The page may be built before the set's theme is known: the header takes its face at once.
+    connect(&themeDataProvider(), &StateNotifierBase::changed, this, [this] {
+        rebuildHeader();
+        refresh();
+    });
 }
 
-void ControlScreenBase::followScale() {
+void ControlScreenBase::rebuildHeader() {
     // The old header may hold the pointer of a press in progress: it goes once that has returned.
     QWidget* old = header_;
     header_ = buildHeader();
@@ -115,6 +121,10 @@ void ControlScreenBase::followScale() {
     header_->show();
     old->hide();
     old->deleteLater();
+}
+
+void ControlScreenBase::followScale() {
+    rebuildHeader();
     refresh();
     if (scheduler_ == nullptr) return;
     // Content built for another scale is built again, once the window has kept its size for a moment,

@@ -93,6 +93,8 @@ private:
     // The window's scale changed: the header is made again at once, the main content once the window
     // has kept its size for a moment.
     void followScale();
+    // Replaces the header by one built for the present scale and theme.
+    void rebuildHeader();
 
     Scheduler* scheduler_ = nullptr;
     TimerId firstFrame_ = kNoTimer;
