@@ -1,8 +1,13 @@
 #include "app_bench.h"
 
 #include "view/common/home_cards.h"
+#include "view/common/my_app_bar.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/plimb_animation_widget.h"
 #include "view/common/screen_scaling.h"
+#include "view/diagnosis/self_diagnostic_intro_screen.h"
+#include "view/frames/guidance_base_screen.h"
+#include "view/home/edition_column.h"
 #include "view/home/home.h"
 #include "view/home/home_tablet.h"
 #include "view/home/sound_slider_card.h"
@@ -10,12 +15,15 @@
 #include "view_model/home/home_navigation.h"
 #include "view_model/speaker_setting_notice_notifier.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -30,7 +38,121 @@ bool reachHomeWithASet(AppBench& app) {
     return app.route() == QLatin1String("/home");
 }
 
+// A Morvith set, whose home has the edition column, reporting two channels, so the header shows its
+// badge beside the power key.
+bool reachHomeWithAMorvithSet(AppBench& app) {
+    speakerSettingNoticeProvider().update(false);
+    app.emulator->plugSet(Model::xvq20s, Region::morvith)->audioChannel = 1;
+    for (int i = 0; i < 100 && app.route() != QLatin1String("/home"); ++i) app.advance(100ms);
+    app.advance(5s);
+    return app.route() == QLatin1String("/home");
+}
+
+// Where each visible widget of `roots` stands in the window, with its font size and icon size, in the
+// order of the widget tree.
+QStringList geometryOf(QWidget* window, const QList<QWidget*>& roots) {
+    QStringList lines;
+    const std::function<void(QWidget*)> visit = [&](QWidget* widget) {
+        if (!widget->isVisible()) return;
+        // The mascot comes and goes on its own timeline: what counts is the height it stands in.
+        if (auto* mascot = qobject_cast<PlimbAnimationWidget*>(widget)) {
+            lines << QStringLiteral("mascot %1 wide, %2 high")
+                         .arg(mascot->width())
+                         .arg(mascot->presentHeight(mascot->width()));
+            return;
+        }
+        const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        QString line = QStringLiteral("%1 %2 (%3,%4 %5x%6) font %7")
+                           .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
+                           .arg(place.x())
+                           .arg(place.y())
+                           .arg(place.width())
+                           .arg(place.height())
+                           .arg(widget->font().pixelSize());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            line += QStringLiteral(" icon %1").arg(button->iconSize().width());
+        lines << line;
+        for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) visit(child);
+    };
+    for (QWidget* root : roots) {
+        if (root == nullptr) {
+            lines << QStringLiteral("(missing)");
+            continue;
+        }
+        visit(root);
+    }
+    return lines;
+}
+
+// The navigation strip, the battery, the edition column, the sound page's header and the page itself.
+QStringList homeGeometry(AppBench& app) {
+    settleWidgets();
+    auto* home = app.page<HomeTablet>();
+    if (home == nullptr) return {QStringLiteral("no desktop home")};
+    auto* page = qobject_cast<home_tablet::ControlScreen*>(home->sectionPage());
+    if (page == nullptr) return {QStringLiteral("no sound page")};
+    QStringList lines = geometryOf(&app.host, {home->findChild<QWidget*>(QStringLiteral("navigationStrip")),
+                                               home->battery(), home->editionColumn(), page->header()});
+    lines << geometryOf(&app.host, {page})[0] << geometryOf(&app.host, {page->mainContent()})[0];
+    return lines;
+}
+
+// The HDMI diagnosis' first page: its title bar and the Next key on its strip.
+QStringList introGeometry(AppBench& app) {
+    settleWidgets();
+    auto* intro = app.page<SelfDiagnosticIntroScreen>();
+    if (intro == nullptr) return {QStringLiteral("no intro")};
+    auto* frame = intro->findChild<GuidanceBaseScreen*>();
+    if (frame == nullptr) return {QStringLiteral("no frame")};
+    return geometryOf(&app.host, {frame->appBar(), frame->buttonArea(), frame->scrollArea()});
+}
+
 }  // namespace
+
+// However many sizes the window passes through, it ends as a window opened at its last size: the
+// navigation strip with the battery and the edition column, the sound page's header (set drop-down,
+// channel badge, power key) and the page, and the HDMI diagnosis' title bar and Next key. Each took the
+// scale of the size before, or kept the one they were built with.
+TEST(ControlScreenResize, ResizesInARowEndAsAWindowOpenedAtTheLastSize) {
+    struct Case {
+        const char* name;
+        std::vector<QSize> sizes;
+        const char* route;  // nullptr: the sound page
+    };
+    const Case cases[] = {
+        {"home, wider and back", {{1366, 700}, {1024, 768}}, nullptr},
+        {"home, wider and wider", {{1366, 700}, {1590, 990}}, nullptr},
+        {"home, narrow, wide and back",
+         {{1366, 700}, {1024, 768}, {1590, 990}, {800, 600}, {1024, 768}},
+         nullptr},
+        {"HDMI intro, wider and back", {{1366, 700}, {1024, 768}}, "/home/self_diagnostic/intro"},
+        {"HDMI intro, wider and wider", {{1366, 700}, {1590, 990}}, "/home/self_diagnostic/intro"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto geometry = [&c](AppBench& app) {
+            return c.route ? introGeometry(app) : homeGeometry(app);
+        };
+        QStringList opened;
+        {
+            AppBench app({.view = c.sizes.back()});
+            ASSERT_TRUE(reachHomeWithAMorvithSet(app));
+            if (c.route) app.push(QString::fromLatin1(c.route));
+            app.advance(500ms);
+            opened = geometry(app);
+        }
+        AppBench app;
+        ASSERT_TRUE(reachHomeWithAMorvithSet(app));
+        if (c.route) app.push(QString::fromLatin1(c.route));
+        app.advance(500ms);
+        for (const QSize& size : c.sizes) {
+            app.resize(size);
+            app.advance(500ms);
+        }
+        EXPECT_EQ(geometry(app).join(QLatin1Char('\n')).toStdString(),
+                  opened.join(QLatin1Char('\n')).toStdString());
+    }
+}
 
 // The user drags the window's edge while the sound page shows: once the window keeps its new size the
 // page is laid out for it, without switching sections.

@@ -26,8 +26,9 @@
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QPropertyAnimation>
-#include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
 
 MyAppServices defaultMyAppServices() {
     MyAppServices services;
@@ -47,15 +48,12 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     if (AppContext::current().hasService<Scheduler>())
         scheduler_ = &AppContext::current().service<Scheduler>();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    // The title bar above the navigator, placed by `resizeEvent` rather than a layout: a layout would
+    // hand both their new size before the scaling knew it.
     titleBar_ = new TitleBar(window_, this);
-    layout->addWidget(titleBar_);
     navigator_ = new Navigator(this);
     navigator_->setRouteGenerator(makeAppRoute);
     navigator_->addObserver(&routeObserver_);
-    layout->addWidget(navigator_, 1);
     // The message area lies over the navigator's bottom edge, above every page it shows.
     snackBarArea_ = new SnackBarArea(scheduler_, this);
     navigator_->installEventFilter(this);
@@ -179,6 +177,22 @@ void MyApp::applyLocale() {
         QCoreApplication::removePostedEvents(window, QEvent::LanguageChange);
     for (QWindow* window : QGuiApplication::allWindows())
         QCoreApplication::removePostedEvents(window, QEvent::LanguageChange);
+}
+
+void MyApp::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The scale of the new size comes first: every page below lays itself out, and reads its lengths,
+    // while it takes its own new size, and so reads those of the size the window ends up in, however
+    // many sizes a drag of its edge passes through.
+    const QSizeF view(window_.contentSize());
+    if (!view.isEmpty()) ScreenScaling::instance().configure(view);
+    placeChildren();
+}
+
+void MyApp::placeChildren() {
+    const int titleHeight = titleBar_->isHidden() ? 0 : TitleBar::kHeight;
+    titleBar_->setGeometry(0, 0, width(), titleHeight);
+    navigator_->setGeometry(0, titleHeight, width(), std::max(0, height() - titleHeight));
 }
 
 bool MyApp::eventFilter(QObject* watched, QEvent* event) {

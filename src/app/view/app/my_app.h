@@ -56,8 +56,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeChildren();
     void onWindowResize() override;
     void postFrame();
     void applyLocale();

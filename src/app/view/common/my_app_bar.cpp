@@ -22,10 +22,20 @@ MyAppBar::MyAppBar(const QString& title, std::function<void()> onBack, bool show
         back_->setAutoRaise(true);
         back_->setCursor(Qt::PointingHandCursor);
         back_->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+        connect(back_, &QToolButton::clicked, this, [this] { goBack(); });
+    }
+    applyScale();
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] {
+        title_->setStyle(MyTextStyles::displayScreenTitle());
+        applyScale();
+    });
+}
+
+void MyAppBar::applyScale() {
+    if (back_ != nullptr) {
         const int icon = wMaxPx(24);
         back_->setIcon(QIcon(paintedIcon(PaintedIconShape::backArrow, icon, Qt::white)));
         back_->setIconSize(QSize(icon, icon));
-        connect(back_, &QToolButton::clicked, this, [this] { goBack(); });
     }
     layoutChildren();
 }

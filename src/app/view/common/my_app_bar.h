@@ -29,6 +29,8 @@ protected:
 
 private:
     void goBack();
+    // The back arrow's size and the places of both, for the present scale.
+    void applyScale();
     void layoutChildren();
 
     std::function<void()> onBack_;

@@ -44,8 +44,11 @@ ScreenScaling& ScreenScaling::instance() {
 }
 
 void ScreenScaling::configure(QSizeF viewSize) {
+    const double factorBefore = scaleWidth();
+    const QSizeF designBefore = designSize_;
     viewSize_ = viewSize;
     designSize_ = designSizeFor(viewSize);
+    if (scaleWidth() != factorBefore || designSize_ != designBefore) emit scaleChanged();
 }
 
 double ScreenScaling::scaleWidth() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QSizeF>
 
 // Layout decisions on the logical size of the application's view. The desktop window shows the phone
@@ -15,12 +16,19 @@
 [[nodiscard]] QSizeF designSizeFor(QSizeF viewSize);
 
 // Every length and font size is written in design pixels and grows with the view up to 1.5 times its
-// design value, never shrinking below it. The root application configures it on every rebuild.
-class ScreenScaling {
+// design value, never shrinking below it. The root application configures it for each new size of the
+// window before any of its widgets takes that size, so whatever a widget reads while it is laid out is
+// already the scale of the size it ends up in.
+//
+// A widget that takes lengths once, when it is built, re-reads them on `scaleChanged`; one whose lengths
+// follow its own size reads them where it lays itself out.
+class ScreenScaling : public QObject {
+    Q_OBJECT
 public:
     static ScreenScaling& instance();
 
-    // Sets the view size and chooses the design size for it.
+    // Sets the view size and chooses the design size for it; `scaleChanged` follows when the lengths
+    // may differ from those of the size before.
     void configure(QSizeF viewSize);
     [[nodiscard]] QSizeF viewSize() const { return viewSize_; }
     [[nodiscard]] QSizeF designSize() const { return designSize_; }
@@ -29,6 +37,10 @@ public:
     // The plain width scaling, with neither floor nor cap.
     [[nodiscard]] double w(double designPixels) const { return designPixels * scaleWidth(); }
     [[nodiscard]] double wMax(double designPixels) const;
+
+signals:
+    // The view's scale is another: the design size or the width factor changed.
+    void scaleChanged();
 
 private:
     QSizeF viewSize_{1024, 768};

@@ -1,6 +1,7 @@
 #include "view/diagnosis/self_diagnostic_intro_screen.h"
 
 #include "core/bilingual_text.h"
+#include "services/global_state_manager.h"
 #include "view/common/animated_visibility.h"
 #include "view/common/screen_scaling.h"
 #include "view/diagnosis/fail_id_controller_dialog.h"
@@ -8,7 +9,6 @@
 #include "view/diagnosis/self_diagnostic_set_picture.h"
 #include "view/diagnosis/self_diagnostic_wizard.h"
 #include "view/frames/self_diagnostic_connectivity_guard_screen.h"
-#include "services/global_state_manager.h"
 #include "view_model/diagnosis/self_diagnostic_module.h"
 #include "view_model/zeb_control_view_model.h"
 
@@ -40,11 +40,16 @@ SelfDiagnosticIntroScreen::SelfDiagnosticIntroScreen(QWidget* parent) : QWidget(
     setObjectName(QStringLiteral("SelfDiagnosticIntroScreen"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, wMaxPx(16), 0, wMaxPx(24));
-    column->setSpacing(wMaxPx(20));
+    const auto spaceColumn = [column] {
+        column->setContentsMargins(0, wMaxPx(16), 0, wMaxPx(24));
+        column->setSpacing(wMaxPx(20));
+    };
+    spaceColumn();
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, body, spaceColumn);
     column->addWidget(new SelfDiagnosticSetPicture(SelfDiagnosticSetPicture::Overlay::lens, body));
     column->addWidget(selfDiagnosticParagraph(kDescription.text(), body));
-    if (globalState().diagnosticDebugDisplay) column->addWidget(failIdEditorButton(body), 0, Qt::AlignHCenter);
+    if (globalState().diagnosticDebugDisplay)
+        column->addWidget(failIdEditorButton(body), 0, Qt::AlignHCenter);
     QLabel* confirmed = selfDiagnosticParagraph(kAudioConfirmed.text(), nullptr);
     confirmed->setObjectName(QStringLiteral("audioConfirmed"));
     confirmation_ = new AnimatedVisibility(false, confirmed, body);
@@ -76,7 +81,8 @@ void SelfDiagnosticIntroScreen::next() {
     if (audioConfirmed_) {
         module._routeAfterCapture = QString::fromLatin1(kSelfDiagnosticOutputCheckRoute);
         const bool silentSettings = set.volume() == 0 || set.volumeBalance() == kBalanceFarEnd;
-        replaceWizardStep(this, silentSettings ? kSelfDiagnosticConfirmSettingsRoute : kSelfDiagnosticRunRoute);
+        replaceWizardStep(this,
+                          silentSettings ? kSelfDiagnosticConfirmSettingsRoute : kSelfDiagnosticRunRoute);
         return;
     }
     // A wizard left during an earlier capture may still hold the output check: this run's capture goes

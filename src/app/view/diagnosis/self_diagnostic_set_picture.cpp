@@ -23,17 +23,22 @@ constexpr double kPictureWidth = 240;
 
 SelfDiagnosticSetPicture::SelfDiagnosticSetPicture(Overlay overlay, QWidget* parent)
     : QWidget(parent), overlay_(overlay) {
-    picture_ = AssetImages::a038SettingsQ50TxRx.pixmap(wMax(kPictureWidth), std::nullopt, devicePixelRatioF());
+    if (overlay_ == Overlay::searching) indicator_ = new SearchingIndicator(wMax(80), this);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    applyScale();
+    connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, this, [this] { update(); });
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] { applyScale(); });
+}
+
+void SelfDiagnosticSetPicture::applyScale() {
+    picture_ =
+        AssetImages::a038SettingsQ50TxRx.pixmap(wMax(kPictureWidth), std::nullopt, devicePixelRatioF());
     int height = static_cast<int>(std::ceil(picture_.height() / picture_.devicePixelRatio()));
-    if (overlay_ == Overlay::searching) {
-        indicator_ = new SearchingIndicator(wMax(80), this);
-        height = std::max(height, indicator_->height());
-    }
+    if (indicator_ != nullptr) height = std::max(height, indicator_->height());
     // The lens and its handle reach beyond the picture.
     if (overlay_ == Overlay::lens) height += wMaxPx(70);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(height);
-    connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, this, [this] { update(); });
+    update();
 }
 
 QRectF SelfDiagnosticSetPicture::pictureRect() const {

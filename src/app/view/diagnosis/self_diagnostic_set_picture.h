@@ -25,6 +25,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The picture and the room it takes, for the present scale.
+    void applyScale();
     [[nodiscard]] QRectF pictureRect() const;
 
     Overlay overlay_;

@@ -3,6 +3,7 @@
 #include "core/bilingual_text.h"
 #include "view/app/navigator.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/screen_scaling.h"
 #include "view/diagnosis/self_diagnostic_progress.h"
 #include "view/dialogs/dialog_backdrop.h"
 
@@ -23,8 +24,7 @@ bool isShownPage(QWidget* page) {
 }
 
 void replaceWizardStep(QWidget* page, const char* route) {
-    if (Navigator* navigator = navigatorOf(page))
-        navigator->pushReplacementNamed(QString::fromLatin1(route));
+    if (Navigator* navigator = navigatorOf(page)) navigator->pushReplacementNamed(QString::fromLatin1(route));
 }
 
 void closeWizard(QWidget* page) {
@@ -41,9 +41,10 @@ QPushButton* selfDiagnosticTextButton(const QString& label, const TextStyle& sty
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(style.font());
-    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 4px 6px;"
-                                         " color: %1; }")
-                              .arg(style.color.name(QColor::HexArgb)));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; border: none; padding: 4px 6px;"
+                       " color: %1; }")
+            .arg(style.color.name(QColor::HexArgb)));
     return button;
 }
 
@@ -52,6 +53,8 @@ QLabel* selfDiagnosticParagraph(const QString& text, QWidget* parent) {
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     MyTextStyles::displaySettingAddDevice().applyTo(*label);
+    QObject::connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, label,
+                     [label] { MyTextStyles::displaySettingAddDevice().applyTo(*label); });
     return label;
 }
 

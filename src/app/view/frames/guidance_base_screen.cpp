@@ -65,6 +65,10 @@ GuidanceBaseScreen::GuidanceBaseScreen(Options options, QWidget* parent)
     body_ = options_.body;
     buildColumn();
     buildButton();
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] {
+        column_->setMaximumWidth(columnMaxWidth());
+        applyButtonScale();
+    });
 }
 
 void GuidanceBaseScreen::buildColumn() {
@@ -88,14 +92,23 @@ void GuidanceBaseScreen::buildButton() {
     delete buttonArea_;
     buttonArea_ = nullptr;
     button_ = nullptr;
+    if (options_.buttonLabel) {
+        buttonArea_ = new ButtonStrip(this);
+        buttonArea_->setObjectName(QStringLiteral("buttonArea"));
+        button_ = new QPushButton(*options_.buttonLabel, buttonArea_);
+        button_->setObjectName(QStringLiteral("guidanceButton"));
+        button_->setCursor(Qt::PointingHandCursor);
+        connect(button_, &QPushButton::clicked, this, [this] { onButtonTapped(); });
+        buttonArea_->show();
+    }
+    applyButtonScale();
+}
+
+void GuidanceBaseScreen::applyButtonScale() {
     // The scrolling part ends where the button area begins: no line of the body is ever left half
     // hidden, or dimmed by the area's fade, behind the button.
     layout()->setContentsMargins(0, 0, 0, options_.buttonLabel ? buttonAreaHeight() : 0);
-    if (!options_.buttonLabel) return;
-    buttonArea_ = new ButtonStrip(this);
-    buttonArea_->setObjectName(QStringLiteral("buttonArea"));
-    button_ = new QPushButton(*options_.buttonLabel, buttonArea_);
-    button_->setObjectName(QStringLiteral("guidanceButton"));
+    if (button_ == nullptr) return;
     const QColor primary = QColor::fromRgba(myColorPrimary());
     const bool strong = options_.emphasis || !options_.onPressed;
     ButtonStyle style =
@@ -109,9 +122,6 @@ void GuidanceBaseScreen::buildButton() {
         button_->setStyleSheet(button_->styleSheet() +
                                QStringLiteral(" QPushButton { background: #4d4d4d; color: #8a8a8a; }"));
     }
-    button_->setCursor(Qt::PointingHandCursor);
-    connect(button_, &QPushButton::clicked, this, [this] { onButtonTapped(); });
-    buttonArea_->show();
     placeButtonArea();
 }
 

@@ -57,6 +57,8 @@ protected:
 private:
     void buildColumn();
     void buildButton();
+    // The button's look and the room it takes, for the present scale.
+    void applyButtonScale();
     void placeButtonArea();
     void onButtonTapped();
 

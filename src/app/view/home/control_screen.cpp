@@ -4,10 +4,10 @@
 #include "view/common/home_cards.h"
 #include "view/common/home_switch_card.h"
 #include "view/common/screen_scaling.h"
-#include "view/home/sound_slider_card.h"
-#include "view/home/sound_mode_card.h"
 #include "view/common/zeb_widget.h"
 #include "view/home/audio_channel_badge.h"
+#include "view/home/sound_mode_card.h"
+#include "view/home/sound_slider_card.h"
 #include "view_model/home/control_screen_rules.h"
 #include "view_model/home/set_connection.h"
 
@@ -28,6 +28,11 @@ constexpr double kSideMargin = 16;
 }  // namespace
 
 ControlScreen::ControlScreen(QWidget* parent) : ControlScreenBase(parent) {
+    buildPage();
+    refresh();
+}
+
+QWidget* ControlScreen::buildHeader() {
     header_ = new QWidget;
     header_->setObjectName(QStringLiteral("header"));
     header_->setFixedHeight(wMaxPx(32));
@@ -38,6 +43,7 @@ ControlScreen::ControlScreen(QWidget* parent) : ControlScreenBase(parent) {
     row->addStretch(1);
     battery_ = new QLabel(header_);
     battery_->setObjectName(QStringLiteral("battery"));
+    batteryLevel_ = -1;
     row->addWidget(battery_, 0, Qt::AlignVCenter);
     // The drop-down stands centred in a row of its own, the power key over that row's right end.
     auto* headers = new QWidget;
@@ -51,8 +57,7 @@ ControlScreen::ControlScreen(QWidget* parent) : ControlScreenBase(parent) {
     grid->addWidget(makeDeviceDropdown(dropdownRow), 0, 0, Qt::AlignCenter);
     grid->addWidget(makePowerKey(wMax(28), dropdownRow), 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     stack->addWidget(dropdownRow);
-    buildPage(headers);
-    refresh();
+    return headers;
 }
 
 void ControlScreen::refreshHeader(const TavrionModel& record) {

@@ -10,7 +10,6 @@ class QLabel;
 
 namespace home {
 
-
 // The sound page of the phone layout: a header with the audio-channel badge and the battery on its
 // side, then the controls one above the other.
 class ControlScreen : public ControlScreenBase {
@@ -25,6 +24,7 @@ public:
     [[nodiscard]] QWidget* header() const { return header_; }
 
 private:
+    [[nodiscard]] QWidget* buildHeader() override;
     [[nodiscard]] bool desktopLayout() const override { return false; }
     void refreshHeader(const TavrionModel& record) override;
     QWidget* buildMainContent(const TavrionModel& record, QWidget* parent) override;

@@ -25,6 +25,7 @@
 #include "view_model/color_roles.h"
 #include "view_model/home/control_screen_rules.h"
 #include "view_model/home/set_connection.h"
+#include "view_model/theme_data_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QAbstractButton>
@@ -98,11 +99,43 @@ ControlScreenBase::~ControlScreenBase() {
     cancelTimer(*scheduler_, relayout_);
 }
 
-void ControlScreenBase::buildPage(QWidget* header) {
-    header->setParent(column_->parentWidget());
-    column_->addWidget(header);
+void ControlScreenBase::buildPage() {
+    header_ = buildHeader();
+    header_->setParent(column_->parentWidget());
+    column_->addWidget(header_);
     column_->addWidget(new PriorityPushNotifyButton(PriorityLevel::urgent, column_->parentWidget()));
     column_->addStretch(1);
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] { followScale(); });
+    // The page may be built before the set's theme is known: the header takes its face at once.
+    connect(&themeDataProvider(), &StateNotifierBase::changed, this, [this] {
+        rebuildHeader();
+        refresh();
+    });
+}
+
+void ControlScreenBase::rebuildHeader() {
+    // The old header may hold the pointer of a press in progress: it goes once that has returned.
+    QWidget* old = header_;
+    header_ = buildHeader();
+    delete column_->replaceWidget(old, header_);
+    header_->show();
+    old->hide();
+    old->deleteLater();
+}
+
+void ControlScreenBase::followScale() {
+    rebuildHeader();
+    refresh();
+    if (scheduler_ == nullptr) return;
+    // Content built for another scale is built again, once the window has kept its size for a moment,
+    // so dragging its edge does not rebuild the page at every step.
+    cancelTimer(*scheduler_, relayout_);
+    relayout_ = scheduler_->singleShot(kRelayoutWait, [this] {
+        relayout_ = kNoTimer;
+        if (!hadMain_ || wMax(1) == builtScale_) return;
+        hadMain_ = false;
+        refresh();
+    });
 }
 
 QWidget* ControlScreenBase::makeDeviceDropdown(QWidget* parent) {
@@ -246,20 +279,6 @@ void ControlScreenBase::retranslate() {
 void ControlScreenBase::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgba(myColorMainBackgroundBase()));
-}
-
-void ControlScreenBase::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (scheduler_ == nullptr) return;
-    // Lengths grow with the window: content built for another width is built again, once the window
-    // has kept its size for a moment, so dragging its edge does not rebuild the page at every step.
-    cancelTimer(*scheduler_, relayout_);
-    relayout_ = scheduler_->singleShot(kRelayoutWait, [this] {
-        relayout_ = kNoTimer;
-        if (!hadMain_ || wMax(1) == builtScale_) return;
-        hadMain_ = false;
-        refresh();
-    });
 }
 
 void ControlScreenBase::changeEvent(QEvent* event) {

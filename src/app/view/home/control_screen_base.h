@@ -53,7 +53,9 @@ protected:
 
     // Builds the header into the column with the urgent notice below it; called once by the variant's
     // constructor, before `refresh`.
-    void buildPage(QWidget* header);
+    void buildPage();
+    // A new header for the present scale, with the set drop-down and the power key in it.
+    [[nodiscard]] virtual QWidget* buildHeader() = 0;
     // The disconnected screen's form and the variant's layout.
     [[nodiscard]] virtual bool desktopLayout() const = 0;
     // Applies the record in force to the whole page.
@@ -85,10 +87,15 @@ protected:
     [[nodiscard]] QVBoxLayout* column() const { return column_; }
 
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // The window's scale changed: the header is made again at once, the main content once the window
+    // has kept its size for a moment.
+    void followScale();
+    // Replaces the header by one built for the present scale and theme.
+    void rebuildHeader();
+
     Scheduler* scheduler_ = nullptr;
     TimerId firstFrame_ = kNoTimer;
     TimerId languageRebuild_ = kNoTimer;
@@ -98,6 +105,7 @@ private:
     QPointer<QWidget> main_;
     QPointer<QWidget> disconnected_;
     QLabel* copyright_ = nullptr;
+    QWidget* header_ = nullptr;
     Cards cards_;
     QWidget* dropdown_ = nullptr;
     QWidget* powerKey_ = nullptr;

@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -97,6 +98,7 @@ EditionColumn::EditionColumn(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] { applyScale(); });
 }
 
 void EditionColumn::setRecord(const TavrionModel& record) {
@@ -114,18 +116,10 @@ void EditionColumn::setRecord(const TavrionModel& record) {
     }
 }
 
-QWidget* EditionColumn::themePanel(const std::vector<ThemeButtonSpec>& specs, double gap) {
+QWidget* EditionColumn::themePanel(const std::vector<ThemeButtonSpec>& specs) {
     auto* panel = new QWidget(this);
     panel->setAttribute(Qt::WA_StyledBackground);
-    const int width = wMaxPx(kDisc + 2 * kRing) + wMaxPx(12);
-    panel->setFixedWidth(width);
-    panel->setStyleSheet(
-        QStringLiteral("background: rgba(0, 0, 0, 150); border: 1px solid rgba(255, 255, 255, 40); "
-                       "border-radius: %1px;")
-            .arg(width / 2));
     auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, wMaxPx(8), 0, wMaxPx(8));
-    column->setSpacing(wMaxPx(gap));
     for (const ThemeButtonSpec& spec : specs) {
         auto* button = new ThemeSelectIconButton(spec, panel);
         button->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
@@ -133,6 +127,18 @@ QWidget* EditionColumn::themePanel(const std::vector<ThemeButtonSpec>& specs, do
         themeButtons_.push_back(button);
     }
     return panel;
+}
+
+void EditionColumn::scalePanel(QWidget* panel, double gap) {
+    if (panel == nullptr) return;
+    const int width = wMaxPx(kDisc + 2 * kRing) + wMaxPx(12);
+    panel->setFixedWidth(width);
+    panel->setStyleSheet(
+        QStringLiteral("background: rgba(0, 0, 0, 150); border: 1px solid rgba(255, 255, 255, 40); "
+                       "border-radius: %1px;")
+            .arg(width / 2));
+    panel->layout()->setContentsMargins(0, wMaxPx(8), 0, wMaxPx(8));
+    panel->layout()->setSpacing(wMaxPx(gap));
 }
 
 void EditionColumn::rebuild(bool mascot, bool morvith, bool cindral) {
@@ -154,15 +160,21 @@ void EditionColumn::rebuild(bool mascot, bool morvith, bool cindral) {
     hasCindral_ = cindral;
     ledIndex_ = -1;
 
-    layout->addSpacing(wMaxPx(160));
+    const auto spacing = [layout] {
+        auto* space = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        layout->addItem(space);
+        return space;
+    };
+    topSpace_ = spacing();
     layout->addStretch(1);
     if (mascot) {
         mascot_ = new PlimbAnimationWidget(this);
         layout->addWidget(mascot_);
     }
-    layout->addSpacing(wMaxPx(kMascotGap));
+    mascotGap_ = spacing();
+    pictureGap_ = nullptr;
     if (morvith) {
-        morvithPanel_ = themePanel(morvithThemeButtons(), 4);
+        morvithPanel_ = themePanel(morvithThemeButtons());
         layout->addWidget(morvithPanel_, 0, Qt::AlignHCenter);
         morvithTooltip_ = besideTooltip(morvithPanel_, morvithPanelTooltip().text());
     }
@@ -170,20 +182,36 @@ void EditionColumn::rebuild(bool mascot, bool morvith, bool cindral) {
         auto* picture = new PictureButton(this);
         picture->setObjectName(QStringLiteral("cindralPicture"));
         picture->setCursor(Qt::PointingHandCursor);
-        picture->setFixedSize(picture->sizeHint());
         connect(picture, &QAbstractButton::clicked, this, [this] {
             zebControlViewModelProvider().updateLedIndex(nextCindralLedIndex(ledIndex_), true);
         });
         cindralPicture_ = picture;
         layout->addWidget(picture, 0, Qt::AlignHCenter);
-        layout->addSpacing(wMaxPx(8));
-        cindralPanel_ = themePanel(cindralThemeButtons(), 12);
+        pictureGap_ = spacing();
+        cindralPanel_ = themePanel(cindralThemeButtons());
         layout->addWidget(cindralPanel_, 0, Qt::AlignHCenter);
         cindralTooltips_ = {besideTooltip(picture, cindralPanelTooltip().text()),
                             besideTooltip(cindralPanel_, cindralPanelTooltip().text())};
     }
+    applyScale();
     // Pieces made while the column shows must be shown themselves.
     for (QWidget* piece : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) piece->show();
+}
+
+// Every length of the column, read again in place: the mascot keeps its run when the window's scale
+// changes.
+void EditionColumn::applyScale() {
+    if (!built_) return;
+    topSpace_->changeSize(0, wMaxPx(160), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    mascotGap_->changeSize(0, wMaxPx(kMascotGap), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (pictureGap_ != nullptr)
+        pictureGap_->changeSize(0, wMaxPx(8), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (mascot_ != nullptr) mascot_->updateGeometry();
+    scalePanel(morvithPanel_, 4);
+    scalePanel(cindralPanel_, 12);
+    for (ThemeSelectIconButton* button : themeButtons_) button->setFixedSize(button->sizeHint());
+    if (cindralPicture_ != nullptr) cindralPicture_->setFixedSize(cindralPicture_->sizeHint());
+    layout()->invalidate();
 }
 
 void EditionColumn::retranslate() {

@@ -11,6 +11,7 @@
 class MyTooltip;
 class PlimbAnimationWidget;
 class QLabel;
+class QSpacerItem;
 
 // One theme button of an edition panel: a 14 × 14 disc of its colour inside a 5-wide ring, the ring
 // filled while the button stands for the set's lamp index. A press sets that lamp index.
@@ -61,7 +62,9 @@ protected:
 
 private:
     void rebuild(bool mascot, bool morvith, bool cindral);
-    QWidget* themePanel(const std::vector<ThemeButtonSpec>& specs, double gap);
+    QWidget* themePanel(const std::vector<ThemeButtonSpec>& specs);
+    static void scalePanel(QWidget* panel, double gap);
+    void applyScale();
     void retranslate();
     void updateMask();
     void fitMascot();
@@ -76,6 +79,9 @@ private:
     std::vector<ThemeSelectIconButton*> themeButtons_;
     QAbstractButton* cindralPicture_ = nullptr;
     QString cindralAsset_;
+    QSpacerItem* topSpace_ = nullptr;
+    QSpacerItem* mascotGap_ = nullptr;
+    QSpacerItem* pictureGap_ = nullptr;
     QWidget* morvithPanel_ = nullptr;
     QWidget* cindralPanel_ = nullptr;
     MyTooltip* morvithTooltip_ = nullptr;

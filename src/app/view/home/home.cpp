@@ -4,7 +4,6 @@
 #include "view/common/loading_overlay.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
-#include "view/common/ui_scheduler.h"
 #include "view/common/usb_bus_reset_overlay.h"
 #include "view/common/wall_paper.h"
 #include "view/diagnosis/diagnostic_screen.h"
@@ -19,6 +18,7 @@
 #include "view_model/diagnostic_notifier.h"
 #include "view_model/firmware/firmware_update_service.h"
 #include "view_model/home/home_navigation.h"
+#include "view_model/theme_data_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QEvent>
@@ -122,7 +122,7 @@ std::vector<HomePageView::PageFactory> Home::getMainDisplay(bool includeDiagnost
     return pages;
 }
 
-Home::Home(QWidget* parent) : QWidget(parent), lifecycle_(this), scheduler_(uiScheduler()) {
+Home::Home(QWidget* parent) : QWidget(parent), lifecycle_(this) {
     setObjectName(QStringLiteral("Home"));
     wallpaper_ = new WallPaper(zebControlViewModelProvider().state(), this);
     pages_ = new HomePageView(this);
@@ -155,12 +155,19 @@ Home::Home(QWidget* parent) : QWidget(parent), lifecycle_(this), scheduler_(uiSc
         buildNavigationItems();
         build();
     });
+    // The bar and its selected item take the theme's colours: a new theme comes after the record that
+    // chose it.
+    connect(&themeDataProvider(), &StateNotifierBase::changed, this, [this] { build(); });
+    // Lengths grow with the window: the bar and its labels take the new scale before the shell takes
+    // the window's new size, so every section shows them alike.
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] {
+        refreshNavigationItems();
+        placeChildren();
+    });
     build();
 }
 
-Home::~Home() {
-    if (scheduler_ != nullptr) cancelTimer(*scheduler_, rescale_);
-}
+Home::~Home() = default;
 
 QWidget* Home::navigationItem(NavigationSection section) const {
     for (Item* item : items_)
@@ -240,16 +247,6 @@ void Home::paintEvent(QPaintEvent*) {
 void Home::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeChildren();
-    // Lengths follow the window, whose scale is set once the window itself has taken its new size,
-    // after its children: the bar and its labels take the new scale right after, so every section
-    // shows them alike.
-    if (scheduler_ == nullptr) return;
-    cancelTimer(*scheduler_, rescale_);
-    rescale_ = scheduler_->singleShot(std::chrono::milliseconds(0), [this] {
-        rescale_ = kNoTimer;
-        refreshNavigationItems();
-        placeChildren();
-    });
 }
 
 void Home::changeEvent(QEvent* event) {

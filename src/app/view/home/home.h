@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/scheduler.h"
 #include "view/home/home_page_view.h"
 #include "view/home/home_shell_lifecycle.h"
 #include "view_model/navigation_notifier.h"
@@ -64,6 +63,4 @@ private:
     UsbBusResetOverlay* busReset_ = nullptr;
     LoadingOverlay* loading_ = nullptr;
     QList<QWidget*> overlays_;
-    Scheduler* scheduler_ = nullptr;
-    TimerId rescale_ = kNoTimer;
 };

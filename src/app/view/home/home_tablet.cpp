@@ -22,6 +22,7 @@
 #include "view_model/firmware/firmware_update_service.h"
 #include "view_model/home/home_navigation.h"
 #include "view_model/home/set_connection.h"
+#include "view_model/theme_data_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QEvent>
@@ -149,6 +150,17 @@ HomeTablet::HomeTablet(QWidget* parent) : QWidget(parent), lifecycle_(this) {
         buildNavigationButtons();
         build();
     });
+    // The selected button takes the theme's colours: a new theme comes after the record that chose it.
+    connect(&themeDataProvider(), &StateNotifierBase::changed, this, [this] { build(); });
+    // Lengths grow with the window: the strip's buttons and the battery are made again at their new
+    // size, before the shell takes the window's new size.
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] {
+        buildNavigationButtons();
+        delete battery_;
+        battery_ = nullptr;
+        batteryLevel_ = -1;
+        build();
+    });
     build();
 }
 
@@ -246,12 +258,6 @@ void HomeTablet::paintEvent(QPaintEvent*) {
 
 void HomeTablet::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // Lengths grow with the window: the strip's buttons are made again at their new size.
-    if (!buttons_.empty() && buttons_.front()->width() != wMaxPx(kButton)) {
-        buildNavigationButtons();
-        build();
-        return;
-    }
     placeChildren();
 }
 

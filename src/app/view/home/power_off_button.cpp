@@ -10,6 +10,7 @@
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/frameless_dialog.h"
 #include "view_model/color_roles.h"
+#include "view_model/my_color_primary_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QPainter>
@@ -31,8 +32,15 @@ QAbstractButton* powerOffButton(QWidget* context, ZebControlViewModel& viewModel
     const int side = static_cast<int>(std::lround(size));
     key->setFixedSize(side, side);
     key->setCursor(Qt::PointingHandCursor);
-    key->setIconSize(QSize(static_cast<int>(std::lround(size * 0.9)), static_cast<int>(std::lround(size * 0.9))));
-    key->setIcon(QIcon(paintedIcon(PaintedIconShape::power, size * 0.9, QColor::fromRgba(myColorPrimary()))));
+    key->setIconSize(
+        QSize(static_cast<int>(std::lround(size * 0.9)), static_cast<int>(std::lround(size * 0.9))));
+    // The symbol takes the primary colour of the theme in force, and the next one's when it changes.
+    const auto paintSymbol = [key, size] {
+        key->setIcon(
+            QIcon(paintedIcon(PaintedIconShape::power, size * 0.9, QColor::fromRgba(myColorPrimary()))));
+    };
+    paintSymbol();
+    QObject::connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, key, paintSymbol);
     key->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; padding: 0; }"));
     new MyTooltip(key, ConfirmPowerOffDialog::defaultMessage(), kTooltipWait);
     QPointer<ZebControlViewModel> model(&viewModel);
@@ -45,11 +53,12 @@ QAbstractButton* powerOffButton(QWidget* context, ZebControlViewModel& viewModel
 void showConfirmPowerOffAndDisconnect(QWidget* context, ZebControlViewModel& viewModel) {
     QPointer<QWidget> page(context);
     QPointer<ZebControlViewModel> model(&viewModel);
-    showCenteredModalDialogWithBackdrop(context, new ConfirmPowerOffDialog, [page, model](const DialogResult& result) {
-        if (result != QVariant(true)) return;
-        if (page) showLoadingFor5Seconds(page);
-        if (model) model->updateTransmitterConnectionState(ZebConnectionState::disconnected, true);
-    });
+    showCenteredModalDialogWithBackdrop(
+        context, new ConfirmPowerOffDialog, [page, model](const DialogResult& result) {
+            if (result != QVariant(true)) return;
+            if (page) showLoadingFor5Seconds(page);
+            if (model) model->updateTransmitterConnectionState(ZebConnectionState::disconnected, true);
+        });
 }
 
 void showLoadingFor5Seconds(QWidget* context, std::function<void()> done) {

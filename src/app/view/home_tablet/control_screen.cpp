@@ -3,9 +3,9 @@
 #include "view/common/home_cards.h"
 #include "view/common/home_switch_card.h"
 #include "view/common/screen_scaling.h"
+#include "view/home/audio_channel_badge.h"
 #include "view/home/sound_slider_card.h"
 #include "view/home_tablet/sound_mode_card.h"
-#include "view/home/audio_channel_badge.h"
 #include "view_model/home/control_screen_rules.h"
 #include "view_model/home/set_connection.h"
 
@@ -24,6 +24,11 @@ constexpr double kEdgeGap = 24;
 }  // namespace
 
 ControlScreen::ControlScreen(QWidget* parent) : ControlScreenBase(parent) {
+    buildPage();
+    refresh();
+}
+
+QWidget* ControlScreen::buildHeader() {
     header_ = new QWidget;
     header_->setObjectName(QStringLiteral("header"));
     auto* row = new QHBoxLayout(header_);
@@ -39,8 +44,7 @@ ControlScreen::ControlScreen(QWidget* parent) : ControlScreenBase(parent) {
     right->addWidget(makePowerKey(wMax(32), header_), 0, Qt::AlignVCenter);
     grid->addLayout(right, 0, 0);
     row->addLayout(grid, 1);
-    buildPage(header_);
-    refresh();
+    return header_;
 }
 
 void ControlScreen::refreshHeader(const TavrionModel& record) {
@@ -67,8 +71,9 @@ QWidget* ControlScreen::buildMainContent(const TavrionModel& record, QWidget* pa
     layout->addWidget(soundModeCard_);
     makeCards(record, true, true, content);
     addCardRow(layout, {cards().volume, cards().speakerBalance, cards().bassLevel}, 10);
-    addCardRow(layout, {cards().virtualSurround, cards().chatVolume, cards().volumeBalance,
-                        makeMicTestCard(true, 120, content)},
+    addCardRow(layout,
+               {cards().virtualSurround, cards().chatVolume, cards().volumeBalance,
+                makeMicTestCard(true, 120, content)},
                10);
     if (shouldShowHalvornCopyright(record)) layout->addWidget(makeCopyrightRow(content));
     return main;

@@ -9,7 +9,6 @@ class AudioChannelBadge;
 
 namespace home_tablet {
 
-
 // The sound page of the desktop layout: a header with the set drop-down and, at its right end, the
 // audio-channel badge, then the controls in a column of fixed width. The battery stands in the
 // navigation strip instead.
@@ -23,6 +22,7 @@ public:
     [[nodiscard]] QWidget* header() const { return header_; }
 
 private:
+    [[nodiscard]] QWidget* buildHeader() override;
     [[nodiscard]] bool desktopLayout() const override { return true; }
     void refreshHeader(const TavrionModel& record) override;
     QWidget* buildMainContent(const TavrionModel& record, QWidget* parent) override;

@@ -1,0 +1,159 @@
+#include "app_bench.h"
+
+#include "view/common/selected_row.h"
+#include "view/home/edition_column.h"
+#include "view/home/home_tablet.h"
+#include "view/home/sound_mode_item.h"
+#include "view/home/sound_mode_reorderable_list.h"
+#include "view/home_tablet/control_screen.h"
+#include "view/home_tablet/sound_mode_card.h"
+#include "view_model/app_theme.h"
+#include "view_model/home/home_navigation.h"
+#include "view_model/speaker_setting_notice_notifier.h"
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The home window of a connected XV-Q20S of `region`, on its sound page.
+bool reachHomeWithASet(AppBench& app, Region region) {
+    speakerSettingNoticeProvider().update(false);
+    app.emulator->plugSet(Model::xvq20s, region);
+    for (int i = 0; i < 100 && app.route() != QLatin1String("/home"); ++i) app.advance(100ms);
+    app.advance(5s);
+    return app.route() == QLatin1String("/home");
+}
+
+home_tablet::ControlScreen* soundPage(const AppBench& app) {
+    auto* home = app.page<HomeTablet>();
+    return home ? qobject_cast<home_tablet::ControlScreen*>(home->sectionPage()) : nullptr;
+}
+
+// The colour that covers most of a picture.
+QColor dominantColour(const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return QColor::fromRgba(best);
+}
+
+int distance(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// The colour the power symbol is painted in: its most opaque pixel.
+QColor powerSymbolColour(QWidget* key) {
+    auto* button = qobject_cast<QAbstractButton*>(key);
+    if (button == nullptr) return {};
+    const QImage symbol = button->icon().pixmap(button->iconSize()).toImage();
+    QColor strongest(Qt::transparent);
+    for (int y = 0; y < symbol.height(); ++y)
+        for (int x = 0; x < symbol.width(); ++x)
+            if (symbol.pixelColor(x, y).alpha() > strongest.alpha()) strongest = symbol.pixelColor(x, y);
+    strongest.setAlpha(255);
+    return strongest;
+}
+
+// Of the edition's primary colours, the one whose half-strength fill over the strip gives the selected
+// navigation button the colour it shows.
+Argb highlightedPrimary(HomeTablet* home) {
+    QWidget* selected = home->navigationButton(NavigationSection::control);
+    QWidget* other = home->navigationButton(NavigationSection::settings);
+    if (selected == nullptr || other == nullptr) return 0;
+    const QColor shown = dominantColour(selected->grab().toImage());
+    const QColor ground = dominantColour(other->grab().toImage());
+    Argb nearest = 0;
+    int best = 1 << 30;
+    for (AppTheme theme : {AppTheme::mv_0, AppTheme::mv_1, AppTheme::mv_2, AppTheme::mv_3}) {
+        const Argb primary = themeColorSetOf(theme).primary;
+        const int off = distance(shown, composedOver(QColor::fromRgba(withAlpha(primary, 128)), ground));
+        if (off < best) {
+            best = off;
+            nearest = primary;
+        }
+    }
+    return nearest;
+}
+
+// The bar of the current sound mode's row.
+QColor selectedRowBar(const AppBench& app) {
+    home_tablet::ControlScreen* page = soundPage(app);
+    if (page == nullptr || page->soundModeCard() == nullptr) return {};
+    for (SoundModeItem* row : page->soundModeCard()->list()->rows())
+        if (row->isCurrent()) return dominantColour(row->grab().toImage());
+    return {};
+}
+
+}  // namespace
+
+// Each colour dot of an edition's column gives the whole window the theme it stands for at once: the
+// selected navigation button, the power key and the current sound mode's row, without a section switch.
+// A Cindral set keeps its light theme for either lamp colour, and its power key is light and its set
+// name in the edition's face from the start.
+TEST(ThemeChange, EveryThemedPieceFollowsAColourDotAtOnce) {
+    struct Case {
+        const char* name;
+        Region region;
+        size_t dot;
+        AppTheme theme;
+    };
+    const Case cases[] = {
+        {"Morvith, start", Region::morvith, SIZE_MAX, AppTheme::mv_0},
+        {"Morvith, blue", Region::morvith, 1, AppTheme::mv_1},
+        {"Morvith, green", Region::morvith, 2, AppTheme::mv_2},
+        {"Morvith, red", Region::morvith, 3, AppTheme::mv_3},
+        {"Morvith, light blue again", Region::morvith, 0, AppTheme::mv_0},
+        {"Cindral, start", Region::cindral, SIZE_MAX, AppTheme::cn},
+        {"Cindral, red lamp", Region::cindral, 1, AppTheme::cn},
+        {"Cindral, light blue lamp", Region::cindral, 0, AppTheme::cn},
+    };
+    std::unique_ptr<AppBench> app;
+    Region region = Region::common;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!app || region != c.region) {
+            app.reset();
+            app = std::make_unique<AppBench>();
+            region = c.region;
+            ASSERT_TRUE(reachHomeWithASet(*app, c.region));
+        }
+        auto* home = app->page<HomeTablet>();
+        ASSERT_NE(home, nullptr);
+        if (c.dot != SIZE_MAX) {
+            ASSERT_LT(c.dot, home->editionColumn()->themeButtons().size());
+            app->click(home->editionColumn()->themeButtons()[c.dot]);
+            app->advance(100ms);
+        }
+        settleWidgets();
+        const Argb primary = themeColorSetOf(c.theme).primary;
+        home_tablet::ControlScreen* page = soundPage(*app);
+        ASSERT_NE(page, nullptr);
+        EXPECT_LE(distance(powerSymbolColour(page->powerKey()), QColor::fromRgba(primary)), 6)
+            << "the power key: " << qPrintable(powerSymbolColour(page->powerKey()).name());
+        const char* face = c.region == Region::cindral ? "Special Elite" : "Noto Sans JP";
+        ASSERT_NE(page->deviceDropdown(), nullptr);
+        EXPECT_EQ(page->deviceDropdown()->font().families().value(0).toStdString(), face)
+            << "the set drop-down";
+        EXPECT_LE(distance(selectedRowBar(*app), selectedRowColors(primary).bar), 6)
+            << "the current sound mode's row: " << qPrintable(selectedRowBar(*app).name());
+        // The Cindral edition's selected button shows its own picture, whatever the lamp colour.
+        if (c.region == Region::morvith) {
+            EXPECT_EQ(highlightedPrimary(home), primary) << "the selected navigation button";
+        }
+    }
+}
