@@ -1,5 +1,6 @@
 #include "app_bench.h"
 
+#include "model/managers/tavrion_list_manager.h"
 #include "view/common/selected_row.h"
 #include "view/home/edition_column.h"
 #include "view/home/home_tablet.h"
@@ -155,5 +156,47 @@ TEST(ThemeChange, EveryThemedPieceFollowsAColourDotAtOnce) {
         if (c.region == Region::morvith) {
             EXPECT_EQ(highlightedPrimary(home), primary) << "the selected navigation button";
         }
+    }
+}
+
+// Choosing another set changes the edition's face after the page has been built for the new set: the
+// rows of the sound-mode list and the set drop-down take the new face at once, not the one of the set
+// shown before.
+TEST(ThemeChange, AnotherSetsFaceReachesTheWholeSoundPage) {
+    AppBench app;
+    speakerSettingNoticeProvider().update(false);
+    struct Step {
+        Model model;
+        Region region;
+        const char* face;
+    };
+    const Step steps[] = {{Model::xvq20s, Region::cindral, "Special Elite"},
+                          {Model::xvq50, Region::common, "Noto Sans JP"},
+                          {Model::xvq20s, Region::cindral, "Special Elite"}};
+    std::shared_ptr<EmulatedDevice> previous;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.face);
+        // Sets of one product share an identifier: one is plugged in at a time.
+        if (previous) {
+            previous->setPresent(false);
+            app.advance(3s);
+        }
+        previous = app.emulator->plugSet(step.model, step.region);
+        for (int i = 0; i < 100 && app.route() != QLatin1String("/home"); ++i) app.advance(100ms);
+        app.advance(6s);
+        for (const TavrionModel& record : tavrionListManager().list())
+            if (record.model() == step.model && record.region() == step.region)
+                zebControlViewModelProvider().selectTavrion(record.uuid());
+        app.advance(500ms);
+        settleWidgets();
+        home_tablet::ControlScreen* page = soundPage(app);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->soundModeCard(), nullptr);
+        ASSERT_FALSE(page->soundModeCard()->list()->rows().empty());
+        for (SoundModeItem* row : page->soundModeCard()->list()->rows())
+            EXPECT_EQ(row->title()->font().families().value(0).toStdString(), step.face)
+                << qPrintable(row->title()->text());
+        ASSERT_NE(page->deviceDropdown(), nullptr);
+        EXPECT_EQ(page->deviceDropdown()->font().families().value(0).toStdString(), step.face);
     }
 }

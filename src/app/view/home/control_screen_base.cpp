@@ -106,9 +106,11 @@ void ControlScreenBase::buildPage() {
     column_->addWidget(new PriorityPushNotifyButton(PriorityLevel::urgent, column_->parentWidget()));
     column_->addStretch(1);
     connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] { followScale(); });
-    // The page may be built before the set's theme is known: the header takes its face at once.
+    // The page may be built before the set's theme is known: the header takes its face at once, and
+    // content built in another edition's face is built again.
     connect(&themeDataProvider(), &StateNotifierBase::changed, this, [this] {
         rebuildHeader();
+        if (themeDataProvider().state().fontMode != builtFontMode_) hadMain_ = false;
         refresh();
     });
 }
@@ -183,6 +185,7 @@ void ControlScreenBase::refresh() {
         volumeIconLevel_ = -1;
         QWidget* content = nullptr;
         builtScale_ = wMax(1);
+        builtFontMode_ = themeDataProvider().state().fontMode;
         if (connected) {
             main_ = buildMainContent(record, column_->parentWidget());
             main_->setObjectName(QStringLiteral("mainContent"));

@@ -2,6 +2,7 @@
 
 #include "model/state/tavrion_model.h"
 #include "platform/scheduler.h"
+#include "view_model/app_theme.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -113,6 +114,7 @@ private:
     int volumeIconLevel_ = -1;
     QString structure_;
     bool hadMain_ = false;
-    // The length scale the content was built with.
+    // The length scale and the edition's face the content was built with.
     double builtScale_ = 0;
+    FontMode builtFontMode_ = FontMode::notoSans;
 };
