@@ -11,6 +11,7 @@
 #include "view_model/game_speaker_monitoring_notifier.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>

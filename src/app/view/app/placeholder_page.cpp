@@ -50,8 +50,8 @@ PlaceholderPage::PlaceholderPage(QString routeName, QString pageName, QWidget* p
 
 void PlaceholderPage::retranslate() {
     MyTextStyles::displayLarge().applyTo(*title_);
-    MyTextStyles::displayUrl().copyWith(wMax(16), QColor::fromRgba(myColorPrimary())).applyTo(*route_);
-    MyTextStyles::displaySubtitle().copyWith(wMax(14), QColor(0x9E, 0x9E, 0x9E)).applyTo(*note_);
+    MyTextStyles::displayUrl().scaledCopy(16, QColor::fromRgba(myColorPrimary())).applyTo(*route_);
+    MyTextStyles::displaySubtitle().scaledCopy(14, QColor(0x9E, 0x9E, 0x9E)).applyTo(*note_);
     title_->setText(wrappableName(pageName_));
     route_->setText(routeName_);
     note_->setText(kNotYet.text());

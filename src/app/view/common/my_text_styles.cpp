@@ -1,27 +1,79 @@
 #include "view/common/my_text_styles.h"
 
+#include "app_context.h"
 #include "view/common/app_theme_data.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/selected_row.h"
 #include "view/common/wall_paper.h"
 #include "view_model/color_roles.h"
 
+#include <QApplication>
 #include <QPalette>
+#include <QVariant>
 #include <QWidget>
 
 #include <cmath>
 
+namespace {
+
+// The design size of a widget's font, and the pixel size it was given for it, while the font is the
+// one a scaled text style gave it.
+const char* const kDesignFontSize = "designFontSize";
+const char* const kScaledFontPixels = "scaledFontPixels";
+
+int fontPixelsFor(double size) {
+    return std::max(1, static_cast<int>(std::lround(size)));
+}
+
+// Gives every widget whose font came from a scaled text style the pixel size of the new scale. A
+// widget whose font was set otherwise since keeps it.
+class ScaledFontFollower : public QObject {
+public:
+    ScaledFontFollower() {
+        connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [] { followScale(); });
+    }
+
+private:
+    static void followScale() {
+        const auto widgets = QApplication::allWidgets();
+        for (QWidget* widget : widgets) {
+            const QVariant design = widget->property(kDesignFontSize);
+            if (!design.isValid()) continue;
+            QFont font = widget->font();
+            if (font.pixelSize() != widget->property(kScaledFontPixels).toInt()) {
+                widget->setProperty(kDesignFontSize, QVariant());
+                continue;
+            }
+            const int pixels = fontPixelsFor(wMax(design.toDouble()));
+            if (pixels == font.pixelSize()) continue;
+            font.setPixelSize(pixels);
+            widget->setFont(font);
+            widget->setProperty(kScaledFontPixels, pixels);
+        }
+    }
+};
+
+}  // namespace
+
 QFont TextStyle::font() const {
     QFont result;
     result.setFamilies(AppThemeData::active().fontFamilies);
-    result.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
+    result.setPixelSize(fontPixelsFor(size));
     result.setWeight(static_cast<QFont::Weight>(weight));
     result.setUnderline(underline);
     return result;
 }
 
 void TextStyle::applyTo(QWidget& widget) const {
-    widget.setFont(font());
+    const QFont scaled = font();
+    widget.setFont(scaled);
+    if (designSize > 0) {
+        AppContext::current().single<ScaledFontFollower>();
+        widget.setProperty(kDesignFontSize, designSize);
+        widget.setProperty(kScaledFontPixels, scaled.pixelSize());
+    } else {
+        widget.setProperty(kDesignFontSize, QVariant());
+    }
     QPalette palette = widget.palette();
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
@@ -32,7 +84,20 @@ void TextStyle::applyTo(QWidget& widget) const {
 TextStyle TextStyle::copyWith(double newSize, QColor newColor) const {
     TextStyle copy = *this;
     copy.size = newSize;
+    copy.designSize = 0;
     copy.color = newColor;
+    return copy;
+}
+
+TextStyle TextStyle::withColor(QColor newColor) const {
+    TextStyle copy = *this;
+    copy.color = newColor;
+    return copy;
+}
+
+TextStyle TextStyle::scaledCopy(double newDesignSize, QColor newColor) const {
+    TextStyle copy = copyWith(wMax(newDesignSize), newColor);
+    copy.designSize = newDesignSize;
     return copy;
 }
 
@@ -76,6 +141,7 @@ namespace {
 TextStyle style(double designSize, QColor color, bool clip) {
     TextStyle s;
     s.size = wMax(designSize);
+    s.designSize = designSize;
     s.color = color;
     s.clip = clip;
     return s;
@@ -211,7 +277,5 @@ TextStyle MyTextStyles::displayLarge() {
 }
 
 TextStyle MyTextStyles::titleBarTitle() {
-    TextStyle s = style(12, white(), kClip);
-    s.size = 12;
-    return s;
+    return style(12, white(), kClip).copyWith(12, white());
 }

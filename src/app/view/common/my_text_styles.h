@@ -10,6 +10,8 @@ class QWidget;
 // a weight and what happens to text that does not fit.
 struct TextStyle {
     double size = 12;
+    // The design size `size` was scaled from; 0 for a size that stays as it is at every window size.
+    double designSize = 0;
     QColor color = Qt::white;
     bool clip = false;  // false: ellipsis
     bool underline = false;
@@ -19,9 +21,15 @@ struct TextStyle {
     // The font in the families of the active theme.
     [[nodiscard]] QFont font() const;
     [[nodiscard]] Qt::TextElideMode elideMode() const { return clip ? Qt::ElideNone : Qt::ElideRight; }
-    // Sets the widget's font and text colour.
+    // Sets the widget's font and text colour. A scaled size follows every later change of the window's
+    // scale for as long as the widget keeps this font, so a page need not be built again for it.
     void applyTo(QWidget& widget) const;
+    // A size given in logical pixels, which stays as given.
     [[nodiscard]] TextStyle copyWith(double newSize, QColor newColor) const;
+    // A size given in design pixels, scaled as every style is.
+    [[nodiscard]] TextStyle scaledCopy(double newDesignSize, QColor newColor) const;
+    // The same size in another colour.
+    [[nodiscard]] TextStyle withColor(QColor newColor) const;
 };
 
 // The text styles of every screen, recomputed at each use so that they follow the window size and

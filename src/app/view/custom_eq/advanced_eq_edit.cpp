@@ -643,12 +643,12 @@ void AdvancedEqEdit::refresh() {
         selectorActive_[i] = active;
         if (active) {
             applyStyle(*button, MyElevatedButtonStyles::selectorActive(primaryAt(0.5)), primaryAt(0.55));
-            MyTextStyles::selectorActive().copyWith(wMax(12), Qt::white).applyTo(*button);
+            MyTextStyles::selectorActive().scaledCopy(12, Qt::white).applyTo(*button);
             button->setIcon(QIcon(kTargets[i].picture.pixmap(wMax(18), QColor(Qt::white), 2.0)));
         } else {
             applyStyle(*button, MyElevatedButtonStyles::selectorInactive(), primaryAt(0.18));
             const TextStyle inactive = MyTextStyles::selectorInactive();
-            inactive.copyWith(wMax(12), inactive.color).applyTo(*button);
+            inactive.scaledCopy(12, inactive.color).applyTo(*button);
             button->setIcon(QIcon(kTargets[i].picture.pixmap(wMax(18), std::nullopt, 2.0)));
         }
     }

@@ -130,7 +130,7 @@ FirmwareUpdateScreenPortal::FirmwareUpdateScreenPortal(TextEditingController& pa
     refusal_->setObjectName(QStringLiteral("refusal"));
     refusal_->setWordWrap(true);
     MyTextStyles::displayHint()
-        .copyWith(MyTextStyles::displayHint().size, QColor::fromRgba(kRefusalColor))
+        .withColor(QColor::fromRgba(kRefusalColor))
         .applyTo(*refusal_);
     column->addWidget(refusal_);
     column->addStretch(1);

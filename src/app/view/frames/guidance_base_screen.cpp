@@ -99,6 +99,10 @@ void GuidanceBaseScreen::buildButton() {
         button_->setObjectName(QStringLiteral("guidanceButton"));
         button_->setCursor(Qt::PointingHandCursor);
         connect(button_, &QPushButton::clicked, this, [this] { onButtonTapped(); });
+        // Its font follows the scale by itself; the colour stays as the page first drew it.
+        const bool strong = options_.emphasis || !options_.onPressed;
+        (strong ? MyTextStyles::firmwareUpdatePositive() : MyTextStyles::displaySettingAddDevice())
+            .applyTo(*button_);
         buttonArea_->show();
     }
     applyButtonScale();
@@ -114,8 +118,6 @@ void GuidanceBaseScreen::applyButtonScale() {
     ButtonStyle style =
         strong ? MyElevatedButtonStyles::positive(primary) : MyElevatedButtonStyles::positiveSub(primary);
     style.applyTo(*button_);
-    (strong ? MyTextStyles::firmwareUpdatePositive() : MyTextStyles::displaySettingAddDevice())
-        .applyTo(*button_);
     if (!options_.onPressed) {
         // The disabled look, but still tappable so that it can say why it is disabled.
         button_->setProperty("disabledLook", true);

@@ -180,7 +180,7 @@ void HoverableMicTestButton::buildContent(ProcessingState stage, const TavrionMo
         const bool recording = stage == ProcessingState::recording;
         const QColor color = recording ? QColor(Qt::red) : QColor::fromRgba(myColorPrimary());
         blinking_ = new BlinkingText((recording ? kRecording : kPlaying).text(),
-                                     MyTextStyles::displayMedium().copyWith(MyTextStyles::displayMedium().size, color),
+                                     MyTextStyles::displayMedium().withColor(color),
                                      key_);
         blinking_->setGeometry(key_->rect());
         blinking_->show();

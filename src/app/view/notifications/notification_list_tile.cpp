@@ -64,8 +64,8 @@ NotificationListTile::NotificationListTile(const QString& dateText, bool read,
                          true, this);
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     first->addWidget(title_, 1);
-    TextStyle dateStyle = MyTextStyles::baseTextStyle();
-    dateStyle.size = 12;
+    const TextStyle base = MyTextStyles::baseTextStyle();
+    const TextStyle dateStyle = base.copyWith(12, base.color);
     date_ = styledLabel(dateText, dateStyle, !read, this);
     date_->setVisible(!dateText.isEmpty());
     first->addWidget(date_);

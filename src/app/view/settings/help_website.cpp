@@ -42,7 +42,7 @@ HelpWebSiteModel currentProduct() {
 }
 
 TextStyle boldStyle(double size) {
-    return MyTextStyles::baseTextStyle().copyWith(wMax(size), Qt::white);
+    return MyTextStyles::baseTextStyle().scaledCopy(size, Qt::white);
 }
 
 void openInBrowser(const QString& address) {

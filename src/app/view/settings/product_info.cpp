@@ -220,7 +220,7 @@ void ProductInfo::buildFirmwareBlock(QWidget* content) {
         outlined.cornerRadius = 4;
         outlined.applyTo(*check);
         MyTextStyles::displayMedium()
-            .copyWith(MyTextStyles::displayMedium().size, myColorPrimaryText())
+            .withColor(myColorPrimaryText())
             .applyTo(*check);
         check->setFixedHeight(wMaxPx(32));
         check->setMinimumWidth(check->fontMetrics().horizontalAdvance(check->text()) + wMaxPx(32));

@@ -1,0 +1,145 @@
+#include "app_bench.h"
+
+#include "view/app/app_routes.h"
+#include "view_model/speaker_setting_notice_notifier.h"
+
+#include <QDir>
+#include <QImage>
+#include <QRect>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The sizes a window passes through after it opened at 1024×768; it ends at the last. The routes left
+// out of a run are pages that still fail it, each for the reason given at the run.
+struct ResizeRun {
+    const char* name;
+    std::vector<QSize> sizes;
+    QStringList leftOut;
+};
+
+constexpr auto kOpened = 1500ms;  // the set connects and the page's first replies arrive
+constexpr auto kPerSize = 500ms;  // each size holds a while before the next
+
+// The application at `view` with an emulated set connected, as the gallery opens it, showing `route`.
+void openRoute(AppBench& app, const QString& route) {
+    // The speaker guidance would stand over every page; it has its own tests.
+    speakerSettingNoticeProvider().update(false);
+    app.emulator->plugTransmitter();
+    app.emulator->plugReceiver();
+    app.replace(QStringLiteral("/home"));
+    app.advance(4s);
+    app.replace(route);
+    app.advance(kOpened);
+}
+
+// The rectangle that holds every pixel in which the two pictures differ; empty when they are alike.
+QRect differenceOf(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return QRect(QPoint(0, 0), a.size().expandedTo(b.size()));
+    QRect out;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) out |= QRect(x, y, 1, 1);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// Every page, left open while the window is dragged through other sizes, ends as the same page opened
+// in a window of the last size: whatever a page scaled from the window's size follows the size it ends
+// in, not the one it was built at. Both windows live through the same virtual time, so whatever moves
+// on its own stands at the same point in both.
+//
+// Every row of the route table opens on the bench; the rows each run leaves out still fail it.
+TEST(RouteResize, EveryPageEndsAsOneOpenedAtTheLastSize) {
+    const ResizeRun runs[] = {
+        // Left out: the settings rows of "About this app" keep the row height of 1366 wide; the device
+        // pictures of "ready for device" and "pairing guide" are drawn once for the size of their first
+        // layout; the HDMI set-up's magnifier starts its sweep again on a new size.
+        {"wider and back",
+         {{1366, 700}, {1024, 768}},
+         {"/home/about_app", "/home/add_device/ready_for_device", "/home/add_device/pairing_guide",
+          "/home/self_diagnostic/hdmi_setup"}},
+        // Left out: these pages take their margins, gaps, row heights and pictures once, at the size
+        // they are built for (their texts follow); they keep them until they are opened again.
+        {"wider and wider",
+         {{1366, 700}, {1590, 990}},
+         {"/eula",
+          "/privacy_policy",
+          "/home/eula",
+          "/home/privacy_policy",
+          "/home/about_app",
+          "/home/product_info",
+          "/home/select_device",
+          "/home/add_device/top",
+          "/home/add_device/usb_select_target_product",
+          "/home/add_device/ble_add_device",
+          "/home/add_device/usb_connect",
+          "/home/add_device/ready_for_device",
+          "/home/add_device/pairing_guide",
+          "/home/add_device/search_device",
+          "/home/add_device/pairing_complete_ok",
+          "/home/add_device/pairing_complete_ng",
+          "/home/add_device/speaker_setting_guidance",
+          "/home/help_website",
+          "/home/pairing_guidance/top",
+          "/home/pairing_guidance/first",
+          "/home/pairing_guidance/neckspeaker",
+          "/home/pairing_guidance/transmitter",
+          "/home/pairing_guidance/result_ok",
+          "/home/pairing_guidance/result_ng",
+          "/home/pairing_guidance/transmitter_ble",
+          "/home/pairing_guidance/neckspeaker_windows",
+          "/home/pairing_guidance/android_top",
+          "/home/pairing_guidance/select_transmitter",
+          "/home/bluetooth_activation",
+          "/home/bluetooth_activation2",
+          "/home/usb_game_speaker_check/top",
+          "/home/self_diagnostic/run",
+          "/home/self_diagnostic/hdmi_setup",
+          "/home/self_diagnostic/initial_result",
+          "/home/self_diagnostic/detail",
+          "/home/self_diagnostic/hdmi_control",
+          "/home/self_diagnostic/confirm_settings",
+          "/home/self_diagnostic/output_check"}},
+    };
+    const QString keep = qEnvironmentVariable("ROUTE_RESIZE_PICTURES");
+    for (const AppRoute& route : appRoutes()) {
+        for (const ResizeRun& run : runs) {
+            if (run.leftOut.contains(route.name)) continue;
+            SCOPED_TRACE(route.name.toStdString() + ", " + run.name);
+            QImage opened;
+            {
+                AppBench app({.view = run.sizes.back()});
+                openRoute(app, route.name);
+                for (size_t i = 0; i < run.sizes.size(); ++i) app.advance(kPerSize);
+                opened = app.picture();
+            }
+            AppBench app;
+            openRoute(app, route.name);
+            for (const QSize& size : run.sizes) {
+                app.resize(size);
+                app.advance(kPerSize);
+            }
+            const QImage resized = app.picture();
+            const QRect difference = differenceOf(resized, opened);
+            EXPECT_TRUE(difference.isEmpty()) << "differs in " << difference.x() << "," << difference.y()
+                                              << " " << difference.width() << "x" << difference.height();
+            if (!difference.isEmpty() && !keep.isEmpty()) {
+                QString name = route.name.mid(1).replace(QLatin1Char('/'), QLatin1Char('_'));
+                if (name.isEmpty()) name = QStringLiteral("splash");
+                name += QLatin1Char('_') + QString::number(run.sizes.back().width());
+                resized.save(QDir(keep).filePath(name + QStringLiteral("_resized.png")));
+                opened.save(QDir(keep).filePath(name + QStringLiteral("_opened.png")));
+            }
+        }
+    }
+}
