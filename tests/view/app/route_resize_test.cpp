@@ -63,13 +63,17 @@ TEST(RouteResize, EveryPageEndsAsOneOpenedAtTheLastSize) {
     const ResizeRun runs[] = {
         // Left out: the settings rows of "About this app" keep the row height of 1366 wide; the device
         // pictures of "ready for device" and "pairing guide" are drawn once for the size of their first
-        // layout; the HDMI set-up's magnifier starts its sweep again on a new size.
+        // layout; the HDMI set-up's magnifier is drawn at places chosen at random, so no two windows show
+        // it at the same place (its sweep goes on through a resize: SearchingIndicator tests).
         {"wider and back",
          {{1366, 700}, {1024, 768}},
          {"/home/about_app", "/home/add_device/ready_for_device", "/home/add_device/pairing_guide",
           "/home/self_diagnostic/hdmi_setup"}},
         // Left out: these pages take their margins, gaps, row heights and pictures once, at the size
-        // they are built for (their texts follow); they keep them until they are opened again.
+        // they are built for (their texts follow); they keep them until they are opened again. The
+        // self-diagnosis run shows a message whose bar keeps its padding; the HDMI set-up's magnifier
+        // stands at random places; the detailed results' content ends a few pixels off (its scroll bar
+        // differs); the HDMI Control switch keeps its size.
         {"wider and wider",
          {{1366, 700}, {1590, 990}},
          {"/eula",
@@ -106,10 +110,7 @@ TEST(RouteResize, EveryPageEndsAsOneOpenedAtTheLastSize) {
           "/home/self_diagnostic/run",
           "/home/self_diagnostic/hdmi_setup",
           "/home/self_diagnostic/initial_result",
-          "/home/self_diagnostic/detail",
-          "/home/self_diagnostic/hdmi_control",
-          "/home/self_diagnostic/confirm_settings",
-          "/home/self_diagnostic/output_check"}},
+          "/home/self_diagnostic/hdmi_control"}},
     };
     const QString keep = qEnvironmentVariable("ROUTE_RESIZE_PICTURES");
     for (const AppRoute& route : appRoutes()) {

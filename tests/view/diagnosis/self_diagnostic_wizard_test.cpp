@@ -1,11 +1,12 @@
 #include "../setup/setup_app_bench.h"
 #include "device_log_fixture.h"
 #include "model/managers/device_log_capture.h"
+#include "self_diagnostic_routes.h"
+#include "services/global_state_manager.h"
 #include "view/app/snack_bar_area.h"
 #include "view/common/animated_visibility.h"
 #include "view/common/my_app_bar.h"
 #include "view/common/my_switch.h"
-#include "services/global_state_manager.h"
 #include "view/diagnosis/fail_id_controller_dialog.h"
 #include "view/diagnosis/searching_indicator.h"
 #include "view/diagnosis/self_diagnostic_capture_view.h"
@@ -16,13 +17,13 @@
 #include "view/diagnosis/self_diagnostic_output_check_screen.h"
 #include "view/diagnosis/self_diagnostic_progress.h"
 #include "view/diagnosis/self_diagnostic_run_screen.h"
+#include "view/diagnosis/self_diagnostic_set_picture.h"
 #include "view/firmware/firmware_update_screen_updating.h"
 #include "view/frames/guidance_base_screen.h"
 #include "view/frames/my_consumer_state.h"
 #include "view/frames/self_diagnostic_connectivity_guard_screen.h"
 #include "view_model/diagnosis/self_diagnostic_module.h"
 #include "view_model/self_diagnostic_capture_notifier.h"
-#include "self_diagnostic_routes.h"
 
 #include <QChildEvent>
 #include <QToolButton>
@@ -543,4 +544,36 @@ TEST(SearchingIndicator, FadesInHoldsAndFadesOutAtANewPlaceEachCycle) {
     app.replace(kHome);
     app.advance(10ms);
     EXPECT_TRUE(watched.isNull() || !watched->isRunning()) << "the animation stops with the page";
+}
+
+// The window dragged through other sizes while the set is looked for: the search sign goes on with its
+// sweep, at the point a window left alone shows and at the place it stood.
+TEST(SearchingIndicator, KeepsItsSweepThroughResizes) {
+    const QSize sizes[] = {{1366, 700}, {1024, 768}, {1590, 990}};
+    const auto indicatorOf = [](WizardBench& app) { return app.page()->findChild<SearchingIndicator*>(); };
+    std::vector<double> steadyOpacity;
+    {
+        WizardBench steady(Selector::hdmi);
+        steady.push(kHdmiSetup);
+        steady.advance(700ms);
+        for (size_t i = 0; i < std::size(sizes); ++i) {
+            steady.advance(300ms);
+            steadyOpacity.push_back(indicatorOf(steady)->opacity());
+        }
+    }
+    WizardBench resized(Selector::hdmi);
+    resized.push(kHdmiSetup);
+    resized.advance(700ms);
+    const QPointF place = indicatorOf(resized)->alignment();
+    for (size_t i = 0; i < std::size(sizes); ++i) {
+        resized.resize(sizes[i]);
+        resized.advance(300ms);
+        SelfDiagnosticSetPicture* picture = resized.page()->findChild<SelfDiagnosticSetPicture*>();
+        ASSERT_NE(picture, nullptr);
+        SearchingIndicator* indicator = indicatorOf(resized);
+        ASSERT_NE(indicator, nullptr);
+        EXPECT_TRUE(indicator->isRunning());
+        EXPECT_DOUBLE_EQ(indicator->opacity(), steadyOpacity[i]) << sizes[i].width();
+        EXPECT_EQ(indicator->alignment(), place) << "the place holds for the whole cycle";
+    }
 }

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QSizeF>
 
+#include <utility>
+
 // Layout decisions on the logical size of the application's view. The desktop window shows the phone
 // layout below a width of 1024; `isPhoneScreenMain` also records its answer in the process-wide
 // phone-layout flag that the "/home" route and the splash read.
@@ -51,3 +53,11 @@ private:
 [[nodiscard]] double wMax(double designPixels);
 // The same rounded to whole logical pixels, for widget geometry.
 [[nodiscard]] int wMaxPx(double designPixels);
+
+// Calls `apply` now and again on every new scale while `context` lives: for lengths a widget takes once,
+// when it is built.
+template <typename Apply>
+void followScale(QObject* context, Apply apply) {
+    apply();
+    QObject::connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, context, std::move(apply));
+}

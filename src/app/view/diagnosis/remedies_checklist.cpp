@@ -23,21 +23,23 @@ RemediesChecklist::RemediesChecklist(QStringList remedies, SelfDiagnosticId fail
     setObjectName(QStringLiteral("RemediesChecklist"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(wMaxPx(4));
+    followScale(grid, [grid] { grid->setHorizontalSpacing(wMaxPx(4)); });
     grid->setVerticalSpacing(0);
     grid->setColumnStretch(1, 1);
     for (int row = 0; row < remedies_.size(); ++row) {
         auto* cell = new QWidget(this);
-        cell->setFixedSize(wMaxPx(32), wMaxPx(32));
         auto* box = new QCheckBox(cell);
         box->setCursor(Qt::PointingHandCursor);
         box->adjustSize();
-        box->move((cell->width() - box->width()) / 2, (cell->height() - box->height()) / 2);
+        followScale(cell, [cell, box] {
+            cell->setFixedSize(wMaxPx(32), wMaxPx(32));
+            box->move((cell->width() - box->width()) / 2, (cell->height() - box->height()) / 2);
+        });
         connect(box, &QCheckBox::toggled, this, [this, row](bool value) { setChecked(row, value); });
         auto* text = new QLabel(remedies_[row], this);
         text->setWordWrap(true);
         text->setCursor(Qt::PointingHandCursor);
-        text->setMinimumHeight(wMaxPx(32));
+        followScale(text, [text] { text->setMinimumHeight(wMaxPx(32)); });
         text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         text->installEventFilter(this);
         grid->addWidget(cell, row, 0, Qt::AlignTop);

@@ -25,7 +25,7 @@ SelfDiagnosticCaptureView::SelfDiagnosticCaptureView(QWidget* page, std::functio
     : QWidget(parent), page_(page), begin_(std::move(begin)), scheduler_(uiScheduler()) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(wMaxPx(8));
+    followScale(column, [column] { column->setSpacing(wMaxPx(8)); });
     bar_ = new FirmwareProgressBar(this);
     column->addWidget(bar_);
     progress_ = new QLabel(this);

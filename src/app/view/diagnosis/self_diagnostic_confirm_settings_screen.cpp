@@ -36,10 +36,11 @@ SelfDiagnosticConfirmSettingsScreen::SelfDiagnosticConfirmSettingsScreen(QWidget
     setObjectName(QStringLiteral("SelfDiagnosticConfirmSettingsScreen"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, wMaxPx(32), 0, wMaxPx(24));
-    column->setSpacing(wMaxPx(24));
+    spaceSelfDiagnosticColumn(column, 32, 24, 24);
     auto* icon = new QLabel(body);
-    icon->setPixmap(paintedIcon(PaintedIconShape::tune, wMax(64), Qt::white, devicePixelRatioF()));
+    followScale(icon, [icon] {
+        icon->setPixmap(paintedIcon(PaintedIconShape::tune, wMax(64), Qt::white, icon->devicePixelRatioF()));
+    });
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
     column->addWidget(selfDiagnosticParagraph(kText.text(), body));

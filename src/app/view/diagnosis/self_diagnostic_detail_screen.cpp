@@ -101,10 +101,21 @@ TextStyle regular(TextStyle style) {
 }
 
 // A borderless text key in `style`; `colour` overrides the style's colour.
-QWidget* gap(int height) {
+// A blank `height` design pixels high.
+QWidget* gap(double height) {
     auto* space = new QWidget;
-    space->setFixedHeight(height);
+    followScale(space, [space, height] { space->setFixedHeight(wMaxPx(height)); });
     return space;
+}
+
+// A label showing `shape` `size` design pixels large in `colour`, at every scale.
+QLabel* iconOf(PaintedIconShape shape, double size, QColor colour, QWidget* parent) {
+    auto* icon = new QLabel(parent);
+    followScale(icon, [icon, shape, size, colour] {
+        icon->setPixmap(paintedIcon(shape, wMax(size), colour, icon->devicePixelRatioF()));
+        icon->setFixedSize(wMaxPx(size), wMaxPx(size));
+    });
+    return icon;
 }
 
 // A thin line: white under a heading, faint as the divider above the developer tools.
@@ -123,7 +134,7 @@ QWidget* sectionHeader(const QString& title, QPushButton* trailing, QWidget* par
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(wMaxPx(2));
+    followScale(column, [column] { column->setSpacing(wMaxPx(2)); });
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(title, box);
@@ -139,7 +150,7 @@ QWidget* sectionHeader(const QString& title, QPushButton* trailing, QWidget* par
 QPushButton* footerButton(const QString& label, bool primary, QWidget* parent) {
     auto* button = new QPushButton(label, parent);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFixedHeight(wMaxPx(48));
+    followScale(button, [button] { button->setFixedHeight(wMaxPx(48)); });
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (primary) {
         MyElevatedButtonStyles::positive(primaryColour()).applyTo(*button);
@@ -254,32 +265,32 @@ QWidget* SelfDiagnosticDetailScreen::buildFailureBody(const SelfDiagnosticTempla
     illustration_ = new SelfDiagnosticIllustration(item, body);
     column->addWidget(illustration_);
 
-    column->addWidget(gap(wMaxPx(12)));
+    column->addWidget(gap(12));
     auto* finding = new QHBoxLayout;
-    finding->setSpacing(wMaxPx(8));
-    auto* warning = new QLabel(body);
-    warning->setPixmap(paintedIcon(PaintedIconShape::warningTriangle, wMax(48), QColor::fromRgba(kWarningOrange),
-                                   devicePixelRatioF()));
-    warning->setFixedSize(wMaxPx(48), wMaxPx(48));
+    followScale(finding, [finding] { finding->setSpacing(wMaxPx(8)); });
+    QLabel* warning = iconOf(PaintedIconShape::warningTriangle, 48, QColor::fromRgba(kWarningOrange), body);
     finding->addWidget(warning, 0, Qt::AlignVCenter);
     finding->addWidget(paragraph(item.message, MyTextStyles::displayMediumClip(), body), 1);
     column->addLayout(finding);
 
-    column->addWidget(gap(wMaxPx(24)));
+    column->addWidget(gap(24));
     causesToggle_ = selfDiagnosticTextButton(QString(), MyTextStyles::displayMedium(), body);
     causesToggle_->setObjectName(QStringLiteral("causesToggle"));
     connect(causesToggle_, &QPushButton::clicked, this, [this] { toggleCauses(); });
     column->addWidget(sectionHeader(kCommonCauses.text(), causesToggle_, body));
-    column->addWidget(gap(wMaxPx(4)));
+    column->addWidget(gap(4));
     causes_ = new AnimatedVisibility(causesShown_, _buildCausesList(item.causes), body);
     column->addWidget(causes_);
     causesToggle_->setText(QLatin1Char('[') + (causesShown_ ? kHide : kShow).text() + QLatin1Char(']'));
 
-    column->addWidget(gap(wMaxPx(24)));
+    column->addWidget(gap(24));
     manualLink_ = selfDiagnosticTextButton(kOpenManual.text(), MyTextStyles::displayLinkManualUrl(), body);
     manualLink_->setObjectName(QStringLiteral("manualLink"));
-    manualLink_->setIcon(QIcon(paintedIcon(PaintedIconShape::openInNew, wMax(20), primaryColour(), devicePixelRatioF())));
-    manualLink_->setIconSize(QSize(wMaxPx(20), wMaxPx(20)));
+    followScale(manualLink_, [link = manualLink_] {
+        link->setIcon(QIcon(
+            paintedIcon(PaintedIconShape::openInNew, wMax(20), primaryColour(), link->devicePixelRatioF())));
+        link->setIconSize(QSize(wMaxPx(20), wMaxPx(20)));
+    });
     manualLink_->setLayoutDirection(Qt::RightToLeft);
     const TavrionModel& set = zebControlViewModelProvider().state();
     const QString manual = ModelResources::instructionManualUrl(set.model(), set.region(), activeLocale());
@@ -288,18 +299,18 @@ QWidget* SelfDiagnosticDetailScreen::buildFailureBody(const SelfDiagnosticTempla
     diagramToggle_ = new HdmiDiagramToggle(kShowDiagram.text(), kHideDiagram.text(), body);
     column->addWidget(diagramToggle_);
 
-    column->addWidget(gap(wMaxPx(24)));
+    column->addWidget(gap(24));
     column->addWidget(sectionHeader(kTryTheFollowing.text(), nullptr, body));
-    column->addWidget(gap(wMaxPx(4)));
+    column->addWidget(gap(4));
     checklist_ = new RemediesChecklist(item.remedies, item.id, body);
     column->addWidget(checklist_);
 
     if (item.id == SelfDiagnosticId::recommendFirmwareUpdate) {
-        column->addWidget(gap(wMaxPx(16)));
+        column->addWidget(gap(16));
         column->addWidget(_buildFirmwareUpdateSection());
-        column->addWidget(gap(wMaxPx(32)));
+        column->addWidget(gap(32));
     }
-    column->addWidget(gap(wMaxPx(48)));
+    column->addWidget(gap(48));
     column->addWidget(_buildFooterButtons(item));
     column->addWidget(_buildInitialResultButton());
     return body;
@@ -308,8 +319,10 @@ QWidget* SelfDiagnosticDetailScreen::buildFailureBody(const SelfDiagnosticTempla
 QWidget* SelfDiagnosticDetailScreen::_buildCausesList(const QList<CauseEntry>& causes) {
     auto* list = new QWidget;
     auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(wMaxPx(8), 0, 0, 0);
-    column->setSpacing(wMaxPx(4));
+    followScale(column, [column] {
+        column->setContentsMargins(wMaxPx(8), 0, 0, 0);
+        column->setSpacing(wMaxPx(4));
+    });
     for (const CauseEntry& cause : causes) {
         column->addWidget(paragraph(QStringLiteral("• ") + cause.text, regular(MyTextStyles::displayMediumClip()), list));
         if (!cause.skippable) continue;
@@ -326,7 +339,7 @@ QWidget* SelfDiagnosticDetailScreen::_buildFooterButtons(const SelfDiagnosticTem
     auto* footer = new QWidget;
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(wMaxPx(12));
+    followScale(row, [row] { row->setSpacing(wMaxPx(12)); });
     const bool firmware = item.id == SelfDiagnosticId::recommendFirmwareUpdate;
     leftButton_ = footerButton(QString(), !firmware, footer);
     leftButton_->setObjectName(QStringLiteral("leftButton"));
@@ -349,7 +362,8 @@ QWidget* SelfDiagnosticDetailScreen::_buildFirmwareUpdateSection() {
     if (set.isNewFirmwareAvailable()) {
         firmwareUpdateButton_ = footerButton(kUpdateFirmware.text(), true, section);
         firmwareUpdateButton_->setObjectName(QStringLiteral("firmwareUpdateButton"));
-        firmwareUpdateButton_->setFixedSize(wMaxPx(300), wMaxPx(48));
+        followScale(firmwareUpdateButton_,
+                    [button = firmwareUpdateButton_] { button->setFixedSize(wMaxPx(300), wMaxPx(48)); });
         connect(firmwareUpdateButton_, &QPushButton::clicked, this, [this] {
             const TavrionModel selected = zebControlViewModelProvider().state();
             if (Navigator* navigator = navigatorOf(this)) navigator->popUntilNamed(kHomeRoute);
@@ -370,13 +384,13 @@ QWidget* SelfDiagnosticDetailScreen::_buildFirmwareUpdateSection() {
 }
 
 QWidget* SelfDiagnosticDetailScreen::_buildInitialResultButton() {
-    if (id_ || !globalState().diagnosticDebugDisplay) return gap(wMaxPx(48));
+    if (id_ || !globalState().diagnosticDebugDisplay) return gap(48);
     auto* tools = new QWidget;
     auto* column = new QVBoxLayout(tools);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     addDetailedResultsButton(column, tools);
-    column->addWidget(gap(wMaxPx(8)));
+    column->addWidget(gap(8));
     failIdEditorButton_ = ::failIdEditorButton(tools);
     column->addWidget(failIdEditorButton_, 0, Qt::AlignHCenter);
     return tools;
@@ -387,16 +401,14 @@ QWidget* SelfDiagnosticDetailScreen::_buildSuccessScreen() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(gap(wMaxPx(48)));
-    auto* icon = new QLabel(body);
-    icon->setPixmap(paintedIcon(PaintedIconShape::checkCircle, wMax(100), primaryColour(), devicePixelRatioF()));
-    icon->setFixedSize(wMaxPx(100), wMaxPx(100));
+    column->addWidget(gap(48));
+    QLabel* icon = iconOf(PaintedIconShape::checkCircle, 100, primaryColour(), body);
     column->addWidget(icon, 0, Qt::AlignHCenter);
-    column->addWidget(gap(wMaxPx(24)));
+    column->addWidget(gap(24));
     auto* completed = paragraph(kCompleted.text(), MyTextStyles::displaySettingAddDevice(), body);
     completed->setAlignment(Qt::AlignHCenter);
     column->addWidget(completed);
-    column->addWidget(gap(wMaxPx(48)));
+    column->addWidget(gap(48));
     auto* note = paragraph(kCableNote.text(), regular(MyTextStyles::displayMediumClip()), body);
     note->setAlignment(Qt::AlignHCenter);
     column->addWidget(note);
@@ -406,9 +418,9 @@ QWidget* SelfDiagnosticDetailScreen::_buildSuccessScreen() {
 }
 
 void SelfDiagnosticDetailScreen::addDetailedResultsButton(QVBoxLayout* column, QWidget* parent) {
-    column->addWidget(gap(wMaxPx(48)));
+    column->addWidget(gap(48));
     column->addWidget(rule(parent, kDividerColour));
-    column->addWidget(gap(wMaxPx(16)));
+    column->addWidget(gap(16));
     detailedResultsButton_ = selfDiagnosticTextButton(kShowDetailedResults.text(), MyTextStyles::displaySubtitle(), parent);
     connect(detailedResultsButton_, &QPushButton::clicked, this, [this] { openDetailedResults(); });
     column->addWidget(detailedResultsButton_, 0, Qt::AlignHCenter);

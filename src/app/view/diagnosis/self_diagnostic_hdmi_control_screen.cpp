@@ -28,8 +28,7 @@ SelfDiagnosticHdmiControlScreen::SelfDiagnosticHdmiControlScreen(QWidget* parent
     setObjectName(QStringLiteral("SelfDiagnosticHdmiControlScreen"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, wMaxPx(32), 0, wMaxPx(24));
-    column->setSpacing(wMaxPx(32));
+    spaceSelfDiagnosticColumn(column, 32, 24, 32);
     column->addWidget(selfDiagnosticParagraph(kText.text(), body));
     auto* title = new QLabel(kHdmiControl.text());
     MyTextStyles::displaySettingAddDevice().applyTo(*title);

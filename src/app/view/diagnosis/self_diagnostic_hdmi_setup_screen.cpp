@@ -3,7 +3,6 @@
 #include "app_context.h"
 #include "core/bilingual_text.h"
 #include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
 #include "view/common/snack_bar_host_for.h"
 #include "view/common/ui_scheduler.h"
 #include "view/diagnosis/self_diagnostic_capture_view.h"
@@ -36,11 +35,10 @@ SelfDiagnosticHdmiSetupScreen::SelfDiagnosticHdmiSetupScreen(QWidget* parent)
     setObjectName(QStringLiteral("SelfDiagnosticHdmiSetupScreen"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, wMaxPx(16), 0, wMaxPx(24));
-    column->setSpacing(wMaxPx(16));
+    spaceSelfDiagnosticColumn(column, 16, 24, 16);
     column->addWidget(new SelfDiagnosticSetPicture(SelfDiagnosticSetPicture::Overlay::searching, body));
     column->addWidget(selfDiagnosticParagraph(kRestarting.text(), body));
-    column->addSpacing(wMaxPx(8));
+    addSelfDiagnosticSpacing(column, 8);
     countdownBar_ = new FirmwareProgressBar(body);
     column->addWidget(countdownBar_);
     countdownLine_ = new QLabel(body);
@@ -48,7 +46,7 @@ SelfDiagnosticHdmiSetupScreen::SelfDiagnosticHdmiSetupScreen(QWidget* parent)
     countdownLine_->setObjectName(QStringLiteral("countdown"));
     MyTextStyles::displaySettingAddDevice().applyTo(*countdownLine_);
     column->addWidget(countdownLine_);
-    column->addSpacing(wMaxPx(8));
+    addSelfDiagnosticSpacing(column, 8);
     capture_ = new SelfDiagnosticCaptureView(this, [this] { begin(); }, body);
     column->addWidget(capture_);
 

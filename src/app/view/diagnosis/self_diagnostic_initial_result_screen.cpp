@@ -10,6 +10,7 @@
 #include "view/diagnosis/copy_to_clipboard.h"
 #include "view/diagnosis/self_diagnostic_detail_screen.h"
 #include "view/diagnosis/self_diagnostic_progress.h"
+#include "view/diagnosis/self_diagnostic_wizard.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/frames/guidance_base_screen.h"
 #include "view_model/color_roles.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
 
 namespace {
 
@@ -46,10 +48,13 @@ QPixmap resultIcon(const CheckResult& result, SelfDiagnosticItem::Style style, d
     return paintedIcon(*result ? PaintedIconShape::check : PaintedIconShape::close, size, colour, ratio);
 }
 
-QLabel* iconLabel(const QPixmap& pixmap) {
+// An icon in a box of 24 design pixels, drawn `size` design pixels large by `draw` at every scale.
+QLabel* iconLabel(double size, std::function<QPixmap(double size, double ratio)> draw) {
     auto* icon = new QLabel;
-    icon->setPixmap(pixmap);
-    icon->setFixedSize(wMaxPx(24), wMaxPx(24));
+    followScale(icon, [icon, size, draw = std::move(draw)] {
+        icon->setPixmap(draw(wMax(size), icon->devicePixelRatioF()));
+        icon->setFixedSize(wMaxPx(24), wMaxPx(24));
+    });
     return icon;
 }
 
@@ -83,20 +88,18 @@ QWidget* SelfDiagnosticInitialResultScreen::buildBody() {
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(wMaxPx(8), wMaxPx(16), wMaxPx(8), wMaxPx(24));
-    column->setSpacing(0);
+    spaceSelfDiagnosticColumn(column, 16, 24, 0, 8);
 
     selector_ = new QLabel(selectorName(zebControlViewModelProvider().state().selector()));
     MyTextStyles::displayMedium().applyTo(*selector_);
     selector_->setAlignment(Qt::AlignCenter);
     column->addWidget(selector_);
-    column->addSpacing(wMaxPx(8));
+    addSelfDiagnosticSpacing(column, 8);
     auto* divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
     divider->setStyleSheet(QStringLiteral("color: rgba(255,255,255,60);"));
     column->addWidget(divider);
 
-    const double ratio = devicePixelRatioF();
     for (const SelfDiagnosticItem& item : items_) {
         auto* line = new QPushButton;
         line->setFlat(true);
@@ -104,36 +107,46 @@ QWidget* SelfDiagnosticInitialResultScreen::buildBody() {
         line->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"
                                            "QPushButton:hover { background: rgba(255,255,255,18); }"));
         auto* row = new QHBoxLayout(line);
-        row->setContentsMargins(wMaxPx(4), wMaxPx(6), wMaxPx(4), wMaxPx(6));
-        row->setSpacing(wMaxPx(10));
-        row->addWidget(iconLabel(resultIcon(item.result, item.style, wMax(22), ratio)));
+        followScale(line, [line, row] {
+            row->setContentsMargins(wMaxPx(4), wMaxPx(6), wMaxPx(4), wMaxPx(6));
+            row->setSpacing(wMaxPx(10));
+            line->setMinimumHeight(wMaxPx(44));
+        });
+        row->addWidget(iconLabel(22, [item](double size, double ratio) {
+            return resultIcon(item.result, item.style, size, ratio);
+        }));
         auto* label = new QLabel(item.label);
         MyTextStyles::baseTextStyle().applyTo(*label);
         label->setWordWrap(true);
         row->addWidget(label, 1);
-        row->addWidget(iconLabel(paintedIcon(PaintedIconShape::chevronRight, wMax(20), Qt::white, ratio)));
-        line->setMinimumHeight(wMaxPx(44));
+        row->addWidget(iconLabel(20, [](double size, double ratio) {
+            return paintedIcon(PaintedIconShape::chevronRight, size, Qt::white, ratio);
+        }));
         connect(line, &QPushButton::clicked, this, [this, item] { openLine(item); });
         column->addWidget(line);
         lines_ << line;
     }
 
-    column->addSpacing(wMaxPx(12));
+    addSelfDiagnosticSpacing(column, 12);
     const TvTheaterModeStatusResult& mode = statuses.tvTheaterMode;
     modeKnown_ = mode.isTvMode.has_value();
     auto* modeRow = new QHBoxLayout;
-    modeRow->setSpacing(wMaxPx(10));
-    modeRow->setContentsMargins(wMaxPx(4), 0, wMaxPx(4), 0);
-    modeRow->addWidget(iconLabel(resultIcon(modeKnown_ ? CheckResult(true) : CheckResult(), SelfDiagnosticItem::Style::status,
-                                            wMax(22), ratio)));
+    followScale(modeRow, [modeRow] {
+        modeRow->setSpacing(wMaxPx(10));
+        modeRow->setContentsMargins(wMaxPx(4), 0, wMaxPx(4), 0);
+    });
+    const CheckResult modeResult = modeKnown_ ? CheckResult(true) : CheckResult();
+    modeRow->addWidget(iconLabel(22, [modeResult](double size, double ratio) {
+        return resultIcon(modeResult, SelfDiagnosticItem::Style::status, size, ratio);
+    }));
     mode_ = new QLabel(selfDiagnosticModeLine(mode));
     MyTextStyles::baseTextStyle().applyTo(*mode_);
     modeRow->addWidget(mode_, 1);
     column->addLayout(modeRow);
 
-    column->addSpacing(wMaxPx(16));
+    addSelfDiagnosticSpacing(column, 16);
     auto* logRow = new QHBoxLayout;
-    logRow->setContentsMargins(wMaxPx(4), 0, wMaxPx(4), 0);
+    followScale(logRow, [logRow] { logRow->setContentsMargins(wMaxPx(4), 0, wMaxPx(4), 0); });
     auto* caption = new QLabel(kLogData.text());
     MyTextStyles::baseTextStyle().applyTo(*caption);
     logRow->addWidget(caption, 1);
@@ -142,7 +155,7 @@ QWidget* SelfDiagnosticInitialResultScreen::buildBody() {
     copyLog_ = copy;
     logRow->addWidget(copy);
     column->addLayout(logRow);
-    column->addSpacing(wMaxPx(6));
+    addSelfDiagnosticSpacing(column, 6);
 
     // A long log scrolls inside its box; a line without blanks breaks anywhere rather than run off.
     const QString log = module._accumulatedLog;
@@ -156,8 +169,10 @@ QWidget* SelfDiagnosticInitialResultScreen::buildBody() {
     log_->setFont(mono);
     log_->setStyleSheet(QStringLiteral("QPlainTextEdit#logBox { color: white; border: 1px solid rgba(255,255,255,90); "
                                        "border-radius: 6px; background: rgba(0,0,0,60); padding: 6px; }"));
-    log_->setMinimumHeight(wMaxPx(120));
-    log_->setFixedHeight(log.isEmpty() ? wMaxPx(120) : wMaxPx(320));
+    followScale(log_, [this, empty = log.isEmpty()] {
+        log_->setMinimumHeight(wMaxPx(120));
+        log_->setFixedHeight(empty ? wMaxPx(120) : wMaxPx(320));
+    });
     column->addWidget(log_);
     return body;
 }

@@ -40,12 +40,7 @@ SelfDiagnosticIntroScreen::SelfDiagnosticIntroScreen(QWidget* parent) : QWidget(
     setObjectName(QStringLiteral("SelfDiagnosticIntroScreen"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    const auto spaceColumn = [column] {
-        column->setContentsMargins(0, wMaxPx(16), 0, wMaxPx(24));
-        column->setSpacing(wMaxPx(20));
-    };
-    spaceColumn();
-    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, body, spaceColumn);
+    spaceSelfDiagnosticColumn(column, 16, 24, 20);
     column->addWidget(new SelfDiagnosticSetPicture(SelfDiagnosticSetPicture::Overlay::lens, body));
     column->addWidget(selfDiagnosticParagraph(kDescription.text(), body));
     if (globalState().diagnosticDebugDisplay)

@@ -48,10 +48,11 @@ const BilingualText kAudio{
 [[nodiscard]] QWidget* bodyOf(PaintedIconShape icon, const QString& text, QLabel** message) {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, wMaxPx(32), 0, wMaxPx(24));
-    column->setSpacing(wMaxPx(24));
+    spaceSelfDiagnosticColumn(column, 32, 24, 24);
     auto* picture = new QLabel(body);
-    picture->setPixmap(paintedIcon(icon, wMax(72), Qt::white, body->devicePixelRatioF()));
+    followScale(picture, [picture, icon] {
+        picture->setPixmap(paintedIcon(icon, wMax(72), Qt::white, picture->devicePixelRatioF()));
+    });
     picture->setAlignment(Qt::AlignCenter);
     column->addWidget(picture);
     *message = selfDiagnosticParagraph(text, body);

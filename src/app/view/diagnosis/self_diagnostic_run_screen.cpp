@@ -1,7 +1,6 @@
 #include "view/diagnosis/self_diagnostic_run_screen.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/screen_scaling.h"
 #include "view/diagnosis/self_diagnostic_capture_view.h"
 #include "view/diagnosis/self_diagnostic_set_picture.h"
 #include "view/diagnosis/self_diagnostic_wizard.h"
@@ -19,8 +18,7 @@ SelfDiagnosticRunScreen::SelfDiagnosticRunScreen(QWidget* parent) : QWidget(pare
     setObjectName(QStringLiteral("SelfDiagnosticRunScreen"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, wMaxPx(16), 0, wMaxPx(24));
-    column->setSpacing(wMaxPx(24));
+    spaceSelfDiagnosticColumn(column, 16, 24, 24);
     column->addWidget(new SelfDiagnosticSetPicture(SelfDiagnosticSetPicture::Overlay::search, body));
     capture_ = new SelfDiagnosticCaptureView(this, [this] { capture_->startCapture(); }, body);
     column->addWidget(capture_);

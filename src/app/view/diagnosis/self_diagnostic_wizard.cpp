@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,6 +57,23 @@ QLabel* selfDiagnosticParagraph(const QString& text, QWidget* parent) {
     QObject::connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, label,
                      [label] { MyTextStyles::displaySettingAddDevice().applyTo(*label); });
     return label;
+}
+
+void spaceSelfDiagnosticColumn(QBoxLayout* column, double top, double bottom, double spacing, double sides) {
+    followScale(column, [column, top, bottom, spacing, sides] {
+        column->setContentsMargins(wMaxPx(sides), wMaxPx(top), wMaxPx(sides), wMaxPx(bottom));
+        column->setSpacing(wMaxPx(spacing));
+    });
+}
+
+void addSelfDiagnosticSpacing(QBoxLayout* column, double height) {
+    auto* space = new QSpacerItem(0, wMaxPx(height), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    column->addSpacerItem(space);
+    QObject::connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, column,
+                     [column, space, height] {
+                         space->changeSize(0, wMaxPx(height), QSizePolicy::Minimum, QSizePolicy::Fixed);
+                         column->invalidate();
+                     });
 }
 
 GuidanceBaseScreen* addSelfDiagnosticFrame(QWidget* page, GuidanceBaseScreen::Options options, int step) {

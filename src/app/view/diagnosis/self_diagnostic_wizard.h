@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 struct TextStyle;
@@ -34,6 +35,13 @@ void closeWizard(QWidget* page);
 
 // A wrapped paragraph of a step's body.
 [[nodiscard]] QLabel* selfDiagnosticParagraph(const QString& text, QWidget* parent);
+
+// Spaces a step's column in design pixels, now and at every new scale: `top` and `bottom` margins,
+// `sides` at both ends of each line and `spacing` between its pieces.
+void spaceSelfDiagnosticColumn(QBoxLayout* column, double top, double bottom, double spacing,
+                               double sides = 0);
+// Adds a blank of `height` design pixels to the vertical `column`, following the scale.
+void addSelfDiagnosticSpacing(QBoxLayout* column, double height);
 
 // Fills `page` with an unguarded step frame: `options` with the step header at `step`.
 GuidanceBaseScreen* addSelfDiagnosticFrame(QWidget* page, GuidanceBaseScreen::Options options, int step);

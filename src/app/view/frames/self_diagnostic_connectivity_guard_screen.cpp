@@ -26,18 +26,29 @@ class MissingPartPicture : public QWidget {
 public:
     MissingPartPicture(bool transmitterReady, QWidget* parent)
         : QWidget(parent), transmitterReady_(transmitterReady) {
-        picture_ = AssetImages::a038SettingsQ50TxRx.image(wMax(200), std::nullopt, std::nullopt, std::nullopt,
-                                                          Qt::AlignCenter, this);
+        picture_ = new QLabel(this);
         warning_ = new QLabel(this);
+        followScale(this, [this] { applyScale(); });
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { place(); }
+
+private:
+    void applyScale() {
+        const QPixmap picture =
+            AssetImages::a038SettingsQ50TxRx.pixmap(wMax(200), std::nullopt, picture_->devicePixelRatioF());
+        picture_->setPixmap(picture);
+        picture_->setFixedSize(picture.deviceIndependentSize().toSize());
         QColor amber(0xFF, 0xAB, 0x40);
         amber.setAlphaF(0.8);
         warning_->setPixmap(paintedIcon(PaintedIconShape::warningTriangle, wMax(80), amber));
         warning_->setFixedSize(wMaxPx(80), wMaxPx(80));
         setMinimumHeight(std::max(picture_->height(), warning_->height()));
+        place();
     }
 
-protected:
-    void resizeEvent(QResizeEvent*) override {
+    void place() {
         picture_->move((width() - picture_->width()) / 2, (height() - picture_->height()) / 2);
         // Over the neck speaker (the band that leaves `wMax`(95) free at the right) when only it is
         // missing, else over the transmitter (the band that leaves `wMax`(100) free at the left).
@@ -52,7 +63,6 @@ protected:
         warning_->raise();
     }
 
-private:
     bool transmitterReady_;
     QLabel* picture_ = nullptr;
     QLabel* warning_ = nullptr;
