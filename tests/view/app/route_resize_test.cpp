@@ -71,9 +71,8 @@ TEST(RouteResize, EveryPageEndsAsOneOpenedAtTheLastSize) {
           "/home/self_diagnostic/hdmi_setup"}},
         // Left out: these pages take their margins, gaps, row heights and pictures once, at the size
         // they are built for (their texts follow); they keep them until they are opened again. The
-        // self-diagnosis run shows a message whose bar keeps its padding; the HDMI set-up's magnifier
-        // stands at random places; the detailed results' content ends a few pixels off (its scroll bar
-        // differs); the HDMI Control switch keeps its size.
+        // HDMI set-up's magnifier stands at random places; the detailed results' content ends a few
+        // pixels off (its scroll bar differs); the HDMI Control switch keeps its size.
         {"wider and wider",
          {{1366, 700}, {1590, 990}},
          {"/eula",
@@ -107,7 +106,6 @@ TEST(RouteResize, EveryPageEndsAsOneOpenedAtTheLastSize) {
           "/home/bluetooth_activation",
           "/home/bluetooth_activation2",
           "/home/usb_game_speaker_check/top",
-          "/home/self_diagnostic/run",
           "/home/self_diagnostic/hdmi_setup",
           "/home/self_diagnostic/initial_result",
           "/home/self_diagnostic/hdmi_control"}},

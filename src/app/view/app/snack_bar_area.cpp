@@ -30,21 +30,17 @@ void SnackBarArea::showSnackBar(const SnackBarContent& content, std::chrono::sec
     hideCurrentSnackBar();
     bar_ = new QWidget(this);
     auto* row = new QHBoxLayout(bar_);
-    row->setContentsMargins(wMaxPx(16), wMaxPx(6), content.action ? wMaxPx(8) : wMaxPx(16), wMaxPx(6));
-    row->setSpacing(wMaxPx(8));
     auto* message = new QLabel(content.text, bar_);
     message->setObjectName(QStringLiteral("snackBarText"));
     message->setWordWrap(true);
-    message->setMinimumHeight(wMaxPx(36));
     MyTextStyles::displayMediumClip().applyTo(*message);
     row->addWidget(message, 1);
+    QPushButton* button = nullptr;
     if (content.action) {
-        auto* button = new QPushButton(content.action->label, bar_);
+        button = new QPushButton(content.action->label, bar_);
         button->setObjectName(QStringLiteral("snackBarAction"));
         MyElevatedButtonStyles::normal().applyTo(*button);
         MyTextStyles::displayMedium().applyTo(*button);
-        button->setFixedHeight(wMaxPx(36));
-        button->setMinimumWidth(button->sizeHint().width() + wMaxPx(24));
         button->setCursor(Qt::PointingHandCursor);
         // The action may replace or hide this very bar; it runs once the click has been handled.
         const auto action = content.action->onPressed;
@@ -53,6 +49,15 @@ void SnackBarArea::showSnackBar(const SnackBarContent& content, std::chrono::sec
         });
         row->addWidget(button, 0, Qt::AlignVCenter);
     }
+    // A bar that shows while the window is resized takes the lengths of the size it ends in.
+    followScale(bar_, [row, message, button, action = content.action.has_value()] {
+        row->setContentsMargins(wMaxPx(16), wMaxPx(6), action ? wMaxPx(8) : wMaxPx(16), wMaxPx(6));
+        row->setSpacing(wMaxPx(8));
+        message->setMinimumHeight(wMaxPx(36));
+        if (button == nullptr) return;
+        button->setFixedHeight(wMaxPx(36));
+        button->setMinimumWidth(button->sizeHint().width() + wMaxPx(24));
+    });
     if (scheduler_ != nullptr) {
         QPointer<QWidget> shown(bar_);
         timeout_ = scheduler_->singleShot(duration, [this, shown] {
