@@ -32,10 +32,12 @@ RollingCounter::RollingCounter(int value, TextStyle style, QWidget* parent)
         roll_->setDuration(kRollDuration);
         roll_->onValue = [this](double) { update(); };
     }
-    // Its text takes the size of a new scale as every label's does.
-    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] {
-        if (style_.designSize > 0) setStyle(style_.scaledCopy(style_.designSize, style_.color));
-    });
+    // A scaled text takes the size of a new scale as every label's does.
+    if (style_.designSize > 0) {
+        connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] {
+            if (style_.designSize > 0) setStyle(style_.scaledCopy(style_.designSize, style_.color));
+        });
+    }
 }
 
 RollingCounter::~RollingCounter() = default;
