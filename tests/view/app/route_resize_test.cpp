@@ -61,18 +61,20 @@ QRect differenceOf(const QImage& a, const QImage& b) {
 // Every row of the route table opens on the bench; the rows each run leaves out still fail it.
 TEST(RouteResize, EveryPageEndsAsOneOpenedAtTheLastSize) {
     const ResizeRun runs[] = {
-        // Left out: the settings rows of "About this app" keep the row height of 1366 wide; the device
-        // pictures of "ready for device" and "pairing guide" are drawn once for the size of their first
-        // layout; the HDMI set-up's magnifier is drawn at places chosen at random, so no two windows show
-        // it at the same place (its sweep goes on through a resize: SearchingIndicator tests).
+        // Left out: the settings rows of "About this app" keep the row height of 1366 wide; the text
+        // inside the device pictures of "ready for device" and "pairing guide" is rasterised a little
+        // differently when the process draws the same picture at the same size again; the HDMI
+        // set-up's magnifier is drawn at places chosen at random, so no two windows show it at the same
+        // place (its sweep goes on through a resize: SearchingIndicator tests).
         {"wider and back",
          {{1366, 700}, {1024, 768}},
          {"/home/about_app", "/home/add_device/ready_for_device", "/home/add_device/pairing_guide",
           "/home/self_diagnostic/hdmi_setup"}},
         // Left out: these pages take their margins, gaps, row heights and pictures once, at the size
         // they are built for (their texts follow); they keep them until they are opened again. The
-        // HDMI set-up's magnifier stands at random places; the detailed results' content ends a few
-        // pixels off (its scroll bar differs); the HDMI Control switch keeps its size.
+        // guidance pages with text inside their pictures are left out for the reason above; the HDMI
+        // set-up's magnifier stands at random places; the detailed results' content ends a few pixels
+        // off (its scroll bar differs); the HDMI Control switch keeps its size.
         {"wider and wider",
          {{1366, 700}, {1590, 990}},
          {"/eula",
@@ -82,30 +84,10 @@ TEST(RouteResize, EveryPageEndsAsOneOpenedAtTheLastSize) {
           "/home/about_app",
           "/home/product_info",
           "/home/select_device",
-          "/home/add_device/top",
-          "/home/add_device/usb_select_target_product",
-          "/home/add_device/ble_add_device",
-          "/home/add_device/usb_connect",
           "/home/add_device/ready_for_device",
           "/home/add_device/pairing_guide",
-          "/home/add_device/search_device",
-          "/home/add_device/pairing_complete_ok",
-          "/home/add_device/pairing_complete_ng",
-          "/home/add_device/speaker_setting_guidance",
           "/home/help_website",
-          "/home/pairing_guidance/top",
-          "/home/pairing_guidance/first",
           "/home/pairing_guidance/neckspeaker",
-          "/home/pairing_guidance/transmitter",
-          "/home/pairing_guidance/result_ok",
-          "/home/pairing_guidance/result_ng",
-          "/home/pairing_guidance/transmitter_ble",
-          "/home/pairing_guidance/neckspeaker_windows",
-          "/home/pairing_guidance/android_top",
-          "/home/pairing_guidance/select_transmitter",
-          "/home/bluetooth_activation",
-          "/home/bluetooth_activation2",
-          "/home/usb_game_speaker_check/top",
           "/home/self_diagnostic/hdmi_setup",
           "/home/self_diagnostic/initial_result",
           "/home/self_diagnostic/hdmi_control"}},

@@ -1,5 +1,6 @@
 #include "view/common/rolling_counter.h"
 
+#include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
 
 #include <QFontMetricsF>
@@ -30,6 +31,12 @@ RollingCounter::RollingCounter(int value, TextStyle style, QWidget* parent)
         roll_ = std::make_unique<FrameAnimationController>(*clock_);
         roll_->setDuration(kRollDuration);
         roll_->onValue = [this](double) { update(); };
+    }
+    // A scaled text takes the size of a new scale as every label's does.
+    if (style_.designSize > 0) {
+        connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] {
+            if (style_.designSize > 0) setStyle(style_.scaledCopy(style_.designSize, style_.color));
+        });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "view/pairing_guidance/pairing_guidance_android_top.h"
 
 #include "core/bilingual_text.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/pairing_guidance/pairing_guidance_progress.h"
 #include "view/setup/add_device_flow.h"
@@ -31,8 +32,8 @@ const BilingualText kNext{"Next", "次へ"};
 QWidget* indented(std::initializer_list<QString> texts) {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(wMaxPx(20), 0, 0, 0);
-    column->setSpacing(wMaxPx(8));
+    setScaledMargins(column, {20, 0, 0, 0});
+    setScaledSpacing(column, 8);
     for (const QString& text : texts) column->addWidget(guideParagraph(text, box));
     return box;
 }
@@ -43,8 +44,8 @@ PairingGuidanceAndroidTop::PairingGuidanceAndroidTop(QWidget* parent) : QWidget(
     setObjectName(QStringLiteral("PairingGuidanceAndroidTop"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, wMaxPx(16), 0, wMaxPx(24));
-    column->setSpacing(wMaxPx(16));
+    setScaledMargins(column, {0, 16, 0, 24});
+    setScaledSpacing(column, 16);
     column->addWidget(guideParagraph(kIntro.text(), body));
     column->addWidget(guideParagraph(kNewModels.text(), body));
     column->addWidget(indented({kSelectNext.text()}));

@@ -2,6 +2,7 @@
 
 #include "core/bilingual_text.h"
 #include "view/common/asset_gen_image.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/scrolled_to_end_watch.h"
 #include "view/common/shown_periodic_timer.h"
@@ -34,15 +35,15 @@ constexpr AssetGenImage kLedOff{"images/702_neckspeaker_led_off.png"};
 constexpr AssetGenImage kCloseUpLedOff{"images/709_neckspeaker_led_off.png"};
 
 QWidget* picture(const AssetGenImage& image) {
-    return image.image(wMax(350), wMax(200));
+    return scaledImage(image, 350, 200);
 }
 
 // The dark picture with the lit lamp laid over it; the lit lamp shows only while its flag is set.
 QWidget* lampPicture(const AssetGenImage& dark, const AssetGenImage& lit, QWidget** light) {
     auto* box = new QWidget;
-    box->setFixedSize(wMaxPx(350), wMaxPx(200));
-    (void)dark.image(wMax(350), wMax(200), std::nullopt, std::nullopt, Qt::AlignCenter, box);
-    *light = lit.image(wMax(350), wMax(200), std::nullopt, std::nullopt, Qt::AlignCenter, box);
+    setScaledFixedSize(box, {350, 200});
+    (void)scaledImage(dark, 350, 200, Qt::AlignCenter, box);
+    *light = scaledImage(lit, 350, 200, Qt::AlignCenter, box);
     (*light)->setObjectName(QStringLiteral("lit"));
     (*light)->hide();
     return box;
@@ -54,7 +55,7 @@ PairingGuidanceNeckSpeakerScreen::PairingGuidanceNeckSpeakerScreen(QWidget* pare
     setObjectName(QStringLiteral("PairingGuidanceNeckSpeakerScreen"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, wMaxPx(16), 0, wMaxPx(24));
+    setScaledMargins(column, {0, 16, 0, 24});
     column->setSpacing(24);
     column->addWidget(guideParagraph(kHeading.text(), body));
     column->addWidget(new GuideStep(1, kStep1.text(), picture(AssetImages::a613NeckspeakerPowerKey3s), body));

@@ -7,6 +7,7 @@
 #include "view/app/navigator.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
 #include "view/dialogs/dialog_backdrop.h"
@@ -105,7 +106,7 @@ void PairingGuidanceNeckSpeakerWindowsScreen::rebuild() {
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, wMaxPx(16), 0, wMaxPx(24));
+    setScaledMargins(column, {0, 16, 0, 24});
     column->setSpacing(24);
     column->addWidget(guideParagraph(kIntro.text(), body, stepOneDone));
     column->addWidget(guideParagraph(kHeading.text(), body, stepOneDone));
@@ -121,7 +122,7 @@ void PairingGuidanceNeckSpeakerWindowsScreen::rebuild() {
             secondColumn->addWidget(new GuideStep(2, kStep2.text(), nullptr, second, pairingStarted_));
             start_ = new QPushButton(kStart.text(), second);
             start_->setObjectName(QStringLiteral("startPairing"));
-            start_->setFixedSize(wMaxPx(300), wMaxPx(32));
+            setScaledFixedSize(start_, {300, 32});
             start_->setEnabled(!pairingStarted_);
             MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimaryProvider().state()))
                 .applyTo(*start_);

@@ -4,6 +4,7 @@
 #include "services/model_resources.h"
 #include "view/app/navigator.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/pairing_guidance/pairing_guidance_progress.h"
@@ -45,7 +46,7 @@ PairingGuidancePairingResult::PairingGuidancePairingResult(bool result, QWidget*
     setObjectName(QStringLiteral("PairingGuidancePairingResult"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, wMaxPx(16), 0, wMaxPx(24));
+    setScaledMargins(column, {0, 16, 0, 24});
     column->setSpacing(0);
     headline_ = text((result ? kDone : kFailed).text(), MyTextStyles::displayMedium(), body);
     column->addWidget(headline_);
@@ -63,8 +64,7 @@ PairingGuidancePairingResult::PairingGuidancePairingResult(bool result, QWidget*
         manualLink_->setObjectName(QStringLiteral("manualLink"));
         manualLink_->setCursor(Qt::PointingHandCursor);
         manualLink_->setFlat(true);
-        const TextStyle link = MyTextStyles::displayLinkManualUrl();
-        manualLink_->setFont(link.font());
+        MyTextStyles::displayLinkManualUrl().applyTo(*manualLink_);
         manualLink_->setStyleSheet(
             QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; "
                            "color: %1; padding: 0; }")

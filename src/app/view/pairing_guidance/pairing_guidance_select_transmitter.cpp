@@ -3,6 +3,7 @@
 #include "core/bilingual_text.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/pairing_guidance/pairing_guidance_progress.h"
 #include "view/setup/add_device_flow.h"
@@ -24,19 +25,19 @@ QPushButton* transmitterButton(SetupPicture picture, const QString& name, QWidge
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
-    button->setMaximumWidth(wMaxPx(382));
+    setScaledMaximumWidth(button, 382);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     MyElevatedButtonStyles::normal().applyTo(*button);
     auto* column = new QVBoxLayout(button);
     column->setContentsMargins(12, 12, 12, 12);
-    auto* view = new SetupPictureView(picture, QSize(wMaxPx(198), wMaxPx(108)), button);
+    auto* view = SetupPictureView::scaled(picture, QSizeF(198, 108), button);
     view->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(view, 0, Qt::AlignHCenter);
     auto* label = new QLabel(name, button);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     MyTextStyles::titleMedium().applyTo(*label);
     column->addWidget(label, 0, Qt::AlignHCenter);
-    button->setMinimumHeight(column->sizeHint().height());
+    keepLayoutHeight(button, column);
     return button;
 }
 
@@ -46,14 +47,14 @@ PairingGuidanceSelectTransmitter::PairingGuidanceSelectTransmitter(QWidget* pare
     setObjectName(QStringLiteral("PairingGuidanceSelectTransmitter"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, wMaxPx(16), 0, wMaxPx(24));
-    column->setSpacing(wMaxPx(16));
+    setScaledMargins(column, {0, 16, 0, 24});
+    setScaledSpacing(column, 16);
     column->addWidget(guideParagraph(kIntro.text(), body));
     column->addWidget(guideParagraph(kPrompt.text(), body));
     q50_ = transmitterButton(SetupPicture::q50Set, QStringLiteral("XV-Q50"), body);
     others_ = transmitterButton(SetupPicture::q20Set, QStringLiteral("XV-Q20S-CN/Q20S-MV/Q20S/Q20"), body);
     column->addWidget(q50_);
-    column->addSpacing(50 - wMaxPx(16));
+    addSpacingAtEachScale(column, [] { return 50 - wMaxPx(16); });
     column->addWidget(others_);
     connect(q50_, &QPushButton::clicked, this,
             [this] { addDeviceFlow::replaceWith(this, QStringLiteral("/home/pairing_guidance/transmitter")); });

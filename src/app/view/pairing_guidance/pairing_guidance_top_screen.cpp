@@ -8,6 +8,7 @@
 #include "services/model_resources.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/pairing_guidance/pairing_guidance_progress.h"
 #include "view/setup/add_device_flow.h"
@@ -45,9 +46,9 @@ PairingGuidanceTopScreen::PairingGuidanceTopScreen(QWidget* parent) : QWidget(pa
     const bool japanese = activeLanguageIsJapanese();
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, wMaxPx(16), 0, wMaxPx(24));
-    column->setSpacing(wMaxPx(16));
-    column->addWidget(new SetupPictureView(SetupPicture::neckSpeakerPair, QSize(wMaxPx(350), wMaxPx(200)), body), 0,
+    setScaledMargins(column, {0, 16, 0, 24});
+    setScaledSpacing(column, 16);
+    column->addWidget(SetupPictureView::scaled(SetupPicture::neckSpeakerPair, QSizeF(350, 200), body), 0,
                       Qt::AlignHCenter);
     column->addWidget(guideParagraph(kIntro.text(), body));
     column->addWidget(guideParagraph(kApplicable.text(), body));

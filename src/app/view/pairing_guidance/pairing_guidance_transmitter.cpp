@@ -5,6 +5,7 @@
 #include "model/managers/tavrion_list_manager.h"
 #include "platform/host_platform.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/pairing_guidance/pairing_guidance_progress.h"
 #include "view/pairing_guidance/pairing_wait.h"
@@ -74,7 +75,7 @@ void PairingGuidanceTransmitter::rebuild() {
     countAtBuild_ = static_cast<int>(set.numConnectedNeckSpeakers());
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, wMaxPx(16), 0, wMaxPx(24));
+    setScaledMargins(column, {0, 16, 0, 24});
     column->setSpacing(24);
     column->addWidget(guideParagraph(kIntro.text(), body));
     if (phone_) {
@@ -111,8 +112,8 @@ QWidget* PairingGuidanceTransmitter::buildSetList() {
         auto* radio = new SetRow(set.name(), list);
         radio->setObjectName(set.uuid());
         radio->setChecked(set.uuid() == selectedUuid_);
-        radio->setFixedHeight(wMaxPx(kRowHeight));
-        radio->setMaximumWidth(wMaxPx(400));
+        setScaledFixedHeight(radio, kRowHeight);
+        setScaledMaximumWidth(radio, 400);
         radio->setCursor(Qt::PointingHandCursor);
         MyTextStyles::baseTextStyle().applyTo(*radio);
         connect(radio, &QRadioButton::clicked, this, [this, uuid = set.uuid()] { onChanged(uuid); });
@@ -136,7 +137,9 @@ QWidget* PairingGuidanceTransmitter::buildSetList() {
                                        "QRadioButton::indicator:checked { background: %1; border: 2px solid %1; }")
                             .arg(primary));
     scroll->setWidget(list);
-    scroll->setFixedSize(wMaxPx(340), wMaxPx(kRowHeight) * static_cast<int>(radios_.size()));
+    const int rowCount = static_cast<int>(radios_.size());
+    applyAtEachScale(
+        scroll, [scroll, rowCount] { scroll->setFixedSize(wMaxPx(340), wMaxPx(kRowHeight) * rowCount); });
     return scroll;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app_context.h"
 #include "core/bilingual_text.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/scrolled_to_end_watch.h"
 #include "view/pairing_guidance/pairing_guidance_progress.h"
@@ -27,9 +28,9 @@ const BilingualText kNext{"Next", "次へ"};
 // The lamp step shows the lamp dark with the lit lamp laid over it.
 QWidget* lampPicture() {
     auto* box = new QWidget;
-    box->setFixedSize(wMaxPx(350), wMaxPx(200));
-    new SetupPictureView(SetupPicture::transmitterLampOff, box->size(), box);
-    new SetupPictureView(SetupPicture::transmitterLampOn, box->size(), box);
+    setScaledFixedSize(box, {350, 200});
+    (void)SetupPictureView::scaled(SetupPicture::transmitterLampOff, QSizeF(350, 200), box);
+    (void)SetupPictureView::scaled(SetupPicture::transmitterLampOn, QSizeF(350, 200), box);
     return box;
 }
 
@@ -40,13 +41,13 @@ PairingGuidanceTransmitterBle::PairingGuidanceTransmitterBle(QWidget* parent) : 
     wait_ = new PairingWait(this);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, wMaxPx(16), 0, wMaxPx(24));
+    setScaledMargins(column, {0, 16, 0, 24});
     column->setSpacing(24);
     column->addWidget(new GuideStep(
         1, kStep1.text(), new SetupPictureView(SetupPicture::q20TransmitterAndCable, QSize(138, 110)), body));
     column->addWidget(new GuideStep(
-        2, kStep2.text(),
-        new SetupPictureView(SetupPicture::transmitterPressButton, QSize(wMaxPx(350), wMaxPx(200))), body));
+        2, kStep2.text(), SetupPictureView::scaled(SetupPicture::transmitterPressButton, QSizeF(350, 200)),
+        body));
     column->addWidget(new GuideStep(3, kStep3.text(), lampPicture(), body));
 
     scrolled_ = readToTheEndPairingPage(

@@ -7,6 +7,7 @@
 #include "view/common/centred_column.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/frames/guidance_base_screen.h"
@@ -48,7 +49,7 @@ BluetoothActivationForm::BluetoothActivationForm(const QString& text, QWidget* p
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(20, 0, 20, 0);
-    column->setSpacing(wMaxPx(24));
+    setScaledSpacing(column, 24);
     auto* heading = new QLabel(kHeading.text(), content);
     heading->setObjectName(QStringLiteral("heading"));
     heading->setAlignment(Qt::AlignHCenter);
@@ -59,12 +60,12 @@ BluetoothActivationForm::BluetoothActivationForm(const QString& text, QWidget* p
     MyTextStyles::displayMedium().applyTo(*text_);
     button_ = new QPushButton(kTurnOn.text(), content);
     button_->setCursor(Qt::PointingHandCursor);
-    button_->setMinimumHeight(wMaxPx(52));
+    setScaledMinimumHeight(button_, 52);
     MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())).applyTo(*button_);
     MyTextStyles::firmwareUpdatePositive().applyTo(*button_);
     column->addWidget(heading);
     column->addWidget(text_);
-    column->addSpacing(wMaxPx(16));
+    addScaledSpacing(column, 16);
     column->addWidget(button_);
 
     auto* page = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 #include "model/managers/ble_manager.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/rotating_indicator.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
 #include "view/setup/bluetooth_pairing_flow.h"
@@ -12,6 +13,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 const BilingualText kLooking{"looking for device...", "機器を探しています。。。"};
@@ -19,14 +22,19 @@ const BilingualText kLooking{"looking for device...", "機器を探していま�
 QWidget* searchBody() {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, wMaxPx(40), 0, wMaxPx(24));
-    column->setSpacing(wMaxPx(24));
+    setScaledMargins(column, {0, 40, 0, 24});
+    setScaledSpacing(column, 24);
     auto* label = new QLabel(kLooking.text(), body);
     label->setObjectName(QStringLiteral("looking"));
     label->setAlignment(Qt::AlignHCenter);
     MyTextStyles::displayMedium().applyTo(*label);
     column->addWidget(label);
-    column->addWidget(new NeckSpeakerRotatingIndicator(wMax(80), body), 0, Qt::AlignHCenter);
+    auto* indicator = new NeckSpeakerRotatingIndicator(wMax(80), body);
+    applyAtEachScale(indicator, [indicator] {
+        const int side = static_cast<int>(std::ceil(wMax(80)));
+        indicator->setFixedSize(side, side);
+    });
+    column->addWidget(indicator, 0, Qt::AlignHCenter);
     return body;
 }
 

@@ -3,6 +3,7 @@
 #include "core/bilingual_text.h"
 #include "view/common/asset_gen_image.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/scrolled_to_end_watch.h"
 #include "view/common/shown_periodic_timer.h"
@@ -49,7 +50,7 @@ QWidget* step(int number, const BilingualText& title, std::initializer_list<QWid
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(wMaxPx(10));
+    setScaledSpacing(column, 10);
     column->addWidget(new GuideStep(number, title.text(), nullptr, box));
     for (QWidget* part : parts) {
         part->setParent(box);
@@ -67,8 +68,8 @@ BluetoothDeviceInPairingGuidanceScreen::BluetoothDeviceInPairingGuidanceScreen(Q
     // The lit lamp lies exactly over the lamp of the transmitter picture, both drawn on one canvas.
     QLabel* transmitterPicture = nullptr;
     QWidget* transmitter = flow::picture(kTransmitter, kPictureWidth, &transmitterPicture);
-    lampLight_ = kTransmitterLight.image(wMax(kPictureWidth), std::nullopt, std::nullopt, std::nullopt,
-                                         Qt::AlignCenter, transmitterPicture);
+    lampLight_ =
+        scaledImage(kTransmitterLight, kPictureWidth, std::nullopt, Qt::AlignCenter, transmitterPicture);
     lampLight_->setObjectName(QStringLiteral("lampLight"));
     auto* note = flow::paragraph(kLampNote.text());
     MyTextStyles::displayHint().applyTo(*note);

@@ -4,6 +4,7 @@
 #include "view/app/navigator.h"
 #include "view/common/asset_gen_image.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/setup/bluetooth_progress.h"
@@ -34,8 +35,8 @@ GuidanceBaseScreen* pairingFrame(int position, GuidanceBaseScreen::Options optio
 QWidget* column(const QList<QWidget*>& parts) {
     auto* body = new QWidget;
     auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(0, wMaxPx(16), 0, wMaxPx(24));
-    layout->setSpacing(wMaxPx(20));
+    setScaledMargins(layout, {0, 16, 0, 24});
+    setScaledSpacing(layout, 20);
     for (QWidget* part : parts) {
         part->setParent(body);
         layout->addWidget(part);
@@ -48,7 +49,7 @@ QWidget* column(std::initializer_list<QWidget*> parts) {
 }
 
 QWidget* picture(const AssetGenImage& asset, double width, QLabel** label) {
-    return centred(asset.image(wMax(width)), label);
+    return centred(scaledImage(asset, width), label);
 }
 
 QWidget* centred(QLabel* picture, QLabel** label) {

@@ -1,6 +1,8 @@
 #include "view/setup/playback_device_picture.h"
 
 #include "core/bilingual_text.h"
+#include "view/common/scaled_lengths.h"
+#include "view/common/screen_scaling.h"
 
 #include <QFont>
 #include <QPainter>
@@ -79,12 +81,17 @@ QPixmap playbackDevicePicture(Model model, bool japanese, int width) {
     return picture;
 }
 
-PlaybackDevicePictureView::PlaybackDevicePictureView(Model model, bool japanese, int maxWidth, QWidget* parent)
-    : QWidget(parent), model_(model), japanese_(japanese), maxWidth_(maxWidth) {
+PlaybackDevicePictureView::PlaybackDevicePictureView(Model model, bool japanese, double designMaxWidth,
+                                                     QWidget* parent)
+    : QWidget(parent), model_(model), japanese_(japanese) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    setMaximumWidth(maxWidth);
+    applyAtEachScale(this, [this, designMaxWidth] {
+        maxWidth_ = wMaxPx(designMaxWidth);
+        setMaximumWidth(maxWidth_);
+        updateGeometry();
+    });
 }
 
 int PlaybackDevicePictureView::heightForWidth(int width) const {

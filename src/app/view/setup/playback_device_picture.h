@@ -10,11 +10,11 @@
 // Japanese or English. `width` is in device-independent pixels; the height follows.
 [[nodiscard]] QPixmap playbackDevicePicture(Model model, bool japanese, int width);
 
-// The drawing as a widget: at most `maxWidth` wide, shrinking with the room it gets, its height
-// following its width.
+// The drawing as a widget: at most `designMaxWidth` design pixels wide at the window's scale, shrinking
+// with the room it gets, its height following its width.
 class PlaybackDevicePictureView : public QWidget {
 public:
-    PlaybackDevicePictureView(Model model, bool japanese, int maxWidth, QWidget* parent = nullptr);
+    PlaybackDevicePictureView(Model model, bool japanese, double designMaxWidth, QWidget* parent = nullptr);
 
     [[nodiscard]] Model model() const { return model_; }
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
@@ -27,5 +27,5 @@ protected:
 private:
     Model model_;
     bool japanese_;
-    int maxWidth_;
+    int maxWidth_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "view/common/asset_gen_image.h"
 #include "view/common/asset_image.h"
+#include "view/common/screen_scaling.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -158,6 +159,22 @@ SetupPictureView::SetupPictureView(SetupPicture which, QSize size, QWidget* pare
     setSizePolicy(policy);
     setMaximumSize(size);
     resize(size);
+}
+
+SetupPictureView* SetupPictureView::scaled(SetupPicture which, QSizeF design, QWidget* parent) {
+    auto* view = new SetupPictureView(which, QSize(wMaxPx(design.width()), wMaxPx(design.height())), parent);
+    QObject::connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, view, [view, design] {
+        view->setPictureSize(QSize(wMaxPx(design.width()), wMaxPx(design.height())));
+    });
+    return view;
+}
+
+void SetupPictureView::setPictureSize(QSize size) {
+    size_ = size;
+    setMaximumSize(size);
+    resize(size);
+    updateGeometry();
+    update();
 }
 
 QSize SetupPictureView::sizeHint() const {

@@ -24,6 +24,9 @@ enum class SetupPicture {
 class SetupPictureView : public QWidget {
 public:
     SetupPictureView(SetupPicture which, QSize size, QWidget* parent = nullptr);
+    // One whose size is `design` at the window's scale, following every new scale.
+    [[nodiscard]] static SetupPictureView* scaled(SetupPicture which, QSizeF design,
+                                                  QWidget* parent = nullptr);
 
     [[nodiscard]] SetupPicture picture() const { return which_; }
     [[nodiscard]] QSize sizeHint() const override;
@@ -32,6 +35,7 @@ public:
     [[nodiscard]] int heightForWidth(int width) const override;
 
 protected:
+    void setPictureSize(QSize size);
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "view/common/my_text_styles.h"
 #include "view/common/my_tooltip.h"
 #include "view/common/painted_icon.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_parts.h"
@@ -39,7 +40,7 @@ QWidget* body(const QString& text) {
     auto* label = new QLabel(text, box);
     label->setObjectName(QStringLiteral("message"));
     label->setWordWrap(true);
-    label->setMinimumWidth(wMaxPx(300));
+    setScaledMinimumWidth(label, 300);
     MyTextStyles::displayMedium().applyTo(*label);
     layout->addWidget(label);
     return box;

@@ -2,11 +2,12 @@
 
 #include "core/bilingual_text.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/frames/guidance_base_screen.h"
 #include "view/setup/add_device_flow.h"
-#include "view/setup/setup_picture.h"
 #include "view/setup/guide_step.h"
+#include "view/setup/setup_picture.h"
 #include "view/setup/usb_progress.h"
 #include "view_model/bluetooth_pairing_guidance_notifier.h"
 
@@ -28,8 +29,8 @@ const BilingualText kQ20UsbEnd{
 QWidget* buildBody() {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, wMaxPx(16), 0, wMaxPx(24));
-    column->setSpacing(wMaxPx(20));
+    setScaledMargins(column, {0, 16, 0, 24});
+    setScaledSpacing(column, 20);
     if (!addDeviceFlow::isFirstModelFamily(addDeviceFlow::targetModel())) {
         column->addWidget(new GuideStep(1, kAcAdapter.text(),
                                         new SetupPictureView(SetupPicture::q50AcAdapter, QSize(200, 100)), body));

@@ -11,6 +11,7 @@
 #include "view/common/my_text_styles.h"
 #include "view/common/rolling_counter.h"
 #include "view/common/rotating_indicator.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
 #include "view/common/zeb_widget.h"
@@ -88,6 +89,14 @@ QLabel* wrappedLabel(const TextStyle& style, QWidget* parent) {
     return label;
 }
 
+// The width the label's text takes in its font. A label's own size hint never falls below the width it
+// was fixed at, so a number measured for a larger scale or a longer text would keep its indent.
+int naturalWidth(const QLabel& label) {
+    QLabel probe(label.text());
+    probe.setFont(label.font());
+    return probe.sizeHint().width();
+}
+
 // The run's progress along the foot of the run button: white over white at a quarter.
 class RunProgressBar : public QWidget {
 public:
@@ -137,6 +146,8 @@ UsbGameSpeakerCheckScreen::UsbGameSpeakerCheckScreen(QWidget* parent)
     connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { onRecordChanged(); });
     connect(&localeProvider(), &StateNotifierBase::changed, this, [this] { refresh(); });
     connect(run_.get(), &UsbGameSpeakerCheckRun::changed, this, [this] { refresh(); });
+    // The numbers' indent and the volume icon are measured for the scale in force.
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] { refresh(); });
 }
 
 UsbGameSpeakerCheckScreen::~UsbGameSpeakerCheckScreen() {
@@ -159,12 +170,12 @@ UsbGameSpeakerCheckScreen::~UsbGameSpeakerCheckScreen() {
 QWidget* UsbGameSpeakerCheckScreen::buildBody() {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, wMaxPx(16), 0, wMaxPx(24));
-    column->setSpacing(wMaxPx(16));
+    setScaledMargins(column, {0, 16, 0, 24});
+    setScaledSpacing(column, 16);
     intro_ = wrappedLabel(MyTextStyles::displayMediumClip(), body);
     column->addWidget(intro_);
     pictureJapanese_ = activeLanguageIsJapanese();
-    picture_ = new PlaybackDevicePictureView(Model::xvq50, pictureJapanese_, wMaxPx(420), body);
+    picture_ = new PlaybackDevicePictureView(Model::xvq50, pictureJapanese_, 420, body);
     column->addWidget(picture_);
 
     selectorStep_ = new QWidget(body);
@@ -181,7 +192,7 @@ QWidget* UsbGameSpeakerCheckScreen::buildBody() {
     selectorRow->addWidget(selectorText_, 1);
     selectorColumn->addLayout(selectorRow);
     selectorButton_ = new QPushButton(selectorStep_);
-    selectorButton_->setFixedSize(wMaxPx(250), wMaxPx(32));
+    setScaledFixedSize(selectorButton_, {250, 32});
     selectorButton_->setCursor(Qt::PointingHandCursor);
     MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())).applyTo(*selectorButton_);
     MyTextStyles::displayDialogOk().applyTo(*selectorButton_);
@@ -194,10 +205,10 @@ QWidget* UsbGameSpeakerCheckScreen::buildBody() {
     auto* block = new QWidget;
     auto* blockColumn = new QVBoxLayout(block);
     blockColumn->setContentsMargins(0, 0, 0, 0);
-    blockColumn->setSpacing(wMaxPx(16));
+    setScaledSpacing(blockColumn, 16);
     steps_ = new QGridLayout;
     steps_->setHorizontalSpacing(0);
-    steps_->setVerticalSpacing(wMaxPx(8));
+    setScaledVerticalSpacing(steps_, 8);
     steps_->setColumnStretch(1, 1);
     for (int i = 0; i < kStepCount; ++i) {
         auto* number = wrappedLabel(MyTextStyles::displayMedium(), block);
@@ -208,11 +219,13 @@ QWidget* UsbGameSpeakerCheckScreen::buildBody() {
     blockColumn->addLayout(steps_);
     runButton_ = new QPushButton(block);
     runButton_->setObjectName(QStringLiteral("runButton"));
-    runButton_->setFixedSize(wMaxPx(250), wMaxPx(32));
+    setScaledFixedSize(runButton_, {250, 32});
     runButton_->setCursor(Qt::PointingHandCursor);
     connect(runButton_, &QPushButton::clicked, this, [this] { startSineToneTest(); });
     progressBar_ = new RunProgressBar(runButton_);
-    progressBar_->setGeometry(0, runButton_->height() - 4, runButton_->width(), 4);
+    applyAtEachScale(progressBar_, [this] {
+        progressBar_->setGeometry(0, runButton_->height() - 4, runButton_->width(), 4);
+    });
     progressBar_->hide();
     blockColumn->addWidget(runButton_, 0, Qt::AlignHCenter);
 
@@ -232,7 +245,7 @@ QWidget* UsbGameSpeakerCheckScreen::buildBody() {
             zebControlViewModelProvider().updateVolume(std::round(value), true);
         },
         0.0, 16.0, 1, false, block);
-    slider_->setFixedWidth(wMaxPx(200));
+    setScaledFixedWidth(slider_, 200);
     volumeRow_->addWidget(slider_);
     counter_ = new RollingCounter(volume, MyTextStyles::displayMedium(), block);
     volumeRow_->addWidget(counter_);
@@ -286,7 +299,7 @@ void UsbGameSpeakerCheckScreen::refresh() {
     intro_->setText(kIntroStart.text(japanese) + label + kIntroEnd.text(japanese));
     if (pictureJapanese_ != japanese) {
         pictureJapanese_ = japanese;
-        auto* replacement = new PlaybackDevicePictureView(Model::xvq50, japanese, wMaxPx(420));
+        auto* replacement = new PlaybackDevicePictureView(Model::xvq50, japanese, 420);
         delete intro_->parentWidget()->layout()->replaceWidget(picture_, replacement);
         delete picture_;
         picture_ = replacement;
@@ -311,9 +324,11 @@ void UsbGameSpeakerCheckScreen::refresh() {
     }
     // The selector step and the table below are numbered as one list: their texts start at one indent,
     // that of the widest number of either.
-    int numberWidth = selectorNumber_->sizeHint().width();
-    for (int i = 0; i < kStepCount; ++i)
-        numberWidth = std::max(numberWidth, steps_->itemAtPosition(i, 0)->widget()->sizeHint().width());
+    int numberWidth = naturalWidth(*selectorNumber_);
+    for (int i = 0; i < kStepCount; ++i) {
+        const auto* number = static_cast<QLabel*>(steps_->itemAtPosition(i, 0)->widget());
+        numberWidth = std::max(numberWidth, naturalWidth(*number));
+    }
     selectorNumber_->setFixedWidth(numberWidth);
     steps_->setColumnMinimumWidth(0, numberWidth);
 
@@ -322,12 +337,18 @@ void UsbGameSpeakerCheckScreen::refresh() {
     runButton_->setText(kRun.text(japanese));
     const bool runnable = usb && !running && result != true;
     runButton_->setEnabled(runnable);
-    if (runnable) {
-        MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())).applyTo(*runButton_);
-        MyTextStyles::displayDialogOk().applyTo(*runButton_);
-    } else {
-        MyElevatedButtonStyles::negative().applyTo(*runButton_);
-        MyTextStyles::displayPhoneEditLabel().applyTo(*runButton_);
+    // The look is given when it changes only: given again to a button already shown, the text style's
+    // colour would stand over the one the button's style gives its label.
+    const std::pair<bool, Argb> look{runnable, myColorPrimary()};
+    if (look != runButtonLook_) {
+        runButtonLook_ = look;
+        if (runnable) {
+            MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())).applyTo(*runButton_);
+            MyTextStyles::displayDialogOk().applyTo(*runButton_);
+        } else {
+            MyElevatedButtonStyles::negative().applyTo(*runButton_);
+            MyTextStyles::displayPhoneEditLabel().applyTo(*runButton_);
+        }
     }
     progressBar_->setVisible(running);
     static_cast<RunProgressBar*>(progressBar_)->setProgress(run_->progress());

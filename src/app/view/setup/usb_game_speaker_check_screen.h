@@ -3,6 +3,7 @@
 #include "model/state/tavrion_model.h"
 #include "platform/scheduler.h"
 #include "view/dialogs/frameless_dialog.h"
+#include "view_model/color_roles.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class AnimatedVisibility;
 
@@ -80,6 +82,8 @@ private:
     AnimatedVisibility* mainBlock_ = nullptr;
     QGridLayout* steps_ = nullptr;
     QPushButton* runButton_ = nullptr;
+    // Whether the run button looked runnable, in which theme colour, when its look was last given.
+    std::optional<std::pair<bool, Argb>> runButtonLook_;
     QWidget* progressBar_ = nullptr;
     QHBoxLayout* volumeRow_ = nullptr;
     QLabel* volumeIcon_ = nullptr;

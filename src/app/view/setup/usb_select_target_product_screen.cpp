@@ -3,6 +3,7 @@
 #include "core/bilingual_text.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/frames/guidance_base_screen.h"
 #include "view/setup/add_device_flow.h"
@@ -36,7 +37,7 @@ QPushButton* productButton(SetupPicture picture, const QString& name, const QStr
     auto* column = new QVBoxLayout(button);
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(6);
-    auto* view = new SetupPictureView(picture, QSize(wMaxPx(186), wMaxPx(80)), button);
+    auto* view = SetupPictureView::scaled(picture, QSizeF(186, 80), button);
     view->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(view, 0, Qt::AlignHCenter);
     auto* title = label(name, MyTextStyles::titleMedium(), button);
@@ -47,7 +48,7 @@ QPushButton* productButton(SetupPicture picture, const QString& name, const QStr
         small->setObjectName(QStringLiteral("note"));
         column->addWidget(small, 0, Qt::AlignHCenter);
     }
-    button->setMinimumHeight(column->sizeHint().height());
+    keepLayoutHeight(button, column);
     return button;
 }
 
@@ -57,8 +58,8 @@ USBSelectTargetProductScreen::USBSelectTargetProductScreen(QWidget* parent) : QW
     setObjectName(QStringLiteral("USBSelectTargetProductScreen"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, wMaxPx(16), 0, wMaxPx(24));
-    column->setSpacing(wMaxPx(16));
+    setScaledMargins(column, {0, 16, 0, 24});
+    setScaledSpacing(column, 16);
     auto* prompt = label(kPrompt.text(), MyTextStyles::displayMedium(), body);
     prompt->setWordWrap(true);
     column->addWidget(prompt);

@@ -4,6 +4,7 @@
 #include "core/bilingual_text.h"
 #include "view/app/navigator.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/frames/guidance_base_screen.h"
@@ -44,11 +45,11 @@ QWidget* buildBody() {
     const bool firstFamily = addDeviceFlow::isFirstModelFamily(model);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, wMaxPx(16), 0, wMaxPx(24));
-    column->setSpacing(wMaxPx(16));
+    setScaledMargins(column, {0, 16, 0, 24});
+    setScaledSpacing(column, 16);
     column->addWidget(guideParagraph(kIntro.text(), body));
     auto* picture = new PlaybackDevicePictureView(firstFamily ? Model::xvq20s : Model::xvq50,
-                                                  activeLanguageIsJapanese(), wMaxPx(420), body);
+                                                  activeLanguageIsJapanese(), 420, body);
     picture->setObjectName(QStringLiteral("screenshot"));
     column->addWidget(picture);
     if (firstFamily) column->addWidget(guideParagraph(kQ20Hint.text(), body));

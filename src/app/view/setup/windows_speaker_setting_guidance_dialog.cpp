@@ -56,7 +56,7 @@ WindowsSpeakerSettingGuidanceDialog::WindowsSpeakerSettingGuidanceDialog(QLabel*
     column->setSpacing(10);
     // The second-generation list shows the XV-Q50 endpoints; the others share the XV-Q20S picture.
     const Model pictured = (model == Model::xvq20 || model == Model::xvq20s) ? Model::xvq20s : Model::xvq50;
-    auto* picture = new PlaybackDevicePictureView(pictured, japanese, wMaxPx(420), content);
+    auto* picture = new PlaybackDevicePictureView(pictured, japanese, 420, content);
     picture->setObjectName(QStringLiteral("screenshot"));
     column->addWidget(picture, 0, Qt::AlignHCenter);
     if (model == Model::xvq20 || model == Model::xvq20s) {
