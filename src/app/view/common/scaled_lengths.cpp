@@ -12,24 +12,19 @@
 
 #include <memory>
 
-void applyAtEachScale(QObject* context, std::function<void()> apply) {
-    apply();
-    QObject::connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, context, std::move(apply));
-}
-
 void setScaledMargins(QLayout* layout, QMarginsF design) {
-    applyAtEachScale(layout, [layout, design] {
+    followScale(layout, [layout, design] {
         layout->setContentsMargins(wMaxPx(design.left()), wMaxPx(design.top()), wMaxPx(design.right()),
                                    wMaxPx(design.bottom()));
     });
 }
 
 void setScaledSpacing(QBoxLayout* layout, double design) {
-    applyAtEachScale(layout, [layout, design] { layout->setSpacing(wMaxPx(design)); });
+    followScale(layout, [layout, design] { layout->setSpacing(wMaxPx(design)); });
 }
 
 void setScaledVerticalSpacing(QGridLayout* layout, double design) {
-    applyAtEachScale(layout, [layout, design] { layout->setVerticalSpacing(wMaxPx(design)); });
+    followScale(layout, [layout, design] { layout->setVerticalSpacing(wMaxPx(design)); });
 }
 
 void addScaledSpacing(QBoxLayout* layout, double design) {
@@ -41,7 +36,7 @@ void addSpacingAtEachScale(QBoxLayout* layout, std::function<int()> lengthAtScal
     layout->addSpacerItem(gap);
     const bool across =
         layout->direction() == QBoxLayout::LeftToRight || layout->direction() == QBoxLayout::RightToLeft;
-    applyAtEachScale(layout, [layout, gap, lengthAtScale = std::move(lengthAtScale), across] {
+    followScale(layout, [layout, gap, lengthAtScale = std::move(lengthAtScale), across] {
         const int length = lengthAtScale();
         if (across)
             gap->changeSize(length, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
@@ -52,32 +47,32 @@ void addSpacingAtEachScale(QBoxLayout* layout, std::function<int()> lengthAtScal
 }
 
 void setScaledFixedSize(QWidget* widget, QSizeF design) {
-    applyAtEachScale(
+    followScale(
         widget, [widget, design] { widget->setFixedSize(wMaxPx(design.width()), wMaxPx(design.height())); });
 }
 
 void setScaledFixedHeight(QWidget* widget, double design) {
-    applyAtEachScale(widget, [widget, design] { widget->setFixedHeight(wMaxPx(design)); });
+    followScale(widget, [widget, design] { widget->setFixedHeight(wMaxPx(design)); });
 }
 
 void setScaledFixedWidth(QWidget* widget, double design) {
-    applyAtEachScale(widget, [widget, design] { widget->setFixedWidth(wMaxPx(design)); });
+    followScale(widget, [widget, design] { widget->setFixedWidth(wMaxPx(design)); });
 }
 
 void setScaledMaximumWidth(QWidget* widget, double design) {
-    applyAtEachScale(widget, [widget, design] { widget->setMaximumWidth(wMaxPx(design)); });
+    followScale(widget, [widget, design] { widget->setMaximumWidth(wMaxPx(design)); });
 }
 
 void setScaledMinimumWidth(QWidget* widget, double design) {
-    applyAtEachScale(widget, [widget, design] { widget->setMinimumWidth(wMaxPx(design)); });
+    followScale(widget, [widget, design] { widget->setMinimumWidth(wMaxPx(design)); });
 }
 
 void setScaledMinimumHeight(QWidget* widget, double design) {
-    applyAtEachScale(widget, [widget, design] { widget->setMinimumHeight(wMaxPx(design)); });
+    followScale(widget, [widget, design] { widget->setMinimumHeight(wMaxPx(design)); });
 }
 
 void keepLayoutHeight(QWidget* widget, QLayout* layout) {
-    applyAtEachScale(widget, [widget, layout] {
+    followScale(widget, [widget, layout] {
         // What the layout holds may have taken the new scale just before: its old measure is stale.
         layout->invalidate();
         widget->setMinimumHeight(layout->sizeHint().height());

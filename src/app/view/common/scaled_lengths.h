@@ -17,9 +17,6 @@ class QWidget;
 // Lengths written in design pixels that a page sets once, when it is built, and that follow every later
 // change of the window's scale by themselves: the page need not be built again for a new window size.
 
-// Calls `apply` now and again at each new scale, for as long as `context` lives.
-void applyAtEachScale(QObject* context, std::function<void()> apply);
-
 void setScaledMargins(QLayout* layout, QMarginsF design);
 void setScaledSpacing(QBoxLayout* layout, double design);
 void setScaledVerticalSpacing(QGridLayout* layout, double design);

@@ -138,7 +138,7 @@ QWidget* PairingGuidanceTransmitter::buildSetList() {
                             .arg(primary));
     scroll->setWidget(list);
     const int rowCount = static_cast<int>(radios_.size());
-    applyAtEachScale(
+    followScale(
         scroll, [scroll, rowCount] { scroll->setFixedSize(wMaxPx(340), wMaxPx(kRowHeight) * rowCount); });
     return scroll;
 }

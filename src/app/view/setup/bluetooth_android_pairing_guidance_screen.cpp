@@ -30,7 +30,7 @@ QWidget* searchBody() {
     MyTextStyles::displayMedium().applyTo(*label);
     column->addWidget(label);
     auto* indicator = new NeckSpeakerRotatingIndicator(wMax(80), body);
-    applyAtEachScale(indicator, [indicator] {
+    followScale(indicator, [indicator] {
         const int side = static_cast<int>(std::ceil(wMax(80)));
         indicator->setFixedSize(side, side);
     });

@@ -87,7 +87,7 @@ PlaybackDevicePictureView::PlaybackDevicePictureView(Model model, bool japanese,
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    applyAtEachScale(this, [this, designMaxWidth] {
+    followScale(this, [this, designMaxWidth] {
         maxWidth_ = wMaxPx(designMaxWidth);
         setMaximumWidth(maxWidth_);
         updateGeometry();

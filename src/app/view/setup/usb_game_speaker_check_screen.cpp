@@ -223,7 +223,7 @@ QWidget* UsbGameSpeakerCheckScreen::buildBody() {
     runButton_->setCursor(Qt::PointingHandCursor);
     connect(runButton_, &QPushButton::clicked, this, [this] { startSineToneTest(); });
     progressBar_ = new RunProgressBar(runButton_);
-    applyAtEachScale(progressBar_, [this] {
+    followScale(progressBar_, [this] {
         progressBar_->setGeometry(0, runButton_->height() - 4, runButton_->width(), 4);
     });
     progressBar_->hide();
