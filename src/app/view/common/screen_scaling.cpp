@@ -66,3 +66,8 @@ double wMax(double designPixels) {
 int wMaxPx(double designPixels) {
     return static_cast<int>(std::lround(wMax(designPixels)));
 }
+
+void followScale(QObject* context, const std::function<void()>& apply) {
+    apply();
+    QObject::connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, context, apply);
+}

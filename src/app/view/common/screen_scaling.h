@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QSizeF>
 
+#include <functional>
+
 // Layout decisions on the logical size of the application's view. The desktop window shows the phone
 // layout below a width of 1024; `isPhoneScreenMain` also records its answer in the process-wide
 // phone-layout flag that the "/home" route and the splash read.
@@ -51,3 +53,6 @@ private:
 [[nodiscard]] double wMax(double designPixels);
 // The same rounded to whole logical pixels, for widget geometry.
 [[nodiscard]] int wMaxPx(double designPixels);
+// Runs `apply` now and again on every `scaleChanged` for as long as `context` lives: how a piece that
+// takes its lengths once, when it is built, keeps those of the present scale.
+void followScale(QObject* context, const std::function<void()>& apply);
