@@ -61,25 +61,17 @@ QRect differenceOf(const QImage& a, const QImage& b) {
 // Every row of the route table opens on the bench; the rows each run leaves out still fail it.
 TEST(RouteResize, EveryPageEndsAsOneOpenedAtTheLastSize) {
     const ResizeRun runs[] = {
-        // Left out: the settings rows of "About this app" keep the row height of 1366 wide; the device
-        // pictures of "ready for device" and "pairing guide" are drawn once for the size of their first
-        // layout; the HDMI set-up's magnifier starts its sweep again on a new size.
+        // Left out: the device pictures of "ready for device" and "pairing guide" are drawn once for the
+        // size of their first layout; the HDMI set-up's magnifier starts its sweep again on a new size.
         {"wider and back",
          {{1366, 700}, {1024, 768}},
-         {"/home/about_app", "/home/add_device/ready_for_device", "/home/add_device/pairing_guide",
+         {"/home/add_device/ready_for_device", "/home/add_device/pairing_guide",
           "/home/self_diagnostic/hdmi_setup"}},
         // Left out: these pages take their margins, gaps, row heights and pictures once, at the size
         // they are built for (their texts follow); they keep them until they are opened again.
         {"wider and wider",
          {{1366, 700}, {1590, 990}},
-         {"/eula",
-          "/privacy_policy",
-          "/home/eula",
-          "/home/privacy_policy",
-          "/home/about_app",
-          "/home/product_info",
-          "/home/select_device",
-          "/home/add_device/top",
+         {"/home/add_device/top",
           "/home/add_device/usb_select_target_product",
           "/home/add_device/ble_add_device",
           "/home/add_device/usb_connect",
@@ -89,7 +81,6 @@ TEST(RouteResize, EveryPageEndsAsOneOpenedAtTheLastSize) {
           "/home/add_device/pairing_complete_ok",
           "/home/add_device/pairing_complete_ng",
           "/home/add_device/speaker_setting_guidance",
-          "/home/help_website",
           "/home/pairing_guidance/top",
           "/home/pairing_guidance/first",
           "/home/pairing_guidance/neckspeaker",
