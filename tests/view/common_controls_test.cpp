@@ -155,7 +155,7 @@ TEST(MySwitch, ATapAsksForTheOppositeAndTheKnobSlidesOver200Milliseconds) {
     HolderTestContext holders;
     std::vector<bool> asked;
     MySwitch control(false, [&](bool value) { asked.push_back(value); });
-    EXPECT_EQ(MySwitch::switchWidth, wMaxPx(44));
+    EXPECT_EQ(control.width(), wMaxPx(44));
     control.show();
     QTest::mouseClick(&control, Qt::LeftButton);
     EXPECT_EQ(asked, std::vector<bool>{true});
@@ -177,7 +177,7 @@ TEST(MySwitchListTile, ATapAnywhereOnTheRowAsksForTheOppositeAsTheSwitchDoes) {
     QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(40, 24));
     QTest::mouseClick(row.switchControl(), Qt::LeftButton);
     EXPECT_EQ(asked, (std::vector<bool>{false, false}));
-    EXPECT_EQ(row.switchControl()->parentWidget()->width(), MySwitch::switchWidth);
+    EXPECT_EQ(row.switchControl()->parentWidget()->width(), wMaxPx(44));
 }
 
 TEST(HoverableListItem, TitlesLineUpWhetherOrNotTheNeckSpeakerShows) {

@@ -61,36 +61,24 @@ QRect differenceOf(const QImage& a, const QImage& b) {
 // Every row of the route table opens on the bench; the rows each run leaves out still fail it.
 TEST(RouteResize, EveryPageEndsAsOneOpenedAtTheLastSize) {
     const ResizeRun runs[] = {
-        // Left out: the settings rows of "About this app" keep the row height of 1366 wide; the text
-        // inside the device pictures of "ready for device" and "pairing guide" is rasterised a little
-        // differently when the process draws the same picture at the same size again; the HDMI
-        // set-up's magnifier is drawn at places chosen at random, so no two windows show it at the same
-        // place (its sweep goes on through a resize: SearchingIndicator tests).
+        // Left out: the text inside the device pictures of "ready for device" and "pairing guide" is
+        // rasterised a little differently when the process draws the same picture at the same size
+        // again; the HDMI set-up's magnifier is drawn at places chosen at random, so no two windows show
+        // it at the same place (its sweep goes on through a resize: SearchingIndicator tests).
         {"wider and back",
          {{1366, 700}, {1024, 768}},
-         {"/home/about_app", "/home/add_device/ready_for_device", "/home/add_device/pairing_guide",
+         {"/home/add_device/ready_for_device", "/home/add_device/pairing_guide",
           "/home/self_diagnostic/hdmi_setup"}},
-        // Left out: these pages take their margins, gaps, row heights and pictures once, at the size
-        // they are built for (their texts follow); they keep them until they are opened again. The
-        // guidance pages with text inside their pictures are left out for the reason above; the HDMI
+        // Left out: the guidance pages with text inside their pictures, for the reason above; the HDMI
         // set-up's magnifier stands at random places; the detailed results' content ends a few pixels
-        // off (its scroll bar differs); the HDMI Control switch keeps its size.
+        // off (its scroll bar differs).
         {"wider and wider",
          {{1366, 700}, {1590, 990}},
-         {"/eula",
-          "/privacy_policy",
-          "/home/eula",
-          "/home/privacy_policy",
-          "/home/about_app",
-          "/home/product_info",
-          "/home/select_device",
-          "/home/add_device/ready_for_device",
+         {"/home/add_device/ready_for_device",
           "/home/add_device/pairing_guide",
-          "/home/help_website",
           "/home/pairing_guidance/neckspeaker",
           "/home/self_diagnostic/hdmi_setup",
-          "/home/self_diagnostic/initial_result",
-          "/home/self_diagnostic/hdmi_control"}},
+          "/home/self_diagnostic/initial_result"}},
     };
     const QString keep = qEnvironmentVariable("ROUTE_RESIZE_PICTURES");
     for (const AppRoute& route : appRoutes()) {

@@ -1,5 +1,6 @@
 #include "view/settings/setting_screen.h"
 
+#include "app_bench.h"
 #include "emulated_device.h"
 #include "localization/app_localizations.h"
 #include "model/managers/tavrion_list_manager.h"
@@ -18,10 +19,14 @@
 #include "view/settings/settings_screen_base.h"
 #include "view_model/audio_input_tracker.h"
 #include "view_model/my_color_primary_notifier.h"
+#include "view_model/navigation_notifier.h"
 #include "view_model/setting_sub_display_notifier.h"
+#include "view_model/speaker_setting_notice_notifier.h"
 #include "view_model_bench.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -586,5 +591,63 @@ TEST(SettingScreen, TheAudioOutputCheckIsOfferedOnlyOnAComputer) {
         SettingScreen page;
         EXPECT_EQ(!page.entry(Entry::audioOutputCheck)->isHidden(), isDesktopPlatform(platform));
         EXPECT_FALSE(page.entry(Entry::selfDiagnostic)->isHidden());
+    }
+}
+
+// The settings section, left open (on the desktop beside each of its pages) while the window widens
+// twice, ends as the same section opened at the last size: the rows' insets, heights and icons and the
+// page beside them follow the window's scale, not the one they were built at.
+TEST(SettingScreenResize, TheSectionEndsAsOneOpenedAtTheLastSize) {
+    struct Run {
+        const char* name;
+        QSize opened;
+        std::vector<QSize> sizes;
+        std::vector<SettingSubDisplay> beside;
+    };
+    const Run runs[] = {
+        {"phone", AppBench::phone, {{500, 896}, {600, 896}}, {SettingSubDisplay::init}},
+        {"desktop",
+         AppBench::desktop,
+         {{1366, 700}, {1590, 990}},
+         {SettingSubDisplay::selectDevice, SettingSubDisplay::productInfo, SettingSubDisplay::aboutApp,
+          SettingSubDisplay::helpWebsite}},
+    };
+    const auto open = [](AppBench& app, SettingSubDisplay beside) {
+        // The speaker guidance would stand over the section; it has its own tests.
+        speakerSettingNoticeProvider().update(false);
+        app.emulator->plugTransmitter();
+        app.emulator->plugReceiver();
+        app.replace(QStringLiteral("/home"));
+        app.advance(4s);
+        navigationProvider().setState(NavigationSection::settings);
+        settingSubDisplayProvider().setState(beside);
+        app.advance(1500ms);
+    };
+    const QString keep = qEnvironmentVariable("ROUTE_RESIZE_PICTURES");
+    for (const Run& run : runs) {
+        for (const SettingSubDisplay beside : run.beside) {
+            const QString name =
+                QStringLiteral("settings_%1_%2").arg(QLatin1String(run.name)).arg(static_cast<int>(beside));
+            SCOPED_TRACE(name.toStdString());
+            QImage opened;
+            {
+                AppBench app({.view = run.sizes.back()});
+                open(app, beside);
+                app.advance(500ms * static_cast<int>(run.sizes.size()));
+                opened = app.picture();
+            }
+            AppBench app({.view = run.opened});
+            open(app, beside);
+            for (const QSize& size : run.sizes) {
+                app.resize(size);
+                app.advance(500ms);
+            }
+            const QImage resized = app.picture();
+            EXPECT_TRUE(resized == opened);
+            if (resized != opened && !keep.isEmpty()) {
+                resized.save(QDir(keep).filePath(name + QStringLiteral("_resized.png")));
+                opened.save(QDir(keep).filePath(name + QStringLiteral("_opened.png")));
+            }
+        }
     }
 }

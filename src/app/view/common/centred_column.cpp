@@ -1,5 +1,7 @@
 #include "view/common/centred_column.h"
 
+#include "view/common/screen_scaling.h"
+
 #include <QHBoxLayout>
 #include <QWidget>
 
@@ -11,5 +13,11 @@ QHBoxLayout* centredColumn(QWidget* column, int maxWidth) {
     row->addStretch(1);
     row->addWidget(column, 1000);
     row->addStretch(1);
+    return row;
+}
+
+QHBoxLayout* scaledCentredColumn(QWidget* column, double designMaxWidth) {
+    QHBoxLayout* row = centredColumn(column, wMaxPx(designMaxWidth));
+    followScale(column, [column, designMaxWidth] { column->setMaximumWidth(wMaxPx(designMaxWidth)); });
     return row;
 }

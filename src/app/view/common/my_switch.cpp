@@ -17,8 +17,7 @@ constexpr std::chrono::milliseconds kToggleDuration{200};
 
 MySwitch::MySwitch(bool value, std::function<void(bool)> onToggle, QWidget* parent)
     : QWidget(parent), value_(value), onToggle_(std::move(onToggle)), knob_(value ? 1.0 : 0.0) {
-    MySwitch::switchWidth = wMaxPx(44);
-    setFixedSize(wMaxPx(44), wMaxPx(24));
+    followScale(this, [this] { setFixedSize(wMaxPx(44), wMaxPx(24)); });
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -88,7 +87,7 @@ MySwitchListTile::MySwitchListTile(QWidget* title, bool value, std::function<voi
     if (title != nullptr) layout->addWidget(title, 1);
     switch_ = new MySwitch(value, onChanged, this);
     auto* box = new QWidget(this);
-    box->setFixedWidth(MySwitch::switchWidth);
+    followScale(box, [box] { box->setFixedWidth(wMaxPx(44)); });
     auto* boxLayout = new QHBoxLayout(box);
     boxLayout->setContentsMargins(0, 0, 0, 0);
     boxLayout->addWidget(switch_);

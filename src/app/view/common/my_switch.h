@@ -22,9 +22,6 @@ public:
     // Taps as the user would: calls the callback with the opposite of the value.
     void toggle();
 
-    // The switch width last computed (`wMax`(44)); the switch row reserves it. (QWidget::width is taken.)
-    static inline int switchWidth = 44;
-
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:

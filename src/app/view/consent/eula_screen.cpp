@@ -59,7 +59,7 @@ EulaScreen::EulaScreen(QString routeName, QWidget* parent)
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(0);
-    outer->addLayout(centredColumn(column, wMaxPx(800)), 1);
+    outer->addLayout(scaledCentredColumn(column, 800), 1);
 
     QScrollArea* scroll = pageScrollArea(column);
     auto* text = new QWidget;
@@ -78,7 +78,6 @@ EulaScreen::EulaScreen(QString routeName, QWidget* parent)
     license_->setObjectName(QStringLiteral("displayLicense"));
     MyElevatedButtonStyles::normal().applyTo(*license_);
     MyTextStyles::displayMedium().applyTo(*license_);
-    license_->setFixedHeight(wMaxPx(32));
     license_->setCursor(Qt::PointingHandCursor);
     connect(license_, &QPushButton::clicked, this, [this] { showMyLicensePage(this); });
     textLayout->addWidget(license_);
@@ -93,18 +92,23 @@ EulaScreen::EulaScreen(QString routeName, QWidget* parent)
         agree_->setObjectName(QStringLiteral("agreeAndStart"));
         MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())).applyTo(*agree_);
         MyTextStyles::firmwareUpdatePositive().applyTo(*agree_);
-        agree_->setFixedHeight(wMaxPx(52));
         agree_->setCursor(Qt::PointingHandCursor);
         connect(agree_, &QPushButton::clicked, this, [this] { agree(); });
         // The key stands where every page's bottom key stands, not on the window's edge.
-        auto* foot = new QVBoxLayout;
-        foot->setContentsMargins(GuidanceBaseScreen::kButtonSideInset, 0,
-                                 GuidanceBaseScreen::kButtonSideInset,
-                                 GuidanceBaseScreen::buttonBottomMargin());
-        foot->addWidget(agree_);
-        columnLayout->addLayout(foot);
+        foot_ = new QVBoxLayout;
+        foot_->addWidget(agree_);
+        columnLayout->addLayout(foot_);
     }
+    followScale(this, [this] { applyScale(); });
     loadAsset();
+}
+
+void EulaScreen::applyScale() {
+    license_->setFixedHeight(wMaxPx(32));
+    if (agree_ == nullptr) return;
+    agree_->setFixedHeight(wMaxPx(52));
+    foot_->setContentsMargins(GuidanceBaseScreen::kButtonSideInset, 0, GuidanceBaseScreen::kButtonSideInset,
+                              GuidanceBaseScreen::buttonBottomMargin());
 }
 
 QString EulaScreen::assetForStoredLanguage() {

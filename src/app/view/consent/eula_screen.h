@@ -5,6 +5,7 @@
 
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 // The licence agreement. At "/eula" it is the first-run form, which ends with "Agree and start
 // using"; at any other route it is the plain form with a title bar and a back button.
@@ -31,6 +32,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The keys' heights and the foot's margins, for the present scale.
+    void applyScale();
     void loadAsset();
     void agree();
 
@@ -39,4 +42,5 @@ private:
     QLabel* second_ = nullptr;
     QPushButton* license_ = nullptr;
     QPushButton* agree_ = nullptr;
+    QVBoxLayout* foot_ = nullptr;
 };

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -45,6 +46,8 @@ constexpr BilingualText kPolicyUrl{"https://www.tavrion-companion.example/en/pri
                                    "https://www.tavrion-companion.example/ja/privacy/"};
 
 constexpr QRgb kPageBackground = 0xFF191919;
+// Between the explanation, the link, the consent row and the notes.
+constexpr double kGap = 28;
 
 QLabel* paragraph(const QString& text, const TextStyle& style, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -66,24 +69,41 @@ PrivacyPolicyScreen::PrivacyPolicyScreen(QString routeName, QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     auto* column = new QWidget(this);
-    auto* layout = new QVBoxLayout(column);
+    column_ = new QVBoxLayout(column);
+    column_->setSpacing(0);
+    buildHeader(*outer, *column_);
+    outer->addLayout(scaledCentredColumn(column, 500), 1);
+    buildBody(*column_);
+    if (firstRun_) buildButtons(*column_);
+    followScale(this, [this] { applyScale(); });
+}
+
+void PrivacyPolicyScreen::applyScale() {
     // The first-run keys stand where every page's bottom key stands.
-    layout->setContentsMargins(16, 0, 16, firstRun_ ? GuidanceBaseScreen::buttonBottomMargin() : 16);
-    layout->setSpacing(0);
-    buildHeader(*outer, *layout);
-    outer->addLayout(centredColumn(column, wMaxPx(500)), 1);
-    buildBody(*layout);
-    if (firstRun_) buildButtons(*layout);
+    column_->setContentsMargins(16, 0, 16, firstRun_ ? GuidanceBaseScreen::buttonBottomMargin() : 16);
+    if (heading_ != nullptr) heading_->setFixedHeight(wMaxPx(64));
+    for (QSpacerItem* gap : gaps_) gap->changeSize(0, wMaxPx(kGap), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    link_->setIcon(
+        QIcon(paintedIcon(PaintedIconShape::openInNew, wMax(16), QColor::fromRgba(myColorPrimary()))));
+    link_->setIconSize(QSize(wMaxPx(16), wMaxPx(16)));
+    for (QPushButton* button : {disagree_, agree_})
+        if (button != nullptr) button->setFixedHeight(wMaxPx(52));
+    column_->invalidate();
+}
+
+void PrivacyPolicyScreen::addGap(QVBoxLayout& column) {
+    // Sized by `applyScale`.
+    gaps_.push_back(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    column.addSpacerItem(gaps_.back());
 }
 
 void PrivacyPolicyScreen::buildHeader(QVBoxLayout& page, QVBoxLayout& column) {
     // The first-run form has no way back, so no title bar: the title heads the column instead.
     if (firstRun_) {
-        auto* heading = new QLabel(kTitle.text(), column.parentWidget());
-        heading->setAlignment(Qt::AlignCenter);
-        heading->setFixedHeight(wMaxPx(64));
-        MyTextStyles::titleMedium().applyTo(*heading);
-        column.addWidget(heading);
+        heading_ = new QLabel(kTitle.text(), column.parentWidget());
+        heading_->setAlignment(Qt::AlignCenter);
+        MyTextStyles::titleMedium().applyTo(*heading_);
+        column.addWidget(heading_);
     } else {
         page.addWidget(new MyAppBar(kTitle.text(), {}, true, this));
     }
@@ -93,7 +113,7 @@ void PrivacyPolicyScreen::buildBody(QVBoxLayout& column) {
     QWidget* parent = column.parentWidget();
     column.addStretch(1);
     column.addWidget(paragraph(kIntro.text(), MyTextStyles::displayMediumClip(), parent));
-    column.addSpacing(wMaxPx(28));
+    addGap(column);
 
     link_ = new QPushButton(kShowInBrowser.text(), parent);
     link_->setObjectName(QStringLiteral("privacyPolicyLink"));
@@ -103,9 +123,6 @@ void PrivacyPolicyScreen::buildBody(QVBoxLayout& column) {
         QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; }"));
     MyTextStyles::displayPrivacyPolicyUrl().applyTo(*link_);
     link_->setLayoutDirection(Qt::RightToLeft);
-    link_->setIcon(
-        QIcon(paintedIcon(PaintedIconShape::openInNew, wMax(16), QColor::fromRgba(myColorPrimary()))));
-    link_->setIconSize(QSize(wMaxPx(16), wMaxPx(16)));
     connect(link_, &QPushButton::clicked, this, [] {
         // In the browser, outside the application.
         const bool opened = AppContext::current().hasService<UrlLauncher>() &&
@@ -116,12 +133,12 @@ void PrivacyPolicyScreen::buildBody(QVBoxLayout& column) {
     linkRow->addWidget(link_);
     linkRow->addStretch(1);
     column.addLayout(linkRow);
-    column.addSpacing(wMaxPx(28));
+    addGap(column);
 
     if (!firstRun_) {
         consent_ = new PrivacyPolicyAgreement(false, parent);
         column.addWidget(consent_);
-        column.addSpacing(wMaxPx(28));
+        addGap(column);
     }
     column.addWidget(paragraph(kWithoutConsent.text(), MyTextStyles::displayHint(), parent));
     if (firstRun_) column.addWidget(paragraph(kChangeLater.text(), MyTextStyles::displayHint(), parent));
@@ -138,7 +155,6 @@ void PrivacyPolicyScreen::buildButtons(QVBoxLayout& column) {
         button->setObjectName(QString::fromLatin1(name));
         MyElevatedButtonStyles::positiveSub(primary).applyTo(*button);
         MyTextStyles::displaySettingAddDevice().applyTo(*button);
-        button->setFixedHeight(wMaxPx(52));
         button->setCursor(Qt::PointingHandCursor);
         buttons->addWidget(button, 1);
         return button;

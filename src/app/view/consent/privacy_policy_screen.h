@@ -3,8 +3,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 class PrivacyPolicyAgreement;
+class QLabel;
 class QPushButton;
+class QSpacerItem;
 class QVBoxLayout;
 
 // The privacy policy. At "/privacy_policy" it is the first-run form with "Disagree" and "Agree"; at
@@ -35,6 +39,10 @@ private:
     void buildBody(QVBoxLayout& column);
     // "Disagree" and "Agree", in the first-run form only.
     void buildButtons(QVBoxLayout& column);
+    // A gap of the body, sized for the present scale by `applyScale`.
+    void addGap(QVBoxLayout& column);
+    // The margins, gaps, heading, link icon and keys, for the present scale.
+    void applyScale();
     void decide(bool agreed);
 
     bool firstRun_;
@@ -42,4 +50,7 @@ private:
     QPushButton* disagree_ = nullptr;
     QPushButton* link_ = nullptr;
     PrivacyPolicyAgreement* consent_ = nullptr;
+    QVBoxLayout* column_ = nullptr;
+    QLabel* heading_ = nullptr;
+    std::vector<QSpacerItem*> gaps_;
 };

@@ -121,6 +121,8 @@ AboutApp::AboutApp(QWidget* parent) : QWidget(parent), scheduler_(uiScheduler())
     outer->setContentsMargins(0, 0, 0, 0);
     rebuild();
     connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, this, [this] { rebuild(); });
+    // The rows take their lengths when they are built: a new scale builds them again, from the same state.
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] { rebuild(); });
     for (StateNotifierBase* sticky : std::initializer_list<StateNotifierBase*>{
              &exceptQ20ConnectedNotifier(), &morvithModelConnectedNotifier()})
         connect(sticky, &StateNotifierBase::changed, this, [this] { rebuild(); });

@@ -23,12 +23,8 @@ ExpandableSettingRow::ExpandableSettingRow(const QString& title, const QString& 
 
     header_ = new QWidget(this);
     header_->setCursor(Qt::PointingHandCursor);
-    header_->setMinimumHeight(wMaxPx(48));
     header_->installEventFilter(this);
     auto* grid = new QGridLayout(header_);
-    grid->setContentsMargins(wMaxPx(16), wMaxPx(8), wMaxPx(12), wMaxPx(8));
-    grid->setHorizontalSpacing(wMaxPx(8));
-    grid->setVerticalSpacing(wMaxPx(4));
     title_ = titleWithHelp(title, help, header_);
     grid->addWidget(title_, 0, 0);
     summary_ = new AutoSizeLabel(QString(), MyTextStyles::displayMedium(), 1, 8, header_);
@@ -45,7 +41,13 @@ ExpandableSettingRow::ExpandableSettingRow(const QString& title, const QString& 
     // The title keeps its width; the summary takes what is left and shrinks first.
     grid->setColumnStretch(summaryPlace_.ownLine ? 0 : 1, 1);
     column_->addWidget(header_);
-    applyExpansion();
+    followScale(this, [this, grid] {
+        header_->setMinimumHeight(wMaxPx(48));
+        grid->setContentsMargins(wMaxPx(16), wMaxPx(8), wMaxPx(12), wMaxPx(8));
+        grid->setHorizontalSpacing(wMaxPx(8));
+        grid->setVerticalSpacing(wMaxPx(4));
+        applyExpansion();
+    });
 }
 
 void ExpandableSettingRow::setBody(QWidget* body) {

@@ -64,6 +64,8 @@ HelpWebsite::HelpWebsite(QWidget* parent) : QWidget(parent) {
     outer->setContentsMargins(0, 0, 0, 0);
     rebuild();
     connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { refresh(); });
+    // The rows take their lengths when they are built: a new scale builds them again, from the same state.
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] { rebuild(); });
 }
 
 void HelpWebsite::refresh() {

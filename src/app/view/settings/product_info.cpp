@@ -118,6 +118,8 @@ ProductInfo::ProductInfo(QWidget* parent) : QWidget(parent) {
     connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { refresh(); });
     connect(&privacyPolicyAgreementNotifier(), &StateNotifierBase::changed, this, [this] { refresh(); });
     connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, this, [this] { rebuild(); });
+    // The rows take their lengths when they are built: a new scale builds them again, from the same state.
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] { rebuild(); });
 }
 
 void ProductInfo::refresh() {

@@ -13,8 +13,6 @@ SettingEntryRow::SettingEntryRow(const QString& title, std::function<void()> onT
                                  QWidget* parent)
     : TapRow(std::move(onTap), parent) {
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(wMaxPx(16), wMaxPx(12), wMaxPx(12), wMaxPx(12));
-    row->setSpacing(wMaxPx(8));
     if (leading != nullptr) {
         leading->setParent(this);
         leading->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -24,10 +22,15 @@ SettingEntryRow::SettingEntryRow(const QString& title, std::function<void()> onT
     title_->setWordWrap(true);
     row->addWidget(title_, 1, Qt::AlignVCenter);
     auto* chevron = new QLabel(this);
-    chevron->setPixmap(paintedIcon(PaintedIconShape::chevronRight, wMax(24), Qt::white, devicePixelRatioF()));
     chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(chevron, 0, Qt::AlignVCenter);
-    setMinimumHeight(wMaxPx(48));
+    followScale(this, [this, row, chevron] {
+        row->setContentsMargins(wMaxPx(16), wMaxPx(12), wMaxPx(12), wMaxPx(12));
+        row->setSpacing(wMaxPx(8));
+        chevron->setPixmap(
+            paintedIcon(PaintedIconShape::chevronRight, wMax(24), Qt::white, devicePixelRatioF()));
+        setMinimumHeight(wMaxPx(48));
+    });
 }
 
 void SettingEntryRow::setTitleColor(const QColor& color) {

@@ -74,6 +74,8 @@ DeviceListView::DeviceListView(bool isFullScreen, OnUnregister onUnregister, std
     connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { rebuild(); });
     connect(&deviceListRefreshProvider(), &StateNotifierBase::changed, this, [this] { rebuild(); });
     connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, this, [this] { rebuild(); });
+    // The rows take their lengths when they are built: a new scale builds them again.
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] { rebuild(); });
     rebuild();
 }
 

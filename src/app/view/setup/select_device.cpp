@@ -10,7 +10,7 @@ SelectDevice::SelectDevice(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     list_ = new DeviceListView(false, [this](const QString& uuid) { DeviceListView::unregisterSet(list_, uuid); });
-    list_->setMaximumSize(wMaxPx(500), 500);
+    followScale(list_, [list = list_] { list->setMaximumSize(wMaxPx(500), 500); });
     layout->addWidget(list_);
     layout->addStretch(1);
 }
