@@ -8,7 +8,7 @@
 #include "view/common/ui_scheduler.h"
 #include "view_model/color_roles.h"
 
-#include <QGraphicsEffect>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -37,10 +37,31 @@ QWidget* cell(QWidget* content, QMargins padding, QWidget* parent) {
 
 }  // namespace
 
-// The whole dialog, its texts and buttons included, fading in while it grows from 98 % about its centre.
-class MyDialog::OpeningEffect : public QGraphicsEffect {
+// The opening, drawn as a picture of the dialog that fades in while it grows from 98 % about its centre,
+// over a picture of what lies beneath. The dialog's own widgets carry no effect: under an opacity
+// effect, a child that paints itself opaque (a scroll area's page) lets the page behind the veil show
+// through on screen while its widgets there still take clicks. The picture takes no input, so a click
+// during the opening reaches the dialog under it.
+class MyDialog::OpeningPicture : public QWidget {
 public:
-    using QGraphicsEffect::QGraphicsEffect;
+    explicit OpeningPicture(MyDialog& dialog) : QWidget(&dialog) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Layouts still pending would leave the picture with its rows piled at the top.
+        for (int round = 0; round < kLayoutRounds; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        dialog_ = dialog.grab();
+        beneath_ = QPixmap(dialog_.size());
+        beneath_.setDevicePixelRatio(dialog_.devicePixelRatio());
+        beneath_.fill(Qt::transparent);
+        if (QWidget* below = dialog.parentWidget()) {
+            below->render(&beneath_, QPoint(), QRegion(dialog.geometry()), QWidget::DrawWindowBackground);
+            // What lies beneath is drawn whole, so nothing under the dialog needs painting meanwhile.
+            setAttribute(Qt::WA_OpaquePaintEvent);
+        }
+        setGeometry(dialog.rect());
+        raise();
+        show();
+    }
 
     void setValue(double t) {
         if (t == t_) return;
@@ -49,28 +70,26 @@ public:
     }
 
 protected:
-    void draw(QPainter* painter) override {
-        if (t_ >= 1.0) {
-            drawSource(painter);
-            return;
-        }
-        QPoint offset;
-        const QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
-        if (picture.isNull()) return;
-        const QRectF place(offset, QSizeF(picture.size()) / picture.devicePixelRatio());
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, beneath_);
+        const QRectF place(QPointF(0, 0), QSizeF(dialog_.size()) / dialog_.devicePixelRatio());
         const double scale = 0.98 + 0.02 * t_;
-        painter->save();
-        painter->setOpacity(t_);
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->translate(place.center());
-        painter->scale(scale, scale);
-        painter->translate(-place.center());
-        painter->drawPixmap(offset, picture);
-        painter->restore();
+        painter.setOpacity(t_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(place.center());
+        painter.scale(scale, scale);
+        painter.translate(-place.center());
+        painter.drawPixmap(QPointF(0, 0), dialog_);
     }
 
 private:
-    double t_ = 1.0;
+    // Laying out a widget asks its parent to lay out again in a later round: a few rounds reach the top.
+    static constexpr int kLayoutRounds = 4;
+
+    QPixmap dialog_;
+    QPixmap beneath_;
+    double t_ = 0.0;
 };
 
 MyDialog::MyDialog(QWidget* title, QWidget* content, QWidget* leftButton, QWidget* rightButton,
@@ -147,10 +166,6 @@ void MyDialog::finish(const DialogResult& result) {
 }
 
 void MyDialog::playOpening() {
-    if (fade_ == nullptr) {
-        fade_ = new OpeningEffect(this);
-        setGraphicsEffect(fade_);
-    }
     Scheduler* scheduler = uiScheduler();
     if (scheduler == nullptr) {
         applyOpening(1.0);
@@ -159,14 +174,31 @@ void MyDialog::playOpening() {
     animation_ = std::make_unique<FrameAnimationController>(*scheduler);
     animation_->setDuration(std::chrono::milliseconds(kOpeningMilliseconds));
     animation_->onValue = [this](double t) { applyOpening(t); };
+    delete picture_;
+    picture_ = new OpeningPicture(*this);
     applyOpening(0.0);
     animation_->forward();
 }
 
 void MyDialog::applyOpening(double t) {
     opening_ = t;
-    if (fade_ != nullptr) fade_->setValue(t);
-    update();
+    if (picture_ == nullptr) return;
+    if (t < 1.0) {
+        picture_->setValue(t);
+        return;
+    }
+    // The dialog's own widgets take over, drawn as they are now.
+    delete picture_;
+    picture_ = nullptr;
+}
+
+void MyDialog::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    // A picture taken at the old size would show the dialog stretched: the opening ends at once.
+    if (picture_ != nullptr) {
+        if (animation_) animation_->stop();
+        applyOpening(1.0);
+    }
 }
 
 void MyDialog::paintEvent(QPaintEvent*) {

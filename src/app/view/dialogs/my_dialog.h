@@ -48,7 +48,8 @@ public:
     // The dialog that `widget` lies in, or none: content closes its dialog through it.
     [[nodiscard]] static MyDialog* of(QWidget* widget);
 
-    // Runs the opening animation: opacity and a slight growth from 98 %, over 300 ms.
+    // Runs the opening animation: opacity and a slight growth from 98 %, over 300 ms, drawn from a picture of
+    // the dialog as it opens.
     void playOpening();
     // 0 to 1 while the opening runs, 1 once it ran.
     [[nodiscard]] double openingValue() const { return opening_; }
@@ -65,6 +66,7 @@ protected:
     MyDialog(QWidget* content, FramelessForm, QWidget* parent = nullptr);
 
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void applyOpening(double t);
@@ -76,8 +78,8 @@ private:
     bool frameless_ = false;
     QWidget* leftCell_ = nullptr;
     QWidget* rightCell_ = nullptr;
-    class OpeningEffect;
-    OpeningEffect* fade_ = nullptr;
+    class OpeningPicture;
+    OpeningPicture* picture_ = nullptr;
     std::unique_ptr<FrameAnimationController> animation_;
     double opening_ = 1.0;
 };

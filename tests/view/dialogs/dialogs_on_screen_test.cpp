@@ -1,0 +1,188 @@
+#include "app_bench.h"
+
+#include "services/global_state_manager.h"
+#include "view/common/screen_scaling.h"
+#include "view/custom_eq/advanced_custom_dialog.h"
+#include "view/custom_eq/mobile_steps.h"
+#include "view/dialogs/dialog_backdrop.h"
+#include "view/dialogs/edit_custom_name_dialog.h"
+#include "view/dialogs/frameless_dialog.h"
+#include "view/home/edit_sound_mode.h"
+#include "view/home/power_off_button.h"
+#include "view/home/sound_mode_item.h"
+#include "view/setup/windows_speaker_setting_guidance_dialog.h"
+#include "view_model/speaker_setting_notice_notifier.h"
+#include "view_model/zeb_control_view_model.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr QSize kNarrow{800, 600};
+
+// The home window of a connected XV-Q50, its start-up settled; `notice` leaves the first-connection
+// notice on, so it opens over the sound page.
+bool reachHomeWithASet(AppBench& app, bool notice = false) {
+    speakerSettingNoticeProvider().update(notice);
+    app.emulator->plugSet(Model::xvq50);
+    for (int i = 0; i < 100 && app.route() != QLatin1String("/home"); ++i) app.advance(100ms);
+    app.advance(5s);
+    return app.route() == QLatin1String("/home");
+}
+
+// The dialogs up now over the window, in the order they opened.
+std::vector<MyDialog*> openDialogs(AppBench& app) {
+    std::vector<MyDialog*> shown;
+    for (auto* backdrop : app.host.findChildren<DialogBackdrop*>()) {
+        if (backdrop->dialog() != nullptr && !backdrop->dialog()->isFinished() && backdrop->isVisible())
+            shown.push_back(backdrop->dialog());
+    }
+    return shown;
+}
+
+template <class T>
+T* openDialog(AppBench& app) {
+    const auto shown = openDialogs(app);
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if (auto* dialog = qobject_cast<T*>(*it)) return dialog;
+    return nullptr;
+}
+
+// What the screen holds now: the window's backing store, as painted, not as a fresh render would draw it.
+QImage onScreen(AppBench& app) {
+    QCoreApplication::processEvents();
+    return app.host.screen()->grabWindow(app.host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The same area drawn afresh from the widget tree.
+QImage drawnAfresh(AppBench& app) {
+    return app.picture().convertToFormat(QImage::Format_RGB32);
+}
+
+// How many pixels of `area` differ between the two pictures.
+int differingPixels(const QImage& a, const QImage& b, const QRect& area) {
+    int differing = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
+}
+
+QRect placeInWindow(AppBench& app, QWidget* widget) {
+    return QRect(widget->mapTo(&app.host, QPoint(0, 0)), widget->size()) & app.host.rect();
+}
+
+// A custom mode's row of the sound-mode list on the page shown (or in the dialog over it).
+SoundModeItem* customRow(AppBench& app, int slot) {
+    for (auto* row : app.host.findChildren<SoundModeItem*>()) {
+        if (row->isVisible() && row->mode() && SoundMode::isCustomModeNo(row->mode()->modeNo()) &&
+            row->mode()->customNo() == slot)
+            return row;
+    }
+    return nullptr;
+}
+
+struct DialogCase {
+    const char* name;
+    QSize view;
+    // Opens the dialog the way the user does, from the page shown.
+    std::function<void(AppBench&)> open;
+    // The dialog it opened.
+    std::function<MyDialog*(AppBench&)> dialog;
+    // What the user does in it before closing it (the steps that made it reopen wrongly).
+    std::function<void(AppBench&, MyDialog*)> use = [](AppBench&, MyDialog*) {};
+};
+
+std::vector<DialogCase> dialogCases() {
+    const auto customRegistrationOn = [](int tab) {
+        return DialogCase{"custom registration", AppBench::desktop,
+                          [](AppBench& app) {
+                              openAdvancedCustomDialog(app.page());
+                              app.advance(50ms);
+                          },
+                          [](AppBench& app) -> MyDialog* { return openDialog<AdvancedCustomDialog>(app); },
+                          [tab](AppBench& app, MyDialog* dialog) {
+                              auto* custom = qobject_cast<AdvancedCustomDialog*>(dialog);
+                              custom->tabletTabs()->setCurrentIndex(tab);
+                              app.advance(50ms);
+                              // On the equalizer tab the user picks Custom1, so the editor shows there next
+                              // time.
+                              if (tab == 1 && !custom->quickAdjustButtons().empty())
+                                  app.click(custom->quickAdjustButtons().front());
+                              app.advance(500ms);
+                          }};
+    };
+    std::vector<DialogCase> cases{customRegistrationOn(0), customRegistrationOn(1), customRegistrationOn(2)};
+    cases.push_back({"rename", AppBench::desktop,
+                     [](AppBench& app) {
+                         if (SoundModeItem* row = customRow(app, 0)) app.click(row->renameButton());
+                     },
+                     [](AppBench& app) -> MyDialog* { return openDialog<EditCustomNameDialog>(app); }});
+    cases.push_back(
+        {"power off", AppBench::desktop,
+         [](AppBench& app) {
+             showConfirmPowerOffAndDisconnect(app.page(), zebControlViewModelProvider());
+             app.advance(50ms);
+         },
+         [](AppBench& app) { return openDialogs(app).empty() ? nullptr : openDialogs(app).back(); }});
+    cases.push_back(
+        {"speaker notice", AppBench::desktop,
+         [](AppBench& app) {
+             showCenteredModalDialogWithBackdrop(app.page(), new WindowsSpeakerSettingGuidanceDialog);
+             app.advance(50ms);
+         },
+         [](AppBench& app) -> MyDialog* { return openDialog<WindowsSpeakerSettingGuidanceDialog>(app); }});
+    cases.push_back({"narrow sound-mode editing page", kNarrow,
+                     [](AppBench& app) {
+                         showEditSoundMode(app.page());
+                         app.advance(50ms);
+                     },
+                     [](AppBench& app) -> MyDialog* { return openDialog<FramelessDialog>(app); }});
+    return cases;
+}
+
+}  // namespace
+
+// Every dialog, opened once, used, closed and opened again, is on screen as its widgets draw it: nothing
+// of the page behind shows through a part of it that still takes clicks.
+TEST(DialogsOnScreen, ADialogOpenedAgainIsDrawnWholeWhereItTakesClicks) {
+    for (const DialogCase& c : dialogCases()) {
+        SCOPED_TRACE(c.name);
+        AppBench app({.view = c.view});
+        ASSERT_TRUE(reachHomeWithASet(app));
+        app.host.show();
+        for (int opening = 1; opening <= 2; ++opening) {
+            SCOPED_TRACE(opening);
+            c.open(app);
+            MyDialog* dialog = c.dialog(app);
+            ASSERT_NE(dialog, nullptr);
+            app.advance(std::chrono::milliseconds(MyDialog::kOpeningMilliseconds + 100));
+            const QRect area = placeInWindow(app, dialog);
+            const QImage screen = onScreen(app);
+            const QImage afresh = drawnAfresh(app);
+            EXPECT_EQ(differingPixels(screen, afresh, area), 0)
+                << "the screen shows something else than the dialog's widgets";
+            // Where the screen shows the dialog, a click lands on one of its widgets.
+            for (const QPoint point :
+                 {area.center(), area.topLeft() + QPoint(area.width() / 3, area.height() / 2)}) {
+                QWidget* under = app.host.childAt(point);
+                EXPECT_TRUE(under != nullptr && (under == dialog || dialog->isAncestorOf(under)));
+            }
+            c.use(app, dialog);
+            dialog->finish();
+            app.advance(100ms);
+            EXPECT_TRUE(openDialogs(app).empty());
+        }
+    }
+}
