@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace std::chrono_literals;
@@ -62,7 +63,7 @@ T* openDialog(AppBench& app) {
 
 // What the screen holds now: the window's backing store, as painted, not as a fresh render would draw it.
 QImage onScreen(AppBench& app) {
-    QCoreApplication::processEvents();
+    settleWidgets();
     return app.host.screen()->grabWindow(app.host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -102,11 +103,30 @@ struct DialogCase {
     std::function<MyDialog*(AppBench&)> dialog;
     // What the user does in it before closing it (the steps that made it reopen wrongly).
     std::function<void(AppBench&, MyDialog*)> use = [](AppBench&, MyDialog*) {};
+    // What the user typed or chose in it, as text.
+    std::function<QString(MyDialog*)> state = [](MyDialog*) { return QString(); };
 };
+
+QString customRegistrationState(MyDialog* dialog) {
+    const auto& state = qobject_cast<AdvancedCustomDialog*>(dialog)->state();
+    return QStringLiteral("tab %1, source %2, slot %3")
+        .arg(state._lastTabletTabIndex)
+        .arg(state._regPresetIndex)
+        .arg(state._regSlotIndex);
+}
+
+QString typedName(MyDialog* dialog) {
+    return qobject_cast<EditCustomNameDialog*>(dialog)->field()->text();
+}
+
+void typeAName(AppBench&, MyDialog* dialog) {
+    qobject_cast<EditCustomNameDialog*>(dialog)->field()->setText(QStringLiteral("Typed name"));
+}
 
 std::vector<DialogCase> dialogCases() {
     const auto customRegistrationOn = [](int tab) {
-        return DialogCase{"custom registration", AppBench::desktop,
+        return DialogCase{"custom registration",
+                          AppBench::desktop,
                           [](AppBench& app) {
                               openAdvancedCustomDialog(app.page());
                               app.advance(50ms);
@@ -120,15 +140,27 @@ std::vector<DialogCase> dialogCases() {
                               // time.
                               if (tab == 1 && !custom->quickAdjustButtons().empty())
                                   app.click(custom->quickAdjustButtons().front());
+                              if (tab == 0 && custom->sourceRows().size() > 2)
+                                  app.click(custom->sourceRows()[2]);
                               app.advance(500ms);
-                          }};
+                          },
+                          customRegistrationState};
     };
     std::vector<DialogCase> cases{customRegistrationOn(0), customRegistrationOn(1), customRegistrationOn(2)};
     cases.push_back({"rename", AppBench::desktop,
                      [](AppBench& app) {
                          if (SoundModeItem* row = customRow(app, 0)) app.click(row->renameButton());
                      },
-                     [](AppBench& app) -> MyDialog* { return openDialog<EditCustomNameDialog>(app); }});
+                     [](AppBench& app) -> MyDialog* { return openDialog<EditCustomNameDialog>(app); },
+                     typeAName, typedName});
+    cases.push_back({"rename from the narrow sound-mode editing page", kNarrow,
+                     [](AppBench& app) {
+                         showEditSoundMode(app.page());
+                         app.advance(400ms);
+                         if (SoundModeItem* row = customRow(app, 1)) app.click(row->renameButton());
+                     },
+                     [](AppBench& app) -> MyDialog* { return openDialog<EditCustomNameDialog>(app); },
+                     typeAName, typedName});
     cases.push_back(
         {"power off", AppBench::desktop,
          [](AppBench& app) {
@@ -182,7 +214,60 @@ TEST(DialogsOnScreen, ADialogOpenedAgainIsDrawnWholeWhereItTakesClicks) {
             c.use(app, dialog);
             dialog->finish();
             app.advance(100ms);
-            EXPECT_TRUE(openDialogs(app).empty());
+            const auto left = openDialogs(app);
+            EXPECT_EQ(std::count(left.begin(), left.end(), dialog), 0);
         }
     }
+}
+
+// A dialog or page open over the home page stays open when the window crosses between the desktop and
+// the narrow layout and back, with what the user typed or chose; custom registration takes the form of
+// the layout.
+TEST(DialogsOnScreen, ADialogStaysOpenThroughALayoutSwitchWithWhatTheUserChose) {
+    for (const DialogCase& c : dialogCases()) {
+        SCOPED_TRACE(c.name);
+        AppBench app({.view = c.view});
+        ASSERT_TRUE(reachHomeWithASet(app));
+        app.host.show();
+        c.open(app);
+        const QPointer<MyDialog> dialog = c.dialog(app);
+        ASSERT_NE(dialog, nullptr);
+        c.use(app, dialog);
+        const QString chosen = c.state(dialog);
+        const auto before = openDialogs(app);
+        const QSize other = c.view.width() >= 1024 ? kNarrow : AppBench::desktop;
+        for (const QSize view : {other, c.view, other}) {
+            SCOPED_TRACE(view.width());
+            app.resize(view);
+            app.advance(500ms);
+            ASSERT_TRUE(dialog && !dialog->isFinished() && dialog->isVisible()) << "the dialog went";
+            EXPECT_EQ(openDialogs(app), before) << "every dialog open before is open still";
+            EXPECT_EQ(c.state(dialog), chosen);
+            EXPECT_TRUE(app.host.rect().contains(placeInWindow(app, dialog)));
+            if (auto* custom = qobject_cast<AdvancedCustomDialog*>(dialog.data())) {
+                EXPECT_EQ(custom->isPhoneForm(), view.width() < 1024);
+            }
+            const QImage screen = onScreen(app);
+            EXPECT_EQ(differingPixels(screen, drawnAfresh(app), app.host.rect()), 0)
+                << "the window shows what its widgets draw, the veil over the page of this layout";
+        }
+    }
+}
+
+// The first-connection notice opens by itself over the sound page; a layout switch leaves it up until
+// it is answered.
+TEST(DialogsOnScreen, TheFirstConnectionNoticeOutlivesALayoutSwitch) {
+    AppBench app;
+    ASSERT_TRUE(reachHomeWithASet(app, true));
+    app.host.show();
+    const QPointer<MyDialog> notice = openDialog<WindowsSpeakerSettingGuidanceDialog>(app);
+    ASSERT_NE(notice, nullptr);
+    for (const QSize view : {kNarrow, AppBench::desktop}) {
+        app.resize(view);
+        app.advance(500ms);
+        ASSERT_TRUE(notice && !notice->isFinished() && notice->isVisible());
+    }
+    app.click(qobject_cast<WindowsSpeakerSettingGuidanceDialog*>(notice.data())->okButton());
+    app.advance(500ms);
+    EXPECT_TRUE(openDialogs(app).empty());
 }

@@ -124,6 +124,7 @@ void Navigator::rebuildNamed(const QString& name) {
         if (!fresh.page) continue;
         fresh.page->setParent(this);
         std::swap(route.page, fresh.page);
+        emit pageRebuilt(fresh.page, route.page);
         removePage(fresh);
         rebuilt = true;
     }

@@ -85,6 +85,9 @@ public:
 
 signals:
     void routesChanged();
+    // `rebuildNamed` made `after` in the place of `before`, which is disposed of; told before
+    // `routesChanged`, so what belongs to the old page can move to the new one.
+    void pageRebuilt(QWidget* before, QWidget* after);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

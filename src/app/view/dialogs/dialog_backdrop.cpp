@@ -6,6 +6,7 @@
 #include "view/common/blurred_picture.h"
 #include "view/common/quarter_turn_view.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/ui_scheduler.h"
 #include "view/common/widget_tree.h"
 
 #include <QCoreApplication>
@@ -41,16 +42,16 @@ DialogBackdrop::DialogBackdrop(Navigator& navigator, MyDialog* dialog)
       dialog_(dialog) {
     setObjectName(QStringLiteral("DialogBackdrop"));
     QWidget* window = navigator.window();
-    // A dialog may open in the same turn that built the page below it, before its layouts ran: the
-    // picture behind shows the page laid out, not its rows piled at the top.
-    for (int round = 0; round < kLayoutRounds; ++round)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    behind_ = blurredPicture(window->grab());
-    markVeilOpaque(*this, behind_);
+    takePictureBehind();
     setGeometry(window->rect());
     dialog->setParent(this);
     window->installEventFilter(this);
     connect(&navigator, &Navigator::routesChanged, this, [this] { onRoutesChanged(); });
+    // The home page is made anew when the window crosses between the narrow and the desktop layout:
+    // the dialog stays, over the page that took its place.
+    connect(&navigator, &Navigator::pageRebuilt, this, [this](QWidget* before, QWidget* after) {
+        if (before == pageBelow_) pageBelow_ = after;
+    });
     // The dialog's answer removes the backdrop after the opener has been told.
     connect(dialog, &MyDialog::closed, this, [this] {
         hide();
@@ -61,6 +62,49 @@ DialogBackdrop::DialogBackdrop(Navigator& navigator, MyDialog* dialog)
     raise();
     dialog->show();
     dialog->setFocus();
+}
+
+DialogBackdrop::~DialogBackdrop() {
+    if (Scheduler* scheduler = uiScheduler()) cancelTimer(*scheduler, retake_);
+}
+
+void DialogBackdrop::takePictureBehind() {
+    QWidget* window = parentWidget();
+    if (window == nullptr) return;
+    // A dialog may open in the same turn that built the page below it, before its layouts ran: the
+    // picture behind shows the page laid out, not its rows piled at the top.
+    for (int round = 0; round < kLayoutRounds; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Everything the window shows under this backdrop: its own background and the widgets stacked below,
+    // the backdrops of the dialogs opened earlier among them.
+    const double ratio = window->devicePixelRatioF();
+    QPixmap picture(window->size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        window->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        for (QObject* child : window->children()) {
+            if (child == this) break;
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget == nullptr || widget->isWindow() || !widget->isVisible()) continue;
+            widget->render(&painter, widget->pos(), QRegion(),
+                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+    }
+    behind_ = blurredPicture(picture);
+    markVeilOpaque(*this, behind_);
+}
+
+void DialogBackdrop::retakePictureSoon() {
+    Scheduler* scheduler = uiScheduler();
+    if (scheduler == nullptr || retake_ != kNoTimer) return;
+    // Once the resize has been laid out, and once for several resizes in a row.
+    retake_ = scheduler->singleShot(std::chrono::milliseconds(0), [this] {
+        retake_ = kNoTimer;
+        takePictureBehind();
+        update();
+    });
 }
 
 void DialogBackdrop::placeDialog() {
@@ -99,6 +143,8 @@ bool DialogBackdrop::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         setGeometry(parentWidget()->rect());
         placeDialog();
+        // Until then the old picture is stretched over the new size.
+        retakePictureSoon();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scheduler.h"
 #include "view/dialogs/my_dialog.h"
 
 #include <QPointer>
@@ -25,12 +26,14 @@ private:
 
 // The whole window dimmed and slightly blurred, with a dialog centred on it. It takes every click, so
 // nothing behind it reacts; a click on it does not close the dialog. It closes itself with the dialog,
-// and closes the dialog (without a result) when the page it was opened over leaves its navigator. While
+// and closes the dialog (without a result) when the page it was opened over leaves its navigator; a page
+// made anew in its place (the home page of the other layout) keeps it open. While
 // a page pushed over that page is shown, it hides with its dialog and comes back when the page returns.
 class DialogBackdrop : public QWidget {
     Q_OBJECT
 public:
     DialogBackdrop(Navigator& navigator, MyDialog* dialog);
+    ~DialogBackdrop() override;
 
     [[nodiscard]] MyDialog* dialog() const { return dialog_; }
     [[nodiscard]] Navigator* navigator() const { return navigator_; }
@@ -47,11 +50,15 @@ protected:
 private:
     void placeDialog();
     void onRoutesChanged();
+    // The blurred picture of what lies under the backdrop now.
+    void takePictureBehind();
+    void retakePictureSoon();
 
     QPointer<Navigator> navigator_;
     QPointer<QWidget> pageBelow_;
     QPointer<MyDialog> dialog_;
     QPixmap behind_;
+    TimerId retake_ = kNoTimer;
     bool dismissible_ = false;
 };
 

@@ -53,11 +53,10 @@ public:
         beneath_ = QPixmap(dialog_.size());
         beneath_.setDevicePixelRatio(dialog_.devicePixelRatio());
         beneath_.fill(Qt::transparent);
-        if (QWidget* below = dialog.parentWidget()) {
+        // Not marked opaque, though it covers the dialog whole: the dialog's widgets stay visible to
+        // the toolkit, and are laid out and drawn beneath as always.
+        if (QWidget* below = dialog.parentWidget())
             below->render(&beneath_, QPoint(), QRegion(dialog.geometry()), QWidget::DrawWindowBackground);
-            // What lies beneath is drawn whole, so nothing under the dialog needs painting meanwhile.
-            setAttribute(Qt::WA_OpaquePaintEvent);
-        }
         setGeometry(dialog.rect());
         raise();
         show();
