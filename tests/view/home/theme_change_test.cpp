@@ -1,4 +1,5 @@
 #include "app_bench.h"
+#include "dominant_colour.h"
 
 #include "model/managers/tavrion_list_manager.h"
 #include "view/common/selected_row.h"
@@ -13,7 +14,6 @@
 #include "view_model/speaker_setting_notice_notifier.h"
 
 #include <QAbstractButton>
-#include <QHash>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -36,21 +36,6 @@ bool reachHomeWithASet(AppBench& app, Region region) {
 home_tablet::ControlScreen* soundPage(const AppBench& app) {
     auto* home = app.page<HomeTablet>();
     return home ? qobject_cast<home_tablet::ControlScreen*>(home->sectionPage()) : nullptr;
-}
-
-// The colour that covers most of a picture.
-QColor dominantColour(const QImage& image) {
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
-    QRgb best = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    return QColor::fromRgba(best);
 }
 
 int distance(const QColor& a, const QColor& b) {
