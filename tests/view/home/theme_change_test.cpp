@@ -185,3 +185,43 @@ TEST(ThemeChange, AnotherSetsFaceReachesTheWholeSoundPage) {
         EXPECT_EQ(page->deviceDropdown()->font().families().value(0).toStdString(), step.face);
     }
 }
+
+// On the first start a Cindral set is known as one of the common edition until its transmitter reports
+// its edition, and the navigation takes the edition's look from that report. The set name in the
+// header takes the edition's face at the same moment, not seconds later with the neck speaker.
+TEST(ThemeChange, ACindralSetsFaceComesWithItsNavigationLookOnTheFirstStart) {
+    AppBench app;
+    speakerSettingNoticeProvider().update(false);
+    app.emulator->plugSet(Model::xvq20s, Region::cindral);
+    struct Moment {
+        int ms;
+        QColor navigation;
+        std::string face;
+    };
+    std::vector<Moment> moments;
+    constexpr auto kStep = 50ms;
+    for (auto passed = 0ms; passed < 8s; passed += kStep) {
+        app.advance(kStep);
+        auto* home = app.page<HomeTablet>();
+        home_tablet::ControlScreen* page = soundPage(app);
+        if (home == nullptr || page == nullptr || page->deviceDropdown() == nullptr ||
+            !page->deviceDropdown()->isVisible())
+            continue;
+        settleWidgets();
+        moments.push_back(
+            {int((passed + kStep).count()),
+             dominantColour(home->navigationButton(NavigationSection::control)->grab().toImage()),
+             page->deviceDropdown()->font().families().value(0).toStdString()});
+    }
+    ASSERT_FALSE(moments.empty());
+    // The look the navigation keeps once the set is connected is the edition's.
+    const QColor cindralLook = moments.back().navigation;
+    ASSERT_EQ(moments.back().face, "Special Elite");
+    int withTheLook = 0;
+    for (const Moment& moment : moments) {
+        if (moment.navigation != cindralLook) continue;
+        ++withTheLook;
+        EXPECT_EQ(moment.face, "Special Elite") << "at " << moment.ms << " ms";
+    }
+    EXPECT_GT(withTheLook, 1);
+}
