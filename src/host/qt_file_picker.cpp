@@ -2,7 +2,38 @@
 
 #include "core/logger.h"
 
+#include <QFontDatabase>
+#include <QStyle>
 #include <QTimer>
+
+namespace {
+
+// `palette` with each of its colours set in its own right, so the dialog hands every one of them down
+// to its fields and keys rather than only those a palette was given since.
+QPalette everyRoleOf(const QPalette& palette) {
+    QPalette explicitRoles;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            explicitRoles.setBrush(g, r, palette.brush(g, r));
+        }
+    return explicitRoles;
+}
+
+// The chooser is the system's, not a page of the application: the colours and the face an edition gives
+// its pages (translucent cards, light keys made to lie over a wallpaper) would leave its fields, column
+// titles and keys blank. It takes the style's own complete palette and the system's face, whatever the
+// edition. Its parts, made for the mode it was given, took the palette in force when they were made as
+// their own, so each is given the chooser's.
+void keepToTheSystemsLook(QFileDialog& dialog) {
+    const QPalette palette = everyRoleOf(dialog.style()->standardPalette());
+    dialog.setPalette(palette);
+    for (QWidget* part : dialog.findChildren<QWidget*>()) part->setPalette(palette);
+    dialog.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+}
+
+}  // namespace
 
 QtFilePicker::~QtFilePicker() {
     if (dialog_) dialog_->deleteLater();
@@ -51,5 +82,6 @@ void QtFilePicker::show(QFileDialog* dialog, Picked done) {
             done(std::nullopt);
     });
     dialog_ = dialog;
+    keepToTheSystemsLook(*dialog);
     dialog->open();
 }

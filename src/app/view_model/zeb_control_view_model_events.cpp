@@ -232,6 +232,9 @@ void ZebControlViewModel::updateTransmitterVersion(const QString& nxp, const QSt
                                   *record, nxp, skyworks, dsp, hdmi, bluetooth, address, region)
                                   .second;
     refreshScreen(next, uuid);
+    // A new set is taken for one of the common edition until this report: the shells draw the
+    // edition's look from the record at once, and the theme, with its face, comes with it.
+    if (next.region() != record->region()) themeDataProvider().updateTheme();
     if (next.model() == Model::xvq20s && next.region() == Region::morvith)
         morvithModelConnectedNotifier().update();
     if (next.model() == Model::xvq20s && next.region() == Region::cindral)

@@ -1,6 +1,8 @@
 #include "app_bench.h"
+#include "dominant_colour.h"
 
 #include "model/managers/tavrion_list_manager.h"
+#include "view/common/my_text_styles.h"
 #include "view/common/selected_row.h"
 #include "view/home/edition_column.h"
 #include "view/home/home_tablet.h"
@@ -10,10 +12,12 @@
 #include "view/home_tablet/sound_mode_card.h"
 #include "view_model/app_theme.h"
 #include "view_model/home/home_navigation.h"
+#include "view_model/navigation_notifier.h"
 #include "view_model/speaker_setting_notice_notifier.h"
 
 #include <QAbstractButton>
 #include <QHash>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -36,21 +40,6 @@ bool reachHomeWithASet(AppBench& app, Region region) {
 home_tablet::ControlScreen* soundPage(const AppBench& app) {
     auto* home = app.page<HomeTablet>();
     return home ? qobject_cast<home_tablet::ControlScreen*>(home->sectionPage()) : nullptr;
-}
-
-// The colour that covers most of a picture.
-QColor dominantColour(const QImage& image) {
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
-    QRgb best = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    return QColor::fromRgba(best);
 }
 
 int distance(const QColor& a, const QColor& b) {
@@ -98,6 +87,24 @@ QColor selectedRowBar(const AppBench& app) {
     for (SoundModeItem* row : page->soundModeCard()->list()->rows())
         if (row->isCurrent()) return dominantColour(row->grab().toImage());
     return {};
+}
+
+// The colour a text is drawn in: the commonest colour of its picture other than its ground.
+QColor inkColour(QWidget* text) {
+    const QImage picture = text->grab().toImage();
+    const QRgb ground = dominantColour(picture).rgba();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != ground) ++counts[picture.pixel(x, y)];
+    QRgb ink = ground;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            ink = it.key();
+        }
+    return QColor::fromRgba(ink);
 }
 
 }  // namespace
@@ -198,5 +205,83 @@ TEST(ThemeChange, AnotherSetsFaceReachesTheWholeSoundPage) {
                 << qPrintable(row->title()->text());
         ASSERT_NE(page->deviceDropdown(), nullptr);
         EXPECT_EQ(page->deviceDropdown()->font().families().value(0).toStdString(), step.face);
+    }
+}
+
+// On the first start a Cindral set is known as one of the common edition until its transmitter reports
+// its edition, and the navigation takes the edition's look from that report. The set name in the
+// header takes the edition's face at the same moment, not seconds later with the neck speaker.
+TEST(ThemeChange, ACindralSetsFaceComesWithItsNavigationLookOnTheFirstStart) {
+    AppBench app;
+    speakerSettingNoticeProvider().update(false);
+    app.emulator->plugSet(Model::xvq20s, Region::cindral);
+    struct Moment {
+        int ms;
+        QColor navigation;
+        std::string face;
+    };
+    std::vector<Moment> moments;
+    constexpr auto kStep = 50ms;
+    for (auto passed = 0ms; passed < 8s; passed += kStep) {
+        app.advance(kStep);
+        auto* home = app.page<HomeTablet>();
+        home_tablet::ControlScreen* page = soundPage(app);
+        if (home == nullptr || page == nullptr || page->deviceDropdown() == nullptr ||
+            !page->deviceDropdown()->isVisible())
+            continue;
+        settleWidgets();
+        moments.push_back(
+            {int((passed + kStep).count()),
+             dominantColour(home->navigationButton(NavigationSection::control)->grab().toImage()),
+             page->deviceDropdown()->font().families().value(0).toStdString()});
+    }
+    ASSERT_FALSE(moments.empty());
+    // The look the navigation keeps once the set is connected is the edition's.
+    const QColor cindralLook = moments.back().navigation;
+    ASSERT_EQ(moments.back().face, "Special Elite");
+    int withTheLook = 0;
+    for (const Moment& moment : moments) {
+        if (moment.navigation != cindralLook) continue;
+        ++withTheLook;
+        EXPECT_EQ(moment.face, "Special Elite") << "at " << moment.ms << " ms";
+    }
+    EXPECT_GT(withTheLook, 1);
+}
+
+// The link to the firmware web page is drawn in the theme's primary colour: a colour dot pressed while
+// the firmware section shows gives it the new colour at once, without leaving the page.
+TEST(ThemeChange, TheFirmwareLinkFollowsAColourDotAtOnce) {
+    struct Case {
+        const char* name;
+        size_t dot;
+        AppTheme theme;
+    };
+    const Case cases[] = {
+        {"start", SIZE_MAX, AppTheme::mv_0},
+        {"blue", 1, AppTheme::mv_1},
+        {"green", 2, AppTheme::mv_2},
+        {"red", 3, AppTheme::mv_3},
+        {"light blue again", 0, AppTheme::mv_0},
+    };
+    AppBench app;
+    ASSERT_TRUE(reachHomeWithASet(app, Region::morvith));
+    navigationProvider().setState(NavigationSection::firmwareUpdate);
+    app.advance(500ms);
+    auto* home = app.page<HomeTablet>();
+    ASSERT_NE(home, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.dot != SIZE_MAX) {
+            ASSERT_LT(c.dot, home->editionColumn()->themeButtons().size());
+            app.click(home->editionColumn()->themeButtons()[c.dot]);
+            app.advance(100ms);
+        }
+        settleWidgets();
+        auto* link = home->findChild<QLabel*>(QStringLiteral("firmwareLink"));
+        ASSERT_NE(link, nullptr);
+        ASSERT_TRUE(link->isVisible());
+        const QColor expected = readableTextColor(QColor::fromRgba(themeColorSetOf(c.theme).primary));
+        EXPECT_LE(distance(inkColour(link), expected), 6)
+            << qPrintable(inkColour(link).name()) << " for " << qPrintable(expected.name());
     }
 }

@@ -11,6 +11,7 @@
 #include "view_model/color_roles.h"
 #include "view_model/firmware/firmware_update_service.h"
 #include "view_model/loading_notifier.h"
+#include "view_model/theme_data_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QHBoxLayout>
@@ -103,8 +104,9 @@ FirmwareUpdateScreenPortal::FirmwareUpdateScreenPortal(TextEditingController& pa
     link_->setCursor(Qt::PointingHandCursor);
     MyTextStyles::displayUrl().applyTo(*link_);
     link_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    link_->setText(QStringLiteral("<a href=\"%1\" style=\"color: %2\">%1</a>")
-                       .arg(url.toHtmlEscaped(), myColorPrimaryText().name()));
+    showLink(url);
+    // The link is drawn in the theme's primary colour, which a colour dot changes while the page shows.
+    connect(&themeDataProvider(), &StateNotifierBase::changed, this, [this, url] { showLink(url); });
     connect(link_, &QLabel::linkActivated, this, [](const QString& address) {
         AppContext& context = AppContext::current();
         if (context.hasService<UrlLauncher>()) (void)context.service<UrlLauncher>().launch(QUrl(address));
@@ -129,9 +131,7 @@ FirmwareUpdateScreenPortal::FirmwareUpdateScreenPortal(TextEditingController& pa
     refusal_ = new QLabel;
     refusal_->setObjectName(QStringLiteral("refusal"));
     refusal_->setWordWrap(true);
-    MyTextStyles::displayHint()
-        .withColor(QColor::fromRgba(kRefusalColor))
-        .applyTo(*refusal_);
+    MyTextStyles::displayHint().withColor(QColor::fromRgba(kRefusalColor)).applyTo(*refusal_);
     column->addWidget(refusal_);
     column->addStretch(1);
 
@@ -148,6 +148,11 @@ FirmwareUpdateScreenPortal::FirmwareUpdateScreenPortal(TextEditingController& pa
             if (controller.state().path.isEmpty()) controller.updateFirmwareFileIsValid(false);
         },
         Qt::QueuedConnection);
+}
+
+void FirmwareUpdateScreenPortal::showLink(const QString& url) {
+    link_->setText(QStringLiteral("<a href=\"%1\" style=\"color: %2\">%1</a>")
+                       .arg(url.toHtmlEscaped(), myColorPrimaryText().name()));
 }
 
 void FirmwareUpdateScreenPortal::refresh(const FirmwareUpdateState& state) {

@@ -31,6 +31,9 @@ protected:
     void refresh(const FirmwareUpdateState& state) override;
 
 private:
+    // The address as a link in the present primary colour.
+    void showLink(const QString& url);
+
     TextEditingController& pathController_;
     QLineEdit* field_ = nullptr;
     QPushButton* select_ = nullptr;
