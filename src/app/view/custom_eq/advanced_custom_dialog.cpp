@@ -93,6 +93,19 @@ QTabBar* tabBar(QWidget* parent) {
     return bar;
 }
 
+// The equalizer tab's page: it keeps the tab's full width and scrolls only up and down.
+QScrollArea* equalizerPageScroll(QWidget* holder, const QString& name) {
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(name);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setStyleSheet(thinScrollBarStyleSheet());
+    scroll->setWidget(holder);
+    return scroll;
+}
+
 QWidget* rowGraph(const QList<double>& values, QWidget* parent = nullptr) {
     return eqGraphWithMemoryBackground(std::vector<double>(values.begin(), values.end()), 80, parent);
 }
@@ -489,16 +502,7 @@ QWidget* AdvancedCustomDialog::_buildTabletTabs() {
     tabletEqHolder_ = new QWidget;
     new QVBoxLayout(tabletEqHolder_);
     tabletEqHolder_->layout()->setContentsMargins(0, 0, 0, 0);
-    // The band editor keeps the tab's full width and scrolls only up and down.
-    auto* eqScroll = new QScrollArea;
-    eqScroll->setObjectName(QStringLiteral("tabletEqScroll"));
-    eqScroll->setFrameShape(QFrame::NoFrame);
-    eqScroll->setWidgetResizable(true);
-    eqScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    eqScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    eqScroll->setStyleSheet(thinScrollBarStyleSheet());
-    eqScroll->setWidget(tabletEqHolder_);
-    tabletViews_->addWidget(eqScroll);
+    tabletViews_->addWidget(equalizerPageScroll(tabletEqHolder_, QStringLiteral("tabletEqScroll")));
     swapTab_ = new SwapWithAppTab(*this);
     tabletViews_->addWidget(swapTab_);
     column->addWidget(tabletViews_);
@@ -508,8 +512,8 @@ QWidget* AdvancedCustomDialog::_buildTabletTabs() {
 QWidget* AdvancedCustomDialog::buildMobileTabs() {
     auto* box = new QWidget;
     mobileBox_ = box;
-    box->setMaximumWidth(wMaxPx(500));
-    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // The steps take the whole width the dialog gives them; only their height follows the window.
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(wMaxPx(8));
@@ -523,7 +527,11 @@ QWidget* AdvancedCustomDialog::buildMobileTabs() {
     mobileEqHolder_ = new QWidget;
     new QVBoxLayout(mobileEqHolder_);
     mobileEqHolder_->layout()->setContentsMargins(0, 0, 0, 0);
-    mobileViews_->addWidget(mobileEqHolder_);
+    // The page is as high as the window leaves it. What it holds is never squeezed below its own
+    // least height (the three slot buttons would pile on each other): a lower page scrolls instead.
+    mobileViews_->addWidget(equalizerPageScroll(mobileEqHolder_, QStringLiteral("mobileEqScroll")));
+    // The dialog's own background shows through, as on the other two pages.
+    mobileEqHolder_->setAutoFillBackground(false);
     mobileViews_->addWidget(mobileSteps_->buildMobileSwapContent());
     column->addWidget(mobileViews_, 1);
     sizeMobileTabs();
@@ -562,8 +570,6 @@ void AdvancedCustomDialog::rebuildEqTab() {
     if (custom) {
         eqEdit_ = new AdvancedEqEdit(holder);
         holder->layout()->addWidget(eqEdit_);
-        // The phone page is as tall as the window allows; the editor keeps to its top.
-        if (phone_) static_cast<QBoxLayout*>(holder->layout())->addStretch(1);
     } else {
         holder->layout()->addWidget(_quickAdjustFallback());
     }
@@ -574,10 +580,15 @@ QWidget* AdvancedCustomDialog::_quickAdjustFallback() {
     auto* outer = new QWidget;
     auto* centre = new QHBoxLayout(outer);
     auto* box = new QWidget;
-    if (!phone_) box->setFixedWidth(wMaxPx(300));
-    centre->addStretch();
-    centre->addWidget(box);
-    centre->addStretch();
+    if (phone_) {
+        // The phone page is the dialog's width: the texts use all of it.
+        centre->addWidget(box, 1);
+    } else {
+        box->setFixedWidth(wMaxPx(300));
+        centre->addStretch();
+        centre->addWidget(box);
+        centre->addStretch();
+    }
     auto* column = new QVBoxLayout(box);
     auto* hint = textLabel(kQuickHint.text(), MyTextStyles::displayHint());
     hint->setWordWrap(true);

@@ -12,11 +12,13 @@
 #include "view/common/my_tooltip.h"
 #include "view/common/page_scroll_area.h"
 #include "view/common/painted_icon.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
 #include "view/custom_eq/compact_eq_graph.h"
 #include "view/custom_eq/custom_eq_texts.h"
 #include "view/custom_eq/registered_source_dialog.h"
+#include "view/custom_eq/selector_button.h"
 #include "view/custom_eq/underlined_clickable_label.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/edit_custom_name_dialog.h"
@@ -36,7 +38,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyleOptionButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,6 +65,8 @@ constexpr BilingualText kChangeSource{"Change the registered source sound mode",
                                       "登録元サウンドモードを変更する"};
 
 constexpr std::chrono::milliseconds kTooltipWait{1000};
+// The least height of the phone form's scroll area: a slider and its label show whole in it.
+constexpr double kPhoneLeastScrollHeight = 80;
 constexpr QRgb kDivider = 0xFF5A5A5A;
 
 using Kind = AdvancedEqAdjustments::BandKind;
@@ -165,34 +168,6 @@ FittingButton* wideButton(QWidget* parent) {
     return button;
 }
 
-// A target button: its picture, 6 apart from its text, centred while both fit; otherwise from the left
-// edge, the text cut at the right edge.
-class SelectorButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        option.icon = QIcon();
-        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
-        const QSize iconSize = this->iconSize();
-        const QFontMetrics metrics(font());
-        const int gap = wMaxPx(6);
-        const int content = iconSize.width() + gap + metrics.horizontalAdvance(text());
-        const int inset = wMaxPx(4);
-        int x = std::max(inset, (width() - content) / 2);
-        painter.setClipRect(rect().adjusted(inset, 0, -inset, 0));
-        icon().paint(&painter, QRect(QPoint(x, (height() - iconSize.height()) / 2), iconSize));
-        x += iconSize.width() + gap;
-        painter.setPen(palette().color(QPalette::ButtonText));
-        painter.drawText(QRect(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
-    }
-};
-
 QString resetText(const TavrionModel& record) {
     const AppLocalizations& texts = AppLocalizations::of();
     if (CustomSlotRows::isCustom(record)) {
@@ -283,7 +258,10 @@ void AdvancedEqEdit::build() {
     scrolledColumn->setContentsMargins(0, 0, wMaxPx(10), 0);
     scrolledColumn->setSpacing(wMaxPx(8));
     if (phone_) {
-        body_->setFixedSize(wMaxPx(320), wMaxPx(460));
+        // The page that holds the editor is as wide as the dialog and as high as the window leaves it:
+        // the editor takes all of it, and its scroll area whatever the selector and the graph leave.
+        // Below its least height the page itself scrolls.
+        setScaledMinimumHeight(scroll_, kPhoneLeastScrollHeight);
         column->addSpacing(wMaxPx(16));
         graph_ = new CompactEqGraph(std::nullopt, std::nullopt, OperationTarget::front, body_);
         column->addWidget(graph_);

@@ -454,8 +454,6 @@ QScrollArea* MobileSteps::stepArea(const QString& intro, QVBoxLayout*& column) {
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setMaximumWidth(wMaxPx(500));
-    area->setMinimumHeight(std::min(wMaxPx(300), 200));
     area->setStyleSheet(thinScrollBarStyleSheet());
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("stepBody"));

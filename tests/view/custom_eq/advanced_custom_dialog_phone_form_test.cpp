@@ -1,0 +1,200 @@
+#include "app_bench.h"
+
+#include "view/custom_eq/advanced_custom_dialog.h"
+#include "view/custom_eq/advanced_eq_edit.h"
+#include "view/custom_eq/mobile_steps.h"
+#include "view/custom_eq/selector_button.h"
+#include "view_model/speaker_setting_notice_notifier.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QString nameOf(const QWidget* widget) {
+    QString name = QString::fromLatin1(widget->metaObject()->className());
+    if (!widget->objectName().isEmpty()) name += QLatin1Char('#') + widget->objectName();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        button && !button->text().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(button->text());
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(label->text());
+    return name;
+}
+
+// The widgets that the row or column `layout` and the rows and columns nested in it place one beside
+// the other. (A grid may stack a picture and its graph in one cell on purpose.)
+void collectLaidOut(QLayout* layout, QList<QWidget*>& widgets) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QWidget* widget = item->widget()) widgets << widget;
+        if (auto* inner = qobject_cast<QBoxLayout*>(item->layout())) collectLaidOut(inner, widgets);
+    }
+}
+
+// Two visible widgets that one row or column places side by side, yet share pixels.
+void findOverlaps(QWidget* widget, QStringList& faults) {
+    if (!widget->isVisible()) return;
+    if (auto* layout = qobject_cast<QBoxLayout*>(widget->layout())) {
+        QList<QWidget*> placed;
+        collectLaidOut(layout, placed);
+        placed.removeIf([](QWidget* each) { return !each->isVisible() || each->geometry().isEmpty(); });
+        for (int i = 0; i < placed.size(); ++i)
+            for (int j = i + 1; j < placed.size(); ++j)
+                if (placed[i]->geometry().intersects(placed[j]->geometry()))
+                    faults << QStringLiteral("%1 overlaps %2").arg(nameOf(placed[i]), nameOf(placed[j]));
+    }
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        findOverlaps(child, faults);
+}
+
+// Scrolls every area above `widget` towards it, the innermost first; then all of it must show.
+bool reachable(QWidget* widget) {
+    for (QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(widget, 0, 0);
+    return widget->visibleRegion().boundingRect() == widget->rect();
+}
+
+bool isControl(QWidget* widget) {
+    if (qobject_cast<QScrollBar*>(widget) != nullptr) return false;
+    return qobject_cast<QAbstractButton*>(widget) != nullptr ||
+           qobject_cast<QAbstractSlider*>(widget) != nullptr || qobject_cast<QTabBar*>(widget) != nullptr ||
+           qobject_cast<MobileListItem*>(widget) != nullptr ||
+           qobject_cast<ContinueActionRow*>(widget) != nullptr;
+}
+
+// A text that its widget does not show whole.
+std::optional<QString> cutText(QWidget* widget) {
+    if (auto* selector = qobject_cast<SelectorButton*>(widget)) {
+        const QRect text = selector->textRect();
+        const QFontMetrics metrics(selector->paintedFont());
+        const QStringList lines = selector->textLines();
+        bool whole = lines.join(QString()) == selector->text() && selector->rect().contains(text) &&
+                     metrics.lineSpacing() * lines.size() <= text.height();
+        for (const QString& line : lines) whole = whole && metrics.horizontalAdvance(line) <= text.width();
+        if (!whole) return selector->text();
+        return std::nullopt;
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget); button && !button->text().isEmpty()) {
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width();
+        if (QFontMetrics(button->font()).horizontalAdvance(button->text()) + icon > button->width())
+            return button->text();
+        return std::nullopt;
+    }
+    if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)) > tabs->tabRect(i).width())
+                return tabs->tabText(i);
+        return std::nullopt;
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
+        const QRect room = label->contentsRect();
+        const bool cut = label->wordWrap()
+                             ? label->heightForWidth(room.width()) > room.height()
+                             : label->fontMetrics().horizontalAdvance(label->text()) > room.width();
+        if (cut) return label->text();
+    }
+    return std::nullopt;
+}
+
+// What is wrong with the phone form as it shows now: a tab strip or page narrower than the dialog's
+// content, laid-out neighbours that overlap, a control that no scrolling brings wholly into view, a
+// text shown cut.
+QStringList formFaults(AdvancedCustomDialog& dialog) {
+    settleWidgets();
+    QStringList faults;
+    QWidget* box = dialog.mobileTabsBox();
+    const QRect boxPlace(box->mapTo(&dialog, QPoint(0, 0)), box->size());
+    // The content keeps the dialog's side margin and no more.
+    constexpr int kMargin = 20;
+    if (boxPlace.left() > kMargin || dialog.width() - 1 - boxPlace.right() > kMargin)
+        faults << QStringLiteral("the form spans %1..%2 of %3")
+                      .arg(boxPlace.left())
+                      .arg(boxPlace.right())
+                      .arg(dialog.width());
+    for (QWidget* part : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (part->isVisible() && part->width() != box->width())
+            faults << QStringLiteral("%1 is %2 of %3 wide")
+                          .arg(nameOf(part))
+                          .arg(part->width())
+                          .arg(box->width());
+    findOverlaps(&dialog, faults);
+    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (!widget->isVisible()) continue;
+        if (isControl(widget) && !reachable(widget))
+            faults << QStringLiteral("%1 cannot be scrolled into view").arg(nameOf(widget));
+        if (const auto text = cutText(widget)) faults << QStringLiteral("\"%1\" is cut").arg(*text);
+    }
+    return faults;
+}
+
+}  // namespace
+
+TEST(AdvancedCustomDialogPhoneForm, EveryPageFillsTheDialogWithNothingOverlappingCutOrOutOfReach) {
+    struct Case {
+        const char* what;
+        QSize view;
+        Model model;
+        Region region;
+        const char* language;
+    };
+    const Case cases[] = {
+        {"800x600, common, English", {800, 600}, Model::xvq50, Region::common, "en"},
+        {"800x600, Cindral, Japanese", {800, 600}, Model::xvq20s, Region::cindral, "ja"},
+        {"900x700, common, Japanese", {900, 700}, Model::xvq50, Region::common, "ja"},
+        {"900x700, Cindral, English", {900, 700}, Model::xvq20s, Region::cindral, "en"},
+        {"phone, common, English", AppBench::phone, Model::xvq50, Region::common, "en"},
+        {"phone, Cindral, Japanese", AppBench::phone, Model::xvq20s, Region::cindral, "ja"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppBench app({.view = c.view, .language = QString::fromLatin1(c.language)});
+        speakerSettingNoticeProvider().update(false);
+        app.emulator->plugSet(c.model, c.region);
+        for (int i = 0; i < 100 && app.route() != QLatin1String("/home"); ++i) app.advance(100ms);
+        app.advance(5s);
+        ASSERT_EQ(app.route(), QStringLiteral("/home"));
+        openAdvancedCustomDialog(app.page());
+        app.advance(500ms);
+        const auto dialogs = app.host.findChildren<AdvancedCustomDialog*>();
+        ASSERT_EQ(dialogs.size(), 1u);
+        AdvancedCustomDialog& dialog = *dialogs.front();
+        ASSERT_TRUE(dialog.isPhoneForm());
+        const auto expectWhole = [&](const char* page) {
+            SCOPED_TRACE(page);
+            app.advance(500ms);
+            const QStringList faults = formFaults(dialog);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        };
+
+        dialog.mobileTabs()->setCurrentIndex(0);
+        expectWhole("registration, first step open");
+        dialog.mobileSteps()->chooseRegSource(1);
+        dialog.mobileSteps()->chooseRegSlot(0);
+        expectWhole("registration, both chosen");
+        dialog.mobileTabs()->setCurrentIndex(2);
+        expectWhole("swap, first step open");
+        dialog.mobileTabs()->setCurrentIndex(1);
+        ASSERT_EQ(dialog.quickAdjustButtons().size(), 3u) << "a preset mode at first";
+        expectWhole("equalizer, a preset mode");
+        app.click(dialog.quickAdjustButtons()[0]);
+        app.advance(500ms);
+        ASSERT_NE(dialog.eqEditor(), nullptr);
+        expectWhole("equalizer, the band editor");
+        dialog.eqEditor()->setAdvancedExpanded(true);
+        expectWhole("equalizer, the band editor with its advanced sliders");
+    }
+}
