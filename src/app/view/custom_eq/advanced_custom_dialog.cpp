@@ -328,14 +328,16 @@ AdvancedCustomDialog::AdvancedCustomDialog(Parts parts, QWidget* parent)
     initRegistrationSelection(state_, vm_.state());
     previous_ = vm_.state();
 
-    forms_ = new QStackedWidget(parts.content);
+    // Both forms live as long as the dialog, one of them hidden: a hidden form asks for no room, so the
+    // dialog takes the size of the form it shows.
     auto* contentLayout = new QVBoxLayout(parts.content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->addWidget(forms_);
-    forms_->addWidget(_buildTabletTabs());
+    tabletForm_ = _buildTabletTabs();
+    contentLayout->addWidget(tabletForm_);
     mobileSteps_ = new MobileSteps(*this, state_, vm_);
     connect(mobileSteps_, &MobileSteps::changed, this, &AdvancedCustomDialog::updateFooter);
-    forms_->addWidget(buildMobileTabs());
+    mobileForm_ = buildMobileTabs();
+    contentLayout->addWidget(mobileForm_);
     _tabletTabController->setCurrentIndex(start);
     tabletViews_->setCurrentIndex(start);
     _mobileTabController->setCurrentIndex(start);
@@ -383,7 +385,8 @@ bool AdvancedCustomDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void AdvancedCustomDialog::relayout() {
     phone_ = isPhoneLayoutActive();
-    forms_->setCurrentIndex(phone_ ? 1 : 0);
+    tabletForm_->setVisible(!phone_);
+    mobileForm_->setVisible(phone_);
     sizeMobileTabs();
     mobileSteps_->refresh();
     rebuildRegisterTab();

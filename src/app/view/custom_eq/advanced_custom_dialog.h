@@ -136,7 +136,8 @@ private:
 
     QLabel* title_ = nullptr;
     QAbstractButton* info_ = nullptr;
-    QStackedWidget* forms_ = nullptr;
+    QWidget* tabletForm_ = nullptr;
+    QWidget* mobileForm_ = nullptr;
     QTabBar* _tabletTabController = nullptr;
     QTabBar* _mobileTabController = nullptr;
     QStackedWidget* tabletViews_ = nullptr;

@@ -139,6 +139,12 @@ void DialogBackdrop::onRoutesChanged() {
     if (!covered) raise();
 }
 
+bool DialogBackdrop::event(QEvent* event) {
+    // The dialog asks for another size (content that grew, another form): it is placed again.
+    if (event->type() == QEvent::LayoutRequest) placeDialog();
+    return QWidget::event(event);
+}
+
 bool DialogBackdrop::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         setGeometry(parentWidget()->rect());

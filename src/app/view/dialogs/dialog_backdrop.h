@@ -42,6 +42,7 @@ public:
     void setBarrierDismissible(bool dismissible) { dismissible_ = dismissible; }
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
