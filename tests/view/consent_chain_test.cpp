@@ -10,6 +10,8 @@
 #include "view/app/my_app.h"
 #include "view/app/navigator.h"
 #include "view/app/title_bar.h"
+#include "view/common/my_check_box.h"
+#include "view/common/screen_scaling.h"
 #include "view/consent/eula_screen.h"
 #include "view/consent/privacy_policy_agreement.h"
 #include "view/consent/privacy_policy_screen.h"
@@ -358,6 +360,38 @@ TEST(ConsentChain, ThePlainPrivacyPageShowsTheConsentRowThatStoresAtOnce) {
     QTest::keyClick(privacy->consentRow()->checkBox(), Qt::Key_Space);
     EXPECT_FALSE(privacy->consentRow()->checkBox()->isChecked());
     EXPECT_FALSE(privacyPolicyAgreementNotifier().state());
+}
+
+TEST(ConsentChain, TheAgreedBoxOfThePlainPrivacyPageIsTheProgramsCheckBoxWithItsTick) {
+    AppBench run;
+    run.push(QStringLiteral("/home/privacy_policy"));
+    auto* privacy = run.page<PrivacyPolicyScreen>();
+    ASSERT_NE(privacy, nullptr);
+    QAbstractButton* box = privacy->consentRow()->checkBox();
+    ASSERT_TRUE(box->isChecked());
+    // The program's check box, checked, drawn beside it on the same page.
+    auto* standard = new MyCheckBox(box->parentWidget());
+    standard->setChecked(true);
+    standard->show();
+    settleWidgets();
+    ASSERT_EQ(box->size(), standard->size());
+    const QImage shown = box->grab().toImage();
+    const QImage expected = standard->grab().toImage();
+    // Inside the filled square the pictures agree pixel for pixel, and there the tick is dark on the fill.
+    const int side = static_cast<int>(wMax(16));
+    const QRect square = QRect(QPoint(0, 0), QSize(side, side))
+                             .translated((box->width() - side) / 2, (box->height() - side) / 2)
+                             .adjusted(1, 1, -1, -1);
+    int tick = 0;
+    int different = 0;
+    for (int y = square.top(); y <= square.bottom(); ++y) {
+        for (int x = square.left(); x <= square.right(); ++x) {
+            if (shown.pixel(x, y) != expected.pixel(x, y)) ++different;
+            if (qGray(shown.pixel(x, y)) < 60) ++tick;
+        }
+    }
+    EXPECT_EQ(different, 0);
+    EXPECT_GT(tick, side) << "a tick, not a plain filled square";
 }
 
 TEST(TestServerBanner, ShowsOnlyInTestServerModeAndOpensTheDeveloperPage) {

@@ -27,3 +27,8 @@ TopPushNotifyNotifier::TopPushNotifyNotifier(QString priority)
 void TopPushNotifyNotifier::invalidate() {
     setState(firstUnseen(priority_));
 }
+
+void readMarksChangedForTopPushNotify() {
+    topUrgentPushNotifyProvider().invalidate();
+    topImportantPushNotifyProvider().invalidate();
+}

@@ -42,3 +42,7 @@ inline TopImportantPushNotifyNotifier& topImportantPushNotifyProvider() {
 inline TopUrgentPushNotifyNotifier& topUrgentPushNotifyProvider() {
     return TopUrgentPushNotifyNotifier::instance();
 }
+
+// Both levels read the stored read marks again. Whoever changes the marks calls it at once, so no
+// banner goes on announcing as unread a notice the user has read.
+void readMarksChangedForTopPushNotify();

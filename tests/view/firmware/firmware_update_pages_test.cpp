@@ -1,5 +1,6 @@
 #include "firmware_view_bench.h"
 #include "view/common/auto_size_label.h"
+#include "view/common/screen_scaling.h"
 #include "view/firmware/firmware_update_screen_transmitter.h"
 #include "view/firmware/firmware_update_screen_updating.h"
 
@@ -235,3 +236,24 @@ TEST(FirmwareUpdateScreenError, TextFollowsTheModelAndCloseEndsTheApplication) {
 }
 
 }  // namespace
+
+TEST(FirmwarePages, KeysSideBySideInTheBarHaveOneTextSize) {
+    const FirmwareUpdateScreenType pages[] = {
+        FirmwareUpdateScreenType::transmitter, FirmwareUpdateScreenType::neckspeaker,
+        FirmwareUpdateScreenType::download, FirmwareUpdateScreenType::transmitterSelect};
+    for (const auto kind : pages) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        FirmwareViewBench bench;
+        bench.controller.updateIncludeTransmitter(false);
+        bench.controller.setScreen(kind);
+        FirmwareUpdateScreen& section = bench.open();
+        QWidget* card = section.findChild<QWidget*>(QStringLiteral("firmwareCard"));
+        ASSERT_NE(card, nullptr);
+        QList<QPushButton*> keys;
+        for (auto* key : card->findChildren<QPushButton*>())
+            if (key->isVisible() && key->mapTo(card, QPoint()).y() > card->height() - wMaxPx(80)) keys << key;
+        ASSERT_EQ(keys.size(), 2);
+        EXPECT_EQ(QFontInfo(keys.at(0)->font()).pixelSize(), QFontInfo(keys.at(1)->font()).pixelSize())
+            << keys.at(0)->text().toStdString() << " / " << keys.at(1)->text().toStdString();
+    }
+}

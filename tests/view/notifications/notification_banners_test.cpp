@@ -1,16 +1,27 @@
 #include "fixed_wall_clock.h"
+#include "host/qt_http_client.h"
+#include "local_http_server.h"
 #include "notification_cache_text.h"
 #include "recording_url_launcher.h"
+#include "repositories/app_settings_repository.h"
 #include "server_test_bench.h"
 #include "services/app_config.h"
+#include "spin_until.h"
+#include "view/home/home_tablet.h"
+#include "view/notifications/mark_all_as_read_button.h"
 #include "view/notifications/new_app_update_available_button.h"
 #include "view/notifications/notice_banner_button.h"
+#include "view/notifications/notification_list_tile.h"
 #include "view/notifications/notifications_badge_icon.h"
+#include "view/notifications/notifications_screen.h"
 #include "view/notifications/priority_push_notify_button.h"
+#include "view/setup/setup_app_bench.h"
 #include "view_model/app_update_available_notifier.h"
 #include "view_model/navigation_notifier.h"
 #include "view_model/notifications_badge_count_notifier.h"
+#include "view_model/push_notify_cache_notifier.h"
 
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -40,6 +51,65 @@ struct NotificationsBench : ServerTestBench {
     }
     [[nodiscard]] QStringList seen() const {
         return settings->getStringList("seen_push_notify_message_ids").value_or(QStringList());
+    }
+};
+
+// The notice server's document with two urgent and two important notices, in the order U1, I1, U2, I2.
+QByteArray servedNotices() {
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
+    for (const auto& [id, priority, title] :
+         {std::tuple{"U1", "Urgent", "First urgent"}, std::tuple{"I1", "Important", "First important"},
+          std::tuple{"U2", "Urgent", "Second urgent"}, std::tuple{"I2", "Important", "Second important"}}) {
+        items.push_back({{"message_id", id},
+                         {"platforms", {"windows"}},
+                         {"priority", priority},
+                         {"title_en", title},
+                         {"message_en", std::string("About the ") + title}});
+    }
+    nlohmann::ordered_json document{{"items", items}};
+    // Signed as the server signs; what is under test here is what the banners make of the notices.
+    document["checksum"] = PushNotifyService::expectedChecksum(document).toStdString();
+    return QByteArray::fromStdString(document.dump());
+}
+
+// The application on home with a set, in the desktop layout, whose notice server is a local one: the
+// cache holds the four notices it served, none of them read.
+struct ServedNoticesBench : SetupAppBench {
+    LocalHttpServer server;
+
+    ServedNoticesBench()
+        : SetupAppBench(Model::xvq50, {},
+                        Options{.view = AppBench::desktop, .language = QStringLiteral("en")}) {
+        if (!server.listen()) ADD_FAILURE() << "the local HTTP server cannot listen";
+        context.provide<HttpClient>(
+            std::make_shared<QtHttpClient>(std::shared_ptr<Scheduler>(std::shared_ptr<void>(), &clock)));
+        AppConfig::setTestServerPort(server.port());
+        AppSettingsRepository::instance().setTestServerMode(true);
+        server.serveJson(kPushPath, servedNotices());
+        bool ended = false;
+        pushNotifyCacheProvider().refresh([&ended] { ended = true; });
+        if (!spinUntil([&ended] { return ended; }, std::chrono::seconds(10))) ADD_FAILURE() << "no refresh";
+        if (pushNotifyCacheProvider().state().size() != 4)
+            ADD_FAILURE() << "the served notices were not taken";
+        advance(std::chrono::milliseconds(600));
+    }
+
+    void showSection(NavigationSection section) {
+        click(page<HomeTablet>()->navigationButton(section));
+        advance(std::chrono::milliseconds(600));
+    }
+    // The title on the banner of `level` that the sound page shows; empty while it shows none.
+    [[nodiscard]] QString bannerOnSoundPage(PriorityLevel level) const {
+        settleWidgets();
+        QWidget* sound = page<HomeTablet>()->sectionPage();
+        for (auto* banner : sound->findChildren<PriorityPushNotifyButton*>()) {
+            if (banner->level() != level) continue;
+            const bool seen =
+                banner->isBannerShown() && banner->banner()->isVisibleTo(sound) && banner->height() > 0;
+            return seen ? banner->banner()->bannerText() : QString();
+        }
+        ADD_FAILURE() << "the sound page has no banner of that level";
+        return {};
     }
 };
 
@@ -155,4 +225,61 @@ TEST(NewAppUpdateAvailableButton, GoesAwayForTheRunAfterACloseOrATap) {
     banner.banner()->click();
     EXPECT_FALSE(banner.isBannerShown());
     EXPECT_EQ(bench.browser->opened, QStringList({AppConfig::appDownloadPageUrl(false)}));
+}
+
+TEST(PriorityPushNotifyButton, MarkingANoticeReadMovesItsBannerOnAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(ServedNoticesBench&)> markRead;
+        const char* urgent;
+        const char* important;
+    };
+    const auto openRow = [](int row) {
+        return [row](ServedNoticesBench& app) {
+            app.showSection(NavigationSection::notifications);
+            auto* screen = qobject_cast<NotificationsScreen*>(app.page<HomeTablet>()->sectionPage());
+            ASSERT_NE(screen, nullptr);
+            ASSERT_GT(screen->rows().size(), row);
+            QTest::mouseClick(screen->rows().at(row), Qt::LeftButton, {}, QPoint(5, 5));
+            app.advance(std::chrono::milliseconds(100));
+            app.showSection(NavigationSection::control);
+        };
+    };
+    const Case cases[] = {
+        {"opening the first urgent notice", openRow(0), "Second urgent", "First important"},
+        {"opening the first important notice", openRow(1), "First urgent", "Second important"},
+        {"marking all as read",
+         [](ServedNoticesBench& app) {
+             app.showSection(NavigationSection::notifications);
+             auto* markAll = app.page<HomeTablet>()->sectionPage()->findChild<MarkAllAsReadButton*>();
+             ASSERT_NE(markAll, nullptr);
+             app.click(markAll->button());
+             auto dialogs = app.dialogs<MarkAllAsReadDialog>();
+             ASSERT_EQ(dialogs.size(), 1u);
+             app.click(dialogs.front()->markButton());
+             app.advance(std::chrono::milliseconds(100));
+             app.showSection(NavigationSection::control);
+         },
+         "", ""},
+        {"tapping the urgent banner while the server is slow to answer",
+         [](ServedNoticesBench& app) {
+             LocalHttpServer::Reply silent;
+             silent.stall = true;
+             app.server.serve(kPushPath, silent);
+             for (auto* banner :
+                  app.page<HomeTablet>()->sectionPage()->findChildren<PriorityPushNotifyButton*>())
+                 if (banner->level() == PriorityLevel::urgent) app.click(banner->banner());
+             app.advance(std::chrono::milliseconds(600));
+         },
+         "Second urgent", "First important"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ServedNoticesBench app;
+        ASSERT_EQ(app.bannerOnSoundPage(PriorityLevel::urgent), "First urgent");
+        ASSERT_EQ(app.bannerOnSoundPage(PriorityLevel::important), "First important");
+        c.markRead(app);
+        EXPECT_EQ(app.bannerOnSoundPage(PriorityLevel::urgent), QString::fromUtf8(c.urgent));
+        EXPECT_EQ(app.bannerOnSoundPage(PriorityLevel::important), QString::fromUtf8(c.important));
+    }
 }

@@ -15,9 +15,14 @@
 #include "view_model/push_notify_cache_notifier.h"
 
 #include <QCoreApplication>
+#include <QHash>
+
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -258,4 +263,61 @@ TEST(NotificationsListPage, ANoticeWithoutIdStaysUnreadAndKeepsMarkAllEnabled) {
     auto* markAll = page->findChild<MarkAllAsReadButton*>();
     EXPECT_TRUE(markAll->button()->isEnabled());
     EXPECT_EQ(markAll->tooltip()->message(), "Mark all notifications as read.");
+}
+
+TEST(NotificationListTile, ALongTitleAndMessageEndTheirLineWithAnEllipsisAfterAWholeLetter) {
+    DisplayedNotification wordy = info("a");
+    wordy["title"] = QStringLiteral(
+        "Firmware update for the wireless neck speaker and its transmitter: better HDMI stability, a steadier "
+        "Bluetooth link and a longer battery life");
+    wordy["message"] = QStringLiteral(
+        "The new firmware improves the stability of the HDMI connection, shortens the time the transmitter needs to "
+        "find the neck speaker after it was switched on and lowers the noise heard between two tracks\nmore");
+    // The wide window shows the section with its detail pane, the narrower one the list page.
+    for (const QSize view : {QSize(1024, 768), QSize(900, 700)}) {
+        SCOPED_TRACE(view.width());
+        SectionBench bench({wordy, info("b")}, {}, true, view);
+        NotificationsSection* section = nullptr;
+        if (view.width() >= 1024)
+            section = bench.place(new NotificationsScreen);
+        else
+            section = bench.place(new NotificationsListPage);
+        bench.app.advance(std::chrono::milliseconds(100));
+        ASSERT_FALSE(section->rows().isEmpty());
+        const NotificationListTile* row = section->rows().at(0);
+        struct Line {
+            const char* what;
+            QLabel* label;
+            QString full;
+            QString shown;
+        };
+        const Line lines[] = {
+            {"title", row->titleLabel(), row->title(), row->shownTitle()},
+            {"message", row->messageLabel(), row->firstLine(), row->shownFirstLine()},
+        };
+        for (const Line& line : lines) {
+            SCOPED_TRACE(line.what);
+            ASSERT_TRUE(line.label->isVisible());
+            EXPECT_TRUE(line.shown.endsWith(QChar(0x2026))) << line.shown.toStdString();
+            EXPECT_TRUE(line.full.startsWith(line.shown.chopped(1))) << line.shown.toStdString();
+            const int lineHeight = line.label->fontMetrics().lineSpacing();
+            EXPECT_EQ(line.label->height(), lineHeight) << "one whole line, never a part of one";
+            // The ink ends before the label's right edge: the last letter is whole, and the line is used.
+            const QImage picture = line.label->grab().toImage();
+            // Ink: pixels well apart from the background, the colour most of the line has.
+            QHash<QRgb, int> counts;
+            for (int x = 0; x < picture.width(); ++x)
+                for (int y = 0; y < picture.height(); ++y) ++counts[picture.pixel(x, y)];
+            const QRgb background =
+                std::max_element(counts.keyValueBegin(), counts.keyValueEnd(), [](auto a, auto b) {
+                    return a.second < b.second;
+                })->first;
+            int rightmostInk = -1;
+            for (int x = 0; x < picture.width(); ++x)
+                for (int y = 0; y < picture.height(); ++y)
+                    if (std::abs(qGray(picture.pixel(x, y)) - qGray(background)) > 48) rightmostInk = x;
+            EXPECT_LT(rightmostInk, picture.width() - 1);
+            EXPECT_GT(rightmostInk, picture.width() * 3 / 4);
+        }
+    }
 }

@@ -2,11 +2,10 @@
 
 #include "core/bilingual_text.h"
 #include "services/firmware_download_info.h"
+#include "view/common/my_check_box.h"
 #include "view/common/my_text_styles.h"
-#include "view_model/color_roles.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
 
-#include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,14 +23,8 @@ PrivacyPolicyAgreement::PrivacyPolicyAgreement(bool firstRun, QWidget* parent)
     setObjectName(QStringLiteral("PrivacyPolicyAgreement"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    box_ = new QCheckBox(this);
+    box_ = new MyCheckBox(this);
     box_->setChecked(value_);
-    box_->setCursor(Qt::PointingHandCursor);
-    box_->setStyleSheet(
-        QStringLiteral("QCheckBox::indicator:checked { background: %1; border: 1px solid %1; }"
-                       "QCheckBox::indicator { width: 16px; height: 16px; border: 1px solid #e6ffffff;"
-                       " border-radius: 2px; }")
-            .arg(QColor::fromRgba(myColorPrimary()).name()));
     // The box does not toggle itself: the row decides, so the box and the stored value never disagree.
     box_->installEventFilter(this);
     label_ = new QLabel(kAgree.text(), this);

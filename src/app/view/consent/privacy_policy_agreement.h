@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class QCheckBox;
+class MyCheckBox;
 class QLabel;
 
 // The consent row of the privacy-policy page opened from the settings: a check box and its text. A
@@ -14,7 +14,7 @@ public:
     explicit PrivacyPolicyAgreement(bool firstRun, QWidget* parent = nullptr);
 
     [[nodiscard]] bool value() const { return value_; }
-    [[nodiscard]] QCheckBox* checkBox() const { return box_; }
+    [[nodiscard]] MyCheckBox* checkBox() const { return box_; }
     [[nodiscard]] QLabel* label() const { return label_; }
 
     // Inverts the consent.
@@ -26,6 +26,6 @@ protected:
 private:
     bool firstRun_;
     bool value_;
-    QCheckBox* box_ = nullptr;
+    MyCheckBox* box_ = nullptr;
     QLabel* label_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "view/app/navigator.h"
 #include "view/common/asset_gen_image.h"
 #include "view/common/frame_animation_controller.h"
+#include "view/common/my_check_box.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
@@ -114,35 +115,6 @@ QIcon axisLineIcon(double size, double ratio) {
     painter.drawPath(line);
     return QIcon(pixmap);
 }
-
-// A check box filled with the primary colour and a black tick when checked.
-class StepCheckBox : public QAbstractButton {
-public:
-    explicit StepCheckBox(QWidget* parent) : QAbstractButton(parent) {
-        setCheckable(true);
-        setCursor(Qt::PointingHandCursor);
-        setFixedSize(wMaxPx(22), wMaxPx(22));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const double side = wMax(16);
-        QRectF box((width() - side) / 2, (height() - side) / 2, side, side);
-        if (isChecked()) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(primaryAt(1.0));
-            painter.drawRoundedRect(box, 2, 2);
-            painter.drawPixmap(box.toRect(),
-                               paintedIcon(PaintedIconShape::check, side, Qt::black, devicePixelRatioF()));
-        } else {
-            painter.setPen(QPen(QColor(255, 255, 255, 230), 1.5));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(box.adjusted(0.75, 0.75, -0.75, -0.75), 2, 2);
-        }
-    }
-};
 
 // The graph of a preview: the grid stretched over the area and the graph over it, both moved 8 to the
 // left of the card's text.
@@ -358,7 +330,7 @@ ContinueActionRow::ContinueActionRow(bool checked, std::function<void(bool)> onC
     setCursor(Qt::PointingHandCursor);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(wMaxPx(4), wMaxPx(4), wMaxPx(4), wMaxPx(4));
-    box_ = new StepCheckBox(this);
+    box_ = new MyCheckBox(this);
     box_->setChecked(checked);
     connect(box_, &QAbstractButton::toggled, this, [this](bool value) {
         checked_ = value;

@@ -135,8 +135,9 @@ QPushButton* firmwarePrimaryButton(const QString& label, std::function<void()> o
 }
 
 QPushButton* firmwareSecondaryButton(const QString& label, std::function<void()> onPressed) {
+    // The size of the primary key's label: the two stand side by side in the bar.
     return slotButton(label, std::move(onPressed), MyElevatedButtonStyles::negative(),
-                      MyTextStyles::baseTextStyle());
+                      MyTextStyles::firmwareUpdatePositive().withColor(MyTextStyles::baseTextStyle().color));
 }
 
 QVBoxLayout* firmwareBodyColumn(QWidget*& body, int spacing) {

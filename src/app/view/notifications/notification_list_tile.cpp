@@ -34,11 +34,50 @@ private:
     bool read_;
 };
 
+// A line of the row: where the row's width cuts it, it ends with "…" after the last whole letter
+// instead of running out mid-letter, and it is exactly one line high. It keeps the whole text as its
+// own; only the drawing is shortened.
+class ElidedLine : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    [[nodiscard]] QString shownText() const {
+        return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+    }
+    [[nodiscard]] QSize sizeHint() const override {
+        const QMargins margins = contentsMargins();
+        return {fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right(),
+                fontMetrics().lineSpacing() + margins.top() + margins.bottom()};
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        const QMargins margins = contentsMargins();
+        return {margins.left() + margins.right(),
+                fontMetrics().lineSpacing() + margins.top() + margins.bottom()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(contentsRect(), static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), shownText());
+    }
+};
+
 QLabel* styledLabel(const QString& text, TextStyle style, bool bold, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     style.weight = bold ? 700 : 400;
     style.applyTo(*label);
     label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* elidedLine(const QString& text, TextStyle style, bool bold, QWidget* parent) {
+    auto* label = new ElidedLine(text, parent);
+    style.weight = bold ? 700 : 400;
+    style.applyTo(*label);
+    label->setTextFormat(Qt::PlainText);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return label;
 }
 
@@ -60,9 +99,8 @@ NotificationListTile::NotificationListTile(const QString& dateText, bool read,
     auto* first = new QHBoxLayout;
     first->setSpacing(wMaxPx(8));
     const QString titleText = notice.value(QStringLiteral("title"));
-    title_ = styledLabel(titleText.isEmpty() ? QStringLiteral("-") : titleText, MyTextStyles::displayMedium(),
-                         true, this);
-    title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    title_ = elidedLine(titleText.isEmpty() ? QStringLiteral("-") : titleText, MyTextStyles::displayMedium(),
+                        true, this);
     first->addWidget(title_, 1);
     const TextStyle base = MyTextStyles::baseTextStyle();
     const TextStyle dateStyle = base.copyWith(12, base.color);
@@ -73,8 +111,7 @@ NotificationListTile::NotificationListTile(const QString& dateText, bool read,
 
     const QString message = notice.value(QStringLiteral("message"));
     message_ =
-        styledLabel(message.section(QLatin1Char('\n'), 0, 0), MyTextStyles::baseTextStyle(), !read, this);
-    message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        elidedLine(message.section(QLatin1Char('\n'), 0, 0), MyTextStyles::baseTextStyle(), !read, this);
     lines->addWidget(message_);
     row->addLayout(lines, 1);
 }
@@ -87,6 +124,12 @@ QString NotificationListTile::date() const {
 }
 QString NotificationListTile::firstLine() const {
     return message_->text();
+}
+QString NotificationListTile::shownTitle() const {
+    return static_cast<const ElidedLine*>(title_)->shownText();
+}
+QString NotificationListTile::shownFirstLine() const {
+    return static_cast<const ElidedLine*>(message_)->shownText();
 }
 
 void NotificationListTile::mouseReleaseEvent(QMouseEvent* event) {

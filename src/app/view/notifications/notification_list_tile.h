@@ -20,6 +20,12 @@ public:
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString date() const;
     [[nodiscard]] QString firstLine() const;
+    // The title and the message's line as drawn at the present width: shortened to end with "…" where
+    // the row is too narrow for them.
+    [[nodiscard]] QString shownTitle() const;
+    [[nodiscard]] QString shownFirstLine() const;
+    [[nodiscard]] QLabel* titleLabel() const { return title_; }
+    [[nodiscard]] QLabel* messageLabel() const { return message_; }
     [[nodiscard]] bool isRead() const { return read_; }
     [[nodiscard]] bool isSelected() const { return selected_; }
 

@@ -21,6 +21,7 @@ namespace {
 void markFrom(std::shared_ptr<const QStringList> ids, qsizetype from, std::function<void(bool)> done) {
     if (from >= ids->size()) {
         notificationsBadgeCountProvider().invalidate();
+        readMarksChangedForTopPushNotify();
         if (done) done(true);
         return;
     }
@@ -28,6 +29,8 @@ void markFrom(std::shared_ptr<const QStringList> ids, qsizetype from, std::funct
         ids->at(from), [ids, from, done = std::move(done)](const StoreResult& result) mutable {
             if (!result.ok) {
                 logger().warning(QStringLiteral("Mark all as read stopped: ") + result.error);
+                // The ids written before the failure stay read, and the banners move past them.
+                readMarksChangedForTopPushNotify();
                 if (done) done(false);
                 return;
             }
@@ -59,6 +62,7 @@ void markNotificationAsRead(const DisplayedNotification& notice, std::function<v
                 return;
             }
             notificationsBadgeCountProvider().invalidate();
+            readMarksChangedForTopPushNotify();
             if (done) done(true);
         });
 }
@@ -95,6 +99,8 @@ void openPriorityNotice(const DisplayedNotification& notice, std::function<void(
             if (done) done();
             return;
         }
+        // The banner leaves at once; the refresh may take as long as the server does.
+        readMarksChangedForTopPushNotify();
         pushNotifyCacheProvider().refresh([openLink] {
             topUrgentPushNotifyProvider().invalidate();
             topImportantPushNotifyProvider().invalidate();
