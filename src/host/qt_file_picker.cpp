@@ -2,6 +2,7 @@
 
 #include "core/logger.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStyle>
 #include <QTimer>
@@ -30,7 +31,15 @@ void keepToTheSystemsLook(QFileDialog& dialog) {
     const QPalette palette = everyRoleOf(dialog.style()->standardPalette());
     dialog.setPalette(palette);
     for (QWidget* part : dialog.findChildren<QWidget*>()) part->setPalette(palette);
-    dialog.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    QFont face = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // Where the platform names no face of its own, its general face is the application's, which an
+    // edition replaces with its own: the system's generic sans-serif face is taken instead.
+    if (face.families() == QApplication::font().families()) {
+        face.setFamilies({QStringLiteral("Sans Serif")});
+        face.setStyleHint(QFont::SansSerif);
+    }
+    dialog.setFont(face);
+    for (QWidget* part : dialog.findChildren<QWidget*>()) part->setFont(face);
 }
 
 }  // namespace
