@@ -1,4 +1,6 @@
 #include "app_bench.h"
+#include "memory_settings_store.h"
+#include "notification_cache_text.h"
 #include "dominant_colour.h"
 
 #include "model/managers/tavrion_list_manager.h"
@@ -13,6 +15,7 @@
 #include "view_model/app_theme.h"
 #include "view_model/home/home_navigation.h"
 #include "view_model/navigation_notifier.h"
+#include "view_model/notifications_selected_index_notifier.h"
 #include "view_model/speaker_setting_notice_notifier.h"
 
 #include <QAbstractButton>
@@ -248,40 +251,61 @@ TEST(ThemeChange, ACindralSetsFaceComesWithItsNavigationLookOnTheFirstStart) {
     EXPECT_GT(withTheLook, 1);
 }
 
-// The link to the firmware web page is drawn in the theme's primary colour: a colour dot pressed while
-// the firmware section shows gives it the new colour at once, without leaving the page.
-TEST(ThemeChange, TheFirmwareLinkFollowsAColourDotAtOnce) {
-    struct Case {
+// The link to the firmware web page and the key to a notice's web page are drawn in the theme's
+// primary colour: a colour dot pressed while their section shows gives them the new colour at once,
+// without leaving the page.
+TEST(ThemeChange, TheLinksOfTheSectionsFollowAColourDotAtOnce) {
+    struct Dot {
         const char* name;
         size_t dot;
         AppTheme theme;
     };
-    const Case cases[] = {
+    const Dot dots[] = {
         {"start", SIZE_MAX, AppTheme::mv_0},
         {"blue", 1, AppTheme::mv_1},
         {"green", 2, AppTheme::mv_2},
         {"red", 3, AppTheme::mv_3},
         {"light blue again", 0, AppTheme::mv_0},
     };
-    AppBench app;
-    ASSERT_TRUE(reachHomeWithASet(app, Region::morvith));
-    navigationProvider().setState(NavigationSection::firmwareUpdate);
-    app.advance(500ms);
-    auto* home = app.page<HomeTablet>();
-    ASSERT_NE(home, nullptr);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.dot != SIZE_MAX) {
-            ASSERT_LT(c.dot, home->editionColumn()->themeButtons().size());
-            app.click(home->editionColumn()->themeButtons()[c.dot]);
-            app.advance(100ms);
+    struct Section {
+        NavigationSection section;
+        const char* link;
+    };
+    for (const Section& s : {Section{NavigationSection::firmwareUpdate, "firmwareLink"},
+                             Section{NavigationSection::notifications, "detailsHere"}}) {
+        SCOPED_TRACE(s.link);
+        // One unread notice with a web page, stored by an earlier run.
+        auto store = std::make_shared<MemorySettingsStore>();
+        store->setValue("push_notify_cache",
+                        notificationCacheText({{{"id", "N1"},
+                                                {"title", "A notice"},
+                                                {"message", "With a page"},
+                                                {"url", "https://example.invalid/notice"},
+                                                {"priority", "Normal"}}}),
+                        {});
+        store->completeAll();
+        AppBench app({.settings = store});
+        ASSERT_TRUE(reachHomeWithASet(app, Region::morvith));
+        navigationProvider().setState(s.section);
+        app.advance(500ms);
+        if (s.section == NavigationSection::notifications) notificationsSelectedIndexProvider().setState(0);
+        app.advance(500ms);
+        auto* home = app.page<HomeTablet>();
+        ASSERT_NE(home, nullptr);
+        for (const Dot& c : dots) {
+            SCOPED_TRACE(c.name);
+            if (c.dot != SIZE_MAX) {
+                ASSERT_LT(c.dot, home->editionColumn()->themeButtons().size());
+                app.click(home->editionColumn()->themeButtons()[c.dot]);
+                app.advance(100ms);
+            }
+            settleWidgets();
+            auto* link = home->findChild<QWidget*>(QString::fromLatin1(s.link));
+            ASSERT_NE(link, nullptr);
+            ASSERT_TRUE(link->isVisible());
+            const QColor expected = readableTextColor(QColor::fromRgba(themeColorSetOf(c.theme).primary));
+            EXPECT_LE(distance(inkColour(link), expected), 6)
+                << qPrintable(inkColour(link).name()) << " for " << qPrintable(expected.name());
         }
-        settleWidgets();
-        auto* link = home->findChild<QLabel*>(QStringLiteral("firmwareLink"));
-        ASSERT_NE(link, nullptr);
-        ASSERT_TRUE(link->isVisible());
-        const QColor expected = readableTextColor(QColor::fromRgba(themeColorSetOf(c.theme).primary));
-        EXPECT_LE(distance(inkColour(link), expected), 6)
-            << qPrintable(inkColour(link).name()) << " for " << qPrintable(expected.name());
     }
 }

@@ -6,6 +6,7 @@
 #include "view/common/screen_scaling.h"
 #include "view_model/color_roles.h"
 #include "view_model/notifications/notification_actions.h"
+#include "view_model/theme_data_notifier.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -65,17 +66,22 @@ QPushButton* detailsHereButton(const QString& url, bool withMark, QWidget* paren
     button->setObjectName(QStringLiteral("detailsHere"));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    const QColor primary = myColorPrimaryText();
-    if (withMark) {
-        button->setLayoutDirection(Qt::RightToLeft);
-        button->setIcon(
-            QIcon(paintedIcon(PaintedIconShape::openInNew, 16, primary, button->devicePixelRatioF())));
-        button->setIconSize(QSize(16, 16));
-    }
     MyTextStyles::displayMedium().applyTo(*button);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 6px; }")
-            .arg(primary.name()));
+    const auto colour = [button, withMark] {
+        const QColor primary = myColorPrimaryText();
+        if (withMark) {
+            button->setLayoutDirection(Qt::RightToLeft);
+            button->setIcon(
+                QIcon(paintedIcon(PaintedIconShape::openInNew, 16, primary, button->devicePixelRatioF())));
+            button->setIconSize(QSize(16, 16));
+        }
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 6px; }")
+                .arg(primary.name()));
+    };
+    colour();
+    // The key is drawn in the theme's primary colour, which a colour dot changes while the section shows.
+    QObject::connect(&themeDataProvider(), &StateNotifierBase::changed, button, colour);
     // An address that does not parse, or a browser that does not start, leaves the page as it is.
     QObject::connect(button, &QPushButton::clicked, button, [url] { (void)openNotificationUrl(url); });
     return button;
