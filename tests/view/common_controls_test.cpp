@@ -130,6 +130,31 @@ TEST(AutoSizeLabel, TheFittedSizeFollowsEachNewTextStyleAndWidth) {
     EXPECT_LT(label.heightForWidth(width), tall) << "and its lines are lower";
 }
 
+// A box lower than the text keeps its top lines whole and cuts the text at the bottom, whichever way it
+// is aligned.
+TEST(AutoSizeLabel, ABoxLowerThanTheTextCutsItAtTheBottom) {
+    HolderTestContext holders;
+    const TextStyle style = MyTextStyles::displayMedium();
+    AutoSizeLabel label(QStringLiteral("[USB] Check the audio output"), style, 2, style.size);
+    const int width = label.sizeHint().width() * 6 / 10;
+    const int height = label.heightForWidth(width);
+    const auto pictureAt = [&](int boxHeight) {
+        label.resize(width, boxHeight);
+        QImage picture(label.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        label.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        return picture;
+    };
+    for (const Qt::Alignment alignment :
+         {Qt::Alignment(Qt::AlignCenter), Qt::AlignBottom | Qt::AlignLeft, Qt::AlignTop | Qt::AlignLeft}) {
+        SCOPED_TRACE(static_cast<int>(alignment));
+        label.setAlignment(alignment);
+        const QImage whole = pictureAt(height);
+        const QImage low = pictureAt(height - 6);
+        EXPECT_EQ(low, whole.copy(0, 0, width, height - 6));
+    }
+}
+
 TEST(RotatingIndicator, TurnsOnceEveryTwoSecondsEasedWithinEachTurnOnlyWhileShown) {
     HolderTestContext holders;
     const auto resting = holders.clock->pendingCount();

@@ -1,5 +1,7 @@
 #include "view/common/font_style_name.h"
 
+#include "font_file_builder.h"
+
 #include <QByteArray>
 
 #include <gtest/gtest.h>
@@ -9,16 +11,6 @@
 #include <vector>
 
 namespace {
-
-void putU16(QByteArray& bytes, std::uint32_t value) {
-    bytes.append(static_cast<char>((value >> 8) & 0xFF));
-    bytes.append(static_cast<char>(value & 0xFF));
-}
-
-void putU32(QByteArray& bytes, std::uint32_t value) {
-    putU16(bytes, value >> 16);
-    putU16(bytes, value & 0xFFFF);
-}
 
 // A font file with one table, "name", holding one Windows English record per (name id, text).
 QByteArray fontWithNames(std::uint32_t version, const std::vector<std::pair<int, QString>>& names) {
@@ -37,18 +29,7 @@ QByteArray fontWithNames(std::uint32_t version, const std::vector<std::pair<int,
         strings.append(utf16);
     }
     table.append(strings);
-    QByteArray font;
-    putU32(font, version);
-    putU16(font, 1);
-    putU16(font, 16);
-    putU16(font, 0);
-    putU16(font, 0);
-    font.append("name");
-    putU32(font, 0);
-    putU32(font, 12 + 16);
-    putU32(font, static_cast<std::uint32_t>(table.size()));
-    font.append(table);
-    return font;
+    return fontFileOf(version, {{"name", table}});
 }
 
 // The length field of name record `index` of a file made by fontWithNames.

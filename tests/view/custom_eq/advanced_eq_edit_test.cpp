@@ -1,8 +1,13 @@
 #include "view/custom_eq/advanced_eq_edit.h"
 
 #include "view/home/home_view_bench.h"
+#include "edition_sets.h"
 #include "model/state/custom_eq.h"
+#include "view/common/app_fonts.h"
+#include "view/common/app_theme_data.h"
+#include "view/common/auto_size_label.h"
 #include "view/common/labeled_my_slider.h"
+#include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
 #include "view/custom_eq/compact_eq_graph.h"
 #include "view/custom_eq/registered_source_dialog.h"
@@ -10,6 +15,7 @@
 #include "view/dialogs/confirm_to_combine_front_rear_dialog.h"
 #include "view/dialogs/edit_custom_name_dialog.h"
 #include "view/home/home_equalizer.h"
+#include "view_model/app_theme.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -28,11 +34,14 @@ using namespace std::chrono_literals;
 namespace {
 
 // A ready set in Custom 1, whose slot 0 holds `front` then `rear` (the same when `rear` is 0) and was
-// registered from Cinema, with the band editor on the home page in the form of `width`.
+// registered from Cinema, with the band editor on the home page in the form of `width`, the faces of
+// `fonts` and `language`.
 struct EditorBench : HomeViewBench {
     AdvancedEqEdit* editor = nullptr;
 
-    explicit EditorBench(bool combined = true, int front = 12, int rear = 0, double width = 1024)
+    explicit EditorBench(bool combined = true, int front = 12, int rear = 0, double width = 1024,
+                         FontMode fonts = FontMode::notoSans,
+                         const QLocale& language = QLocale(QLocale::English))
         : HomeViewBench([&](EmulatedDevice& tx) {
               tx.settings.soundMode = 6;
               tx.settings.soundModeOrder = QByteArray::fromHex("030006010704080502");
@@ -44,12 +53,17 @@ struct EditorBench : HomeViewBench {
           }) {
         vm.updateDisplayBothFrontRearEq(combined);
         (void)isPhoneScreenMain(QSizeF(width, 768));
+        AppThemeData::apply(buildLightTheme(QColor::fromRgba(0xFF2AD2C9), fonts));
+        AppLocalizations::setActiveLocale(language);
         editor = new AdvancedEqEdit(page());
         editor->resize(editor->sizeHint());
         editor->show();
         run(50ms);
     }
-    ~EditorBench() { (void)isPhoneScreenMain(QSizeF(1024, 768)); }
+    ~EditorBench() {
+        (void)isPhoneScreenMain(QSizeF(1024, 768));
+        AppThemeData::apply(buildLightTheme(QColor::fromRgba(0xFF2AD2C9), FontMode::notoSans));
+    }
 
     void click(QWidget* widget) {
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
@@ -138,6 +152,39 @@ TEST(AdvancedEqEdit, TheResetKeyNamesTheRegisteredMode) {
     AppLocalizations::setActiveLocale(QLocale(QLocale::Japanese));
     bench.vm.updateCustomEq(0, bench.slotValues(0), bench.vm.state().getSoundMode(3));
     EXPECT_EQ(bench.editor->resetButton()->text(), QStringLiteral("全バンドを Cinema でリセットする"));
+}
+
+// The two ends of Sound balance keep the size of their style in every edition's face, in both languages
+// and both forms, in a box that holds their line: a Japanese line beside the typewriter face is as tall
+// as its Japanese face makes it.
+TEST(AdvancedEqEdit, TheSoundBalanceEndsKeepTheSizeOfTheirStyleInEveryEdition) {
+    (void)registerAppFonts();
+    struct Language {
+        QLocale locale;
+        QString bass, treble;
+    };
+    const Language languages[] = {
+        {QLocale(QLocale::English), QStringLiteral("Bass emphasis"), QStringLiteral("Treble emphasis")},
+        {QLocale(QLocale::Japanese), QStringLiteral(u"低音重視"), QStringLiteral(u"高音重視")},
+    };
+    for (const EditionSet& edition : everyEdition()) {
+        for (const Language& language : languages) {
+            for (const double width : {1024.0, 1023.0}) {
+                SCOPED_TRACE(std::string(edition.name) + ", " + language.locale.name().toStdString() + ", " +
+                             std::to_string(static_cast<int>(width)));
+                EditorBench bench(true, 12, 0, width, fontModeFor(edition.record), language.locale);
+                int found = 0;
+                for (AutoSizeLabel* label : bench.editor->findChildren<AutoSizeLabel*>()) {
+                    if (label->text() != language.bass && label->text() != language.treble) continue;
+                    ++found;
+                    SCOPED_TRACE(label->text().toStdString());
+                    EXPECT_DOUBLE_EQ(label->fittedFontSize(), MyTextStyles::displayHint().size);
+                    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+                }
+                EXPECT_EQ(found, 2);
+            }
+        }
+    }
 }
 
 TEST(AdvancedEqEdit, OpeningAdvancedAdjustmentScrollsItsSlidersIntoViewAfter220ms) {

@@ -1,6 +1,7 @@
 #include "view/common/app_fonts.h"
 
 #include "core/logger.h"
+#include "view/common/font_line_box.h"
 #include "view/common/font_style_name.h"
 
 #include <QCoreApplication>
@@ -66,8 +67,9 @@ QStringList addFont(const QString& path) {
 }
 
 // The typewriter face has a regular face only; it is registered without its style name, so that the
-// Japanese fallback beside it is chosen by weight (see withoutStyleName). A file that cannot be read
-// that way is registered as it is.
+// Japanese fallback beside it is chosen by weight (see withoutStyleName), and with a line box that
+// holds the ink of all its glyphs (see withLineBoxOverInk). A file that cannot be read that way is
+// registered as it is.
 QStringList addTypewriterFont(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return addFont(path);
@@ -76,7 +78,9 @@ QStringList addTypewriterFont(const QString& path) {
         logger().warning(QStringLiteral("No style name to clear in the font file ") + path);
         return addFont(path);
     }
-    return familiesAdded(QFontDatabase::addApplicationFontFromData(*unnamed), path);
+    const std::optional<QByteArray> whole = withLineBoxOverInk(*unnamed);
+    if (!whole) logger().warning(QStringLiteral("No line metrics to widen in the font file ") + path);
+    return familiesAdded(QFontDatabase::addApplicationFontFromData(whole.value_or(*unnamed)), path);
 }
 
 }  // namespace

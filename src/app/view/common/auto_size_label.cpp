@@ -7,6 +7,45 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+namespace {
+
+// One line of a laid-out text: where it starts and ends in the text, and its height, which the
+// tallest face on the line sets (a Japanese line beside a Latin first face is as tall as its Japanese
+// face needs, however short the Latin face's own lines are).
+struct LaidLine {
+    int start = 0;
+    int length = 0;
+    double height = 0;
+};
+
+std::vector<LaidLine> laidLines(const QString& text, const QFont& font, double width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    std::vector<LaidLine> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.push_back({line.textStart(), line.textLength(), line.height()});
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The height of the first `count` of `lines`.
+double heightOf(const std::vector<LaidLine>& lines, int count) {
+    double height = 0;
+    for (int i = 0; i < std::min(count, static_cast<int>(lines.size())); ++i) height += lines[i].height;
+    return height;
+}
+
+// A width no text of a label reaches.
+constexpr double kUnbounded = 1e6;
+
+}  // namespace
 
 AutoSizeLabel::AutoSizeLabel(QString text, TextStyle style, int maxLines, double minFontSize, QWidget* parent)
     : QWidget(parent),
@@ -45,9 +84,7 @@ QFont AutoSizeLabel::fontOfSize(double size) const {
 
 int AutoSizeLabel::linesAt(const QFont& font, int width) const {
     if (width <= 0) return 1;
-    const QFontMetricsF metrics(font);
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width, 100000), Qt::TextWordWrap, text_);
-    return std::max(1, static_cast<int>(std::ceil(bounds.height() / metrics.lineSpacing() - 0.01)));
+    return std::max(1, static_cast<int>(laidLines(text_, font, width).size()));
 }
 
 double AutoSizeLabel::fittedFontSize(int width) const {
@@ -78,20 +115,19 @@ double AutoSizeLabel::measureFittedFontSize(int width) const {
 }
 
 QSize AutoSizeLabel::sizeHint() const {
-    const QFontMetricsF metrics(fontOfSize(style_.size));
-    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text_))) + 2,
-            static_cast<int>(std::ceil(metrics.lineSpacing()))};
+    const QFont font = fontOfSize(style_.size);
+    return {static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text_))) + 2,
+            static_cast<int>(std::ceil(heightOf(laidLines(text_, font, kUnbounded), 1)))};
 }
 
 QSize AutoSizeLabel::minimumSizeHint() const {
-    const QFontMetricsF metrics(fontOfSize(minFontSize_));
-    return {0, static_cast<int>(std::ceil(metrics.lineSpacing()))};
+    return {0,
+            static_cast<int>(std::ceil(heightOf(laidLines(text_, fontOfSize(minFontSize_), kUnbounded), 1)))};
 }
 
 int AutoSizeLabel::heightForWidth(int width) const {
     const QFont font = fontOfSize(fittedFontSize(width));
-    const int lines = std::min(maxLines_, linesAt(font, width));
-    return static_cast<int>(std::ceil(QFontMetricsF(font).lineSpacing() * lines));
+    return static_cast<int>(std::ceil(heightOf(laidLines(text_, font, std::max(width, 1)), maxLines_)));
 }
 
 void AutoSizeLabel::paintEvent(QPaintEvent*) {
@@ -101,35 +137,24 @@ void AutoSizeLabel::paintEvent(QPaintEvent*) {
     painter.setFont(font);
     painter.setPen(style_.color);
     const QFontMetricsF metrics(font);
-    // Lay the text out in at most the allowed lines; the last one is cut with an ellipsis.
-    QTextLayout layout(text_, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(width());
-        if (static_cast<int>(lines.size()) == maxLines_ - 1) {
-            lines << metrics.elidedText(text_.mid(line.textStart()), Qt::ElideRight, width());
-            break;
-        }
-        lines << text_.mid(line.textStart(), line.textLength()).trimmed();
-    }
-    layout.endLayout();
-    const double lineHeight = metrics.lineSpacing();
-    const double total = lineHeight * static_cast<double>(lines.size());
+    // The text in at most the allowed lines; the last one is cut with an ellipsis.
+    const std::vector<LaidLine> laid = laidLines(text_, font, width());
+    const int shown = std::min(maxLines_, static_cast<int>(laid.size()));
+    const double total = heightOf(laid, shown);
+    // A text taller than the box is cut at the bottom, never at the top.
     double y = 0;
     if (alignment_ & Qt::AlignVCenter)
-        y = (height() - total) / 2;
+        y = std::max(0.0, (height() - total) / 2);
     else if (alignment_ & Qt::AlignBottom)
-        y = height() - total;
+        y = std::max(0.0, height() - total);
     const Qt::Alignment horizontal = alignment_ & Qt::AlignHorizontal_Mask;
-    for (const QString& line : lines) {
-        painter.drawText(QRectF(0, y, width(), lineHeight), static_cast<int>(horizontal | Qt::AlignVCenter),
-                         line);
-        y += lineHeight;
+    for (int i = 0; i < shown; ++i) {
+        const LaidLine& line = laid[i];
+        const QString text = i == maxLines_ - 1 && shown < static_cast<int>(laid.size())
+                                 ? metrics.elidedText(text_.mid(line.start), Qt::ElideRight, width())
+                                 : text_.mid(line.start, line.length).trimmed();
+        painter.drawText(QRectF(0, y, width(), line.height), static_cast<int>(horizontal | Qt::AlignVCenter),
+                         text);
+        y += line.height;
     }
 }

@@ -84,6 +84,16 @@ PairingGuidanceNeckSpeakerWindowsScreen::PairingGuidanceNeckSpeakerWindowsScreen
     options.onBack = [this] { back(); };
     frame_ = pairingGuidanceFrame(2, options, this);
     layout->addWidget(frame_);
+    if (QScrollArea* scroll = frame_->scrollArea()) {
+        QScrollBar* bar = scroll->verticalScrollBar();
+        // The glide rests at its offset, or as near to it as the page's length allows; a page that a new
+        // window size made longer or shorter goes to that place again, unless the user has scrolled since.
+        connect(bar, &QScrollBar::rangeChanged, this, [this, bar] {
+            if (restingAt_ < 0 || bar->value() != restingAt_) return;
+            bar->setValue(kScrollOffset);
+            restingAt_ = bar->value();
+        });
+    }
     connect(&firmwareUpdateServiceProvider(), &StateNotifierBase::changed, this, [this] { rebuild(); });
     rebuild();
 }
@@ -175,12 +185,14 @@ void PairingGuidanceNeckSpeakerWindowsScreen::animateScroll() {
     if (scroll == nullptr || scheduler_ == nullptr) return;
     QPointer<QScrollBar> bar = scroll->verticalScrollBar();
     cancelTimer(*scheduler_, scrollTimer_);
+    restingAt_ = -1;
     const int from = bar->value();
     const auto startedAt = scheduler_->now();
     scrollTimer_ = scheduler_->periodic(std::chrono::milliseconds(16), [this, bar, from, startedAt] {
         const double t =
             std::min(1.0, static_cast<double>((scheduler_->now() - startedAt).count()) / kScrollTime.count());
         if (bar) bar->setValue(from + static_cast<int>(std::lround((kScrollOffset - from) * t)));
+        if (t >= 1.0 && bar) restingAt_ = bar->value();
         if (t >= 1.0 || !bar) cancelTimer(*scheduler_, scrollTimer_);
     });
 }

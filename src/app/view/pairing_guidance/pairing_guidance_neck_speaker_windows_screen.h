@@ -43,4 +43,6 @@ private:
     bool firmwareHint_ = false;
     bool unpluggedAtBuild_ = false;
     TimerId scrollTimer_ = kNoTimer;
+    // Where the glide left the page, while the user has not scrolled it since; -1 before and during it.
+    int restingAt_ = -1;
 };

@@ -1,0 +1,146 @@
+#include "view/common/my_text_styles.h"
+
+#include "app_context.h"
+#include "edition_sets.h"
+#include "view/common/app_fonts.h"
+#include "view/common/app_theme_data.h"
+#include "view/common/auto_size_label.h"
+#include "view_model/app_theme.h"
+
+#include <QImage>
+#include <QLabel>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Room left above and below a box when its text is drawn a second time without being cut.
+constexpr int kRoom = 24;
+
+// The first row of `picture` that holds ink, or the picture's height when none does.
+int firstInkedRow(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) != 0) return y;
+        }
+    }
+    return picture.height();
+}
+
+// What `widget` draws at its present size, on a transparent ground.
+QImage pictureOf(QWidget& widget) {
+    QImage picture(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    widget.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    return picture;
+}
+
+// A widget showing a text in a style, as pages build it.
+using TextBox = std::function<std::unique_ptr<QWidget>(const QString& text, const TextStyle& style)>;
+
+// How far the ink of `make`'s text reaches above the top of the box the widget asks for: drawn once
+// more in a box `kRoom` taller at either end, where the widget centres it `kRoom` lower, nothing cuts
+// it, so ink above row `kRoom` is ink the box would cut. 0 when the box holds every glyph whole.
+int rowsCutAtTheTop(const TextBox& make, const QString& text, const TextStyle& style) {
+    const std::unique_ptr<QWidget> box = make(text, style);
+    const QSize size(box->sizeHint().width(), box->hasHeightForWidth()
+                                                  ? box->heightForWidth(box->sizeHint().width())
+                                                  : box->sizeHint().height());
+    box->resize(size.width(), size.height() + 2 * kRoom);
+    return std::max(0, kRoom - firstInkedRow(pictureOf(*box)));
+}
+
+struct StyleCase {
+    const char* name;
+    TextStyle (*style)();
+};
+
+const StyleCase kStyles[] = {
+    {"baseTextStyle", MyTextStyles::baseTextStyle},
+    {"displayHint", MyTextStyles::displayHint},
+    {"displayProgressLabelNotYet", MyTextStyles::displayProgressLabelNotYet},
+    {"displaySpeakerBalanceFrontRearTablet", MyTextStyles::displaySpeakerBalanceFrontRearTablet},
+    {"displayUrl", MyTextStyles::displayUrl},
+    {"displaySubtitle", MyTextStyles::displaySubtitle},
+    {"progressInactive", MyTextStyles::progressInactive},
+    {"progressActive", MyTextStyles::progressActive},
+    {"displayTinyClip", MyTextStyles::displayTinyClip},
+    {"displayFrontRearPhone", MyTextStyles::displayFrontRearPhone},
+    {"copyrightHalvorn", MyTextStyles::copyrightHalvorn},
+    {"bottomNavigationBarLabelStyle", MyTextStyles::bottomNavigationBarLabelStyle},
+    {"displaySpeakerBalanceFrontRear", MyTextStyles::displaySpeakerBalanceFrontRear},
+    {"displayMedium", MyTextStyles::displayMedium},
+    {"displayMediumClip", MyTextStyles::displayMediumClip},
+    {"displayMediumInverted", MyTextStyles::displayMediumInverted},
+    {"displayCopyToClipboard", MyTextStyles::displayCopyToClipboard},
+    {"displaySettingAddDeviceSubNote", MyTextStyles::displaySettingAddDeviceSubNote},
+    {"displayPrivacyPolicyUrl", MyTextStyles::displayPrivacyPolicyUrl},
+    {"displayLinkManualUrl", MyTextStyles::displayLinkManualUrl},
+    {"selectorActive", MyTextStyles::selectorActive},
+    {"selectorInactive", MyTextStyles::selectorInactive},
+    {"firmwareUpdatePositive", MyTextStyles::firmwareUpdatePositive},
+    {"displaySettingAddDevice", MyTextStyles::displaySettingAddDevice},
+    {"displayPhoneEditLabel", MyTextStyles::displayPhoneEditLabel},
+    {"displayPhoneEditLabeInvertedd", MyTextStyles::displayPhoneEditLabeInvertedd},
+    {"displayDialogOk", MyTextStyles::displayDialogOk},
+    {"displaySettingAddDeviceHyperLink", MyTextStyles::displaySettingAddDeviceHyperLink},
+    {"newFirmwareFound", MyTextStyles::newFirmwareFound},
+    {"displaySelfDiagnosticGoNext", MyTextStyles::displaySelfDiagnosticGoNext},
+    {"wirelessPairingGuidanceDone", MyTextStyles::wirelessPairingGuidanceDone},
+    {"titleMedium", MyTextStyles::titleMedium},
+    {"displayScreenTitle", MyTextStyles::displayScreenTitle},
+    {"displayLarge", MyTextStyles::displayLarge},
+    {"titleBarTitle", MyTextStyles::titleBarTitle},
+};
+
+}  // namespace
+
+// A text in a box of its own height shows every glyph whole at the top, in every edition's face and
+// in both languages: the typewriter face of the Cindral edition reaches above the ascent it declares.
+TEST(TextStyles, NoGlyphReachesAboveItsBoxInAnyEditionOrLanguage) {
+    (void)registerAppFonts();
+    struct Language {
+        const char* name;
+        QString text;
+    };
+    const Language languages[] = {
+        {"en", QStringLiteral("[USB] Check Custom1 Source: Game1(RPG) Overall level Auto Off Transmitter")},
+        {"ja", QStringLiteral(u"[USB] 確認 低音重視 高音重視 登録元: ゲーム1(RPG) 全体レベル")},
+    };
+    struct Widget {
+        const char* name;
+        TextBox make;
+    };
+    const Widget widgets[] = {
+        {"label",
+         [](const QString& text, const TextStyle& style) {
+             auto label = std::make_unique<QLabel>(text);
+             style.applyTo(*label);
+             return std::unique_ptr<QWidget>(std::move(label));
+         }},
+        {"fitting label",
+         [](const QString& text, const TextStyle& style) {
+             return std::unique_ptr<QWidget>(std::make_unique<AutoSizeLabel>(text, style, 1, 8));
+         }},
+    };
+    for (const EditionSet& edition : everyEdition()) {
+        AppContext context;
+        AppThemeData::apply(buildLightTheme(QColor::fromRgba(0xFF2AD2C9), fontModeFor(edition.record)));
+        for (const Language& language : languages) {
+            for (const StyleCase& style : kStyles) {
+                for (const Widget& widget : widgets) {
+                    SCOPED_TRACE(std::string(edition.name) + ", " + language.name + ", " + style.name + ", " +
+                                 widget.name);
+                    EXPECT_EQ(rowsCutAtTheTop(widget.make, language.text, style.style()), 0);
+                }
+            }
+        }
+    }
+    // The application's font goes back to the common theme's for the tests that follow.
+    AppContext context;
+    AppThemeData::apply(buildLightTheme(QColor::fromRgba(0xFF2AD2C9), FontMode::notoSans));
+}
