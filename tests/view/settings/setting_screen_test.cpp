@@ -651,3 +651,43 @@ TEST(SettingScreenResize, TheSectionEndsAsOneOpenedAtTheLastSize) {
         }
     }
 }
+
+// The voice-chat row's value stands on its arrow's line, just before the arrow, as every other row has
+// its value and arrow on one line; in the phone layout that line lies under the title.
+TEST(SettingScreen, TheVoiceChatValueStandsOnItsArrowsLine) {
+    const struct {
+        QSize view;
+        const char* language;
+        bool underTheTitle;
+    } cases[] = {{{800, 600}, "en", true}, {{800, 600}, "ja", true},   {{900, 700}, "en", true},
+                 {{900, 700}, "ja", true}, {{1024, 768}, "en", false}, {{1024, 768}, "ja", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 %3")
+                         .arg(c.view.width())
+                         .arg(c.view.height())
+                         .arg(c.language)
+                         .toStdString());
+        AppBench app({.view = c.view, .language = QString::fromLatin1(c.language)});
+        speakerSettingNoticeProvider().update(false);
+        app.emulator->plugTransmitter();
+        app.emulator->plugReceiver();
+        app.replace(QStringLiteral("/home"));
+        app.advance(4s);
+        navigationProvider().setState(NavigationSection::settings);
+        app.advance(1500ms);
+        auto* page = app.app->findChild<SettingScreen*>();
+        ASSERT_NE(page, nullptr);
+        auto* row = qobject_cast<ExpandableSettingRow*>(page->row(Row::chatSelector));
+        ASSERT_NE(row, nullptr);
+        QWidget* header = row->header();
+        const QRect value(row->summaryLabel()->mapTo(header, QPoint(0, 0)), row->summaryLabel()->size());
+        const QRect arrow(row->arrow()->mapTo(header, QPoint(0, 0)), row->arrow()->size());
+        const QRect title(row->title()->mapTo(header, QPoint(0, 0)), row->title()->size());
+        ASSERT_TRUE(row->summaryLabel()->isVisible());
+        EXPECT_EQ(row->summaryLabel()->text(), "USB(Chat)");
+        EXPECT_LE(std::abs(value.center().y() - arrow.center().y()), 1)
+            << "value at " << value.center().y() << ", arrow at " << arrow.center().y();
+        EXPECT_LE(value.right(), arrow.left()) << "the value stands before the arrow";
+        EXPECT_EQ(title.bottom() < value.top(), c.underTheTitle);
+    }
+}
