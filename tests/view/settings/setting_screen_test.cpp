@@ -147,6 +147,19 @@ void recentNeckspeaker(EmulatedDevice& transmitter) {
     transmitter.receiverVersionText = QByteArrayLiteral("520220" "33000001");
 }
 
+// The settings section of a window with a set connected, `beside` shown next to it on the desktop.
+void openSettingsSection(AppBench& app, SettingSubDisplay beside) {
+    // The speaker guidance would stand over the section; it has its own tests.
+    speakerSettingNoticeProvider().update(false);
+    app.emulator->plugTransmitter();
+    app.emulator->plugReceiver();
+    app.replace(QStringLiteral("/home"));
+    app.advance(4s);
+    navigationProvider().setState(NavigationSection::settings);
+    settingSubDisplayProvider().setState(beside);
+    app.advance(1500ms);
+}
+
 }  // namespace
 
 TEST(SettingScreen, EachSetShowsTheRowsAndHelpEntriesItOffers) {
@@ -612,17 +625,6 @@ TEST(SettingScreenResize, TheSectionEndsAsOneOpenedAtTheLastSize) {
          {SettingSubDisplay::selectDevice, SettingSubDisplay::productInfo, SettingSubDisplay::aboutApp,
           SettingSubDisplay::helpWebsite}},
     };
-    const auto open = [](AppBench& app, SettingSubDisplay beside) {
-        // The speaker guidance would stand over the section; it has its own tests.
-        speakerSettingNoticeProvider().update(false);
-        app.emulator->plugTransmitter();
-        app.emulator->plugReceiver();
-        app.replace(QStringLiteral("/home"));
-        app.advance(4s);
-        navigationProvider().setState(NavigationSection::settings);
-        settingSubDisplayProvider().setState(beside);
-        app.advance(1500ms);
-    };
     const QString keep = qEnvironmentVariable("ROUTE_RESIZE_PICTURES");
     for (const Run& run : runs) {
         for (const SettingSubDisplay beside : run.beside) {
@@ -632,12 +634,12 @@ TEST(SettingScreenResize, TheSectionEndsAsOneOpenedAtTheLastSize) {
             QImage opened;
             {
                 AppBench app({.view = run.sizes.back()});
-                open(app, beside);
+                openSettingsSection(app, beside);
                 app.advance(500ms * static_cast<int>(run.sizes.size()));
                 opened = app.picture();
             }
             AppBench app({.view = run.opened});
-            open(app, beside);
+            openSettingsSection(app, beside);
             for (const QSize& size : run.sizes) {
                 app.resize(size);
                 app.advance(500ms);
@@ -668,13 +670,7 @@ TEST(SettingScreen, TheVoiceChatValueStandsOnItsArrowsLine) {
                          .arg(c.language)
                          .toStdString());
         AppBench app({.view = c.view, .language = QString::fromLatin1(c.language)});
-        speakerSettingNoticeProvider().update(false);
-        app.emulator->plugTransmitter();
-        app.emulator->plugReceiver();
-        app.replace(QStringLiteral("/home"));
-        app.advance(4s);
-        navigationProvider().setState(NavigationSection::settings);
-        app.advance(1500ms);
+        openSettingsSection(app, SettingSubDisplay::init);
         auto* page = app.app->findChild<SettingScreen*>();
         ASSERT_NE(page, nullptr);
         auto* row = qobject_cast<ExpandableSettingRow*>(page->row(Row::chatSelector));
