@@ -1,6 +1,7 @@
 #include "view/settings/setting_screen.h"
 
 #include "app_bench.h"
+#include "edition_sets.h"
 #include "emulated_device.h"
 #include "localization/app_localizations.h"
 #include "model/managers/tavrion_list_manager.h"
@@ -9,6 +10,7 @@
 #include "recording_snack_bar_host.h"
 #include "view/app/navigator.h"
 #include "view/common/animated_visibility.h"
+#include "view/common/app_fonts.h"
 #include "view/common/auto_size_label.h"
 #include "view/common/my_slider.h"
 #include "view/common/my_switch.h"
@@ -685,5 +687,55 @@ TEST(SettingScreen, TheVoiceChatValueStandsOnItsArrowsLine) {
             << "value at " << value.center().y() << ", arrow at " << arrow.center().y();
         EXPECT_LE(value.right(), arrow.left()) << "the value stands before the arrow";
         EXPECT_EQ(title.bottom() < value.top(), c.underTheTitle);
+    }
+}
+
+// "Register device" and its add icon stand on one line: the icon's ink is centred on the title's first
+// letter, whatever face the edition and the language give the title.
+TEST(SettingScreen, TheAddIconIsCentredOnTheRegisterTitle) {
+    registerAppFonts();
+    for (const EditionSet& edition : kEditionSets) {
+        for (const char* language : {"en", "ja"}) {
+            for (const QSize view : {QSize(800, 600), QSize(800, 560), QSize(1024, 768)}) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3x%4")
+                                 .arg(QLatin1String(edition.edition), QLatin1String(language))
+                                 .arg(view.width())
+                                 .arg(view.height())
+                                 .toStdString());
+                AppBench app({.view = view, .language = QString::fromLatin1(language)});
+                speakerSettingNoticeProvider().update(false);
+                app.emulator->plugSet(edition.model, edition.region);
+                app.replace(QStringLiteral("/home"));
+                app.advance(4s);
+                navigationProvider().setState(NavigationSection::settings);
+                app.advance(1500ms);
+                auto* page = app.app->findChild<SettingScreen*>();
+                ASSERT_NE(page, nullptr);
+                SettingEntryRow* row = page->entry(Entry::registerDevice);
+                QLabel* title = row->titleLabel();
+                QLabel* icon = nullptr;
+                for (QLabel* label : row->findChildren<QLabel*>())
+                    if (label != title && label->x() < title->x()) icon = label;
+                ASSERT_NE(icon, nullptr);
+                const QImage picture = row->grab().toImage();
+                const QRgb background = picture.pixel(1, 1);
+                // The middle of the rows that hold ink inside `box`.
+                const auto inkMiddle = [&picture, background](const QRect& box) {
+                    int top = -1;
+                    int bottom = -1;
+                    for (int y = box.top(); y <= box.bottom(); ++y)
+                        for (int x = box.left(); x <= box.right(); ++x)
+                            if (qGray(picture.pixel(x, y)) - qGray(background) > 100) {
+                                if (top < 0) top = y;
+                                bottom = y;
+                            }
+                    return (top + bottom) / 2.0;
+                };
+                const int letter = title->fontMetrics().horizontalAdvance(title->text().left(1));
+                const double word = inkMiddle(QRect(title->x(), title->y(), letter, title->height()));
+                const double mark = inkMiddle(icon->geometry());
+                EXPECT_LE(std::abs(word - mark), 1.0) << "letter at " << word << ", icon at " << mark;
+            }
+        }
     }
 }
