@@ -613,6 +613,8 @@ TEST(SettingScreen, TheAudioOutputCheckIsOfferedOnlyOnAComputer) {
 // twice, ends as the same section opened at the last size: the rows' insets, heights and icons and the
 // page beside them follow the window's scale, not the one they were built at.
 TEST(SettingScreenResize, TheSectionEndsAsOneOpenedAtTheLastSize) {
+    // In the faces the user sees: the test fallback face hides a title that keeps its old measure.
+    registerAppFonts();
     struct Run {
         const char* name;
         QSize opened;
@@ -626,12 +628,17 @@ TEST(SettingScreenResize, TheSectionEndsAsOneOpenedAtTheLastSize) {
          {{1366, 700}, {1590, 990}},
          {SettingSubDisplay::selectDevice, SettingSubDisplay::productInfo, SettingSubDisplay::aboutApp,
           SettingSubDisplay::helpWebsite}},
+        // Through the phone layout and back: the desktop section is built again at the last size.
+        {"through the phone layout",
+         AppBench::desktop,
+         {{1366, 700}, {1590, 990}, {800, 600}, {1024, 768}},
+         {SettingSubDisplay::init}},
     };
     const QString keep = qEnvironmentVariable("ROUTE_RESIZE_PICTURES");
     for (const Run& run : runs) {
         for (const SettingSubDisplay beside : run.beside) {
-            const QString name =
-                QStringLiteral("settings_%1_%2").arg(QLatin1String(run.name)).arg(static_cast<int>(beside));
+            const QString runName = QString::fromLatin1(run.name).replace(QLatin1Char(' '), QLatin1Char('_'));
+            const QString name = QStringLiteral("settings_%1_%2").arg(runName).arg(static_cast<int>(beside));
             SCOPED_TRACE(name.toStdString());
             QImage opened;
             {
