@@ -1,10 +1,10 @@
 #include "view/home/device_select_dropdown_button_menu.h"
 
 #include "app_bench.h"
+#include "app_fonts_in_force.h"
 #include "edition_sets.h"
 #include "device_emulator.h"
 #include "home_controls_bench.h"
-#include "view/common/app_fonts.h"
 #include "view_model/speaker_setting_notice_notifier.h"
 
 #include <QAbstractItemView>
@@ -103,7 +103,7 @@ TEST(DeviceSelectDropdownButtonMenu, KeepsItsItemsUntilWhatTheyShowChangesAndWhi
 // In the open menu, "Register device" and its add icon stand on one line: the icon's ink is centred on
 // the name's first letter, whatever face the edition and the language give the menu.
 TEST(DeviceSelectDropdownButtonMenu, TheAddIconIsCentredOnItsName) {
-    registerAppFonts();
+    const AppFontsInForce faces;
     for (const EditionSet& edition : kEditionSets) {
         for (const char* language : {"en", "ja"}) {
             SCOPED_TRACE(QStringLiteral("%1 %2")

@@ -1,6 +1,7 @@
 #include "view/settings/setting_screen.h"
 
 #include "app_bench.h"
+#include "app_fonts_in_force.h"
 #include "edition_sets.h"
 #include "emulated_device.h"
 #include "localization/app_localizations.h"
@@ -10,7 +11,6 @@
 #include "recording_snack_bar_host.h"
 #include "view/app/navigator.h"
 #include "view/common/animated_visibility.h"
-#include "view/common/app_fonts.h"
 #include "view/common/auto_size_label.h"
 #include "view/common/my_slider.h"
 #include "view/common/my_switch.h"
@@ -614,7 +614,7 @@ TEST(SettingScreen, TheAudioOutputCheckIsOfferedOnlyOnAComputer) {
 // page beside them follow the window's scale, not the one they were built at.
 TEST(SettingScreenResize, TheSectionEndsAsOneOpenedAtTheLastSize) {
     // In the faces the user sees: the test fallback face hides a title that keeps its old measure.
-    registerAppFonts();
+    const AppFontsInForce faces;
     struct Run {
         const char* name;
         QSize opened;
@@ -700,7 +700,7 @@ TEST(SettingScreen, TheVoiceChatValueStandsOnItsArrowsLine) {
 // "Register device" and its add icon stand on one line: the icon's ink is centred on the title's first
 // letter, whatever face the edition and the language give the title.
 TEST(SettingScreen, TheAddIconIsCentredOnTheRegisterTitle) {
-    registerAppFonts();
+    const AppFontsInForce faces;
     for (const EditionSet& edition : kEditionSets) {
         for (const char* language : {"en", "ja"}) {
             for (const QSize view : {QSize(800, 600), QSize(800, 560), QSize(1024, 768)}) {
