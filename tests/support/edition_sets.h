@@ -2,18 +2,18 @@
 
 #include "model/state/tavrion_model.h"
 
-#include <vector>
-
-// A set of each edition, for tables that run over the editions' looks.
+// One set of each edition (common, Morvith, Cindral), for tables of cases that walk every edition's look.
 struct EditionSet {
     const char* name;
-    TavrionModel record;
+    Model model;
+    Region region;
+
+    // The set's record; a Morvith set lights its first lamp, as a connected one does.
+    [[nodiscard]] TavrionModel record() const {
+        return TavrionModel({.model = model, .region = region, .ledIndex = region == Region::morvith ? 1 : 0});
+    }
 };
 
-inline std::vector<EditionSet> everyEdition() {
-    return {
-        {"common", TavrionModel({.model = Model::xvq50, .region = Region::common})},
-        {"Morvith", TavrionModel({.model = Model::xvq20s, .region = Region::morvith, .ledIndex = 1})},
-        {"Cindral", TavrionModel({.model = Model::xvq20s, .region = Region::cindral})},
-    };
-}
+inline constexpr EditionSet kEditionSets[] = {{"common", Model::xvq50, Region::common},
+                                              {"Morvith", Model::xvq20s, Region::morvith},
+                                              {"Cindral", Model::xvq20s, Region::cindral}};

@@ -127,9 +127,9 @@ TEST(TextStyles, NoGlyphReachesAboveItsBoxInAnyEditionOrLanguage) {
              return std::unique_ptr<QWidget>(std::make_unique<AutoSizeLabel>(text, style, 1, 8));
          }},
     };
-    for (const EditionSet& edition : everyEdition()) {
+    for (const EditionSet& edition : kEditionSets) {
         AppContext context;
-        AppThemeData::apply(buildLightTheme(QColor::fromRgba(0xFF2AD2C9), fontModeFor(edition.record)));
+        AppThemeData::apply(buildLightTheme(QColor::fromRgba(0xFF2AD2C9), fontModeFor(edition.record())));
         for (const Language& language : languages) {
             for (const StyleCase& style : kStyles) {
                 for (const Widget& widget : widgets) {

@@ -167,12 +167,12 @@ TEST(AdvancedEqEdit, TheSoundBalanceEndsKeepTheSizeOfTheirStyleInEveryEdition) {
         {QLocale(QLocale::English), QStringLiteral("Bass emphasis"), QStringLiteral("Treble emphasis")},
         {QLocale(QLocale::Japanese), QStringLiteral(u"低音重視"), QStringLiteral(u"高音重視")},
     };
-    for (const EditionSet& edition : everyEdition()) {
+    for (const EditionSet& edition : kEditionSets) {
         for (const Language& language : languages) {
             for (const double width : {1024.0, 1023.0}) {
                 SCOPED_TRACE(std::string(edition.name) + ", " + language.locale.name().toStdString() + ", " +
                              std::to_string(static_cast<int>(width)));
-                EditorBench bench(true, 12, 0, width, fontModeFor(edition.record), language.locale);
+                EditorBench bench(true, 12, 0, width, fontModeFor(edition.record()), language.locale);
                 int found = 0;
                 for (AutoSizeLabel* label : bench.editor->findChildren<AutoSizeLabel*>()) {
                     if (label->text() != language.bass && label->text() != language.treble) continue;

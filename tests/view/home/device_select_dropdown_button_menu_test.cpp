@@ -1,9 +1,15 @@
 #include "view/home/device_select_dropdown_button_menu.h"
 
+#include "app_bench.h"
+#include "app_fonts_in_force.h"
+#include "edition_sets.h"
+#include "device_emulator.h"
 #include "home_controls_bench.h"
+#include "view_model/speaker_setting_notice_notifier.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -92,4 +98,66 @@ TEST(DeviceSelectDropdownButtonMenu, KeepsItsItemsUntilWhatTheyShowChangesAndWhi
     EXPECT_EQ(bench.menu->rebuildCount(), made + 1);
     EXPECT_FALSE(bench.menu->itemData(1, DeviceSelectDropdownButtonMenu::kLinkedRole).toBool());
     EXPECT_EQ(bench.menu->valueAt(bench.menu->currentIndex()), bench.vm.state().uuid());
+}
+
+// In the open menu, "Register device" and its add icon stand on one line: the icon's ink is centred on
+// the name's first letter, whatever face the edition and the language give the menu.
+TEST(DeviceSelectDropdownButtonMenu, TheAddIconIsCentredOnItsName) {
+    const AppFontsInForce faces;
+    for (const EditionSet& edition : kEditionSets) {
+        for (const char* language : {"en", "ja"}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2")
+                             .arg(QLatin1String(edition.name), QLatin1String(language))
+                             .toStdString());
+            AppBench app({.view = QSize(800, 560), .language = QString::fromLatin1(language)});
+            speakerSettingNoticeProvider().update(false);
+            app.emulator->plugSet(edition.model, edition.region);
+            app.replace(QStringLiteral("/home"));
+            app.advance(4s);
+            // The header, and its menu, is built again once the edition's theme is in force.
+            app.advance(2s);
+            QPointer<DeviceSelectDropdownButtonMenu> menu =
+                app.app->findChild<DeviceSelectDropdownButtonMenu*>();
+            ASSERT_NE(menu, nullptr);
+            const int add = menu->count() - 1;
+            ASSERT_EQ(menu->valueAt(add), QStringLiteral("add_device"));
+            menu->showPopup();
+            app.advance(500ms);
+            ASSERT_NE(menu, nullptr);
+            QAbstractItemView* list = menu->view();
+            const QRect place = list->visualRect(list->model()->index(add, 0));
+            const QImage picture = list->viewport()->grab(place).toImage();
+            const QRgb background = picture.pixel(0, 0);
+            const auto inked = [&](int x, int y) {
+                return qGray(picture.pixel(x, y)) - qGray(background) > 100;
+            };
+            // The runs of columns holding ink, left to right: the icon, then the name's letters.
+            std::vector<std::pair<int, int>> runs;
+            for (int x = 0; x < picture.width(); ++x) {
+                bool any = false;
+                for (int y = 0; y < picture.height() && !any; ++y) any = inked(x, y);
+                if (!any) continue;
+                if (!runs.empty() && runs.back().second == x - 1)
+                    runs.back().second = x;
+                else
+                    runs.emplace_back(x, x);
+            }
+            ASSERT_GE(runs.size(), 2u);
+            const auto inkMiddle = [&](std::pair<int, int> columns) {
+                int top = -1;
+                int bottom = -1;
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = columns.first; x <= columns.second; ++x)
+                        if (inked(x, y)) {
+                            if (top < 0) top = y;
+                            bottom = y;
+                        }
+                return (top + bottom) / 2.0;
+            };
+            const double mark = inkMiddle(runs[0]);
+            const double letter = inkMiddle(runs[1]);
+            EXPECT_LE(std::abs(letter - mark), 1.0) << "letter at " << letter << ", icon at " << mark;
+            menu->hidePopup();
+        }
+    }
 }

@@ -1,6 +1,10 @@
 #include "view/home/edit_sound_mode.h"
 
+#include "app_bench.h"
+#include "device_emulator.h"
 #include "home_view_bench.h"
+#include "view/app/my_app.h"
+#include "view/app/navigator.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/common/my_app_bar.h"
 #include "view/common/themed_buttons.h"
@@ -8,7 +12,10 @@
 #include "view/dialogs/frameless_dialog.h"
 #include "view/home/sound_mode_item.h"
 #include "view/home/sound_mode_reorderable_list.h"
+#include "view_model/speaker_setting_notice_notifier.h"
 
+#include <QAbstractButton>
+#include <QImage>
 #include <QTest>
 #include <QToolButton>
 
@@ -62,4 +69,47 @@ TEST(EditSoundMode, ClosesWhenTheSetStopsBeingReady) {
     bench.tx->connectNeckspeakers(0x00);
     bench.run(500ms);
     EXPECT_EQ(shownPage(bench), nullptr);
+}
+
+// The rename dialog is drawn as every dialog: its card covers its whole rectangle, up to its top edge,
+// and stands out from the page behind it, over the phone sound-mode page as over the desktop sound page.
+TEST(EditSoundMode, TheRenameDialogStandsOutFromThePageBehindIt) {
+    const struct {
+        const char* opener;
+        QSize view;
+        bool phonePage;
+    } cases[] = {{"phone sound-mode page", {800, 600}, true}, {"desktop sound page", {1024, 768}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opener);
+        AppBench app({.view = c.view});
+        speakerSettingNoticeProvider().update(false);
+        app.emulator->plugSet(Model::xvq50);
+        app.replace(QStringLiteral("/home"));
+        app.advance(4s);
+        if (c.phonePage) {
+            showEditSoundMode(app.navigator().currentPage());
+            app.advance(500ms);
+        }
+        QAbstractButton* rename = nullptr;
+        for (SoundModeItem* item : app.app->window()->findChildren<SoundModeItem*>())
+            if (item->renameButton() != nullptr && item->renameButton()->isVisible() && rename == nullptr)
+                rename = item->renameButton();
+        ASSERT_NE(rename, nullptr);
+        app.click(rename);
+        app.advance(500ms);
+        auto* dialog = app.app->window()->findChild<EditCustomNameDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        const QImage picture = dialog->window()->grab().toImage();
+        const QRect card(dialog->mapTo(dialog->window(), QPoint(0, 0)), dialog->size());
+        const QRgb dialogColour = 0xFF262626;
+        // The band above the title: nothing but the card is drawn there.
+        for (int y = card.top() + 6; y < card.top() + 20; ++y) {
+            for (int x = card.left() + 6; x < card.right() - 6; ++x) {
+                ASSERT_EQ(picture.pixel(x, y), dialogColour) << "at " << x << "," << y;
+            }
+            for (const int beside : {card.left() - 3, card.right() + 3})
+                EXPECT_GE(std::abs(qGray(picture.pixel(beside, y)) - qGray(dialogColour)), 3)
+                    << "the page at " << beside << "," << y << " has the dialog's colour";
+        }
+    }
 }

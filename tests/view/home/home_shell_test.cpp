@@ -1,6 +1,7 @@
 #include "view/home/home.h"
 #include "view/home/home_tablet.h"
 
+#include "app_bench.h"
 #include "home_page_bench.h"
 #include "host/rlottie_animation_loader.h"
 #include "paint_count.h"
@@ -433,5 +434,48 @@ TEST(HomeShell, TheBusResetAndLoadingVeilsCoverTheWholeShell) {
         EXPECT_EQ(veil->geometry(), veil->parentWidget()->rect());
         // The loading veil lies above every other child of the shell.
         EXPECT_EQ(veil->parentWidget()->children().last(), veil);
+    }
+}
+
+// The phone bar pads its labels below as it pads its boxes above: whatever the window's width and the
+// language, the lowest ink of every label stands that padding above the window's foot.
+TEST(HomeShell, TheNavigationLabelsKeepTheirPaddingAboveTheWindowsFoot) {
+    const struct {
+        QSize view;
+        const char* language;
+    } cases[] = {{{800, 600}, "en"}, {{800, 600}, "ja"},      {{900, 700}, "en"},
+                 {{900, 700}, "ja"}, {AppBench::phone, "en"}, {AppBench::phone, "ja"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 %3")
+                         .arg(c.view.width())
+                         .arg(c.view.height())
+                         .arg(c.language)
+                         .toStdString());
+        AppBench app({.view = c.view, .language = QString::fromLatin1(c.language)});
+        app.replace(QStringLiteral("/home"));
+        app.advance(2s);
+        auto* shell = app.app->findChild<Home*>();
+        ASSERT_NE(shell, nullptr);
+        QWidget* bar = shell->navigationBar();
+        ASSERT_EQ(bar->geometry().bottom(), shell->height() - 1) << "the bar stands at the window's foot";
+        const QImage picture = shell->grab().toImage();
+        const QRgb background = picture.pixel(bar->x() + 1, shell->height() - 1);
+        for (NavigationSection section :
+             {NavigationSection::control, NavigationSection::settings, NavigationSection::notifications,
+              NavigationSection::firmwareUpdate}) {
+            SCOPED_TRACE(static_cast<int>(section));
+            QWidget* item = shell->navigationItem(section);
+            ASSERT_NE(item, nullptr);
+            const QRect place(item->mapTo(shell, QPoint(0, 0)), item->size());
+            // Below the box: only the label draws there.
+            int lowestInk = -1;
+            for (int y = place.top() + wMaxPx(4) + wMaxPx(44); y <= place.bottom(); ++y) {
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    if (qGray(picture.pixel(x, y)) - qGray(background) > 60) lowestInk = y;
+                }
+            }
+            ASSERT_GE(lowestInk, 0) << "the label is drawn";
+            EXPECT_GE(shell->height() - 1 - lowestInk, wMaxPx(4));
+        }
     }
 }

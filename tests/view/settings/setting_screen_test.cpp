@@ -1,6 +1,8 @@
 #include "view/settings/setting_screen.h"
 
 #include "app_bench.h"
+#include "app_fonts_in_force.h"
+#include "edition_sets.h"
 #include "emulated_device.h"
 #include "localization/app_localizations.h"
 #include "model/managers/tavrion_list_manager.h"
@@ -145,6 +147,19 @@ struct SettingScreenBench : ViewModelBench {
 // A collaboration edition whose neck speaker firmware offers the lamp adjustment.
 void recentNeckspeaker(EmulatedDevice& transmitter) {
     transmitter.receiverVersionText = QByteArrayLiteral("520220" "33000001");
+}
+
+// The settings section of a window with a set connected, `beside` shown next to it on the desktop.
+void openSettingsSection(AppBench& app, SettingSubDisplay beside) {
+    // The speaker guidance would stand over the section; it has its own tests.
+    speakerSettingNoticeProvider().update(false);
+    app.emulator->plugTransmitter();
+    app.emulator->plugReceiver();
+    app.replace(QStringLiteral("/home"));
+    app.advance(4s);
+    navigationProvider().setState(NavigationSection::settings);
+    settingSubDisplayProvider().setState(beside);
+    app.advance(1500ms);
 }
 
 }  // namespace
@@ -598,6 +613,8 @@ TEST(SettingScreen, TheAudioOutputCheckIsOfferedOnlyOnAComputer) {
 // twice, ends as the same section opened at the last size: the rows' insets, heights and icons and the
 // page beside them follow the window's scale, not the one they were built at.
 TEST(SettingScreenResize, TheSectionEndsAsOneOpenedAtTheLastSize) {
+    // In the faces the user sees: the test fallback face hides a title that keeps its old measure.
+    const AppFontsInForce faces;
     struct Run {
         const char* name;
         QSize opened;
@@ -611,33 +628,27 @@ TEST(SettingScreenResize, TheSectionEndsAsOneOpenedAtTheLastSize) {
          {{1366, 700}, {1590, 990}},
          {SettingSubDisplay::selectDevice, SettingSubDisplay::productInfo, SettingSubDisplay::aboutApp,
           SettingSubDisplay::helpWebsite}},
-    };
-    const auto open = [](AppBench& app, SettingSubDisplay beside) {
-        // The speaker guidance would stand over the section; it has its own tests.
-        speakerSettingNoticeProvider().update(false);
-        app.emulator->plugTransmitter();
-        app.emulator->plugReceiver();
-        app.replace(QStringLiteral("/home"));
-        app.advance(4s);
-        navigationProvider().setState(NavigationSection::settings);
-        settingSubDisplayProvider().setState(beside);
-        app.advance(1500ms);
+        // Through the phone layout and back: the desktop section is built again at the last size.
+        {"through the phone layout",
+         AppBench::desktop,
+         {{1366, 700}, {1590, 990}, {800, 600}, {1024, 768}},
+         {SettingSubDisplay::init}},
     };
     const QString keep = qEnvironmentVariable("ROUTE_RESIZE_PICTURES");
     for (const Run& run : runs) {
         for (const SettingSubDisplay beside : run.beside) {
-            const QString name =
-                QStringLiteral("settings_%1_%2").arg(QLatin1String(run.name)).arg(static_cast<int>(beside));
+            const QString runName = QString::fromLatin1(run.name).replace(QLatin1Char(' '), QLatin1Char('_'));
+            const QString name = QStringLiteral("settings_%1_%2").arg(runName).arg(static_cast<int>(beside));
             SCOPED_TRACE(name.toStdString());
             QImage opened;
             {
                 AppBench app({.view = run.sizes.back()});
-                open(app, beside);
+                openSettingsSection(app, beside);
                 app.advance(500ms * static_cast<int>(run.sizes.size()));
                 opened = app.picture();
             }
             AppBench app({.view = run.opened});
-            open(app, beside);
+            openSettingsSection(app, beside);
             for (const QSize& size : run.sizes) {
                 app.resize(size);
                 app.advance(500ms);
@@ -647,6 +658,90 @@ TEST(SettingScreenResize, TheSectionEndsAsOneOpenedAtTheLastSize) {
             if (resized != opened && !keep.isEmpty()) {
                 resized.save(QDir(keep).filePath(name + QStringLiteral("_resized.png")));
                 opened.save(QDir(keep).filePath(name + QStringLiteral("_opened.png")));
+            }
+        }
+    }
+}
+
+// The voice-chat row's value stands on its arrow's line, just before the arrow, as every other row has
+// its value and arrow on one line; in the phone layout that line lies under the title.
+TEST(SettingScreen, TheVoiceChatValueStandsOnItsArrowsLine) {
+    const struct {
+        QSize view;
+        const char* language;
+        bool underTheTitle;
+    } cases[] = {{{800, 600}, "en", true}, {{800, 600}, "ja", true},   {{900, 700}, "en", true},
+                 {{900, 700}, "ja", true}, {{1024, 768}, "en", false}, {{1024, 768}, "ja", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 %3")
+                         .arg(c.view.width())
+                         .arg(c.view.height())
+                         .arg(c.language)
+                         .toStdString());
+        AppBench app({.view = c.view, .language = QString::fromLatin1(c.language)});
+        openSettingsSection(app, SettingSubDisplay::init);
+        auto* page = app.app->findChild<SettingScreen*>();
+        ASSERT_NE(page, nullptr);
+        auto* row = qobject_cast<ExpandableSettingRow*>(page->row(Row::chatSelector));
+        ASSERT_NE(row, nullptr);
+        QWidget* header = row->header();
+        const QRect value(row->summaryLabel()->mapTo(header, QPoint(0, 0)), row->summaryLabel()->size());
+        const QRect arrow(row->arrow()->mapTo(header, QPoint(0, 0)), row->arrow()->size());
+        const QRect title(row->title()->mapTo(header, QPoint(0, 0)), row->title()->size());
+        ASSERT_TRUE(row->summaryLabel()->isVisible());
+        EXPECT_EQ(row->summaryLabel()->text(), "USB(Chat)");
+        EXPECT_LE(std::abs(value.center().y() - arrow.center().y()), 1)
+            << "value at " << value.center().y() << ", arrow at " << arrow.center().y();
+        EXPECT_LE(value.right(), arrow.left()) << "the value stands before the arrow";
+        EXPECT_EQ(title.bottom() < value.top(), c.underTheTitle);
+    }
+}
+
+// "Register device" and its add icon stand on one line: the icon's ink is centred on the title's first
+// letter, whatever face the edition and the language give the title.
+TEST(SettingScreen, TheAddIconIsCentredOnTheRegisterTitle) {
+    const AppFontsInForce faces;
+    for (const EditionSet& edition : kEditionSets) {
+        for (const char* language : {"en", "ja"}) {
+            for (const QSize view : {QSize(800, 600), QSize(800, 560), QSize(1024, 768)}) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3x%4")
+                                 .arg(QLatin1String(edition.name), QLatin1String(language))
+                                 .arg(view.width())
+                                 .arg(view.height())
+                                 .toStdString());
+                AppBench app({.view = view, .language = QString::fromLatin1(language)});
+                speakerSettingNoticeProvider().update(false);
+                app.emulator->plugSet(edition.model, edition.region);
+                app.replace(QStringLiteral("/home"));
+                app.advance(4s);
+                navigationProvider().setState(NavigationSection::settings);
+                app.advance(1500ms);
+                auto* page = app.app->findChild<SettingScreen*>();
+                ASSERT_NE(page, nullptr);
+                SettingEntryRow* row = page->entry(Entry::registerDevice);
+                QLabel* title = row->titleLabel();
+                QLabel* icon = nullptr;
+                for (QLabel* label : row->findChildren<QLabel*>())
+                    if (label != title && label->x() < title->x()) icon = label;
+                ASSERT_NE(icon, nullptr);
+                const QImage picture = row->grab().toImage();
+                const QRgb background = picture.pixel(1, 1);
+                // The middle of the rows that hold ink inside `box`.
+                const auto inkMiddle = [&picture, background](const QRect& box) {
+                    int top = -1;
+                    int bottom = -1;
+                    for (int y = box.top(); y <= box.bottom(); ++y)
+                        for (int x = box.left(); x <= box.right(); ++x)
+                            if (qGray(picture.pixel(x, y)) - qGray(background) > 100) {
+                                if (top < 0) top = y;
+                                bottom = y;
+                            }
+                    return (top + bottom) / 2.0;
+                };
+                const int letter = title->fontMetrics().horizontalAdvance(title->text().left(1));
+                const double word = inkMiddle(QRect(title->x(), title->y(), letter, title->height()));
+                const double mark = inkMiddle(icon->geometry());
+                EXPECT_LE(std::abs(word - mark), 1.0) << "letter at " << word << ", icon at " << mark;
             }
         }
     }

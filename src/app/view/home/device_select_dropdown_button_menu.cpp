@@ -3,6 +3,7 @@
 #include "core/bilingual_text.h"
 #include "model/managers/tavrion_list_manager.h"
 #include "view/app/navigator.h"
+#include "view/common/capitals_offset.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
@@ -11,6 +12,7 @@
 #include "view_model/zeb_control_view_model.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -28,7 +30,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         if (!isDivider(index)) {
-            QStyledItemDelegate::paint(painter, option, index);
+            paintItem(painter, option, index);
             return;
         }
         const int y = option.rect.center().y();
@@ -41,6 +43,25 @@ public:
     }
 
 private:
+    // An item's icon stands on the line of its name's letters, which a face may draw above or below the
+    // middle of their line.
+    void paintItem(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const int offset = capitalsOffset(item.font, item.text.trimmed());
+        if (offset == 0 || item.icon.isNull()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
+        const QRect iconPlace = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &item, item.widget);
+        const QIcon icon = item.icon;
+        // The name keeps its place beside the room of the icon, which is drawn apart.
+        item.icon = QIcon();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+        icon.paint(painter, iconPlace.translated(0, offset), item.decorationAlignment);
+    }
+
     static bool isDivider(const QModelIndex& index) {
         return index.data(Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator");
     }

@@ -2,6 +2,7 @@
 
 #include "core/bilingual_text.h"
 #include "view/app/navigator.h"
+#include "view/common/card_frame.h"
 #include "view/common/my_app_bar.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/my_tooltip.h"
@@ -34,22 +35,6 @@ constexpr BilingualText kCustomRegistrationTooltip{
     "サウンドモードと入れ替えや相互にコピーすることができます。"};
 
 constexpr QRgb kPageBackground = 0xFF191919;
-constexpr QRgb kCardBackground = 0xFF2A2A2A;
-
-// The card that holds the list and the keys.
-class Card : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgba(kCardBackground));
-        painter.drawRoundedRect(rect(), wMax(8), wMax(8));
-    }
-};
 
 }  // namespace
 
@@ -81,7 +66,8 @@ EditSoundMode::EditSoundMode(QWidget* parent) : QWidget(parent), consumer_(new M
 }
 
 QWidget* EditSoundMode::buildCard() {
-    auto* card = new Card;
+    // The theme's card, as the sound page's: a dialog opened over it stands out from it as from those.
+    auto* card = new CardFrame(0);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(0, 0, 0, wMaxPx(15));
     column->setSpacing(0);

@@ -22,15 +22,33 @@
 #include "view_model/zeb_control_view_model.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kItemBox = 44;
 constexpr double kBarHeight = 64;
+// Above the box and below the label: half the label's size, as a bottom navigation bar pads its items.
+constexpr double kItemPadding = 4;
+constexpr double kLabelGap = 2;
+
+// The height of the label's line in the bar's face at the scale in force.
+int labelLineHeight() {
+    return QFontMetrics(MyTextStyles::bottomNavigationBarLabelStyle().font()).height();
+}
+
+// The bar holds the padded box and label; it is never lower than its design height.
+int barHeight() {
+    const int needed = wMaxPx(kItemPadding) + wMaxPx(kItemBox) + wMaxPx(kLabelGap) + labelLineHeight() +
+                       wMaxPx(kItemPadding);
+    return std::max(wMaxPx(kBarHeight), needed);
+}
 
 }  // namespace
 
@@ -81,10 +99,12 @@ struct Home::Item : QWidget {
 
     void place() {
         const int side = wMaxPx(kItemBox);
-        const QRect box((width() - side) / 2, wMaxPx(4), side, side);
+        const QRect box((width() - side) / 2, wMaxPx(kItemPadding), side, side);
         icon->setGeometry(box);
         if (badge != nullptr) badge->setGeometry(box);
-        label->setGeometry(0, box.bottom() + wMaxPx(2), width(), height() - box.bottom() - wMaxPx(2));
+        // The label's line ends its padding above the bar's foot, which is the window's.
+        const int line = labelLineHeight();
+        label->setGeometry(0, height() - wMaxPx(kItemPadding) - line, width(), line);
     }
 
     void resizeEvent(QResizeEvent*) override { place(); }
@@ -204,6 +224,8 @@ void Home::build() {
     pages_->setSwipeEnabled(!locked);
     bar_->setEnabled(!locked);
     refreshNavigationItems();
+    // A theme with another face may need another height for the labels' line.
+    placeChildren();
 }
 
 void Home::refreshNavigationItems() {
@@ -233,9 +255,9 @@ void Home::onSwiped(int index) {
 
 void Home::placeChildren() {
     wallpaper_->setGeometry(rect());
-    const int barHeight = wMaxPx(kBarHeight);
-    bar_->setGeometry(0, height() - barHeight, width(), barHeight);
-    pages_->setGeometry(0, 0, width(), height() - barHeight);
+    const int bar = barHeight();
+    bar_->setGeometry(0, height() - bar, width(), bar);
+    pages_->setGeometry(0, 0, width(), height() - bar);
     for (QWidget* overlay : overlays_) overlay->raise();
 }
 

@@ -31,13 +31,16 @@ ExpandableSettingRow::ExpandableSettingRow(const QString& title, const QString& 
     summary_->setObjectName(QStringLiteral("summary"));
     summary_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     summary_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A summary on a line of its own keeps the arrow at its end, as every other row has its value and
+    // arrow on one line.
+    const int valueLine = summaryPlace_.ownLine ? 1 : 0;
     if (summaryPlace_.ownLine)
-        grid->addWidget(summary_, 1, 0, 1, 3);
+        grid->addWidget(summary_, valueLine, 0, 1, 2);
     else
-        grid->addWidget(summary_, 0, 1);
+        grid->addWidget(summary_, valueLine, 1);
     arrow_ = new QLabel(header_);
     arrow_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    grid->addWidget(arrow_, 0, 2, Qt::AlignVCenter);
+    grid->addWidget(arrow_, valueLine, 2, Qt::AlignVCenter);
     // The title keeps its width; the summary takes what is left and shrinks first.
     grid->setColumnStretch(summaryPlace_.ownLine ? 0 : 1, 1);
     column_->addWidget(header_);

@@ -33,6 +33,8 @@ public:
     // The title with its information icon.
     [[nodiscard]] QWidget* title() const { return title_; }
     [[nodiscard]] QWidget* header() const { return header_; }
+    // The arrow that tells whether the row is open.
+    [[nodiscard]] QLabel* arrow() const { return arrow_; }
     [[nodiscard]] bool isExpanded() const { return expanded_; }
     // Opens or closes the row as a tap on its title line does.
     void toggle();

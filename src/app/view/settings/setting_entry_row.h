@@ -19,9 +19,13 @@ public:
     [[nodiscard]] bool isSelected() const { return selected_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void centreLeadingOnTitle();
+
+    QWidget* leading_ = nullptr;
     QLabel* title_ = nullptr;
     bool selected_ = false;
 };

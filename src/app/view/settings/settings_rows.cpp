@@ -5,6 +5,7 @@
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +26,8 @@ public:
         title_->setAttribute(Qt::WA_TransparentForMouseEvents);
         icon_ = myTooltipInfoIcon(help, this);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        // A new scale or theme gives the title another font: its box and the icon's place change with it.
+        title_->installEventFilter(this);
     }
 
     [[nodiscard]] QSize sizeHint() const override {
@@ -39,7 +42,18 @@ public:
     [[nodiscard]] int heightForWidth(int width) const override { return heightFor(textSize(textRoom(width))); }
 
 protected:
-    void resizeEvent(QResizeEvent*) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == title_ && event->type() == QEvent::FontChange) {
+            updateGeometry();
+            place();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void resizeEvent(QResizeEvent*) override { place(); }
+
+private:
+    void place() {
         // The rows' column lays out by minimum heights, so a title that wraps at this width asks for its
         // lines there.
         const int needed = heightForWidth(width());
@@ -50,7 +64,6 @@ protected:
         icon_->setGeometry(text.width() + gap(), (height() - icon.height()) / 2, icon.width(), icon.height());
     }
 
-private:
     [[nodiscard]] int gap() const { return wMaxPx(4); }
     [[nodiscard]] int textRoom(int width) const { return std::max(1, width - gap() - icon_->sizeHint().width()); }
     // The wrapped text's box: as wide as its widest line.
