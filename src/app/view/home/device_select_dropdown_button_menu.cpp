@@ -13,9 +13,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+
+#include <cmath>
 
 namespace {
 
@@ -55,11 +58,19 @@ private:
         }
         const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
         const QRect iconPlace = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &item, item.widget);
+        // The name's line stands in the middle of its own place, which need not be the icon's: the icon
+        // moves to where the name's capitals are drawn.
+        const QRect textPlace = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
+        const QFontMetricsF metrics(item.font);
+        const QRectF ink = metrics.tightBoundingRect(item.text.trimmed().left(1).toUpper());
+        const double letters =
+            textPlace.top() + (textPlace.height() - metrics.height()) / 2 + metrics.ascent() + ink.center().y();
+        const int shift = static_cast<int>(std::lround(letters - QRectF(iconPlace).center().y()));
         const QIcon icon = item.icon;
         // The name keeps its place beside the room of the icon, which is drawn apart.
         item.icon = QIcon();
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
-        icon.paint(painter, iconPlace.translated(0, offset), item.decorationAlignment);
+        icon.paint(painter, iconPlace.translated(0, shift), item.decorationAlignment);
     }
 
     static bool isDivider(const QModelIndex& index) {
