@@ -23,6 +23,8 @@ namespace {
 
 // Laying out a widget asks its parent to lay out again in a later round: a few rounds reach the window.
 constexpr int kLayoutRounds = 4;
+// How long after a resize the picture under the veil is taken again.
+constexpr std::chrono::milliseconds kPictureSettle{250};
 
 }  // namespace
 
@@ -99,11 +101,21 @@ void DialogBackdrop::takePictureBehind() {
 void DialogBackdrop::retakePictureSoon() {
     Scheduler* scheduler = uiScheduler();
     if (scheduler == nullptr || retake_ != kNoTimer) return;
-    // Once the resize has been laid out, and once for several resizes in a row.
-    retake_ = scheduler->singleShot(std::chrono::milliseconds(0), [this] {
+    // Once the pages of the new size have been built and laid out (the sound page fills in its content
+    // after a short pause), and once for several resizes in a row.
+    retake_ = scheduler->singleShot(kPictureSettle, [this] {
         retake_ = kNoTimer;
-        takePictureBehind();
-        update();
+        QWidget* window = parentWidget();
+        if (window == nullptr) return;
+        // Bottom first: a backdrop's picture shows the veils of the dialogs opened before it, which take
+        // their own pictures anew first.
+        for (const QPointer<DialogBackdrop>& backdrop :
+             guarded(window->findChildren<DialogBackdrop*>(Qt::FindDirectChildrenOnly))) {
+            if (!backdrop) continue;
+            if (Scheduler* each = uiScheduler()) cancelTimer(*each, backdrop->retake_);
+            backdrop->takePictureBehind();
+            backdrop->update();
+        }
     });
 }
 
