@@ -1,3 +1,4 @@
+#include "view/common/my_check_box.h"
 #include "view/diagnosis/self_diagnostic_detail_screen.h"
 #include "../setup/setup_app_bench.h"
 #include "services/global_state_manager.h"
@@ -16,7 +17,6 @@
 #include "view_model/navigation_notifier.h"
 #include "self_diagnostic_routes.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>

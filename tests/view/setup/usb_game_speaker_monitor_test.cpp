@@ -1,3 +1,4 @@
+#include "view/common/my_check_box.h"
 #include "view/setup/usb_game_speaker_monitor.h"
 
 #include "setup_app_bench.h"
@@ -10,7 +11,6 @@
 #include "view_model/firmware/firmware_update_service.h"
 #include "view_model/game_speaker_monitoring_notifier.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 

@@ -1,3 +1,4 @@
+#include "view/common/my_check_box.h"
 #include "view/setup/windows_speaker_dialog_handler.h"
 
 #include "setup_app_bench.h"
@@ -6,7 +7,6 @@
 #include "view/setup/windows_speaker_setting_guidance_dialog.h"
 #include "view_model/speaker_setting_notice_notifier.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 

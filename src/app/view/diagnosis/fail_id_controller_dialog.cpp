@@ -1,6 +1,7 @@
 #include "view/diagnosis/fail_id_controller_dialog.h"
 
 #include "view/app/navigator.h"
+#include "view/common/my_check_box.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/page_scroll_area.h"
 #include "view/common/screen_scaling.h"
@@ -12,7 +13,6 @@
 #include "view_model/diagnosis/self_diagnostic_module.h"
 #include "view_model/diagnosis/self_diagnostic_template.h"
 
-#include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -90,9 +90,9 @@ void FailIdControllerDialog::buildContent(QScrollArea* scroll) {
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(wMaxPx(8));
-        auto* box = new QCheckBox(row);
+        auto* box = new MyCheckBox(row);
         box->setCursor(Qt::PointingHandCursor);
-        connect(box, &QCheckBox::toggled, this, [this, id](bool ticked) { setTicked(id, ticked); });
+        connect(box, &MyCheckBox::toggled, this, [this, id](bool ticked) { setTicked(id, ticked); });
         auto* text = new QLabel(selfDiagIdLabel(id), row);
         text->setWordWrap(true);
         text->setCursor(Qt::PointingHandCursor);

@@ -6,7 +6,7 @@
 #include <QMap>
 #include <QSet>
 
-class QCheckBox;
+class MyCheckBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -24,7 +24,7 @@ public:
 
     [[nodiscard]] const QSet<SelfDiagnosticId>& checkedIds() const { return _checked; }
     [[nodiscard]] SelfDiagnosticId lastTicked() const { return lastTicked_; }
-    [[nodiscard]] QCheckBox* box(SelfDiagnosticId id) const { return boxes_.value(id); }
+    [[nodiscard]] MyCheckBox* box(SelfDiagnosticId id) const { return boxes_.value(id); }
     [[nodiscard]] QLabel* label(SelfDiagnosticId id) const { return labels_.value(id); }
     [[nodiscard]] QPushButton* okButton() const { return ok_; }
     [[nodiscard]] QPushButton* allOnButton() const { return allOn_; }
@@ -50,7 +50,7 @@ private:
 
     QSet<SelfDiagnosticId> _checked;
     SelfDiagnosticId lastTicked_ = SelfDiagnosticId::hdmiAvOut;
-    QMap<SelfDiagnosticId, QCheckBox*> boxes_;
+    QMap<SelfDiagnosticId, MyCheckBox*> boxes_;
     QMap<SelfDiagnosticId, QLabel*> labels_;
     QPushButton* ok_ = nullptr;
     QPushButton* allOn_ = nullptr;

@@ -1,12 +1,12 @@
 #include "view/diagnosis/remedies_checklist.h"
 
 #include "view/app/navigator.h"
+#include "view/common/my_check_box.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view_model/diagnosis/remedies_checklist_memory.h"
 
-#include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -28,14 +28,14 @@ RemediesChecklist::RemediesChecklist(QStringList remedies, SelfDiagnosticId fail
     grid->setColumnStretch(1, 1);
     for (int row = 0; row < remedies_.size(); ++row) {
         auto* cell = new QWidget(this);
-        auto* box = new QCheckBox(cell);
+        auto* box = new MyCheckBox(cell);
         box->setCursor(Qt::PointingHandCursor);
         box->adjustSize();
         followScale(cell, [cell, box] {
             cell->setFixedSize(wMaxPx(32), wMaxPx(32));
             box->move((cell->width() - box->width()) / 2, (cell->height() - box->height()) / 2);
         });
-        connect(box, &QCheckBox::toggled, this, [this, row](bool value) { setChecked(row, value); });
+        connect(box, &MyCheckBox::toggled, this, [this, row](bool value) { setChecked(row, value); });
         auto* text = new QLabel(remedies_[row], this);
         text->setWordWrap(true);
         text->setCursor(Qt::PointingHandCursor);

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class QCheckBox;
+class MyCheckBox;
 class QLabel;
 
 // The remedies of a failure page as rows the user ticks off while trying them: a check box and the
@@ -22,7 +22,7 @@ public:
     [[nodiscard]] const QList<bool>& checked() const { return _checked; }
     // The key the ticks are remembered under; empty while not set up or on an unnamed page.
     [[nodiscard]] const QString& screenKey() const { return screenKey_; }
-    [[nodiscard]] QCheckBox* box(int row) const { return boxes_.value(row); }
+    [[nodiscard]] MyCheckBox* box(int row) const { return boxes_.value(row); }
     [[nodiscard]] QLabel* text(int row) const { return texts_.value(row); }
 
     // A tap on a remedy's text: its tick turns over.
@@ -44,6 +44,6 @@ private:
     QList<bool> _checked;
     QString screenKey_;
     bool setUp_ = false;
-    QList<QCheckBox*> boxes_;
+    QList<MyCheckBox*> boxes_;
     QList<QLabel*> texts_;
 };

@@ -1,9 +1,9 @@
 #include "view/setup/setting_check_row.h"
 
+#include "view/common/my_check_box.h"
 #include "view/common/my_text_styles.h"
 #include "view_model/color_roles.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,15 +15,10 @@ SettingCheckRow::SettingCheckRow(QString title, QString subtitle, std::function<
     setCursor(Qt::PointingHandCursor);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    box_ = new QCheckBox(this);
+    box_ = new MyCheckBox(this);
     // The row takes the click, so a click on the box and one beside it do the same.
     box_->setAttribute(Qt::WA_TransparentForMouseEvents);
     box_->setFocusPolicy(Qt::NoFocus);
-    box_->setStyleSheet(
-        QStringLiteral("QCheckBox::indicator:checked { background: %1; border: 1px solid %1; }"
-                       "QCheckBox::indicator { width: 16px; height: 16px; border: 1px solid #e6ffffff;"
-                       " border-radius: 2px; }")
-            .arg(QColor::fromRgba(myColorPrimary()).name()));
     row->addWidget(box_, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class QCheckBox;
+class MyCheckBox;
 class QLabel;
 
 // A stored on/off setting as a row: a leading check box, a title and an optional subtitle. A click
@@ -16,7 +16,7 @@ public:
     SettingCheckRow(QString title, QString subtitle, std::function<bool()> current,
                     std::function<void(bool)> onToggle, QWidget* parent = nullptr);
 
-    [[nodiscard]] QCheckBox* box() const { return box_; }
+    [[nodiscard]] MyCheckBox* box() const { return box_; }
     [[nodiscard]] QLabel* title() const { return title_; }
     void refresh();
     // Puts `widget` (an information icon, say) after the texts.
@@ -28,6 +28,6 @@ protected:
 private:
     std::function<bool()> current_;
     std::function<void(bool)> onToggle_;
-    QCheckBox* box_ = nullptr;
+    MyCheckBox* box_ = nullptr;
     QLabel* title_ = nullptr;
 };
