@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -745,4 +746,36 @@ TEST(SettingScreen, TheAddIconIsCentredOnTheRegisterTitle) {
             }
         }
     }
+}
+
+// Rows built while one edition's set was shown take the face of the next set's edition once its theme
+// arrives, as the sound page does: switching from a common set to a Cindral one leaves no row in the
+// common face.
+TEST(SettingScreen, TheNextSetsEditionBringsItsFaceToEveryRow) {
+    const AppFontsInForce faces;
+    AppBench app;
+    speakerSettingNoticeProvider().update(false);
+    auto common = app.emulator->plugSet(Model::xvq50, Region::common);
+    app.replace(QStringLiteral("/home"));
+    app.advance(4s);
+    navigationProvider().setState(NavigationSection::settings);
+    app.advance(1500ms);
+    common->setPresent(false);
+    app.advance(3s);
+    app.emulator->plugSet(Model::xvq20s, Region::cindral, QStringLiteral("CN01"));
+    app.advance(6s);
+    for (const TavrionModel& record : tavrionListManager().list())
+        if (record.region() == Region::cindral) app.vm.selectTavrion(record.uuid());
+    app.advance(2s);
+    auto* page = app.app->findChild<SettingScreen*>();
+    ASSERT_NE(page, nullptr);
+    // Every text of the section, the rows' titles, values and entries among them.
+    int texts = 0;
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->text().contains(QLatin1Char('<'))) continue;
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_EQ(QFontInfo(label->font()).family().toStdString(), "Special Elite");
+        ++texts;
+    }
+    EXPECT_GE(texts, 8);
 }

@@ -199,6 +199,12 @@ SettingScreen::SettingScreen(QWidget* parent) : QWidget(parent), scheduler_(uiSc
     // The section titles' grey is shaded to read on the theme's ground; it is set again once the window
     // has taken the new theme, whose style sheet polishes every widget anew.
     connect(&themeDataProvider(), &StateNotifierBase::changed, this, [this] {
+        // Rows made for the previous set before the next set's theme arrived are in the other
+        // edition's face: they are made again, the open ones kept open.
+        if (themeDataProvider().state().fontMode != builtFontMode_) {
+            build();
+            return;
+        }
         for (QLabel* title : findChildren<QLabel*>(QStringLiteral("sectionTitle")))
             MyTextStyles::displaySettingAddDeviceSubNote().applyTo(*title);
     });
@@ -214,6 +220,7 @@ SettingScreen::~SettingScreen() {
 
 void SettingScreen::build() {
     builtInJapanese_ = activeLanguageIsJapanese();
+    builtFontMode_ = themeDataProvider().state().fontMode;
     if (content_) {
         content_->hide();
         content_->deleteLater();

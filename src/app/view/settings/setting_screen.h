@@ -2,6 +2,7 @@
 
 #include "model/state/tavrion_model.h"
 #include "platform/scheduler.h"
+#include "view_model/app_theme.h"
 #include "view_model/settings/system_setting_rows.h"
 #include "view_model/setting_sub_display_notifier.h"
 
@@ -128,6 +129,8 @@ private:
     Expanded expanded_;
     bool chatRowOpen_ = false;
     bool builtInJapanese_ = false;
+    // The edition's face the rows were made in.
+    FontMode builtFontMode_ = FontMode::notoSans;
     TimerId lampReRequest_ = kNoTimer;
     TimerId languageRebuild_ = kNoTimer;
     std::optional<TavrionModel> last_;
