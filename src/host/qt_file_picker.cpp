@@ -29,8 +29,6 @@ QPalette everyRoleOf(const QPalette& palette) {
 // their own, so each is given the chooser's.
 void keepToTheSystemsLook(QFileDialog& dialog) {
     const QPalette palette = everyRoleOf(dialog.style()->standardPalette());
-    dialog.setPalette(palette);
-    for (QWidget* part : dialog.findChildren<QWidget*>()) part->setPalette(palette);
     QFont face = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     // Where the platform names no face of its own, its general face is the application's, which an
     // edition replaces with its own: the system's generic sans-serif face is taken instead.
@@ -38,8 +36,12 @@ void keepToTheSystemsLook(QFileDialog& dialog) {
         face.setFamilies({QStringLiteral("Sans Serif")});
         face.setStyleHint(QFont::SansSerif);
     }
+    dialog.setPalette(palette);
     dialog.setFont(face);
-    for (QWidget* part : dialog.findChildren<QWidget*>()) part->setFont(face);
+    for (QWidget* part : dialog.findChildren<QWidget*>()) {
+        part->setPalette(palette);
+        part->setFont(face);
+    }
 }
 
 }  // namespace

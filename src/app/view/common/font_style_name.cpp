@@ -29,8 +29,7 @@ std::optional<QByteArray> withoutStyleName(const QByteArray& font) {
         if (!nameId || !bytes.u16(record + kNameLengthAt)) return std::nullopt;
         if (*nameId != kSubfamilyName && *nameId != kTypographicSubfamilyName) continue;
         // An empty string: the record stays, so every reader still finds the table as it expects it.
-        result[record + kNameLengthAt] = 0;
-        result[record + kNameLengthAt + 1] = 0;
+        FontTables::put16(result, record + kNameLengthAt, 0);
     }
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -20,4 +22,10 @@ template <class T>
 template <class T>
 [[nodiscard]] std::vector<QPointer<T>> guarded(const QList<T*>& widgets) {
     return {widgets.begin(), widgets.end()};
+}
+
+// Runs the layouts still pending everywhere. Laying out a widget asks its parent to lay out again in a
+// later round: a few rounds reach the window.
+inline void flushPendingLayouts() {
+    for (int round = 0; round < 4; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }

@@ -91,7 +91,6 @@ void FailIdControllerDialog::buildContent(QScrollArea* scroll) {
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(wMaxPx(8));
         auto* box = new MyCheckBox(row);
-        box->setCursor(Qt::PointingHandCursor);
         connect(box, &MyCheckBox::toggled, this, [this, id](bool ticked) { setTicked(id, ticked); });
         auto* text = new QLabel(selfDiagIdLabel(id), row);
         text->setWordWrap(true);

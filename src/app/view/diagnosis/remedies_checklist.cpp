@@ -29,8 +29,6 @@ RemediesChecklist::RemediesChecklist(QStringList remedies, SelfDiagnosticId fail
     for (int row = 0; row < remedies_.size(); ++row) {
         auto* cell = new QWidget(this);
         auto* box = new MyCheckBox(cell);
-        box->setCursor(Qt::PointingHandCursor);
-        box->adjustSize();
         followScale(cell, [cell, box] {
             cell->setFixedSize(wMaxPx(32), wMaxPx(32));
             box->move((cell->width() - box->width()) / 2, (cell->height() - box->height()) / 2);

@@ -21,8 +21,6 @@
 
 namespace {
 
-// Laying out a widget asks its parent to lay out again in a later round: a few rounds reach the window.
-constexpr int kLayoutRounds = 4;
 // How long after a resize the picture under the veil is taken again.
 constexpr std::chrono::milliseconds kPictureSettle{250};
 
@@ -75,8 +73,7 @@ void DialogBackdrop::takePictureBehind() {
     if (window == nullptr) return;
     // A dialog may open in the same turn that built the page below it, before its layouts ran: the
     // picture behind shows the page laid out, not its rows piled at the top.
-    for (int round = 0; round < kLayoutRounds; ++round)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    flushPendingLayouts();
     // Everything the window shows under this backdrop: its own background and the widgets stacked below,
     // the backdrops of the dialogs opened earlier among them.
     const double ratio = window->devicePixelRatioF();
@@ -100,9 +97,10 @@ void DialogBackdrop::takePictureBehind() {
 
 void DialogBackdrop::retakePictureSoon() {
     Scheduler* scheduler = uiScheduler();
-    if (scheduler == nullptr || retake_ != kNoTimer) return;
+    if (scheduler == nullptr) return;
     // Once the pages of the new size have been built and laid out (the sound page fills in its content
-    // after a short pause), and once for several resizes in a row.
+    // after a short pause), and once after the last of several resizes in a row.
+    cancelTimer(*scheduler, retake_);
     retake_ = scheduler->singleShot(kPictureSettle, [this] {
         retake_ = kNoTimer;
         QWidget* window = parentWidget();

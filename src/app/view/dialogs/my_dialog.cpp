@@ -6,15 +6,17 @@
 #include "view/common/quarter_turn_view.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
+#include "view/common/widget_tree.h"
 #include "view_model/color_roles.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -47,8 +49,7 @@ public:
     explicit OpeningPicture(MyDialog& dialog) : QWidget(&dialog) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         // Layouts still pending would leave the picture with its rows piled at the top.
-        for (int round = 0; round < kLayoutRounds; ++round)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        flushPendingLayouts();
         dialog_ = dialog.grab();
         beneath_ = QPixmap(dialog_.size());
         beneath_.setDevicePixelRatio(dialog_.devicePixelRatio());
@@ -83,9 +84,6 @@ protected:
     }
 
 private:
-    // Laying out a widget asks its parent to lay out again in a later round: a few rounds reach the top.
-    static constexpr int kLayoutRounds = 4;
-
     QPixmap dialog_;
     QPixmap beneath_;
     double t_ = 0.0;
@@ -173,7 +171,7 @@ void MyDialog::playOpening() {
     animation_ = std::make_unique<FrameAnimationController>(*scheduler);
     animation_->setDuration(std::chrono::milliseconds(kOpeningMilliseconds));
     animation_->onValue = [this](double t) { applyOpening(t); };
-    delete picture_;
+    delete std::exchange(picture_, nullptr);
     picture_ = new OpeningPicture(*this);
     applyOpening(0.0);
     animation_->forward();

@@ -11,7 +11,7 @@
 #include "view_model/color_roles.h"
 #include "view_model/firmware/firmware_update_service.h"
 #include "view_model/loading_notifier.h"
-#include "view_model/theme_data_notifier.h"
+#include "view_model/my_color_primary_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QHBoxLayout>
@@ -106,7 +106,7 @@ FirmwareUpdateScreenPortal::FirmwareUpdateScreenPortal(TextEditingController& pa
     link_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     showLink(url);
     // The link is drawn in the theme's primary colour, which a colour dot changes while the page shows.
-    connect(&themeDataProvider(), &StateNotifierBase::changed, this, [this, url] { showLink(url); });
+    connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, this, [this, url] { showLink(url); });
     connect(link_, &QLabel::linkActivated, this, [](const QString& address) {
         AppContext& context = AppContext::current();
         if (context.hasService<UrlLauncher>()) (void)context.service<UrlLauncher>().launch(QUrl(address));

@@ -6,7 +6,7 @@
 #include "view/common/screen_scaling.h"
 #include "view_model/color_roles.h"
 #include "view_model/notifications/notification_actions.h"
-#include "view_model/theme_data_notifier.h"
+#include "view_model/my_color_primary_notifier.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -81,7 +81,7 @@ QPushButton* detailsHereButton(const QString& url, bool withMark, QWidget* paren
     };
     colour();
     // The key is drawn in the theme's primary colour, which a colour dot changes while the section shows.
-    QObject::connect(&themeDataProvider(), &StateNotifierBase::changed, button, colour);
+    QObject::connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, button, colour);
     // An address that does not parse, or a browser that does not start, leaves the page as it is.
     QObject::connect(button, &QPushButton::clicked, button, [url] { (void)openNotificationUrl(url); });
     return button;
