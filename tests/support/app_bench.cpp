@@ -7,6 +7,7 @@
 #include "repositories/window_settings_repository.h"
 #include "services/app_startup.h"
 #include "view_model/locale_notifier.h"
+#include "view_model/speaker_setting_notice_notifier.h"
 
 #include <QApplication>
 #include <QTest>
@@ -125,6 +126,15 @@ void AppBench::setLanguage(const QString& code) {
 QImage AppBench::picture() {
     settleWidgets();
     return host.grab().toImage();
+}
+
+bool reachHomeWithASet(AppBench& app, Model model, Region region, bool notice) {
+    using namespace std::chrono_literals;
+    speakerSettingNoticeProvider().update(notice);
+    app.emulator->plugSet(model, region);
+    for (int i = 0; i < 100 && app.route() != QLatin1String("/home"); ++i) app.advance(100ms);
+    app.advance(5s);
+    return app.route() == QLatin1String("/home");
 }
 
 void settleWidgets() {

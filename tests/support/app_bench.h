@@ -92,6 +92,12 @@ struct AppBench : ViewModelBench {
     MyApp* app = nullptr;
 };
 
+// Plugs in a set of `model` and `region` and lets start-up run until its home window shows and has
+// settled. The first-connection notice opens over the sound page only when `notice` is set. False when
+// home never came.
+[[nodiscard]] bool reachHomeWithASet(AppBench& app, Model model = Model::xvq50, Region region = Region::common,
+                                     bool notice = false);
+
 // Lets posted events (layout requests among them) run; a scroll area's content grows only a round after
 // its layout asked.
 void settleWidgets();

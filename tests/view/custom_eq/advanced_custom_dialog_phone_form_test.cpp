@@ -1,10 +1,10 @@
 #include "app_bench.h"
+#include "whole_on_screen.h"
 
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/advanced_eq_edit.h"
 #include "view/custom_eq/mobile_steps.h"
 #include "view/custom_eq/selector_button.h"
-#include "view_model/speaker_setting_notice_notifier.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -59,13 +58,6 @@ void findOverlaps(QWidget* widget, QStringList& faults) {
     }
     for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         findOverlaps(child, faults);
-}
-
-// Scrolls every area above `widget` towards it, the innermost first; then all of it must show.
-bool reachable(QWidget* widget) {
-    for (QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(widget, 0, 0);
-    return widget->visibleRegion().boundingRect() == widget->rect();
 }
 
 bool isControl(QWidget* widget) {
@@ -134,7 +126,7 @@ QStringList formFaults(AdvancedCustomDialog& dialog) {
     findOverlaps(&dialog, faults);
     for (QWidget* widget : dialog.findChildren<QWidget*>()) {
         if (!widget->isVisible()) continue;
-        if (isControl(widget) && !reachable(widget))
+        if (isControl(widget) && !wholeOnScreen(widget))
             faults << QStringLiteral("%1 cannot be scrolled into view").arg(nameOf(widget));
         if (const auto text = cutText(widget)) faults << QStringLiteral("\"%1\" is cut").arg(*text);
     }
@@ -162,11 +154,7 @@ TEST(AdvancedCustomDialogPhoneForm, EveryPageFillsTheDialogWithNothingOverlappin
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AppBench app({.view = c.view, .language = QString::fromLatin1(c.language)});
-        speakerSettingNoticeProvider().update(false);
-        app.emulator->plugSet(c.model, c.region);
-        for (int i = 0; i < 100 && app.route() != QLatin1String("/home"); ++i) app.advance(100ms);
-        app.advance(5s);
-        ASSERT_EQ(app.route(), QStringLiteral("/home"));
+        ASSERT_TRUE(reachHomeWithASet(app, c.model, c.region));
         openAdvancedCustomDialog(app.page());
         app.advance(500ms);
         const auto dialogs = app.host.findChildren<AdvancedCustomDialog*>();

@@ -12,6 +12,7 @@
 #include "view/dialogs/edit_custom_name_dialog.h"
 #include "view/home/home_equalizer.h"
 #include "view/home/home_view_bench.h"
+#include "whole_on_screen.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -81,13 +82,6 @@ struct DialogBench : HomeViewBench {
         return reopened;
     }
 };
-
-// Scrolls every area above `widget` as far as it allows towards it; true when all of it then shows.
-bool wholeOnScreen(QWidget* widget) {
-    for (QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(widget, 0, 0);
-    return widget->isVisible() && widget->visibleRegion().boundingRect() == widget->rect();
-}
 
 }  // namespace
 

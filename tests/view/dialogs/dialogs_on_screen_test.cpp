@@ -1,9 +1,6 @@
 #include "app_bench.h"
 
-#include "services/global_state_manager.h"
-#include "view/common/screen_scaling.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
-#include "view/custom_eq/mobile_steps.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/edit_custom_name_dialog.h"
 #include "view/dialogs/frameless_dialog.h"
@@ -11,11 +8,9 @@
 #include "view/home/power_off_button.h"
 #include "view/home/sound_mode_item.h"
 #include "view/setup/windows_speaker_setting_guidance_dialog.h"
-#include "view_model/speaker_setting_notice_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -32,16 +27,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr QSize kNarrow{800, 600};
-
-// The home window of a connected XV-Q50, its start-up settled; `notice` leaves the first-connection
-// notice on, so it opens over the sound page.
-bool reachHomeWithASet(AppBench& app, bool notice = false) {
-    speakerSettingNoticeProvider().update(notice);
-    app.emulator->plugSet(Model::xvq50);
-    for (int i = 0; i < 100 && app.route() != QLatin1String("/home"); ++i) app.advance(100ms);
-    app.advance(5s);
-    return app.route() == QLatin1String("/home");
-}
 
 // The dialogs up now over the window, in the order they opened.
 std::vector<MyDialog*> openDialogs(AppBench& app) {
@@ -167,7 +152,10 @@ std::vector<DialogCase> dialogCases() {
              showConfirmPowerOffAndDisconnect(app.page(), zebControlViewModelProvider());
              app.advance(50ms);
          },
-         [](AppBench& app) { return openDialogs(app).empty() ? nullptr : openDialogs(app).back(); }});
+         [](AppBench& app) -> MyDialog* {
+             const auto shown = openDialogs(app);
+             return shown.empty() ? nullptr : shown.back();
+         }});
     cases.push_back(
         {"speaker notice", AppBench::desktop,
          [](AppBench& app) {
@@ -258,7 +246,7 @@ TEST(DialogsOnScreen, ADialogStaysOpenThroughALayoutSwitchWithWhatTheUserChose) 
 // it is answered.
 TEST(DialogsOnScreen, TheFirstConnectionNoticeOutlivesALayoutSwitch) {
     AppBench app;
-    ASSERT_TRUE(reachHomeWithASet(app, true));
+    ASSERT_TRUE(reachHomeWithASet(app, Model::xvq50, Region::common, true));
     app.host.show();
     const QPointer<MyDialog> notice = openDialog<WindowsSpeakerSettingGuidanceDialog>(app);
     ASSERT_NE(notice, nullptr);

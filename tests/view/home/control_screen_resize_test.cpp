@@ -29,15 +29,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The home window of a connected XV-Q50, its start-up settled.
-bool reachHomeWithASet(AppBench& app) {
-    speakerSettingNoticeProvider().update(false);
-    app.emulator->plugSet(Model::xvq50);
-    for (int i = 0; i < 100 && app.route() != QLatin1String("/home"); ++i) app.advance(100ms);
-    app.advance(5s);
-    return app.route() == QLatin1String("/home");
-}
-
 // A Morvith set, whose home has the edition column, reporting two channels, so the header shows its
 // badge beside the power key.
 bool reachHomeWithAMorvithSet(AppBench& app) {

@@ -2,9 +2,10 @@
 
 #include "app_bench.h"
 #include "app_fonts_in_force.h"
-#include "edition_sets.h"
 #include "device_emulator.h"
+#include "edition_sets.h"
 #include "home_controls_bench.h"
+#include "ink_bounds.h"
 #include "view_model/speaker_setting_notice_notifier.h"
 
 #include <QAbstractItemView>
@@ -144,15 +145,9 @@ TEST(DeviceSelectDropdownButtonMenu, TheAddIconIsCentredOnItsName) {
             }
             ASSERT_GE(runs.size(), 2u);
             const auto inkMiddle = [&](std::pair<int, int> columns) {
-                int top = -1;
-                int bottom = -1;
-                for (int y = 0; y < picture.height(); ++y)
-                    for (int x = columns.first; x <= columns.second; ++x)
-                        if (inked(x, y)) {
-                            if (top < 0) top = y;
-                            bottom = y;
-                        }
-                return (top + bottom) / 2.0;
+                const QRect ink = inkBounds(picture, background, 100,
+                                            QRect(QPoint(columns.first, 0), QPoint(columns.second, picture.height() - 1)));
+                return (ink.top() + ink.bottom()) / 2.0;
             };
             const double mark = inkMiddle(runs[0]);
             const double letter = inkMiddle(runs[1]);

@@ -3,6 +3,7 @@
 
 #include "app_bench.h"
 #include "home_page_bench.h"
+#include "ink_bounds.h"
 #include "host/rlottie_animation_loader.h"
 #include "paint_count.h"
 #include "recording_screen_orientation.h"
@@ -468,14 +469,11 @@ TEST(HomeShell, TheNavigationLabelsKeepTheirPaddingAboveTheWindowsFoot) {
             ASSERT_NE(item, nullptr);
             const QRect place(item->mapTo(shell, QPoint(0, 0)), item->size());
             // Below the box: only the label draws there.
-            int lowestInk = -1;
-            for (int y = place.top() + wMaxPx(4) + wMaxPx(44); y <= place.bottom(); ++y) {
-                for (int x = place.left(); x <= place.right(); ++x) {
-                    if (qGray(picture.pixel(x, y)) - qGray(background) > 60) lowestInk = y;
-                }
-            }
-            ASSERT_GE(lowestInk, 0) << "the label is drawn";
-            EXPECT_GE(shell->height() - 1 - lowestInk, wMaxPx(4));
+            const QRect label = inkBounds(picture, background, 60,
+                                          QRect(QPoint(place.left(), place.top() + wMaxPx(4) + wMaxPx(44)),
+                                                place.bottomRight()));
+            ASSERT_FALSE(label.isEmpty()) << "the label is drawn";
+            EXPECT_GE(shell->height() - 1 - label.bottom(), wMaxPx(4));
         }
     }
 }

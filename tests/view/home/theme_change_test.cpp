@@ -20,7 +20,6 @@
 
 #include <QAbstractButton>
 #include <QHash>
-#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -30,15 +29,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-// The home window of a connected XV-Q20S of `region`, on its sound page.
-bool reachHomeWithASet(AppBench& app, Region region) {
-    speakerSettingNoticeProvider().update(false);
-    app.emulator->plugSet(Model::xvq20s, region);
-    for (int i = 0; i < 100 && app.route() != QLatin1String("/home"); ++i) app.advance(100ms);
-    app.advance(5s);
-    return app.route() == QLatin1String("/home");
-}
 
 home_tablet::ControlScreen* soundPage(const AppBench& app) {
     auto* home = app.page<HomeTablet>();
@@ -141,7 +131,7 @@ TEST(ThemeChange, EveryThemedPieceFollowsAColourDotAtOnce) {
             app.reset();
             app = std::make_unique<AppBench>();
             region = c.region;
-            ASSERT_TRUE(reachHomeWithASet(*app, c.region));
+            ASSERT_TRUE(reachHomeWithASet(*app, Model::xvq20s, c.region));
         }
         auto* home = app->page<HomeTablet>();
         ASSERT_NE(home, nullptr);
@@ -285,7 +275,7 @@ TEST(ThemeChange, TheLinksOfTheSectionsFollowAColourDotAtOnce) {
                         {});
         store->completeAll();
         AppBench app({.settings = store});
-        ASSERT_TRUE(reachHomeWithASet(app, Region::morvith));
+        ASSERT_TRUE(reachHomeWithASet(app, Model::xvq20s, Region::morvith));
         navigationProvider().setState(s.section);
         app.advance(500ms);
         if (s.section == NavigationSection::notifications) notificationsSelectedIndexProvider().setState(0);

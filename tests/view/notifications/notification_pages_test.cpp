@@ -1,4 +1,5 @@
 #include "app_bench.h"
+#include "dominant_colour.h"
 #include "fixed_wall_clock.h"
 #include "notification_cache_text.h"
 #include "view/common/my_tooltip.h"
@@ -15,16 +16,14 @@
 #include "view_model/push_notify_cache_notifier.h"
 
 #include <QCoreApplication>
-#include <QHash>
-
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <algorithm>
-#include <cstdlib>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -305,13 +304,7 @@ TEST(NotificationListTile, ALongTitleAndMessageEndTheirLineWithAnEllipsisAfterAW
             // The ink ends before the label's right edge: the last letter is whole, and the line is used.
             const QImage picture = line.label->grab().toImage();
             // Ink: pixels well apart from the background, the colour most of the line has.
-            QHash<QRgb, int> counts;
-            for (int x = 0; x < picture.width(); ++x)
-                for (int y = 0; y < picture.height(); ++y) ++counts[picture.pixel(x, y)];
-            const QRgb background =
-                std::max_element(counts.keyValueBegin(), counts.keyValueEnd(), [](auto a, auto b) {
-                    return a.second < b.second;
-                })->first;
+            const QRgb background = dominantColour(picture).rgba();
             int rightmostInk = -1;
             for (int x = 0; x < picture.width(); ++x)
                 for (int y = 0; y < picture.height(); ++y)

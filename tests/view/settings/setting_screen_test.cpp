@@ -3,6 +3,7 @@
 #include "app_bench.h"
 #include "app_fonts_in_force.h"
 #include "edition_sets.h"
+#include "ink_bounds.h"
 #include "emulated_device.h"
 #include "localization/app_localizations.h"
 #include "model/managers/tavrion_list_manager.h"
@@ -727,22 +728,14 @@ TEST(SettingScreen, TheAddIconIsCentredOnTheRegisterTitle) {
                 ASSERT_NE(icon, nullptr);
                 const QImage picture = row->grab().toImage();
                 const QRgb background = picture.pixel(1, 1);
-                // The middle of the rows that hold ink inside `box`.
-                const auto inkMiddle = [&picture, background](const QRect& box) {
-                    int top = -1;
-                    int bottom = -1;
-                    for (int y = box.top(); y <= box.bottom(); ++y)
-                        for (int x = box.left(); x <= box.right(); ++x)
-                            if (qGray(picture.pixel(x, y)) - qGray(background) > 100) {
-                                if (top < 0) top = y;
-                                bottom = y;
-                            }
-                    return (top + bottom) / 2.0;
-                };
                 const int letter = title->fontMetrics().horizontalAdvance(title->text().left(1));
-                const double word = inkMiddle(QRect(title->x(), title->y(), letter, title->height()));
-                const double mark = inkMiddle(icon->geometry());
-                EXPECT_LE(std::abs(word - mark), 1.0) << "letter at " << word << ", icon at " << mark;
+                const QRect word = inkBounds(picture, background, 100,
+                                             QRect(title->x(), title->y(), letter, title->height()));
+                const QRect mark = inkBounds(picture, background, 100, icon->geometry());
+                ASSERT_FALSE(word.isEmpty() || mark.isEmpty()) << "the letter and the icon are drawn";
+                const double wordMiddle = (word.top() + word.bottom()) / 2.0;
+                const double markMiddle = (mark.top() + mark.bottom()) / 2.0;
+                EXPECT_LE(std::abs(wordMiddle - markMiddle), 1.0) << "letter at " << wordMiddle << ", icon at " << markMiddle;
             }
         }
     }
