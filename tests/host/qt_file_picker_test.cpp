@@ -2,7 +2,7 @@
 
 #include "app_context.h"
 #include "dominant_colour.h"
-#include "view/common/app_fonts.h"
+#include "app_fonts_in_force.h"
 #include "view/common/app_theme_data.h"
 #include "view/common/selected_row.h"
 #include "view_model/app_theme.h"
@@ -159,7 +159,7 @@ QRect textArea(QWidget* box, int iconWidth, int arrowWidth) {
 // headers, the file name, the file type and both keys) is drawn in ink that stands out from its ground,
 // in a face of the system.
 TEST(QtFilePicker, TheChooserIsReadableUnderEveryEditionsTheme) {
-    registerAppFonts();
+    const AppFontsInForce faces;
     struct Case {
         const char* name;
         AppTheme theme;

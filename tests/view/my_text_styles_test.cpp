@@ -2,7 +2,7 @@
 
 #include "app_context.h"
 #include "edition_sets.h"
-#include "view/common/app_fonts.h"
+#include "app_fonts_in_force.h"
 #include "view/common/app_theme_data.h"
 #include "view/common/auto_size_label.h"
 #include "view_model/app_theme.h"
@@ -102,7 +102,7 @@ const StyleCase kStyles[] = {
 // A text in a box of its own height shows every glyph whole at the top, in every edition's face and
 // in both languages: the typewriter face of the Cindral edition reaches above the ascent it declares.
 TEST(TextStyles, NoGlyphReachesAboveItsBoxInAnyEditionOrLanguage) {
-    (void)registerAppFonts();
+    const AppFontsInForce faces;
     struct Language {
         const char* name;
         QString text;

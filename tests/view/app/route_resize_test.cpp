@@ -1,7 +1,7 @@
 #include "app_bench.h"
 
 #include "view/app/app_routes.h"
-#include "view/common/app_fonts.h"
+#include "app_fonts_in_force.h"
 #include "view_model/speaker_setting_notice_notifier.h"
 
 #include <QDir>
@@ -62,7 +62,7 @@ QRect differenceOf(const QImage& a, const QImage& b) {
 // Every row of the route table opens on the bench; the rows each run leaves out still fail it.
 TEST(RouteResize, EveryPageEndsAsOneOpenedAtTheLastSize) {
     // The faces the program draws with, whose line heights decide how long a page is.
-    (void)registerAppFonts();
+    const AppFontsInForce faces;
     const ResizeRun runs[] = {
         // Left out: the text inside the device pictures of "ready for device" and "pairing guide" is
         // rasterised a little differently when the process draws the same picture at the same size

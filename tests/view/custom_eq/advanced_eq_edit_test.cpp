@@ -3,7 +3,7 @@
 #include "view/home/home_view_bench.h"
 #include "edition_sets.h"
 #include "model/state/custom_eq.h"
-#include "view/common/app_fonts.h"
+#include "app_fonts_in_force.h"
 #include "view/common/app_theme_data.h"
 #include "view/common/auto_size_label.h"
 #include "view/common/labeled_my_slider.h"
@@ -158,7 +158,7 @@ TEST(AdvancedEqEdit, TheResetKeyNamesTheRegisteredMode) {
 // and both forms, in a box that holds their line: a Japanese line beside the typewriter face is as tall
 // as its Japanese face makes it.
 TEST(AdvancedEqEdit, TheSoundBalanceEndsKeepTheSizeOfTheirStyleInEveryEdition) {
-    (void)registerAppFonts();
+    const AppFontsInForce faces;
     struct Language {
         QLocale locale;
         QString bass, treble;
