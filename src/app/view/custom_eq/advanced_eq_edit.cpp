@@ -7,6 +7,7 @@
 #include "view/common/auto_size_label.h"
 #include "view/common/frame_animation_controller.h"
 #include "view/common/labeled_my_slider.h"
+#include "view/common/fitted_font.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/my_tooltip.h"
@@ -143,12 +144,9 @@ private:
     void fit() {
         const int iconRoom = icon().isNull() ? 0 : iconSize().width() + wMaxPx(4);
         const int room = width() - 2 * inset_ - iconRoom;
-        QFont font = style_.font();
-        for (double size = style_.size; size >= 8; size -= 1) {
-            font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
-            if (QFontMetrics(font).horizontalAdvance(text()) <= room) break;
-        }
-        setFont(font);
+        setFont(fittedFont(style_.font(), style_.font().pixelSize(), [this, room](const QFont& font) {
+            return QFontMetrics(font).horizontalAdvance(text()) <= room;
+        }));
     }
 
     TextStyle style_;

@@ -1,7 +1,9 @@
 #include "view/custom_eq/selector_button.h"
 
+#include "view/common/fitted_font.h"
 #include "view/common/screen_scaling.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -9,7 +11,6 @@
 
 namespace {
 
-constexpr int kSmallestPixels = 8;
 // "Front EQ・Rear EQ" reads well as two lines broken after its dot.
 constexpr QChar kMiddleDot{u'\u30FB'};
 
@@ -35,16 +36,16 @@ SelectorButton::Fit SelectorButton::fit() const {
     const int dot = whole.indexOf(kMiddleDot);
     std::vector<QStringList> choices{{whole}};
     if (dot > 0 && dot + 1 < whole.size()) choices.push_back({whole.left(dot + 1), whole.mid(dot + 1)});
-    QFont font = this->font();
-    const int from = font.pixelSize() > 0 ? font.pixelSize() : QFontMetrics(font).height();
-    for (int pixels = from; pixels >= kSmallestPixels; --pixels) {
-        font.setPixelSize(pixels);
+    const auto fitting = [&](const QFont& font) -> const QStringList* {
         const QFontMetrics metrics(font);
         for (const QStringList& lines : choices)
-            if (widest(metrics, lines) <= room && metrics.lineSpacing() * lines.size() <= height())
-                return {font, lines};
-    }
-    return {font, choices.back()};
+            if (widest(metrics, lines) <= room && metrics.lineSpacing() * lines.size() <= height()) return &lines;
+        return nullptr;
+    };
+    const QFont font = fittedFont(this->font(), QFontInfo(this->font()).pixelSize(),
+                                  [&](const QFont& font) { return fitting(font) != nullptr; });
+    const QStringList* lines = fitting(font);
+    return {font, lines != nullptr ? *lines : choices.back()};
 }
 
 QFont SelectorButton::paintedFont() const {

@@ -1,5 +1,6 @@
 #include "view/dialogs/dialog_parts.h"
 
+#include "view/common/fitted_font.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
@@ -32,21 +33,21 @@ protected:
         QStylePainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
-        QFont fitted = font();
-        fitted.setPixelSize(QFontInfo(fitted).pixelSize());
         const int room = width() - 2 * wMaxPx(kInset);
-        const auto tooWide = [&] { return QFontMetricsF(fitted).horizontalAdvance(text()) > room; };
-        while (fitted.pixelSize() > kSmallest && tooWide()) fitted.setPixelSize(fitted.pixelSize() - 1);
+        const auto fits = [this, room](const QFont& font) {
+            return QFontMetricsF(font).horizontalAdvance(text()) <= room;
+        };
+        const QFont fitted = fittedFont(font(), QFontInfo(font()).pixelSize(), fits);
         painter.setFont(fitted);
         option.fontMetrics = QFontMetrics(fitted);
         // What does not fit even at the smallest size ends with an ellipsis, inside the inset.
-        if (tooWide()) option.text = option.fontMetrics.elidedText(text(), Qt::ElideRight, room);
+        if (!fits(fitted))
+            option.text = option.fontMetrics.elidedText(text(), Qt::ElideRight, room);
         painter.drawControl(QStyle::CE_PushButton, option);
     }
 
 private:
     static constexpr double kInset = 16;
-    static constexpr int kSmallest = 8;
 
     [[nodiscard]] QSize withInset(QSize size) const {
         const int least = fontMetrics().horizontalAdvance(text()) + 2 * wMaxPx(kInset);

@@ -1,5 +1,6 @@
 #include "view/firmware/firmware_update_container.h"
 
+#include "view/common/fitted_font.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
@@ -101,17 +102,15 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QPushButton::resizeEvent(event);
-        QFont fitted = font();
-        if (!base_) base_ = QFontInfo(fitted).pixelSize();
-        fitted.setPixelSize(*base_);
+        if (!base_) base_ = QFontInfo(font()).pixelSize();
         const int room = width() - 8;
-        while (fitted.pixelSize() > kSmallest && QFontMetrics(fitted).horizontalAdvance(text()) > room)
-            fitted.setPixelSize(fitted.pixelSize() - 1);
+        const QFont fitted = fittedFont(font(), *base_, [this, room](const QFont& font) {
+            return QFontMetrics(font).horizontalAdvance(text()) <= room;
+        });
         if (fitted != font()) setFont(fitted);
     }
 
 private:
-    static constexpr int kSmallest = 8;
     std::optional<int> base_;
 };
 
