@@ -9,6 +9,7 @@
 
 #include <map>
 
+class DialogKeyboard;
 class Navigator;
 
 // Which kinds of dialog are open now, by kind (`MyDialog::shortDescription`). Entries are never
@@ -44,6 +45,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab stay inside the dialog while it owns the keyboard.
+    bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -61,6 +64,7 @@ private:
     QPixmap behind_;
     TimerId retake_ = kNoTimer;
     bool dismissible_ = false;
+    DialogKeyboard* keyboard_ = nullptr;
 };
 
 // Opens `dialog` centred over the window of `context`'s navigator on a dimmed, blurred backdrop,
