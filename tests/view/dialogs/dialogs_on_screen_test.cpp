@@ -177,18 +177,6 @@ std::vector<DialogCase> dialogCases() {
     return cases;
 }
 
-// The window takes the keyboard, as when the user clicks into it: keys go to its focus widget.
-void activate(AppBench& app) {
-    app.host.show();
-    QApplication::setActiveWindow(&app.host);
-    settleWidgets();
-}
-
-// A key typed on the keyboard: it goes to whatever has the focus.
-void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
-}
-
 // Whether `holder` holds `widget` on screen, also through a view that shows it turned.
 bool holds(const QWidget* holder, const QWidget* widget) {
     for (const QWidget* w = widget; w != nullptr; w = holderOf(w))
@@ -230,7 +218,7 @@ Behind behind(AppBench& app) {
 // While `dialog` is open it owns the keyboard: it holds the focus, Tab and Shift+Tab walk only its own
 // widgets, and Space or Return on any key behind it, on the page or in a dialog under it, does nothing.
 void expectTheKeyboardStaysIn(AppBench& app, MyDialog* dialog) {
-    activate(app);
+    app.takeKeyboard();
     EXPECT_TRUE(holds(dialog, QApplication::focusWidget()))
         << "focus is on " << describe(QApplication::focusWidget()) << ", not in the dialog";
     std::set<QWidget*> stops;
@@ -243,7 +231,7 @@ void expectTheKeyboardStaysIn(AppBench& app, MyDialog* dialog) {
         std::set<QWidget*> visited;
         // Round the dialog and on past its first stop again, where the way out would be.
         for (int presses = 1; presses <= static_cast<int>(stops.size()) + 3; ++presses) {
-            type(forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+            app.type(forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
             if (!holds(dialog, QApplication::focusWidget())) {
                 ADD_FAILURE() << presses << " presses reach " << describe(QApplication::focusWidget());
                 break;
@@ -367,7 +355,7 @@ TEST(DialogsOnScreen, ADialogKeepsTheKeyboard) {
         SCOPED_TRACE(c.name);
         AppBench app({.view = c.view});
         ASSERT_TRUE(reachHomeWithASet(app));
-        activate(app);
+        app.takeKeyboard();
         c.open(app);
         MyDialog* dialog = c.dialog(app);
         ASSERT_NE(dialog, nullptr);
@@ -382,7 +370,7 @@ TEST(DialogsOnScreen, ADialogKeepsTheKeyboard) {
 TEST(DialogsOnScreen, ANestedDialogTakesTheKeyboardAndGivesItBack) {
     AppBench app({.view = kNarrow});
     ASSERT_TRUE(reachHomeWithASet(app));
-    activate(app);
+    app.takeKeyboard();
     showEditSoundMode(app.page());
     app.advance(400ms);
     auto* page = openDialog<FramelessDialog>(app);
@@ -390,7 +378,7 @@ TEST(DialogsOnScreen, ANestedDialogTakesTheKeyboardAndGivesItBack) {
     SoundModeItem* row = customRow(app, 1);
     ASSERT_NE(row, nullptr);
     row->renameButton()->setFocus();
-    type(Qt::Key_Return);
+    app.type(Qt::Key_Return);
     auto* rename = openDialog<EditCustomNameDialog>(app);
     ASSERT_NE(rename, nullptr) << "Return on the focused key opened the rename dialog";
     EXPECT_EQ(QApplication::focusWidget(), rename->field());
@@ -401,7 +389,7 @@ TEST(DialogsOnScreen, ANestedDialogTakesTheKeyboardAndGivesItBack) {
     expectTheKeyboardStaysIn(app, rename);
 
     rename->cancelButton()->setFocus();
-    type(Qt::Key_Return);
+    app.type(Qt::Key_Return);
     app.advance(100ms);
     EXPECT_EQ(openDialog<EditCustomNameDialog>(app), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), row->renameButton());
