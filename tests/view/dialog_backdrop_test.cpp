@@ -1,5 +1,6 @@
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/frameless_dialog.h"
+#include "view/dialogs/turned_dialog.h"
 
 #include "holder_test_context.h"
 #include "log_capture.h"
@@ -318,6 +319,26 @@ TEST(DialogBackdrop, APagePushedOverADialogOwnsTheKeyboardUntilItGoes) {
     EXPECT_EQ(QApplication::focusWidget(), dialog->okButton());
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), dialog->okButton()) << "its only key, round again";
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+    ASSERT_EQ(bench.answers.size(), 1u);
+    EXPECT_EQ(bench.answers.front(), QVariant(true));
+}
+
+// A dialog shown turned takes the keyboard as any other: Tab reaches its key inside the turned view
+// and never the page's.
+TEST(DialogBackdrop, ATurnedDialogKeepsTheKeyboardToo) {
+    DialogBench bench;
+    auto* pageKey = new QPushButton(QStringLiteral("page"), bench.navigator->currentPage());
+    pageKey->show();
+    bench.takeKeyboard();
+    auto* inner = new MySimpleDialog("T", "m");
+    auto* turned = new TurnedDialog(inner);
+    showCenteredModalDialogWithBackdrop(bench.navigator->currentPage(), turned, bench.record());
+    for (int presses = 1; presses <= 4; ++presses) {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+        EXPECT_TRUE(turned->isAncestorOf(QApplication::focusWidget())) << presses;
+        EXPECT_TRUE(inner->okButton()->hasFocus()) << presses;
+    }
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
     ASSERT_EQ(bench.answers.size(), 1u);
     EXPECT_EQ(bench.answers.front(), QVariant(true));

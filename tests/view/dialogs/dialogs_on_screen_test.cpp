@@ -9,6 +9,7 @@
 #include "view/home/edit_sound_mode.h"
 #include "view/home/power_off_button.h"
 #include "view/home/sound_mode_item.h"
+#include "view/settings/init_app_dialog.h"
 #include "view/setup/windows_speaker_setting_guidance_dialog.h"
 #include "view_model/zeb_control_view_model.h"
 
@@ -137,6 +138,17 @@ std::vector<DialogCase> dialogCases() {
                           customRegistrationState};
     };
     std::vector<DialogCase> cases{customRegistrationOn(0), customRegistrationOn(1), customRegistrationOn(2)};
+    cases.push_back({"custom registration, narrow form", kNarrow,
+                     [](AppBench& app) {
+                         openAdvancedCustomDialog(app.page());
+                         app.advance(50ms);
+                     },
+                     [](AppBench& app) -> MyDialog* { return openDialog<AdvancedCustomDialog>(app); },
+                     [](AppBench& app, MyDialog* dialog) {
+                         qobject_cast<AdvancedCustomDialog*>(dialog)->mobileTabs()->setCurrentIndex(1);
+                         app.advance(500ms);
+                     },
+                     customRegistrationState});
     cases.push_back({"rename", AppBench::desktop,
                      [](AppBench& app) {
                          if (SoundModeItem* row = customRow(app, 0)) app.click(row->renameButton());
@@ -168,6 +180,12 @@ std::vector<DialogCase> dialogCases() {
              app.advance(50ms);
          },
          [](AppBench& app) -> MyDialog* { return openDialog<WindowsSpeakerSettingGuidanceDialog>(app); }});
+    cases.push_back({"Init App", AppBench::desktop,
+                     [](AppBench& app) {
+                         showCenteredModalDialogWithBackdrop(app.page(), new InitAppDialog);
+                         app.advance(50ms);
+                     },
+                     [](AppBench& app) -> MyDialog* { return openDialog<InitAppDialog>(app); }});
     cases.push_back({"narrow sound-mode editing page", kNarrow,
                      [](AppBench& app) {
                          showEditSoundMode(app.page());
