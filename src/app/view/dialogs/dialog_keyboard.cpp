@@ -41,8 +41,11 @@ DialogKeyboard::DialogKeyboard(DialogBackdrop& backdrop) : QObject(&backdrop), b
     if (QWidget* window = backdrop.parentWidget()) before_ = window->focusWidget();
     // Shortcuts and key presses reach their widgets through the application; focus may be given by
     // any code at any time.
-    if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        application->installEventFilter(this);
+        connect(application, &QApplication::focusChanged, this,
+                [this](QWidget*, QWidget* now) { onFocusChanged(now); });
+    }
 }
 
 DialogKeyboard::~DialogKeyboard() {
