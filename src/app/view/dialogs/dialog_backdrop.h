@@ -26,11 +26,11 @@ private:
 };
 
 // The whole window dimmed and slightly blurred, with a dialog centred on it. It takes every click, so
-// nothing behind it reacts; a click on it does not close the dialog. The dialog owns the keyboard too
-// (`DialogKeyboard`). It closes itself with the dialog,
+// nothing behind it reacts; a click on it does not close the dialog. It closes itself with the dialog,
 // and closes the dialog (without a result) when the page it was opened over leaves its navigator; a page
 // made anew in its place (the home page of the other layout) keeps it open. While
 // a page pushed over that page is shown, it hides with its dialog and comes back when the page returns.
+// Its dialog owns the keyboard as well (`DialogKeyboard`).
 class DialogBackdrop : public QWidget {
     Q_OBJECT
 public:
