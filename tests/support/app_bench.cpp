@@ -107,6 +107,18 @@ void AppBench::click(QWidget* widget) {
     clock.runDue();
 }
 
+void AppBench::takeKeyboard() {
+    host.show();
+    QApplication::setActiveWindow(&host);
+    settleWidgets();
+}
+
+void AppBench::type(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+    deleteReleasedWidgets();
+    clock.runDue();
+}
+
 void AppBench::advance(std::chrono::milliseconds duration) {
     deleteReleasedWidgets();
     run(duration);

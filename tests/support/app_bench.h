@@ -72,6 +72,10 @@ struct AppBench : ViewModelBench {
     void click(QWidget* widget);
     // Lets virtual time pass, completing store writes on the way.
     void advance(std::chrono::milliseconds duration);
+    // Shows the window and makes it the one the keyboard types into, as a click into it would.
+    void takeKeyboard();
+    // A key typed on the keyboard: it goes to whatever has the focus, then due timers run.
+    void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Gives the window this view size, as the user dragging its edge would.
     void resize(QSize view);
     // Switches the language as the settings page does ("en" or "ja").

@@ -31,6 +31,8 @@ public:
     // Fault switch: every enumeration fails while set.
     bool failEnumeration = false;
     [[nodiscard]] int enumerationCount() const { return enumerations_; }
+    // Every device plugged in so far, in the order it was plugged.
+    [[nodiscard]] const std::vector<std::shared_ptr<EmulatedDevice>>& devices() const { return devices_; }
 
     [[nodiscard]] std::optional<std::vector<HidDeviceInfo>> enumerate(std::uint16_t vendorId) override;
     [[nodiscard]] std::shared_ptr<HidEndpoint> open(const QString& path) override;

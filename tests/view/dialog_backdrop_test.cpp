@@ -1,5 +1,6 @@
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/frameless_dialog.h"
+#include "view/dialogs/turned_dialog.h"
 
 #include "holder_test_context.h"
 #include "log_capture.h"
@@ -12,6 +13,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,6 +39,12 @@ struct DialogBench {
     }
     DialogDone record() {
         return [this](const DialogResult& result) { answers.push_back(result); };
+    }
+    // Shows the window and makes it the one the keyboard types into.
+    void takeKeyboard() {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
     }
     [[nodiscard]] std::vector<MyDialog*> shown() const {
         std::vector<MyDialog*> dialogs;
@@ -248,4 +256,90 @@ TEST(DialogBackdrop, ThePageUnderTheStillPictureIsNotRepaintedWhileTheDialogIsUp
     page->update();
     QApplication::processEvents();
     EXPECT_GT(page->paints, 0);
+}
+
+// The page's shortcuts and the mnemonics of its keys act while no dialog is open, and do nothing while
+// one is; the dialog's own keys still answer.
+TEST(DialogBackdrop, ThePageShortcutsDoNothingWhileADialogIsOpen) {
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {{"a shortcut of the page", Qt::Key_K, Qt::ControlModifier},
+                          {"the mnemonic of a key of the page", Qt::Key_Z, Qt::AltModifier}};
+    DialogBench bench;
+    QWidget* page = bench.navigator->currentPage();
+    int fired = 0;
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), page);
+    QObject::connect(shortcut, &QShortcut::activated, [&fired] { ++fired; });
+    auto* zap = new QPushButton(QStringLiteral("&Zap"), page);
+    // A mnemonic presses its key at once and lets it go a moment later.
+    QObject::connect(zap, &QPushButton::pressed, [&fired] { ++fired; });
+    zap->show();
+    bench.takeKeyboard();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fired = 0;
+        auto* dialog = new MySimpleDialog("T", "m");
+        showCenteredModalDialogWithBackdrop(page, dialog, bench.record());
+        QTest::keyClick(static_cast<QWidget*>(nullptr), c.key, c.modifiers);
+        EXPECT_EQ(fired, 0) << "nothing behind the dialog acted";
+        dialog->okButton()->setFocus();
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+        ASSERT_TRUE(dialog->isFinished());
+        QTest::keyClick(static_cast<QWidget*>(nullptr), c.key, c.modifiers);
+        EXPECT_EQ(fired, 1) << "it acts once the dialog closed";
+    }
+}
+
+// A page pushed from a dialog hides it and owns the keyboard; when the page goes, the focus is back on
+// the dialog's key it was on.
+TEST(DialogBackdrop, APagePushedOverADialogOwnsTheKeyboardUntilItGoes) {
+    DialogBench bench;
+    bench.takeKeyboard();
+    auto* dialog = new MySimpleDialog("T", "m");
+    showCenteredModalDialogWithBackdrop(bench.navigator->currentPage(), dialog, bench.record());
+    EXPECT_EQ(QApplication::focusWidget(), dialog);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), dialog->okButton());
+
+    auto* pushed = new QWidget;
+    auto* first = new QPushButton(QStringLiteral("first"), pushed);
+    auto* second = new QPushButton(QStringLiteral("second"), pushed);
+    bench.navigator->push(Route{{QStringLiteral("/home/pushed"), {}}, pushed, RouteTransition::none});
+    first->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), first) << "the dialog does not take the focus back";
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+    EXPECT_FALSE(dialog->isFinished());
+
+    bench.navigator->pop();
+    EXPECT_EQ(QApplication::focusWidget(), dialog->okButton());
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->okButton()) << "its only key, round again";
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+    ASSERT_EQ(bench.answers.size(), 1u);
+    EXPECT_EQ(bench.answers.front(), QVariant(true));
+}
+
+// A dialog shown turned takes the keyboard as any other: Tab reaches its key inside the turned view
+// and never the page's.
+TEST(DialogBackdrop, ATurnedDialogKeepsTheKeyboardToo) {
+    DialogBench bench;
+    auto* pageKey = new QPushButton(QStringLiteral("page"), bench.navigator->currentPage());
+    pageKey->show();
+    bench.takeKeyboard();
+    auto* inner = new MySimpleDialog("T", "m");
+    auto* turned = new TurnedDialog(inner);
+    showCenteredModalDialogWithBackdrop(bench.navigator->currentPage(), turned, bench.record());
+    for (int presses = 1; presses <= 4; ++presses) {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+        EXPECT_TRUE(turned->isAncestorOf(QApplication::focusWidget())) << presses;
+        EXPECT_TRUE(inner->okButton()->hasFocus()) << presses;
+    }
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+    ASSERT_EQ(bench.answers.size(), 1u);
+    EXPECT_EQ(bench.answers.front(), QVariant(true));
 }

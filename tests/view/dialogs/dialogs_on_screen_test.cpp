@@ -1,5 +1,7 @@
 #include "app_bench.h"
 
+#include "view/common/quarter_turn_view.h"
+#include "view/common/widget_tree.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/edit_custom_name_dialog.h"
@@ -7,20 +9,24 @@
 #include "view/home/edit_sound_mode.h"
 #include "view/home/power_off_button.h"
 #include "view/home/sound_mode_item.h"
+#include "view/settings/init_app_dialog.h"
 #include "view/setup/windows_speaker_setting_guidance_dialog.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 using namespace std::chrono_literals;
 
@@ -132,6 +138,17 @@ std::vector<DialogCase> dialogCases() {
                           customRegistrationState};
     };
     std::vector<DialogCase> cases{customRegistrationOn(0), customRegistrationOn(1), customRegistrationOn(2)};
+    cases.push_back({"custom registration, narrow form", kNarrow,
+                     [](AppBench& app) {
+                         openAdvancedCustomDialog(app.page());
+                         app.advance(50ms);
+                     },
+                     [](AppBench& app) -> MyDialog* { return openDialog<AdvancedCustomDialog>(app); },
+                     [](AppBench& app, MyDialog* dialog) {
+                         qobject_cast<AdvancedCustomDialog*>(dialog)->mobileTabs()->setCurrentIndex(1);
+                         app.advance(500ms);
+                     },
+                     customRegistrationState});
     cases.push_back({"rename", AppBench::desktop,
                      [](AppBench& app) {
                          if (SoundModeItem* row = customRow(app, 0)) app.click(row->renameButton());
@@ -163,6 +180,12 @@ std::vector<DialogCase> dialogCases() {
              app.advance(50ms);
          },
          [](AppBench& app) -> MyDialog* { return openDialog<WindowsSpeakerSettingGuidanceDialog>(app); }});
+    cases.push_back({"Init App", AppBench::desktop,
+                     [](AppBench& app) {
+                         showCenteredModalDialogWithBackdrop(app.page(), new InitAppDialog);
+                         app.advance(50ms);
+                     },
+                     [](AppBench& app) -> MyDialog* { return openDialog<InitAppDialog>(app); }});
     cases.push_back({"narrow sound-mode editing page", kNarrow,
                      [](AppBench& app) {
                          showEditSoundMode(app.page());
@@ -170,6 +193,90 @@ std::vector<DialogCase> dialogCases() {
                      },
                      [](AppBench& app) -> MyDialog* { return openDialog<FramelessDialog>(app); }});
     return cases;
+}
+
+// Whether `holder` holds `widget` on screen, also through a view that shows it turned.
+bool holds(const QWidget* holder, const QWidget* widget) {
+    for (const QWidget* w = widget; w != nullptr; w = holderOf(w))
+        if (w == holder) return true;
+    return false;
+}
+
+std::string describe(const QWidget* widget) {
+    if (widget == nullptr) return "nothing";
+    QString text = QString::fromLatin1(widget->metaObject()->className());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        text += QStringLiteral(" \"%1\"").arg(button->text());
+    if (!widget->objectName().isEmpty())
+        text += QStringLiteral(" (") + widget->objectName() + QLatin1Char(')');
+    if (const QWidget* holder = holderOf(widget))
+        text += QStringLiteral(" in ") + holder->metaObject()->className();
+    return text.toStdString();
+}
+
+// What a key acting behind a dialog would change: the frames the set got, the pages, the dialogs and
+// pop-ups open, and the picture of the page below.
+struct Behind {
+    size_t frames = 0;
+    int depth = 0;
+    std::vector<MyDialog*> dialogs;
+    QWidget* popup = nullptr;
+    QImage page;
+
+    bool operator==(const Behind&) const = default;
+};
+
+Behind behind(AppBench& app) {
+    Behind seen{0, app.navigator().depth(), openDialogs(app), QApplication::activePopupWidget(), {}};
+    for (const auto& device : app.emulator->devices()) seen.frames += device->requests().size();
+    if (QWidget* page = app.navigator().currentPage()) seen.page = page->grab().toImage();
+    return seen;
+}
+
+// While `dialog` is open it owns the keyboard: it holds the focus, Tab and Shift+Tab walk only its own
+// widgets, and Space or Return on any key behind it, on the page or in a dialog under it, does nothing.
+void expectTheKeyboardStaysIn(AppBench& app, MyDialog* dialog) {
+    app.takeKeyboard();
+    EXPECT_TRUE(holds(dialog, QApplication::focusWidget()))
+        << "focus is on " << describe(QApplication::focusWidget()) << ", not in the dialog";
+    std::set<QWidget*> stops;
+    for (auto* widget : dialog->findChildren<QWidget*>())
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled() &&
+            widget->focusProxy() == nullptr)
+            stops.insert(widget);
+    for (const bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+        std::set<QWidget*> visited;
+        // Round the dialog and on past its first stop again, where the way out would be.
+        for (int presses = 1; presses <= static_cast<int>(stops.size()) + 3; ++presses) {
+            app.type(forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+            if (!holds(dialog, QApplication::focusWidget())) {
+                ADD_FAILURE() << presses << " presses reach " << describe(QApplication::focusWidget());
+                break;
+            }
+            visited.insert(QApplication::focusWidget());
+        }
+        EXPECT_EQ(visited, stops) << "every stop of the dialog on the way round";
+    }
+    app.advance(100ms);
+    const Behind before = behind(app);
+    QList<QAbstractButton*> keysBehind;
+    for (auto* key : app.host.findChildren<QAbstractButton*>())
+        if (key->isVisible() && key->isEnabled() && !holds(dialog, key)) keysBehind.push_back(key);
+    ASSERT_FALSE(keysBehind.empty());
+    for (const QPointer<QAbstractButton>& key : guarded(keysBehind)) {
+        if (!key) continue;
+        const std::string name = describe(key);
+        QTest::keyClick(key, Qt::Key_Space);
+        QTest::keyClick(key, Qt::Key_Return);
+        app.advance(100ms);
+        if (!(behind(app) == before)) {
+            ADD_FAILURE() << "a key behind the dialog acted: " << name;
+            break;
+        }
+    }
+    EXPECT_TRUE(holds(dialog, QApplication::focusWidget())) << describe(QApplication::focusWidget());
+    EXPECT_FALSE(dialog->isFinished());
 }
 
 }  // namespace
@@ -258,4 +365,51 @@ TEST(DialogsOnScreen, TheFirstConnectionNoticeOutlivesALayoutSwitch) {
     app.click(qobject_cast<WindowsSpeakerSettingGuidanceDialog*>(notice.data())->okButton());
     app.advance(500ms);
     EXPECT_TRUE(openDialogs(app).empty());
+}
+
+// While a dialog is open the keyboard stays in it, over the page and over another dialog alike.
+TEST(DialogsOnScreen, ADialogKeepsTheKeyboard) {
+    for (const DialogCase& c : dialogCases()) {
+        SCOPED_TRACE(c.name);
+        AppBench app({.view = c.view});
+        ASSERT_TRUE(reachHomeWithASet(app));
+        app.takeKeyboard();
+        c.open(app);
+        MyDialog* dialog = c.dialog(app);
+        ASSERT_NE(dialog, nullptr);
+        app.advance(std::chrono::milliseconds(MyDialog::kOpeningMilliseconds + 100));
+        expectTheKeyboardStaysIn(app, dialog);
+    }
+}
+
+// The rename dialog opens with its field focused: what the user types goes into the name. Opened over
+// the narrow sound-mode page it owns the keyboard, and when it closes the focus is back on the key that
+// opened it, in the page under it, which owns the keyboard again.
+TEST(DialogsOnScreen, ANestedDialogTakesTheKeyboardAndGivesItBack) {
+    AppBench app({.view = kNarrow});
+    ASSERT_TRUE(reachHomeWithASet(app));
+    app.takeKeyboard();
+    showEditSoundMode(app.page());
+    app.advance(400ms);
+    auto* page = openDialog<FramelessDialog>(app);
+    ASSERT_NE(page, nullptr);
+    SoundModeItem* row = customRow(app, 1);
+    ASSERT_NE(row, nullptr);
+    row->renameButton()->setFocus();
+    app.type(Qt::Key_Return);
+    auto* rename = openDialog<EditCustomNameDialog>(app);
+    ASSERT_NE(rename, nullptr) << "Return on the focused key opened the rename dialog";
+    EXPECT_EQ(QApplication::focusWidget(), rename->field());
+    const QString name = rename->field()->text();
+    ASSERT_FALSE(name.isEmpty());
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("Xy"));
+    EXPECT_EQ(rename->field()->text(), name + QStringLiteral("Xy"));
+    expectTheKeyboardStaysIn(app, rename);
+
+    rename->cancelButton()->setFocus();
+    app.type(Qt::Key_Return);
+    app.advance(100ms);
+    EXPECT_EQ(openDialog<EditCustomNameDialog>(app), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), row->renameButton());
+    expectTheKeyboardStaysIn(app, page);
 }

@@ -10,6 +10,7 @@
 #include "view/app/snack_bar_area.h"
 #include "view/app/title_bar.h"
 #include "view/common/app_theme_data.h"
+#include "view/common/return_presses_key.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/wheel_scrolls_page.h"
 #include "view/common/widget_tree.h"
@@ -59,6 +60,8 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     navigator_->installEventFilter(this);
     // Wherever the pointer rests, a wheel turn scrolls the page and leaves the set's values alone.
     new WheelScrollsPage(this);
+    // Return on a focused key presses it, on every page and dialog.
+    new ReturnPressesKey(this);
     AppContext::current().provide<SnackBarHost>(std::make_shared<SnackBarAreaLink>(snackBarArea_));
 
     window_.addListener(this);

@@ -8,6 +8,7 @@
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
 #include "view/common/widget_tree.h"
+#include "view/dialogs/dialog_keyboard.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -55,13 +56,16 @@ DialogBackdrop::DialogBackdrop(Navigator& navigator, MyDialog* dialog)
     // The dialog's answer removes the backdrop after the opener has been told.
     connect(dialog, &MyDialog::closed, this, [this] {
         hide();
+        keyboard_->handBack();
         deleteLater();
     });
     placeDialog();
     show();
     raise();
     dialog->show();
-    dialog->setFocus();
+    // The dialog takes the keyboard from the page: modal for keys as for clicks.
+    keyboard_ = new DialogKeyboard(*this);
+    keyboard_->enter();
 }
 
 DialogBackdrop::~DialogBackdrop() {
@@ -163,6 +167,11 @@ bool DialogBackdrop::eventFilter(QObject* watched, QEvent* event) {
         retakePictureSoon();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool DialogBackdrop::focusNextPrevChild(bool next) {
+    if (keyboard_ != nullptr && keyboard_->moveFocus(next)) return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void DialogBackdrop::mousePressEvent(QMouseEvent* event) {

@@ -9,6 +9,7 @@
 
 #include <map>
 
+class DialogKeyboard;
 class Navigator;
 
 // Which kinds of dialog are open now, by kind (`MyDialog::shortDescription`). Entries are never
@@ -29,6 +30,7 @@ private:
 // and closes the dialog (without a result) when the page it was opened over leaves its navigator; a page
 // made anew in its place (the home page of the other layout) keeps it open. While
 // a page pushed over that page is shown, it hides with its dialog and comes back when the page returns.
+// Its dialog owns the keyboard as well (`DialogKeyboard`).
 class DialogBackdrop : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +46,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab stay inside the dialog while it owns the keyboard.
+    bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -61,6 +65,7 @@ private:
     QPixmap behind_;
     TimerId retake_ = kNoTimer;
     bool dismissible_ = false;
+    DialogKeyboard* keyboard_ = nullptr;
 };
 
 // Opens `dialog` centred over the window of `context`'s navigator on a dimmed, blurred backdrop,

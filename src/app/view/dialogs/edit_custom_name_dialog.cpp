@@ -68,6 +68,8 @@ EditCustomNameDialog::EditCustomNameDialog(const QString& name, Parts parts, QWi
       lastName_(name) {
     change_ = leftCell()->findChild<QPushButton*>();
     cancel_ = rightCell()->findChild<QPushButton*>();
+    // Focus given to the dialog goes to the field, so what the user types goes into the name.
+    setFocusProxy(controller_);
     connect(controller_, &QLineEdit::textChanged, this, [this] { _updateName(); });
     connect(controller_, &QLineEdit::cursorPositionChanged, this, [this] { _updateName(); });
     connect(change_, &QAbstractButton::clicked, this, [this] { finish(QVariant(lastName_)); });

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+class DialogBackdrop;
+
+// The keyboard of a window with a dialog open: the topmost dialog shown over it owns the keyboard.
+// Focus moves into the dialog when it opens, Tab and Shift+Tab walk its own keys round and round,
+// focus that lands on anything else in the window is taken back, and a key press or shortcut meant
+// for what lies behind the veil does nothing. Popups opened from the dialog are windows of their own
+// and keep working. A page pushed from the dialog hides the backdrop and owns the keyboard while it is
+// shown; when it goes, focus comes back to where it was in the dialog. When the dialog closes, focus
+// goes back to where it was before it opened. One lives with each backdrop.
+class DialogKeyboard : public QObject {
+    Q_OBJECT
+public:
+    explicit DialogKeyboard(DialogBackdrop& backdrop);
+    ~DialogKeyboard() override;
+
+    // The backdrop whose dialog owns the keyboard of `window` now, or none.
+    [[nodiscard]] static DialogBackdrop* ownerOf(const QWidget* window);
+
+    // Puts focus into the dialog: where it last was in it, or on the dialog (or the widget it names as its
+    // focus proxy).
+    void enter();
+    // Moves focus to the next (or previous) key of the dialog, round from its last key to its first;
+    // false when this backdrop does not own the keyboard.
+    bool moveFocus(bool next);
+    // After the dialog closed: focus goes back to where it was before it opened, or into the dialog that
+    // owns the keyboard now, or to the page shown.
+    void handBack();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    [[nodiscard]] bool ownsKeyboard() const;
+    [[nodiscard]] QWidget* dialog() const;
+    // Whether `widget` is in this window but outside the dialog, nor one of the dialog's holders.
+    [[nodiscard]] bool liesBehind(const QWidget* widget) const;
+    void onFocusChanged(QWidget* now);
+
+    DialogBackdrop& backdrop_;
+    QPointer<QWidget> before_;
+    QPointer<QWidget> lastInside_;
+};
