@@ -2,6 +2,7 @@
 #include "memory_settings_store.h"
 #include "notification_cache_text.h"
 #include "dominant_colour.h"
+#include "ink_bounds.h"
 
 #include "model/managers/tavrion_list_manager.h"
 #include "view/common/my_text_styles.h"
@@ -102,6 +103,15 @@ QColor inkColour(QWidget* text) {
             ink = it.key();
         }
     return QColor::fromRgba(ink);
+}
+
+// The width of the light ink in `widget`'s place in the window as the user sees it: a text, whole or
+// cut, in the face it is drawn in, under whatever lies over it.
+int shownWidth(AppBench& app, QWidget* widget) {
+    if (!app.host.isAncestorOf(widget)) return -1;
+    const QImage window = app.picture();
+    const QRect place(widget->mapTo(&app.host, QPoint()), widget->size());
+    return inkBounds(window, dominantColour(window.copy(place)).rgb(), 100, place).width();
 }
 
 // How far apart the hues of two colours are, in degrees; 0 for two greys, 180 for a grey and a colour.
@@ -227,7 +237,8 @@ TEST(ThemeChange, AnotherSetsFaceReachesTheWholeSoundPage) {
 
 // On the first start a Cindral set is known as one of the common edition until its transmitter reports
 // its edition, and the navigation takes the edition's look from that report. The set name in the
-// header takes the edition's face at the same moment, not seconds later with the neck speaker.
+// header takes the edition's face at the same moment, not seconds later with the neck speaker, and the
+// window shows it so: whole, with no picture of the old face fading over it.
 TEST(ThemeChange, ACindralSetsFaceComesWithItsNavigationLookOnTheFirstStart) {
     AppBench app;
     speakerSettingNoticeProvider().update(false);
@@ -236,6 +247,8 @@ TEST(ThemeChange, ACindralSetsFaceComesWithItsNavigationLookOnTheFirstStart) {
         int ms;
         QColor navigation;
         std::string face;
+        // How wide the set name is drawn where the window shows it.
+        int nameWidth;
     };
     std::vector<Moment> moments;
     constexpr auto kStep = 50ms;
@@ -250,7 +263,7 @@ TEST(ThemeChange, ACindralSetsFaceComesWithItsNavigationLookOnTheFirstStart) {
         moments.push_back(
             {int((passed + kStep).count()),
              dominantColour(home->navigationButton(NavigationSection::control)->grab().toImage()),
-             page->deviceDropdown()->font().families().value(0).toStdString()});
+             page->deviceDropdown()->font().families().value(0).toStdString(), shownWidth(app, page->deviceDropdown())});
     }
     ASSERT_FALSE(moments.empty());
     // The look the navigation keeps once the set is connected is the edition's.
@@ -261,6 +274,7 @@ TEST(ThemeChange, ACindralSetsFaceComesWithItsNavigationLookOnTheFirstStart) {
         if (moment.navigation != cindralLook) continue;
         ++withTheLook;
         EXPECT_EQ(moment.face, "Special Elite") << "at " << moment.ms << " ms";
+        EXPECT_EQ(moment.nameWidth, moments.back().nameWidth) << "the set name as shown at " << moment.ms << " ms";
     }
     EXPECT_GT(withTheLook, 1);
 }
