@@ -281,7 +281,8 @@ TEST(ThemeChange, ACindralSetsFaceComesWithItsNavigationLookOnTheFirstStart) {
 
 // Every piece drawn in the theme's primary colour on a page that stays open under the edition's colour
 // dots (the firmware link, the key to a notice's web page, the help website's show-all link, the
-// selected notices filter) takes a dot's new colour at once, without leaving the page; and every key
+// selected notices filter) takes a dot's new colour at once, without leaving the page, and no piece of
+// an open section or panel keeps the previous dot's colour in its style; and every key
 // whose ground is the primary colour keeps a label that reads on it, in either edition and after each
 // dot.
 TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead) {
@@ -302,7 +303,8 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
         {"red lamp", 1, AppTheme::cn},
         {"light blue lamp", 0, AppTheme::cn},
     };
-    enum class Look { link, fill, keyLabel };
+    // `page`: only the sweep of the open page for the colour of the dot before.
+    enum class Look { link, fill, keyLabel, page };
     struct Piece {
         const char* name;
         Look look;
@@ -317,16 +319,23 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
             app.advance(500ms);
         };
     };
+    // A panel of the settings section.
+    const auto panel = [section](SettingSubDisplay which) {
+        return [section, which](AppBench& app) {
+            section(NavigationSection::settings)(app);
+            settingSubDisplayProvider().setState(which);
+            app.advance(500ms);
+        };
+    };
     const Piece pieces[] = {
         {"firmwareLink", Look::link, section(NavigationSection::firmwareUpdate)},
         {"detailsHere", Look::link, section(NavigationSection::notifications)},
         {"NotificationsFilterToggle", Look::fill, section(NavigationSection::notifications)},
-        {"showAll", Look::link,
-         [section](AppBench& app) {
-             section(NavigationSection::settings)(app);
-             settingSubDisplayProvider().setState(SettingSubDisplay::helpWebsite);
-             app.advance(500ms);
-         }},
+        {"showAll", Look::link, panel(SettingSubDisplay::helpWebsite)},
+        {"sound page", Look::page, section(NavigationSection::control)},
+        {"diagnosis", Look::page, section(NavigationSection::diagnostic)},
+        {"product information", Look::page, panel(SettingSubDisplay::productInfo)},
+        {"about this app", Look::page, panel(SettingSubDisplay::aboutApp)},
         {"runButton", Look::keyLabel,
          [](AppBench& app) {
              app.push(QStringLiteral("/home/usb_game_speaker_check/top"));
@@ -359,8 +368,10 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
             // A key is on a page over home: each dot is pressed at home and the page opened after it.
             const bool overHome = piece.look == Look::keyLabel;
             if (!overHome) piece.open(app);
+            Argb before = 0;
             for (const Dot& c : edition.dots) {
                 SCOPED_TRACE(c.name);
+                const Argb primary = themeColorSetOf(c.theme).primary;
                 if (c.dot != SIZE_MAX) {
                     ASSERT_LT(c.dot, home->editionColumn()->themeButtons().size());
                     app.click(home->editionColumn()->themeButtons()[c.dot]);
@@ -370,10 +381,24 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
                 settleWidgets();
                 auto* widget =
                     app.navigator().currentPage()->findChild<QWidget*>(QString::fromLatin1(piece.name));
-                ASSERT_NE(widget, nullptr);
-                ASSERT_TRUE(widget->isVisible());
-                const Argb primary = themeColorSetOf(c.theme).primary;
+                if (piece.look != Look::page) {
+                    ASSERT_NE(widget, nullptr);
+                    ASSERT_TRUE(widget->isVisible());
+                }
+                // No piece of the open page keeps the colour of the dot before in its style.
+                if (!overHome && before != 0 && before != primary) {
+                    const QString stale = QColor::fromRgba(before).name().mid(1);
+                    for (QWidget* part : app.navigator().currentPage()->findChildren<QWidget*>()) {
+                        if (!part->isVisible()) continue;
+                        EXPECT_FALSE(part->styleSheet().contains(stale))
+                            << part->metaObject()->className() << " " << qPrintable(part->objectName())
+                            << ": " << qPrintable(part->styleSheet());
+                    }
+                }
+                before = primary;
                 switch (piece.look) {
+                    case Look::page:
+                        break;
                     case Look::link: {
                         const QColor expected = readableTextColor(QColor::fromRgba(primary));
                         EXPECT_LE(distance(inkColour(widget), expected), 6)
