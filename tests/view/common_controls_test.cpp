@@ -10,10 +10,15 @@
 #include "view/common/rotating_indicator.h"
 #include "view/common/screen_scaling.h"
 
+#include "app_fonts_in_force.h"
+#include "edition_sets.h"
 #include "holder_test_context.h"
+#include "view/common/app_theme_data.h"
+#include "view_model/app_theme.h"
 #include "view_model/color_roles.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QSet>
@@ -25,6 +30,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 using std::chrono::milliseconds;
 
@@ -247,6 +253,49 @@ TEST(MyTooltip, ShowsAfterItsWaitAboveTheWidgetWhenThereIsRoomElseBelow) {
         QCoreApplication::sendEvent(target, &leave);
         EXPECT_FALSE(tip->isShowing());
     }
+}
+
+// A message longer than the box's limit fills the limit's width in every edition's face, a short one
+// stays on one line, and the box hides what lies under it.
+TEST(MyTooltip, TheBoxTakesTheMessagesWidthUpToItsLimitInEveryFaceAndIsSolid) {
+    const AppFontsInForce faces;
+    const QString lamp = QStringLiteral(
+        "You can choose the color of the transmitter and neck speaker's operation lights from a total of two "
+        "colors: Tavrion's light blue and Cindral's red.");
+    for (const EditionSet& edition : kEditionSets) {
+        for (const QString& message : {lamp, QStringLiteral("Mode")}) {
+            SCOPED_TRACE(std::string(edition.name) + ", " + message.left(10).toStdString());
+            HolderTestContext holders;
+            AppThemeData::apply(buildLightTheme(QColor::fromRgba(0xFF2AD2C9), fontModeFor(edition.record())));
+            QWidget window;
+            window.resize(600, 400);
+            auto* target = new QLabel(QStringLiteral("icon"), &window);
+            target->setGeometry(100, 300, 40, 20);
+            MyTooltip tip(target, message);
+            window.show();
+            tip.showNow();
+            const QLabel* box = tip.popup();
+            const int limit = static_cast<int>(ScreenScaling::instance().w(350));
+            const QFontMetrics metrics(box->font());
+            if (message == lamp) {
+                EXPECT_EQ(box->width(), limit);
+            } else {
+                EXPECT_LT(box->width(), limit);
+                EXPECT_LT(box->height(), 2 * metrics.lineSpacing()) << "one line";
+            }
+            // The same box over a white and over a black window: only its rounded corners differ.
+            const auto over = [&](const char* ground) {
+                window.setStyleSheet(QStringLiteral("QWidget#%1 { background: %2; }")
+                                         .arg(QStringLiteral("tooltipGround"), QString::fromLatin1(ground)));
+                window.setObjectName(QStringLiteral("tooltipGround"));
+                window.setAttribute(Qt::WA_StyledBackground);
+                return window.grab(box->geometry().adjusted(4, 4, -4, -4)).toImage();
+            };
+            EXPECT_TRUE(over("white") == over("black")) << "what lies under the box shows through it";
+        }
+    }
+    HolderTestContext holders;
+    AppThemeData::apply(buildLightTheme(QColor::fromRgba(0xFF2AD2C9), FontMode::notoSans));
 }
 
 TEST(MyAppBar, TheBackArrowRunsItsActionElseClosesTheRoute) {

@@ -1,7 +1,9 @@
 #include "app_context.h"
+#include "edition_sets.h"
 #include "model/state/tavrion_model.h"
 #include "view/common/app_theme_data.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/screen_scaling.h"
 #include "view/common/themed_buttons.h"
 #include "view/common/wall_paper.h"
 #include "view_model/app_theme.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -111,6 +114,37 @@ TEST(EditionTheme, ThemedButtonsCarryTheCindralPictures) {
         round->click();
         EXPECT_EQ(presses, 1);
     }
+}
+
+// The sound-mode key is round at every window size, in the desktop and the narrow layout: its corners
+// show what lies under it and the middle of each side shows the key.
+TEST(EditionTheme, TheRoundSoundModeKeyIsRoundAtEveryWindowSize) {
+    AppContext context;
+    const QSize views[] = {{1024, 768}, {1100, 900}, {1200, 800}, {1300, 1000}, {1440, 900},
+                           {1600, 1000}, {1000, 900}, {800, 600},  {800, 900}};
+    const QColor ground(Qt::black);
+    for (const EditionSet& edition : kEditionSets) {
+        for (const QSize& view : views) {
+            SCOPED_TRACE(std::string(edition.name) + ", " + std::to_string(view.width()) + "x" +
+                         std::to_string(view.height()));
+            ScreenScaling::instance().configure(QSizeF(view));
+            QWidget host;
+            host.setStyleSheet(QStringLiteral("QWidget { background: black; }"));
+            auto* key = ThemedButtons::circularSoundModeButton(QIcon(), {}, edition.record(), &host);
+            host.resize(key->size() + QSize(8, 8));
+            key->move(4, 4);
+            const QImage picture = host.grab().toImage();
+            const int last = key->width() - 1;
+            for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+                EXPECT_EQ(picture.pixelColor(corner + QPoint(4, 4)), ground) << "corner " << corner.x() << ","
+                                                                              << corner.y();
+            for (const QPoint side : {QPoint(last / 2, 1), QPoint(1, last / 2), QPoint(last - 1, last / 2),
+                                      QPoint(last / 2, last - 1)})
+                EXPECT_NE(picture.pixelColor(side + QPoint(4, 4)), ground) << "side " << side.x() << ","
+                                                                            << side.y();
+        }
+    }
+    ScreenScaling::instance().configure(QSizeF(1024, 768));
 }
 
 TEST(WallPaperTest, DrawnOnlyWhileTheSetIsReadyWithItsNeckSpeaker) {

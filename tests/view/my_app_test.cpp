@@ -455,10 +455,25 @@ TEST(MyApp, AThemeChangeCrossFadesAndTakesEffect) {
         return running.app->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
     };
     ASSERT_TRUE(overlays().isEmpty());
-    running.app->applyTheme(buildLightTheme(QColor::fromRgba(0xFFF0F0F0), FontMode::mixed));
-    EXPECT_EQ(AppThemeData::active().fontFamilies.front(), "Special Elite");
-    EXPECT_EQ(overlays().size(), 1) << "the old look fades out over the new one";
-    EXPECT_TRUE(spinUntil([&] { return overlays().isEmpty(); }, std::chrono::seconds(3)));
+    // Another colour in the same face fades in under a picture of the old look; another edition's face
+    // comes at once, as the colours and the set's record that come before it already show the new
+    // edition.
+    struct Change {
+        const char* name;
+        Argb primary;
+        FontMode face;
+        const char* family;
+        qsizetype pictures;
+    };
+    const Change changes[] = {{"another colour", 0xFF9EF474, FontMode::notoSans, "Noto Sans JP", 1},
+                              {"another face", 0xFFF0F0F0, FontMode::mixed, "Special Elite", 0}};
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        running.app->applyTheme(buildLightTheme(QColor::fromRgba(c.primary), c.face));
+        EXPECT_EQ(AppThemeData::active().fontFamilies.front(), c.family);
+        EXPECT_EQ(overlays().size(), c.pictures) << "the old look fades out over the new one";
+        EXPECT_TRUE(spinUntil([&] { return overlays().isEmpty(); }, std::chrono::seconds(3)));
+    }
 }
 
 TEST(MyApp, FollowsTheThemeOfTheSelectedSet) {

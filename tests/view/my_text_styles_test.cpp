@@ -1,12 +1,14 @@
 #include "view/common/my_text_styles.h"
 
 #include "app_context.h"
-#include "edition_sets.h"
 #include "app_fonts_in_force.h"
+#include "edition_sets.h"
 #include "view/common/app_theme_data.h"
 #include "view/common/auto_size_label.h"
+#include "view/common/fitted_font.h"
 #include "view_model/app_theme.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 
@@ -141,6 +143,35 @@ TEST(TextStyles, NoGlyphReachesAboveItsBoxInAnyEditionOrLanguage) {
         }
     }
     // The application's font goes back to the common theme's for the tests that follow.
+    AppContext context;
+    AppThemeData::apply(buildLightTheme(QColor::fromRgba(0xFF2AD2C9), FontMode::notoSans));
+}
+
+// A name that fits its line keeps its style's size in every edition's face: brackets, braces, a
+// dollar and accented capitals reach above the letters of the typewriter face, but not past its line.
+TEST(TextStyles, AFittingTextKeepsItsStylesSizeInEveryFace) {
+    const AppFontsInForce faces;
+    const QString names[] = {QStringLiteral("Custom1"), QStringLiteral("[AB]{C}$DEFG"),
+                             QString::fromUtf8("ÉÂ$[Üg]{Åy}Ç")};
+    for (const EditionSet& edition : kEditionSets) {
+        AppContext context;
+        AppThemeData::apply(buildLightTheme(QColor::fromRgba(0xFF2AD2C9), fontModeFor(edition.record())));
+        for (const StyleCase& style : kStyles) {
+            for (const QString& name : names) {
+                SCOPED_TRACE(std::string(edition.name) + ", " + style.name + ", " + name.toStdString());
+                const TextStyle textStyle = style.style();
+                AutoSizeLabel label(name, textStyle, 1, 8);
+                const int room = label.sizeHint().width();
+                EXPECT_EQ(label.fittedFontSize(room), textStyle.size) << "in the width it asks for";
+                EXPECT_EQ(label.fittedFontSize(room * 2), textStyle.size) << "in twice that width";
+                const QFont font = textStyle.font();
+                const QFont fitted = fittedFont(font, font.pixelSize(), [&](const QFont& tried) {
+                    return QFontMetrics(tried).horizontalAdvance(name) <= room;
+                });
+                EXPECT_EQ(fitted.pixelSize(), font.pixelSize()) << "a key's label in the same room";
+            }
+        }
+    }
     AppContext context;
     AppThemeData::apply(buildLightTheme(QColor::fromRgba(0xFF2AD2C9), FontMode::notoSans));
 }

@@ -2,6 +2,7 @@
 #include "memory_settings_store.h"
 #include "notification_cache_text.h"
 #include "dominant_colour.h"
+#include "ink_bounds.h"
 
 #include "model/managers/tavrion_list_manager.h"
 #include "view/common/my_text_styles.h"
@@ -12,10 +13,12 @@
 #include "view/home/sound_mode_reorderable_list.h"
 #include "view/home_tablet/control_screen.h"
 #include "view/home_tablet/sound_mode_card.h"
+#include "view/notifications/notifications_filter_toggle.h"
 #include "view_model/app_theme.h"
 #include "view_model/home/home_navigation.h"
 #include "view_model/navigation_notifier.h"
 #include "view_model/notifications_selected_index_notifier.h"
+#include "view_model/setting_sub_display_notifier.h"
 #include "view_model/speaker_setting_notice_notifier.h"
 
 #include <QAbstractButton>
@@ -25,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <span>
 
 using namespace std::chrono_literals;
 
@@ -98,6 +103,35 @@ QColor inkColour(QWidget* text) {
             ink = it.key();
         }
     return QColor::fromRgba(ink);
+}
+
+// The width of the light ink in `widget`'s place in the window as the user sees it: a text, whole or
+// cut, in the face it is drawn in, under whatever lies over it.
+int shownWidth(AppBench& app, QWidget* widget) {
+    if (!app.host.isAncestorOf(widget)) return -1;
+    const QImage window = app.picture();
+    const QRect place(widget->mapTo(&app.host, QPoint()), widget->size());
+    return inkBounds(window, dominantColour(window.copy(place)).rgb(), 100, place).width();
+}
+
+// How far apart the hues of two colours are, in degrees; 0 for two greys, 180 for a grey and a colour.
+int hueApart(const QColor& a, const QColor& b) {
+    const int hueA = a.hsvSaturation() < 16 ? -1 : a.hsvHue();
+    const int hueB = b.hsvSaturation() < 16 ? -1 : b.hsvHue();
+    if (hueA < 0 || hueB < 0) return hueA == hueB ? 0 : 180;
+    const int apart = std::abs(hueA - hueB);
+    return std::min(apart, 360 - apart);
+}
+
+// The colour of a picture that stands out most from its ground: the full colour of a text drawn on it,
+// where its edges are blended.
+QColor strongestInk(const QImage& picture, const QColor& ground) {
+    QColor ink = ground;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (contrastRatio(picture.pixelColor(x, y), ground) > contrastRatio(ink, ground))
+                ink = picture.pixelColor(x, y);
+    return ink;
 }
 
 }  // namespace
@@ -203,7 +237,8 @@ TEST(ThemeChange, AnotherSetsFaceReachesTheWholeSoundPage) {
 
 // On the first start a Cindral set is known as one of the common edition until its transmitter reports
 // its edition, and the navigation takes the edition's look from that report. The set name in the
-// header takes the edition's face at the same moment, not seconds later with the neck speaker.
+// header takes the edition's face at the same moment, not seconds later with the neck speaker, and the
+// window shows it so: whole, with no picture of the old face fading over it.
 TEST(ThemeChange, ACindralSetsFaceComesWithItsNavigationLookOnTheFirstStart) {
     AppBench app;
     speakerSettingNoticeProvider().update(false);
@@ -212,6 +247,8 @@ TEST(ThemeChange, ACindralSetsFaceComesWithItsNavigationLookOnTheFirstStart) {
         int ms;
         QColor navigation;
         std::string face;
+        // How wide the set name is drawn where the window shows it.
+        int nameWidth;
     };
     std::vector<Moment> moments;
     constexpr auto kStep = 50ms;
@@ -226,7 +263,7 @@ TEST(ThemeChange, ACindralSetsFaceComesWithItsNavigationLookOnTheFirstStart) {
         moments.push_back(
             {int((passed + kStep).count()),
              dominantColour(home->navigationButton(NavigationSection::control)->grab().toImage()),
-             page->deviceDropdown()->font().families().value(0).toStdString()});
+             page->deviceDropdown()->font().families().value(0).toStdString(), shownWidth(app, page->deviceDropdown())});
     }
     ASSERT_FALSE(moments.empty());
     // The look the navigation keeps once the set is connected is the edition's.
@@ -237,65 +274,162 @@ TEST(ThemeChange, ACindralSetsFaceComesWithItsNavigationLookOnTheFirstStart) {
         if (moment.navigation != cindralLook) continue;
         ++withTheLook;
         EXPECT_EQ(moment.face, "Special Elite") << "at " << moment.ms << " ms";
+        EXPECT_EQ(moment.nameWidth, moments.back().nameWidth) << "the set name as shown at " << moment.ms << " ms";
     }
     EXPECT_GT(withTheLook, 1);
 }
 
-// The link to the firmware web page and the key to a notice's web page are drawn in the theme's
-// primary colour: a colour dot pressed while their section shows gives them the new colour at once,
-// without leaving the page.
-TEST(ThemeChange, TheLinksOfTheSectionsFollowAColourDotAtOnce) {
+// Every piece drawn in the theme's primary colour on a page that stays open under the edition's colour
+// dots (the firmware link, the key to a notice's web page, the help website's show-all link, the
+// selected notices filter) takes a dot's new colour at once, without leaving the page, and no piece of
+// an open section or panel keeps the previous dot's colour in its style; and every key
+// whose ground is the primary colour keeps a label that reads on it, in either edition and after each
+// dot.
+TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead) {
     struct Dot {
         const char* name;
         size_t dot;
         AppTheme theme;
     };
-    const Dot dots[] = {
+    const Dot morvithDots[] = {
         {"start", SIZE_MAX, AppTheme::mv_0},
         {"blue", 1, AppTheme::mv_1},
         {"green", 2, AppTheme::mv_2},
         {"red", 3, AppTheme::mv_3},
         {"light blue again", 0, AppTheme::mv_0},
     };
-    struct Section {
-        NavigationSection section;
-        const char* link;
+    const Dot cindralDots[] = {
+        {"start", SIZE_MAX, AppTheme::cn},
+        {"red lamp", 1, AppTheme::cn},
+        {"light blue lamp", 0, AppTheme::cn},
     };
-    for (const Section& s : {Section{NavigationSection::firmwareUpdate, "firmwareLink"},
-                             Section{NavigationSection::notifications, "detailsHere"}}) {
-        SCOPED_TRACE(s.link);
-        // One unread notice with a web page, stored by an earlier run.
-        auto store = std::make_shared<MemorySettingsStore>();
-        store->setValue("push_notify_cache",
-                        notificationCacheText({{{"id", "N1"},
-                                                {"title", "A notice"},
-                                                {"message", "With a page"},
-                                                {"url", "https://example.invalid/notice"},
-                                                {"priority", "Normal"}}}),
-                        {});
-        store->completeAll();
-        AppBench app({.settings = store});
-        ASSERT_TRUE(reachHomeWithASet(app, Model::xvq20s, Region::morvith));
-        navigationProvider().setState(s.section);
-        app.advance(500ms);
-        if (s.section == NavigationSection::notifications) notificationsSelectedIndexProvider().setState(0);
-        app.advance(500ms);
-        auto* home = app.page<HomeTablet>();
-        ASSERT_NE(home, nullptr);
-        for (const Dot& c : dots) {
-            SCOPED_TRACE(c.name);
-            if (c.dot != SIZE_MAX) {
-                ASSERT_LT(c.dot, home->editionColumn()->themeButtons().size());
-                app.click(home->editionColumn()->themeButtons()[c.dot]);
-                app.advance(100ms);
+    // `page`: only the sweep of the open page for the colour of the dot before.
+    enum class Look { link, fill, keyLabel, page };
+    struct Piece {
+        const char* name;
+        Look look;
+        // Opens the piece's page: a section of home, or a page over it.
+        std::function<void(AppBench&)> open;
+    };
+    const auto section = [](NavigationSection which) {
+        return [which](AppBench& app) {
+            navigationProvider().setState(which);
+            app.advance(500ms);
+            if (which == NavigationSection::notifications) notificationsSelectedIndexProvider().setState(0);
+            app.advance(500ms);
+        };
+    };
+    // A panel of the settings section.
+    const auto panel = [section](SettingSubDisplay which) {
+        return [section, which](AppBench& app) {
+            section(NavigationSection::settings)(app);
+            settingSubDisplayProvider().setState(which);
+            app.advance(500ms);
+        };
+    };
+    const Piece pieces[] = {
+        {"firmwareLink", Look::link, section(NavigationSection::firmwareUpdate)},
+        {"detailsHere", Look::link, section(NavigationSection::notifications)},
+        {"NotificationsFilterToggle", Look::fill, section(NavigationSection::notifications)},
+        {"showAll", Look::link, panel(SettingSubDisplay::helpWebsite)},
+        {"sound page", Look::page, section(NavigationSection::control)},
+        {"diagnosis", Look::page, section(NavigationSection::diagnostic)},
+        {"product information", Look::page, panel(SettingSubDisplay::productInfo)},
+        {"about this app", Look::page, panel(SettingSubDisplay::aboutApp)},
+        {"runButton", Look::keyLabel,
+         [](AppBench& app) {
+             app.push(QStringLiteral("/home/usb_game_speaker_check/top"));
+             app.advance(500ms);
+         }},
+    };
+    struct Edition {
+        Region region;
+        std::span<const Dot> dots;
+    };
+    for (const Edition& edition :
+         {Edition{Region::morvith, morvithDots}, Edition{Region::cindral, cindralDots}})
+        for (const Piece& piece : pieces) {
+            SCOPED_TRACE(edition.region == Region::morvith ? "Morvith" : "Cindral");
+            SCOPED_TRACE(piece.name);
+            // One unread notice with a web page, stored by an earlier run.
+            auto store = std::make_shared<MemorySettingsStore>();
+            store->setValue("push_notify_cache",
+                            notificationCacheText({{{"id", "N1"},
+                                                    {"title", "A notice"},
+                                                    {"message", "With a page"},
+                                                    {"url", "https://example.invalid/notice"},
+                                                    {"priority", "Normal"}}}),
+                            {});
+            store->completeAll();
+            AppBench app({.settings = store});
+            ASSERT_TRUE(reachHomeWithASet(app, Model::xvq20s, edition.region));
+            auto* home = app.page<HomeTablet>();
+            ASSERT_NE(home, nullptr);
+            // A key is on a page over home: each dot is pressed at home and the page opened after it.
+            const bool overHome = piece.look == Look::keyLabel;
+            if (!overHome) piece.open(app);
+            Argb before = 0;
+            for (const Dot& c : edition.dots) {
+                SCOPED_TRACE(c.name);
+                const Argb primary = themeColorSetOf(c.theme).primary;
+                if (c.dot != SIZE_MAX) {
+                    ASSERT_LT(c.dot, home->editionColumn()->themeButtons().size());
+                    app.click(home->editionColumn()->themeButtons()[c.dot]);
+                    app.advance(100ms);
+                }
+                if (overHome) piece.open(app);
+                settleWidgets();
+                auto* widget =
+                    app.navigator().currentPage()->findChild<QWidget*>(QString::fromLatin1(piece.name));
+                if (piece.look != Look::page) {
+                    ASSERT_NE(widget, nullptr);
+                    ASSERT_TRUE(widget->isVisible());
+                }
+                // No piece of the open page keeps the colour of the dot before in its style.
+                if (!overHome && before != 0 && before != primary) {
+                    const QString stale = QColor::fromRgba(before).name().mid(1);
+                    for (QWidget* part : app.navigator().currentPage()->findChildren<QWidget*>()) {
+                        if (!part->isVisible()) continue;
+                        EXPECT_FALSE(part->styleSheet().contains(stale))
+                            << part->metaObject()->className() << " " << qPrintable(part->objectName())
+                            << ": " << qPrintable(part->styleSheet());
+                    }
+                }
+                before = primary;
+                switch (piece.look) {
+                    case Look::page:
+                        break;
+                    case Look::link: {
+                        const QColor expected = readableTextColor(QColor::fromRgba(primary));
+                        EXPECT_LE(distance(inkColour(widget), expected), 6)
+                            << qPrintable(inkColour(widget).name()) << " for " << qPrintable(expected.name());
+                        break;
+                    }
+                    case Look::fill: {
+                        // The segment is see-through: its fill shows the primary colour's hue over any
+                        // ground.
+                        auto* toggle = qobject_cast<NotificationsFilterToggle*>(widget);
+                        ASSERT_NE(toggle, nullptr);
+                        QWidget* selected =
+                            toggle->unreadOnly() ? toggle->unreadSegment() : toggle->allSegment();
+                        const QColor shown = dominantColour(selected->grab().toImage());
+                        EXPECT_LE(hueApart(shown, QColor::fromRgba(primary)), 6)
+                            << qPrintable(shown.name()) << " for "
+                            << qPrintable(QColor::fromRgba(primary).name());
+                        break;
+                    }
+                    case Look::keyLabel: {
+                        const QImage picture = widget->grab().toImage();
+                        const QColor ground = dominantColour(picture);
+                        EXPECT_LE(distance(ground, QColor::fromRgba(primary)), 6) << "the key's ground";
+                        EXPECT_GE(contrastRatio(strongestInk(picture, ground), ground), kTextContrast)
+                            << qPrintable(strongestInk(picture, ground).name()) << " on "
+                            << qPrintable(ground.name());
+                        ASSERT_TRUE(app.navigator().pop());
+                        app.advance(500ms);
+                        break;
+                    }
+                }
             }
-            settleWidgets();
-            auto* link = home->findChild<QWidget*>(QString::fromLatin1(s.link));
-            ASSERT_NE(link, nullptr);
-            ASSERT_TRUE(link->isVisible());
-            const QColor expected = readableTextColor(QColor::fromRgba(themeColorSetOf(c.theme).primary));
-            EXPECT_LE(distance(inkColour(link), expected), 6)
-                << qPrintable(inkColour(link).name()) << " for " << qPrintable(expected.name());
         }
-    }
 }

@@ -131,9 +131,13 @@ void MyApp::postFrame() {
 }
 
 void MyApp::applyTheme(const AppThemeData& theme) {
-    // The old look lies on top as a picture and fades out while the new one shows through.
+    // The old look lies on top as a picture and fades out while the new one shows through. Not for
+    // another edition's face: the colour roles and the set's record have changed before this, so a
+    // picture now would show the new edition's colours with the old face (and a set name measured for
+    // it); the new edition's look comes whole at once.
     QLabel* previous = nullptr;
-    if (isVisible() && !size().isEmpty()) {
+    const bool newFace = theme.fontMode != AppThemeData::active().fontMode;
+    if (isVisible() && !size().isEmpty() && !newFace) {
         previous = new QLabel(this);
         previous->setPixmap(grab());
         previous->setGeometry(rect());

@@ -4,6 +4,7 @@
 #include "view/common/hover_fade.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
 #include "view_model/color_roles.h"
 
@@ -63,8 +64,13 @@ HoverableListItem::HoverableListItem(Options options, QWidget* parent)
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(title_, 1);
     if (options_.selected) {
-        layout->addWidget(
-            iconLabel(paintedIcon(PaintedIconShape::check, icon, QColor::fromRgba(myColorPrimary())), this));
+        const auto mark = [icon] {
+            return paintedIcon(PaintedIconShape::check, icon, QColor::fromRgba(myColorPrimary()));
+        };
+        QLabel* check = iconLabel(mark(), this);
+        // The check is drawn in the primary colour, which a colour dot changes while the list shows.
+        followPrimaryColour(check, [check, mark] { check->setPixmap(mark()); });
+        layout->addWidget(check);
     }
 }
 

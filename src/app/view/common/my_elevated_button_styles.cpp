@@ -2,6 +2,7 @@
 
 #include "app_context.h"
 #include "view/common/app_theme_data.h"
+#include "view/common/selected_row.h"
 #include "view_model/color_roles.h"
 
 #include <QAbstractButton>
@@ -12,10 +13,12 @@ QString ButtonStyle::styleSheet() const {
     QString border = borderColor
                          ? QStringLiteral("%1px solid %2").arg(borderWidth).arg(cssColor(*borderColor))
                          : QStringLiteral("none");
+    const QString label = foreground ? QStringLiteral(" color: %1;").arg(cssColor(*foreground)) : QString();
     QString css =
-        QStringLiteral("QAbstractButton { background: %1; border: %2; border-radius: %3px; padding: 0px; }")
+        QStringLiteral("QAbstractButton { background: %1; border: %2; border-radius: %3px; padding: 0px;%4 }")
             .arg(cssColor(background), border)
-            .arg(cornerRadius);
+            .arg(cornerRadius)
+            .arg(label);
     if (clickFeedback) {
         QColor pressed = background.lighter(130);
         if (background.alpha() == 0) pressed = QColor(255, 255, 255, 30);
@@ -75,8 +78,17 @@ const ButtonStyle& fixed(std::optional<ButtonStyle> FixedButtonStyles::*slot, Ma
 
 }  // namespace
 
+QColor labelColourOn(const QColor& ground) {
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(black, ground) >= contrastRatio(white, ground) ? black : white;
+}
+
 ButtonStyle MyElevatedButtonStyles::positive(QColor color) {
-    return withDisabledLook(rounded(color, 5));
+    // A key filled with the primary colour, which may be light or dark by theme and dot.
+    ButtonStyle style = rounded(color, 5);
+    style.foreground = labelColourOn(color);
+    return withDisabledLook(style);
 }
 
 ButtonStyle MyElevatedButtonStyles::positiveSub(QColor color) {

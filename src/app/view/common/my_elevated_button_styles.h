@@ -10,6 +10,9 @@ class QAbstractButton;
 // One raised-button look: zero minimum size, zero padding, a rounded rectangle.
 struct ButtonStyle {
     QColor background;
+    // The label's colour, written into the style so that no later polish of the button puts a text
+    // style's colour back over it; none leaves the label to the button's palette.
+    std::optional<QColor> foreground;
     std::optional<QColor> borderColor;
     double borderWidth = 0;
     bool borderInside = false;
@@ -25,6 +28,9 @@ struct ButtonStyle {
 
 // The button looks of every screen. The five presets are fixed at their first use (so `selectorInactive`
 // keeps the card colour of the theme in force then); the five functions follow the colours they get.
+// Black or white, whichever reads better on `ground`: the label of a key filled with that colour.
+[[nodiscard]] QColor labelColourOn(const QColor& ground);
+
 class MyElevatedButtonStyles {
 public:
     static ButtonStyle positive(QColor color);

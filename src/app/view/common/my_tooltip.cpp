@@ -6,9 +6,12 @@
 #include "view/common/ui_scheduler.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 MyTooltip::MyTooltip(QWidget* child, QString message, std::chrono::milliseconds wait)
     : QObject(child), child_(child), message_(std::move(message)), wait_(wait) {
@@ -38,13 +41,20 @@ void MyTooltip::showNow() {
         popup_->setMargin(3);
         MyTextStyles::displayHint().applyTo(*popup_);
         popup_->setStyleSheet(
-            QStringLiteral("QLabel#MyTooltip { background: rgba(97, 97, 97, 230); "
-                           "border-radius: 4px; }"));
+            QStringLiteral("QLabel#MyTooltip { background: rgb(97, 97, 97); border-radius: 4px; }"));
         popup_->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     const int limit = static_cast<int>(ScreenScaling::instance().w(350));
     popup_->setMaximumSize(limit, limit);
-    popup_->adjustSize();
+    // The box is as wide as the message's longest line, up to the limit, and the lines wrap in that
+    // width. The toolkit's own guess for a wrapped text halves the width of a message of few lines, so
+    // a face with wide letters got a narrow, tall box.
+    const QFontMetrics metrics(popup_->font());
+    int longest = 0;
+    for (const QString& line : message_.split(QLatin1Char('\n')))
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    const int width = std::min(limit, longest + 2 * popup_->margin() + 1);
+    popup_->resize(width, std::min(limit, popup_->heightForWidth(width)));
     QWidget* window = child_->window();
     const QPoint topLeft = child_->mapTo(window, QPoint(0, 0));
     const QSize size = popup_->size();

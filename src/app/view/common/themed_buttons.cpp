@@ -62,7 +62,9 @@ ThemedButtonWidget* ThemedButtons::circularSoundModeButton(const QIcon& icon, st
     button->setIcon(icon);
     button->setIconSize(QSize(side * 2 / 3, side * 2 / 3));
     ButtonStyle style = MyElevatedButtonStyles::normal();
-    style.cornerRadius = side / 2.0;
+    // A whole radius: the toolkit draws a style's corners square when the radius is a half pixel, as
+    // half an odd side is.
+    style.cornerRadius = side / 2;
     style.applyTo(*button);
     if (onPressed) QObject::connect(button, &QPushButton::clicked, button, std::move(onPressed));
     return button;

@@ -195,7 +195,7 @@ void showFailIdControllerDialog(QWidget* context) {
 QPushButton* failIdEditorButton(QWidget* parent) {
     // The same label in both languages: the editor is a developer's tool.
     QPushButton* button =
-        selfDiagnosticTextButton(QStringLiteral("[NG項目 設定]"), MyTextStyles::displaySubtitle(), parent);
+        selfDiagnosticTextButton(QStringLiteral("[NG項目 設定]"), MyTextStyles::displaySubtitle, parent);
     button->setObjectName(QStringLiteral("failIdEditorButton"));
     QObject::connect(button, &QPushButton::clicked, button, [button] { showFailIdControllerDialog(button); });
     return button;

@@ -11,6 +11,7 @@
 #include "view_model/color_roles.h"
 #include "view_model/diagnosis/general_diagnostic_prompt.h"
 #include "view_model/locale_notifier.h"
+#include "view_model/my_color_primary_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QEvent>
@@ -99,6 +100,9 @@ GeneralDiagnosticPromptButton::GeneralDiagnosticPromptButton(QWidget* parent) : 
     connect(&AudioInputTracker::instance(), &StateNotifierBase::changed, this,
             &GeneralDiagnosticPromptButton::refresh);
     connect(&localeProvider(), &StateNotifierBase::changed, this, &GeneralDiagnosticPromptButton::refresh);
+    // The banner is filled with the primary colour, which a colour dot changes while it shows.
+    connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, this,
+            &GeneralDiagnosticPromptButton::refresh);
     refresh();
 }
 

@@ -12,6 +12,7 @@
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
 #include "view/common/wrapped_link_button.h"
@@ -27,6 +28,7 @@
 #include "view_model/diagnosis/self_diagnostic_fail_list.h"
 #include "view_model/diagnosis/self_diagnostic_module.h"
 #include "view_model/firmware/firmware_update_service.h"
+#include "view_model/my_color_primary_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QHBoxLayout>
@@ -153,7 +155,8 @@ QPushButton* footerButton(const QString& label, bool primary, QWidget* parent) {
     followScale(button, [button] { button->setFixedHeight(wMaxPx(48)); });
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (primary) {
-        MyElevatedButtonStyles::positive(primaryColour()).applyTo(*button);
+        followPrimaryColour(button,
+                            [button] { MyElevatedButtonStyles::positive(primaryColour()).applyTo(*button); });
         TextStyle label = MyTextStyles::displayMedium();
         label.color = Qt::black;
         label.applyTo(*button);
@@ -274,7 +277,7 @@ QWidget* SelfDiagnosticDetailScreen::buildFailureBody(const SelfDiagnosticTempla
     column->addLayout(finding);
 
     column->addWidget(gap(24));
-    causesToggle_ = selfDiagnosticTextButton(QString(), MyTextStyles::displayMedium(), body);
+    causesToggle_ = selfDiagnosticTextButton(QString(), MyTextStyles::displayMedium, body);
     causesToggle_->setObjectName(QStringLiteral("causesToggle"));
     connect(causesToggle_, &QPushButton::clicked, this, [this] { toggleCauses(); });
     column->addWidget(sectionHeader(kCommonCauses.text(), causesToggle_, body));
@@ -284,13 +287,16 @@ QWidget* SelfDiagnosticDetailScreen::buildFailureBody(const SelfDiagnosticTempla
     causesToggle_->setText(QLatin1Char('[') + (causesShown_ ? kHide : kShow).text() + QLatin1Char(']'));
 
     column->addWidget(gap(24));
-    manualLink_ = selfDiagnosticTextButton(kOpenManual.text(), MyTextStyles::displayLinkManualUrl(), body);
+    manualLink_ = selfDiagnosticTextButton(kOpenManual.text(), MyTextStyles::displayLinkManualUrl, body);
     manualLink_->setObjectName(QStringLiteral("manualLink"));
-    followScale(manualLink_, [link = manualLink_] {
+    const auto markLink = [link = manualLink_] {
         link->setIcon(QIcon(
             paintedIcon(PaintedIconShape::openInNew, wMax(20), primaryColour(), link->devicePixelRatioF())));
         link->setIconSize(QSize(wMaxPx(20), wMaxPx(20)));
-    });
+    };
+    followScale(manualLink_, markLink);
+    // The mark is drawn in the primary colour, which a colour dot changes while the page shows.
+    QObject::connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, manualLink_, markLink);
     manualLink_->setLayoutDirection(Qt::RightToLeft);
     const TavrionModel& set = zebControlViewModelProvider().state();
     const QString manual = ModelResources::instructionManualUrl(set.model(), set.region(), activeLocale());
@@ -326,7 +332,7 @@ QWidget* SelfDiagnosticDetailScreen::_buildCausesList(const QList<CauseEntry>& c
     for (const CauseEntry& cause : causes) {
         column->addWidget(paragraph(QStringLiteral("• ") + cause.text, regular(MyTextStyles::displayMediumClip()), list));
         if (!cause.skippable) continue;
-        auto* skip = selfDiagnosticTextButton(kSkip.text(), MyTextStyles::displaySelfDiagnosticGoNext(), list);
+        auto* skip = selfDiagnosticTextButton(kSkip.text(), MyTextStyles::displaySelfDiagnosticGoNext, list);
         skip->setObjectName(QStringLiteral("skip"));
         connect(skip, &QPushButton::clicked, this, [this] { _skipCurrentDiagnosticAndAdvance(); });
         column->addWidget(skip, 0, Qt::AlignLeft);
@@ -421,7 +427,8 @@ void SelfDiagnosticDetailScreen::addDetailedResultsButton(QVBoxLayout* column, Q
     column->addWidget(gap(48));
     column->addWidget(rule(parent, kDividerColour));
     column->addWidget(gap(16));
-    detailedResultsButton_ = selfDiagnosticTextButton(kShowDetailedResults.text(), MyTextStyles::displaySubtitle(), parent);
+    detailedResultsButton_ =
+        selfDiagnosticTextButton(kShowDetailedResults.text(), MyTextStyles::displaySubtitle, parent);
     connect(detailedResultsButton_, &QPushButton::clicked, this, [this] { openDetailedResults(); });
     column->addWidget(detailedResultsButton_, 0, Qt::AlignHCenter);
 }

@@ -3,6 +3,7 @@
 #include "core/bilingual_text.h"
 #include "view/app/navigator.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
 #include "view/diagnosis/self_diagnostic_progress.h"
 #include "view/dialogs/dialog_backdrop.h"
@@ -37,15 +38,17 @@ QString selfDiagnosticSourceWord(Selector selector) {
     return (selector == Selector::hdmi ? kHdmiDevice : kTv).text();
 }
 
-QPushButton* selfDiagnosticTextButton(const QString& label, const TextStyle& style, QWidget* parent) {
+QPushButton* selfDiagnosticTextButton(const QString& label, TextStyle (*style)(), QWidget* parent) {
     auto* button = new QPushButton(label, parent);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFont(style.font());
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: transparent; border: none; padding: 4px 6px;"
-                       " color: %1; }")
-            .arg(style.color.name(QColor::HexArgb)));
+    button->setFont(style().font());
+    followPrimaryColour(button, [button, style] {
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { background: transparent; border: none; padding: 4px 6px;"
+                           " color: %1; }")
+                .arg(style().color.name(QColor::HexArgb)));
+    });
     return button;
 }
 

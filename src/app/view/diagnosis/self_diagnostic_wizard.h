@@ -30,8 +30,10 @@ void closeWizard(QWidget* page);
 // Where the audio comes from, as the texts name it: the HDMI-connected device on `hdmi`, else the TV.
 [[nodiscard]] QString selfDiagnosticSourceWord(Selector selector);
 
-// A borderless text button of the result pages: a link, a toggle or a developer's tool.
-[[nodiscard]] QPushButton* selfDiagnosticTextButton(const QString& label, const TextStyle& style, QWidget* parent);
+// A borderless text button of the result pages: a link, a toggle or a developer's tool. Its colour is
+// the style's, taken again at each change of the primary colour, which a link's style follows.
+[[nodiscard]] QPushButton* selfDiagnosticTextButton(const QString& label, TextStyle (*style)(),
+                                                    QWidget* parent);
 
 // A wrapped paragraph of a step's body.
 [[nodiscard]] QLabel* selfDiagnosticParagraph(const QString& text, QWidget* parent);

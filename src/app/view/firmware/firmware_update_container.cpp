@@ -3,6 +3,7 @@
 #include "view/common/fitted_font.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
 #include "view/consent/test_server_banner.h"
 #include "view_model/color_roles.h"
@@ -128,9 +129,14 @@ QPushButton* slotButton(const QString& label, std::function<void()> onPressed, c
 }  // namespace
 
 QPushButton* firmwarePrimaryButton(const QString& label, std::function<void()> onPressed) {
-    return slotButton(label, std::move(onPressed),
-                      MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())),
-                      MyTextStyles::firmwareUpdatePositive());
+    QPushButton* button = slotButton(label, std::move(onPressed),
+                                     MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())),
+                                     MyTextStyles::firmwareUpdatePositive());
+    // The key is filled with the primary colour, which a colour dot changes while the section shows.
+    followPrimaryColour(button, [button] {
+        MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())).applyTo(*button);
+    });
+    return button;
 }
 
 QPushButton* firmwareSecondaryButton(const QString& label, std::function<void()> onPressed) {

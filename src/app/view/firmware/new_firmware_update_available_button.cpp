@@ -5,6 +5,7 @@
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/my_tooltip.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/snack_bar_host_for.h"
 #include "view_model/color_roles.h"
@@ -55,8 +56,14 @@ NewFirmwareUpdateAvailableButton::NewFirmwareUpdateAvailableButton(const Tavrion
     button_ = new QPushButton(kLabel.text());
     button_->setObjectName(QStringLiteral("newFirmwareButton"));
     button_->setMinimumHeight(wMaxPx(32));
-    MyElevatedButtonStyles::newFirmware(QColor::fromRgba(myColorPrimary())).applyTo(*button_);
     MyTextStyles::newFirmwareFound().applyTo(*button_);
+    // The key and its label are drawn in the primary colour, which a colour dot changes while it shows;
+    // the label's colour is written into the style, which the window's next polish keeps.
+    followPrimaryColour(button_, [button = button_] {
+        ButtonStyle style = MyElevatedButtonStyles::newFirmware(QColor::fromRgba(myColorPrimary()));
+        style.foreground = MyTextStyles::newFirmwareFound().color;
+        style.applyTo(*button);
+    });
     connect(button_, &QPushButton::clicked, this, [this] { onPressed(); });
     column->addWidget(button_);
     column->addSpacing(16);

@@ -3,10 +3,10 @@
 #include "core/bilingual_text.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
 #include "view_model/color_roles.h"
 #include "view_model/notifications/notification_actions.h"
-#include "view_model/my_color_primary_notifier.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -79,9 +79,8 @@ QPushButton* detailsHereButton(const QString& url, bool withMark, QWidget* paren
             QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 6px; }")
                 .arg(primary.name()));
     };
-    colour();
     // The key is drawn in the theme's primary colour, which a colour dot changes while the section shows.
-    QObject::connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, button, colour);
+    followPrimaryColour(button, colour);
     // An address that does not parse, or a browser that does not start, leaves the page as it is.
     QObject::connect(button, &QPushButton::clicked, button, [url] { (void)openNotificationUrl(url); });
     return button;

@@ -4,6 +4,7 @@
 #include "view/app/navigator.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
 #include "view/consent/test_server_banner.h"
 #include "view/dialogs/dialog_backdrop.h"
@@ -93,8 +94,10 @@ QWidget* privacyBlockedContent(QWidget* context, const QList<QWidget*>& leading)
     button->setObjectName(QStringLiteral("viewPrivacyPolicy"));
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedHeight(wMaxPx(38));
-    MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())).applyTo(*button);
     MyTextStyles::displayDialogOk().applyTo(*button);
+    followPrimaryColour(button, [button] {
+        MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())).applyTo(*button);
+    });
     button->setMinimumWidth(
         std::max(wMaxPx(240), button->fontMetrics().horizontalAdvance(button->text()) + wMaxPx(40)));
     QObject::connect(button, &QPushButton::clicked, page, [page] {

@@ -1,6 +1,7 @@
 #include "view/notifications/notifications_filter_toggle.h"
 
 #include "view/common/my_text_styles.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
 #include "view_model/color_roles.h"
 
@@ -17,8 +18,6 @@ NotificationsFilterToggle::NotificationsFilterToggle(bool unreadOnly, std::funct
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    const QColor fill =
-        QColor::fromRgba(withAlpha(myColorPrimary(), static_cast<int>(std::lround(fillOpacity * 255))));
     const QString border = QColor::fromRgba(withAlpha(0xFFFFFFFF, 90)).name(QColor::HexArgb);
     const auto segment = [&](const QString& label, bool value, const char* corners) {
         auto* button = new QPushButton(label, this);
@@ -28,12 +27,18 @@ NotificationsFilterToggle::NotificationsFilterToggle(bool unreadOnly, std::funct
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         MyTextStyles::displayMedium().applyTo(*button);
         const bool selected = value == unreadOnly_;
-        button->setStyleSheet(
-            QStringLiteral("QPushButton { background: %1; color: white; border: 1px solid %2; %3 "
-                           "padding: 0 %4px; }")
-                .arg(selected ? fill.name(QColor::HexArgb) : QStringLiteral("transparent"), border,
-                     QString::fromLatin1(corners))
-                .arg(wMaxPx(12)));
+        // The selected segment is filled with the primary colour, which a colour dot changes while the
+        // page shows.
+        followPrimaryColour(button, [button, selected, fillOpacity, border, corners] {
+            const QColor fill = QColor::fromRgba(
+                withAlpha(myColorPrimary(), static_cast<int>(std::lround(fillOpacity * 255))));
+            button->setStyleSheet(
+                QStringLiteral("QPushButton { background: %1; color: white; border: 1px solid %2; %3 "
+                               "padding: 0 %4px; }")
+                    .arg(selected ? fill.name(QColor::HexArgb) : QStringLiteral("transparent"), border,
+                         QString::fromLatin1(corners))
+                    .arg(wMaxPx(12)));
+        });
         connect(button, &QPushButton::clicked, this, [onChanged, value] {
             if (onChanged) onChanged(value);
         });

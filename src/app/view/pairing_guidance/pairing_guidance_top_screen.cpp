@@ -8,6 +8,7 @@
 #include "services/model_resources.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/shared_baseline.h"
 #include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/pairing_guidance/pairing_guidance_progress.h"
@@ -101,6 +102,7 @@ QPushButton* PairingGuidanceTopScreen::productButton(const QString& label, const
     row->addWidget(name);
     row->addStretch(1);
     row->addWidget(release);
+    new SharedBaseline(name, release);
     connect(button, &QPushButton::clicked, button, [address] {
         if (!address.isEmpty()) launchUrl(address);
     });

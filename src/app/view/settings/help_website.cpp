@@ -9,6 +9,7 @@
 #include "view/common/centred_column.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
 #include "view/settings/settings_rows.h"
 #include "view_model/locale_notifier.h"
@@ -110,8 +111,14 @@ void HelpWebsite::rebuild() {
     toggle->setObjectName(QStringLiteral("showAll"));
     toggle->setFlat(true);
     toggle->setCursor(Qt::PointingHandCursor);
-    toggle->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 4px; }"));
     MyTextStyles::displayPrivacyPolicyUrl().applyTo(*toggle);
+    // A link in the primary colour, which a colour dot changes while the panel shows. The colour is
+    // written into the style: the window's next polish would put back a palette's.
+    followPrimaryColour(toggle, [toggle] {
+        toggle->setStyleSheet(
+            QStringLiteral("QPushButton { background: transparent; border: none; padding: 4px; color: %1; }")
+                .arg(MyTextStyles::displayPrivacyPolicyUrl().color.name()));
+    });
     connect(toggle, &QPushButton::clicked, this, [this] { toggleShowAll(); });
     headerRow->addWidget(toggle);
     toggle_ = toggle;

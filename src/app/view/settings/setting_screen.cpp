@@ -207,6 +207,8 @@ SettingScreen::SettingScreen(QWidget* parent) : QWidget(parent), scheduler_(uiSc
         }
         for (QLabel* title : findChildren<QLabel*>(QStringLiteral("sectionTitle")))
             MyTextStyles::displaySettingAddDeviceSubNote().applyTo(*title);
+        // The entries that prompt a check are titled in the primary colour.
+        refresh(zebControlViewModelProvider().state());
     });
     connect(&audioInputTrackerProvider(), &StateNotifierBase::changed, this,
             [this] { refresh(zebControlViewModelProvider().state()); });

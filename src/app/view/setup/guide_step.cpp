@@ -1,6 +1,7 @@
 #include "view/setup/guide_step.h"
 
 #include "view/common/my_text_styles.h"
+#include "view/common/shared_baseline.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +22,7 @@ GuideStep::GuideStep(int number, const QString& text, QWidget* picture, QWidget*
     style.applyTo(*textLabel);
     row->addWidget(numberLabel, 0, Qt::AlignTop);
     row->addWidget(textLabel, 1);
+    new SharedBaseline(numberLabel, textLabel);
     column->addLayout(row);
     if (picture) {
         picture->setParent(this);

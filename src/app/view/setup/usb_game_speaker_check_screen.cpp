@@ -13,6 +13,7 @@
 #include "view/common/rotating_indicator.h"
 #include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/shared_baseline.h"
 #include "view/common/ui_scheduler.h"
 #include "view/common/zeb_widget.h"
 #include "view/dialogs/dialog_backdrop.h"
@@ -190,6 +191,7 @@ QWidget* UsbGameSpeakerCheckScreen::buildBody() {
     selectorText_ = wrappedLabel(MyTextStyles::displayMedium(), selectorStep_);
     selectorRow->addWidget(selectorNumber_, 0, Qt::AlignTop);
     selectorRow->addWidget(selectorText_, 1);
+    numberBaselines_.push_back(new SharedBaseline(selectorNumber_, selectorText_));
     selectorColumn->addLayout(selectorRow);
     selectorButton_ = new QPushButton(selectorStep_);
     setScaledFixedSize(selectorButton_, {250, 32});
@@ -213,8 +215,10 @@ QWidget* UsbGameSpeakerCheckScreen::buildBody() {
     for (int i = 0; i < kStepCount; ++i) {
         auto* number = wrappedLabel(MyTextStyles::displayMedium(), block);
         number->setWordWrap(false);
+        auto* text = wrappedLabel(MyTextStyles::displayMedium(), block);
         steps_->addWidget(number, i, 0, Qt::AlignTop);
-        steps_->addWidget(wrappedLabel(MyTextStyles::displayMedium(), block), i, 1);
+        steps_->addWidget(text, i, 1);
+        numberBaselines_.push_back(new SharedBaseline(number, text));
     }
     blockColumn->addLayout(steps_);
     runButton_ = new QPushButton(block);
@@ -322,6 +326,7 @@ void UsbGameSpeakerCheckScreen::refresh() {
         static_cast<QLabel*>(steps_->itemAtPosition(i, 0)->widget())->setText(guideNumber(text, first + i));
         static_cast<QLabel*>(steps_->itemAtPosition(i, 1)->widget())->setText(text);
     }
+    for (SharedBaseline* baseline : numberBaselines_) baseline->update();
     // The selector step and the table below are numbered as one list: their texts start at one indent,
     // that of the widest number of either.
     int numberWidth = naturalWidth(*selectorNumber_);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class AnimatedVisibility;
 
@@ -22,6 +23,7 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class RollingCounter;
+class SharedBaseline;
 class SelfDiagnosticConnectivityGuardScreen;
 class UsbGameSpeakerCheckRun;
 
@@ -81,6 +83,8 @@ private:
     QPushButton* selectorButton_ = nullptr;
     AnimatedVisibility* mainBlock_ = nullptr;
     QGridLayout* steps_ = nullptr;
+    // Each number on the first line of its text: the selector step's, then the table's.
+    std::vector<SharedBaseline*> numberBaselines_;
     QPushButton* runButton_ = nullptr;
     // Whether the run button looked runnable, in which theme colour, when its look was last given.
     std::optional<std::pair<bool, Argb>> runButtonLook_;
