@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/scheduler.h"
 #include "view/dialogs/my_dialog.h"
 
 #include <QPointer>
@@ -9,6 +8,7 @@
 
 #include <map>
 
+class BlurredBeneath;
 class Navigator;
 
 // Which kinds of dialog are open now, by kind (`MyDialog::shortDescription`). Entries are never
@@ -33,7 +33,6 @@ class DialogBackdrop : public QWidget {
     Q_OBJECT
 public:
     DialogBackdrop(Navigator& navigator, MyDialog* dialog);
-    ~DialogBackdrop() override;
 
     [[nodiscard]] MyDialog* dialog() const { return dialog_; }
     [[nodiscard]] Navigator* navigator() const { return navigator_; }
@@ -51,15 +50,11 @@ protected:
 private:
     void placeDialog();
     void onRoutesChanged();
-    // The blurred picture of what lies under the backdrop now.
-    void takePictureBehind();
-    void retakePictureSoon();
 
     QPointer<Navigator> navigator_;
     QPointer<QWidget> pageBelow_;
     QPointer<MyDialog> dialog_;
-    QPixmap behind_;
-    TimerId retake_ = kNoTimer;
+    BlurredBeneath* beneath_ = nullptr;
     bool dismissible_ = false;
 };
 
