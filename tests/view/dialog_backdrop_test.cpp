@@ -7,11 +7,13 @@
 #include "paint_count.h"
 #include "view/app/navigator.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/still_backdrop.h"
 #include "view_model/color_roles.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -288,4 +290,45 @@ TEST(DialogBackdrop, AnOpeningDialogFadesInOverThePageAsItIsNow) {
     const QImage after = bench.onScreen();
     EXPECT_NE(before.copy(place), after.copy(place)) << "the new figure shows through the opening dialog";
     EXPECT_EQ(after, bench.drawnAfresh());
+}
+
+namespace {
+
+// An animation that draws nothing over the picture of what lies beneath it.
+class EmptyFrames : public QWidget {
+public:
+    using QWidget::QWidget;
+    StillBackdrop backdrop{*this};
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        (void)backdrop.paintBeneath(painter);
+    }
+};
+
+}  // namespace
+
+// An animation on the page under a dialog goes on, seen through the veil: its picture of what lies
+// beneath it is the page there, not the veil over it.
+TEST(DialogBackdrop, AnAnimationUnderTheVeilIsSeenOnceThroughIt) {
+    LivePageBench bench({20, 20, 160, 30});
+    auto* animation = new EmptyFrames(bench.page);
+    animation->setGeometry(20, 20, 60, 30);
+    animation->show();
+    showCenteredModalDialogWithBackdrop(bench.page, otherDialog());
+    bench.holders.clock->advance(std::chrono::milliseconds(MyDialog::kOpeningMilliseconds + 100));
+    const QImage still = bench.onScreen();
+    const QRect place(animation->mapTo(&bench.window, QPoint(0, 0)), animation->size());
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        // A frame is painted at once: the screen is read before anything else runs.
+        animation->backdrop.updateFrame();
+        ASSERT_TRUE(animation->backdrop.isHeld());
+        const QImage frameOnScreen = bench.window.screen()->grabWindow(bench.window.winId()).toImage();
+        EXPECT_EQ(frameOnScreen.convertToFormat(QImage::Format_RGB32).copy(place), still.copy(place))
+            << "veiled once, as the page around it";
+    }
+    const QImage moving = bench.onScreen();
+    EXPECT_EQ(moving, bench.drawnAfresh());
 }

@@ -18,8 +18,8 @@ QImage pointsOnBlack(QSize size, std::initializer_list<QPoint> points) {
 
 }  // namespace
 
-// A Gaussian of sigma 1 spreads a point by the weights 410, 248, 55 and 4 (in 1024ths) each way; at an
-// edge the picture goes on as its last pixel.
+// A blur of sigma 1 spreads a point by the weights 6, 4 and 1 (in 16ths) each way; at an edge the
+// picture goes on as its last pixel.
 TEST(BlurredArea, SpreadsAPointAsAGaussianOfSigmaOneWithItsEdgesClamped) {
     struct Case {
         const char* name;
@@ -29,12 +29,12 @@ TEST(BlurredArea, SpreadsAPointAsAGaussianOfSigmaOneWithItsEdgesClamped) {
     };
     const QImage centred = pointsOnBlack({15, 15}, {{7, 7}});
     const Case cases[] = {
-        {"the point itself", centred, {7, 7}, 41},         // 410 x 410
-        {"one beside it", centred, {8, 7}, 25},            // 410 x 248
-        {"two above it", centred, {7, 5}, 5},              // 55 x 410
-        {"one across the diagonal", centred, {6, 8}, 15},  // 248 x 248
-        {"four beside it, out of reach", centred, {11, 7}, 0},
-        {"a point in the corner", pointsOnBlack({15, 15}, {{0, 0}}), {0, 0}, 125},  // 717 x 717
+        {"the point itself", centred, {7, 7}, 36},         // 6 x 6
+        {"one beside it", centred, {8, 7}, 24},            // 6 x 4
+        {"two above it", centred, {7, 5}, 6},              // 1 x 6
+        {"one across the diagonal", centred, {6, 8}, 16},  // 4 x 4
+        {"three beside it, out of reach", centred, {10, 7}, 0},
+        {"a point in the corner", pointsOnBlack({15, 15}, {{0, 0}}), {0, 0}, 121},  // 11 x 11
         {"a flat picture stays flat", QImage(), {3, 12}, 255},
     };
     for (const Case& c : cases) {

@@ -14,10 +14,17 @@
 
 namespace {
 
-// A Gaussian of sigma 1 out to three sigmas, in 1024ths: 4, 55, 248, 410, 248, 55, 4.
-constexpr int kRadius = 3;
-constexpr std::array<quint32, 2 * kRadius + 1> kWeights{4, 55, 248, 410, 248, 55, 4};
-constexpr int kWeightBits = 10;
+// The binomial 1 4 6 4 1 (in 16ths) each way: its variance is 1, a Gaussian of sigma 1 to the eye.
+constexpr int kRadius = 2;
+constexpr int kTaps = 2 * kRadius + 1;
+
+// Two channels of a pixel in two 16-bit lanes (blue and red, then green and alpha): two passes of 16ths
+// add up to at most 255 x 256.
+constexpr quint32 kLanes = 0x00FF00FF;
+
+quint32 binomial(quint32 a, quint32 b, quint32 c, quint32 d, quint32 e) {
+    return a + e + ((b + d) << 2) + (c << 2) + (c << 1);
+}
 
 // The window's own dark, under whatever the widgets below leave unpainted.
 constexpr QRgb kWindowDark = 0xFF191919;
@@ -46,42 +53,45 @@ QImage blurredArea(const QImage& source, const QRect& area) {
     const QRect place = area & sharp.rect();
     if (place.isEmpty()) return {};
     const int width = place.width();
-    const int rows = place.height() + 2 * kRadius;
     const int lastX = sharp.width() - 1;
     const int lastY = sharp.height() - 1;
-    // Across first, over the rows the second pass reaches, each channel in 1024ths.
-    std::vector<quint32> across(static_cast<size_t>(rows) * width * 4);
-    for (int row = 0; row < rows; ++row) {
+    // Across first, each row padded with its edge pixels; the last five rows are kept for the pass down.
+    const size_t span = static_cast<size_t>(width) + 2 * kRadius;
+    std::vector<QRgb> padded(span);
+    std::vector<quint32> across(static_cast<size_t>(width) * kTaps * 2);
+    const auto blurAcross = [&](int row) {
         const int y = std::clamp(place.top() - kRadius + row, 0, lastY);
         const auto* line = reinterpret_cast<const QRgb*>(sharp.constScanLine(y));
-        quint32* out = &across[static_cast<size_t>(row) * width * 4];
-        for (int column = 0; column < width; ++column) {
-            const int x = place.left() + column;
-            std::array<quint32, 4> sum{};
-            for (int k = -kRadius; k <= kRadius; ++k) {
-                const QRgb pixel = line[std::clamp(x + k, 0, lastX)];
-                const quint32 weight = kWeights[k + kRadius];
-                sum[0] += qAlpha(pixel) * weight;
-                sum[1] += qRed(pixel) * weight;
-                sum[2] += qGreen(pixel) * weight;
-                sum[3] += qBlue(pixel) * weight;
-            }
-            std::copy(sum.begin(), sum.end(), out + column * 4);
+        const int from = place.left() - kRadius;
+        const int first = std::max(0, -from);
+        const int end = std::min(int(span), lastX + 1 - from);
+        std::fill(padded.begin(), padded.begin() + first, line[0]);
+        std::memcpy(&padded[first], line + from + first, static_cast<size_t>(end - first) * sizeof(QRgb));
+        std::fill(padded.begin() + end, padded.end(), line[lastX]);
+        quint32* blueRed = &across[static_cast<size_t>(row % kTaps) * width * 2];
+        quint32* greenAlpha = blueRed + width;
+        const QRgb* p = padded.data();
+        for (int x = 0; x < width; ++x) {
+            blueRed[x] = binomial(p[x] & kLanes, p[x + 1] & kLanes, p[x + 2] & kLanes, p[x + 3] & kLanes,
+                                  p[x + 4] & kLanes);
+            greenAlpha[x] = binomial((p[x] >> 8) & kLanes, (p[x + 1] >> 8) & kLanes, (p[x + 2] >> 8) & kLanes,
+                                     (p[x + 3] >> 8) & kLanes, (p[x + 4] >> 8) & kLanes);
         }
-    }
+    };
+    for (int row = 0; row < kTaps - 1; ++row) blurAcross(row);
     // Then down, rounded once at the end.
+    constexpr quint32 half = 0x00800080;
     QImage result(place.size(), QImage::Format_ARGB32_Premultiplied);
-    constexpr quint32 half = 1u << (2 * kWeightBits - 1);
     for (int y = 0; y < place.height(); ++y) {
+        blurAcross(y + kTaps - 1);
+        std::array<const quint32*, kTaps> rows{};
+        for (int k = 0; k < kTaps; ++k) rows[k] = &across[static_cast<size_t>((y + k) % kTaps) * width * 2];
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int column = 0; column < width; ++column) {
-            std::array<quint32, 4> sum{};
-            for (int k = 0; k <= 2 * kRadius; ++k) {
-                const quint32* in = &across[(static_cast<size_t>(y + k) * width + column) * 4];
-                for (int channel = 0; channel < 4; ++channel) sum[channel] += in[channel] * kWeights[k];
-            }
-            const auto value = [&](int channel) { return int((sum[channel] + half) >> (2 * kWeightBits)); };
-            line[column] = qRgba(value(1), value(2), value(3), value(0));
+        for (int x = 0; x < width; ++x) {
+            const quint32 blueRed = binomial(rows[0][x], rows[1][x], rows[2][x], rows[3][x], rows[4][x]);
+            const int g = x + width;
+            const quint32 greenAlpha = binomial(rows[0][g], rows[1][g], rows[2][g], rows[3][g], rows[4][g]);
+            line[x] = (((blueRed + half) >> 8) & kLanes) | (((greenAlpha + half) >> 8) & kLanes) << 8;
         }
     }
     return result;
@@ -192,8 +202,8 @@ bool BlurredBeneath::drawBelow(const QRegion& region) {
         painter.fillRect(region.boundingRect(), QColor::fromRgba(kWindowDark));
     }
     if (QWidget* parent = veil_.parentWidget()) {
-        // The parent's own background, then its children stacked under the veil, the veils of dialogs
-        // opened earlier among them.
+        // The parent with its background, then its children stacked under the veil (the veils of
+        // dialogs opened earlier among them) over it as on screen.
         const QPoint origin = veil_.pos();
         const QRegion inParent = region.translated(origin);
         drawPart(sharp_, *parent, inParent, -origin, QWidget::DrawWindowBackground);
@@ -202,7 +212,7 @@ bool BlurredBeneath::drawBelow(const QRegion& region) {
             auto* widget = qobject_cast<QWidget*>(child);
             if (widget == nullptr || widget->isWindow() || !widget->isVisible()) continue;
             drawPart(sharp_, *widget, inParent.translated(-widget->pos()), widget->pos() - origin,
-                     QWidget::DrawWindowBackground | QWidget::DrawChildren);
+                     QWidget::DrawChildren);
         }
     }
     return sharp_.copy(pixels) != before;

@@ -9,9 +9,9 @@ class QEvent;
 class QPainter;
 class QWidget;
 
-// `source` blurred with a Gaussian of sigma 1 in both directions over `area` (its pixels), its edges
-// clamped to the edges of `source`: what a pixel of the result holds depends on `source` alone, not on
-// `area`, so a part blurred alone equals the same part of the whole blurred at once.
+// `source` blurred with a Gaussian of sigma 1 in both directions (a binomial of five pixels) over `area`
+// (its pixels), its edges clamped to the edges of `source`: what a pixel of the result holds depends on
+// `source` alone, not on `area`, so a part blurred alone equals the same part of the whole blurred at once.
 [[nodiscard]] QImage blurredArea(const QImage& source, const QRect& area);
 
 // What lies under a veil that covers its parent, blurred and dimmed, as it is now. The veil is not
