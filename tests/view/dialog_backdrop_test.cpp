@@ -2,17 +2,22 @@
 #include "view/dialogs/frameless_dialog.h"
 #include "view/dialogs/turned_dialog.h"
 
+#include "app_bench.h"
 #include "holder_test_context.h"
 #include "log_capture.h"
+#include "paint_count.h"
 #include "view/app/navigator.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/still_backdrop.h"
 #include "view_model/color_roles.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTest>
 
@@ -217,45 +222,123 @@ TEST(DialogBackdrop, AFramelessKindShowsItsContentAloneOnePerKindAndAnswersWhatT
 
 namespace {
 
-// A page that counts how often Qt asks it to paint.
-class PaintCounter : public QWidget {
-public:
-    int paints = 0;
+// A shown window whose page holds a figure at `place`, on virtual time.
+struct LivePageBench {
+    HolderTestContext holders;
+    QWidget window;
+    QWidget* page = new QWidget;
+    QLabel* figure = new QLabel(QStringLiteral("2/7 36%"), page);
 
-protected:
-    void paintEvent(QPaintEvent*) override { ++paints; }
+    explicit LivePageBench(const QRect& place) {
+        window.resize(800, 600);
+        auto* navigator = new Navigator(&window);
+        navigator->resize(800, 600);
+        figure->setGeometry(place);
+        navigator->push(Route{{QStringLiteral("/home"), {}}, page, RouteTransition::none});
+        window.show();
+        QApplication::processEvents();
+    }
+    // The window's backing store, as painted.
+    QImage onScreen() {
+        settleWidgets();
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    [[nodiscard]] QImage drawnAfresh() {
+        return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    [[nodiscard]] QRect figureInWindow() const {
+        return figure->geometry().translated(page->mapTo(&window, QPoint(0, 0)));
+    }
 };
 
 }  // namespace
 
-TEST(DialogBackdrop, ThePageUnderTheStillPictureIsNotRepaintedWhileTheDialogIsUp) {
-    HolderTestContext holders;
-    QWidget window;
-    window.resize(800, 600);
-    auto* navigator = new Navigator(&window);
-    navigator->resize(800, 600);
-    auto* page = new PaintCounter;
-    navigator->push(Route{{QStringLiteral("/home"), {}}, page, RouteTransition::none});
-    window.show();
-    QApplication::processEvents();
-
-    MyDialog* dialog = otherDialog();
-    showCenteredModalDialogWithBackdrop(page, dialog);
-    QApplication::processEvents();
-    // An animation on the page asks for frames the backdrop covers entirely.
-    page->paints = 0;
-    for (int frame = 0; frame < 3; ++frame) {
-        page->update();
-        QApplication::processEvents();
+// While a dialog is up, what lies under its veil is the page as it is now: a change there is painted
+// through the veil at once, around the change only, and nothing is painted while nothing changes.
+TEST(DialogBackdrop, TheVeilIsPaintedOnlyWhereAndWhenThePageBelowChanges) {
+    LivePageBench bench({20, 20, 160, 30});
+    showCenteredModalDialogWithBackdrop(bench.page, otherDialog());
+    bench.holders.clock->advance(std::chrono::milliseconds(MyDialog::kOpeningMilliseconds + 100));
+    auto* backdrop = bench.window.findChild<DialogBackdrop*>();
+    ASSERT_NE(backdrop, nullptr);
+    const QImage before = bench.onScreen();
+    {
+        PaintCount veil(backdrop);
+        PaintCount below(bench.page);
+        bench.holders.clock->advance(std::chrono::seconds(2));
+        settleWidgets();
+        EXPECT_EQ(veil.paints, 0) << "nothing below changed";
+        EXPECT_EQ(below.paints, 0);
+        EXPECT_EQ(bench.holders.clock->pendingCount(), 0u) << "no timer waits";
     }
-    EXPECT_EQ(page->paints, 0);
 
-    dialog->finish();
-    QApplication::processEvents();
-    page->paints = 0;
-    page->update();
-    QApplication::processEvents();
-    EXPECT_GT(page->paints, 0);
+    PaintCount veil(backdrop);
+    PaintCount veilFarAway(backdrop, QRect(600, 450, 200, 150));
+    bench.figure->setText(QStringLiteral("3/7 52%"));
+    const QImage after = bench.onScreen();
+    EXPECT_GT(veil.paints, 0);
+    EXPECT_EQ(veilFarAway.paints, 0) << "only around the change";
+    const QRect place = bench.figureInWindow();
+    EXPECT_NE(before.copy(place), after.copy(place)) << "the new figure shows through the veil";
+    EXPECT_EQ(after, bench.drawnAfresh()) << "the screen shows what the widgets draw afresh";
+}
+
+// During its opening a dialog is a picture fading in over the veil: a change of the page under the
+// dialog shows through it at once, and the screen shows what the widgets draw afresh.
+TEST(DialogBackdrop, AnOpeningDialogFadesInOverThePageAsItIsNow) {
+    LivePageBench bench({330, 290, 140, 24});
+    MyDialog* dialog = otherDialog();
+    showCenteredModalDialogWithBackdrop(bench.page, dialog);
+    bench.holders.clock->advance(std::chrono::milliseconds(MyDialog::kOpeningMilliseconds / 3));
+    ASSERT_LT(dialog->openingValue(), 1.0);
+    const QRect place = bench.figureInWindow();
+    ASSERT_TRUE(dialog->geometry().contains(place)) << "the figure lies under the dialog";
+    const QImage before = bench.onScreen();
+    bench.figure->setText(QStringLiteral("3/7 52%"));
+    const QImage after = bench.onScreen();
+    EXPECT_NE(before.copy(place), after.copy(place)) << "the new figure shows through the opening dialog";
+    EXPECT_EQ(after, bench.drawnAfresh());
+}
+
+namespace {
+
+// An animation that draws nothing over the picture of what lies beneath it.
+class EmptyFrames : public QWidget {
+public:
+    using QWidget::QWidget;
+    StillBackdrop backdrop{*this};
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        (void)backdrop.paintBeneath(painter);
+    }
+};
+
+}  // namespace
+
+// An animation on the page under a dialog goes on, seen through the veil: its picture of what lies
+// beneath it is the page there, not the veil over it.
+TEST(DialogBackdrop, AnAnimationUnderTheVeilIsSeenOnceThroughIt) {
+    LivePageBench bench({20, 20, 160, 30});
+    auto* animation = new EmptyFrames(bench.page);
+    animation->setGeometry(20, 20, 60, 30);
+    animation->show();
+    showCenteredModalDialogWithBackdrop(bench.page, otherDialog());
+    bench.holders.clock->advance(std::chrono::milliseconds(MyDialog::kOpeningMilliseconds + 100));
+    const QImage still = bench.onScreen();
+    const QRect place(animation->mapTo(&bench.window, QPoint(0, 0)), animation->size());
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        // A frame is painted at once: the screen is read before anything else runs.
+        animation->backdrop.updateFrame();
+        ASSERT_TRUE(animation->backdrop.isHeld());
+        const QImage frameOnScreen = bench.window.screen()->grabWindow(bench.window.winId()).toImage();
+        EXPECT_EQ(frameOnScreen.convertToFormat(QImage::Format_RGB32).copy(place), still.copy(place))
+            << "veiled once, as the page around it";
+    }
+    const QImage moving = bench.onScreen();
+    EXPECT_EQ(moving, bench.drawnAfresh());
 }
 
 // The page's shortcuts and the mnemonics of its keys act while no dialog is open, and do nothing while

@@ -1,7 +1,9 @@
 #include "app_bench.h"
+#include "paint_count.h"
 
 #include "view/common/quarter_turn_view.h"
 #include "view/common/widget_tree.h"
+#include "view/common/blurred_beneath.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/edit_custom_name_dialog.h"
@@ -16,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -73,6 +76,38 @@ int differingPixels(const QImage& a, const QImage& b, const QRect& area) {
 
 QRect placeInWindow(AppBench& app, QWidget* widget) {
     return QRect(widget->mapTo(&app.host, QPoint(0, 0)), widget->size()) & app.host.rect();
+}
+
+// What the veil of the topmost dialog shows over `area` when it shows the widgets below it as they are
+// now: they are drawn afresh, blurred and dimmed.
+QImage veilOverThePageNow(AppBench& app, const QRect& area) {
+    const auto backdrops = app.host.findChildren<DialogBackdrop*>(Qt::FindDirectChildrenOnly);
+    QImage below(app.host.size(), QImage::Format_ARGB32_Premultiplied);
+    below.fill(0xFF191919);
+    app.host.render(&below, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    for (QObject* child : app.host.children()) {
+        if (!backdrops.isEmpty() && child == backdrops.back()) break;
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && !widget->isWindow() && widget->isVisible())
+            widget->render(&below, widget->pos(), QRegion(),
+                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    QImage veil = blurredArea(below, area);
+    QPainter(&veil).fillRect(veil.rect(), QColor(0, 0, 0, 26));
+    return veil.convertToFormat(QImage::Format_RGB32);
+}
+
+// How many pixels of the screen outside `dialog` differ from the veil over the page as it is now.
+int staleVeilPixels(AppBench& app, MyDialog* dialog) {
+    const QRect band(0, 0, app.host.width(), app.host.height());
+    const QImage screen = onScreen(app);
+    const QImage veil = veilOverThePageNow(app, band);
+    const QRect covered = placeInWindow(app, dialog);
+    int differing = 0;
+    for (int y = 0; y < band.height(); ++y)
+        for (int x = 0; x < band.width(); ++x)
+            differing += !covered.contains(x, y) && screen.pixel(x, y) != veil.pixel(x, y);
+    return differing;
 }
 
 // A custom mode's row of the sound-mode list on the page shown (or in the dialog over it).
@@ -334,6 +369,7 @@ TEST(DialogsOnScreen, ADialogStaysOpenThroughALayoutSwitchWithWhatTheUserChose) 
         for (const QSize view : {other, c.view, other}) {
             SCOPED_TRACE(view.width());
             app.resize(view);
+            EXPECT_EQ(staleVeilPixels(app, dialog), 0) << "at once, the veil shows the page of the new size";
             app.advance(500ms);
             ASSERT_TRUE(dialog && !dialog->isFinished() && dialog->isVisible()) << "the dialog went";
             EXPECT_EQ(openDialogs(app), before) << "every dialog open before is open still";
@@ -346,6 +382,48 @@ TEST(DialogsOnScreen, ADialogStaysOpenThroughALayoutSwitchWithWhatTheUserChose) 
             EXPECT_EQ(differingPixels(screen, drawnAfresh(app), app.host.rect()), 0)
                 << "the window shows what its widgets draw, the veil over the page of this layout";
         }
+    }
+}
+
+// While a dialog is up the page below goes on changing, and the veil shows it as it is now; while
+// nothing changes, neither the veil nor the page is painted.
+TEST(DialogsOnScreen, TheVeilShowsThePageBelowAsItChangesAndPaintsNothingWhileItIsStill) {
+    struct PageChange {
+        const char* name;
+        std::function<void(AppBench&)> change;
+    };
+    const PageChange changes[] = {
+        {"a custom mode renamed",
+         [](AppBench& app) { app.vm.updateCustomEqName(0, QStringLiteral("Renamed")); }},
+        {"another mode chosen",
+         [](AppBench& app) { app.vm.updateSoundMode(app.vm.state().getSoundMode(3)); }},
+    };
+    for (const PageChange& c : changes) {
+        SCOPED_TRACE(c.name);
+        AppBench app;
+        ASSERT_TRUE(reachHomeWithASet(app));
+        app.host.show();
+        showConfirmPowerOffAndDisconnect(app.page(), zebControlViewModelProvider());
+        app.advance(std::chrono::milliseconds(MyDialog::kOpeningMilliseconds + 100));
+        const auto shown = openDialogs(app);
+        ASSERT_EQ(shown.size(), 1u);
+        MyDialog* dialog = shown.front();
+        const QImage before = onScreen(app);
+        {
+            PaintCount veil(dialog->parentWidget());
+            PaintCount page(app.page());
+            app.advance(2s);
+            settleWidgets();
+            EXPECT_EQ(veil.paints, 0) << "nothing below changed";
+            EXPECT_EQ(page.paints, 0);
+        }
+        c.change(app);
+        app.advance(100ms);
+        const QImage after = onScreen(app);
+        EXPECT_GT(differingPixels(before, after, app.host.rect()), 0) << "the change shows through the veil";
+        EXPECT_EQ(differingPixels(after, drawnAfresh(app), app.host.rect()), 0);
+        EXPECT_EQ(staleVeilPixels(app, dialog), 0);
+        EXPECT_EQ(openDialogs(app), shown);
     }
 }
 

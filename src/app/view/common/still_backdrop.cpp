@@ -44,7 +44,20 @@ void StillBackdrop::capture() {
     // and is not opaque, or the window would leave its place out.
     capturing_ = true;
     owner_.setAttribute(Qt::WA_OpaquePaintEvent, false);
-    window->render(&picture, QPoint(), QRegion(area), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    window->render(&picture, QPoint(), QRegion(area), QWidget::DrawWindowBackground);
+    // Only what lies beneath: the window's children stacked over the branch that holds the widget (the
+    // veils of dialogs, which show this widget's frames through them) are left out. A child paints
+    // over the window as on screen, with no background of its own unless it fills one.
+    for (QObject* child : window->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr || widget->isWindow() || !widget->isVisible()) continue;
+        const QRegion part = QRegion(area.translated(-widget->pos())) & widget->rect();
+        // A rendered region is drawn with its bounding corner at the given place.
+        if (!part.isEmpty())
+            widget->render(&picture, widget->pos() + part.boundingRect().topLeft() - area.topLeft(), part,
+                           QWidget::DrawChildren);
+        if (widget->isAncestorOf(&owner_)) break;
+    }
     capturing_ = false;
     picture_ = picture;
     position_ = area.topLeft();

@@ -3,10 +3,9 @@
 #include "app_context.h"
 #include "core/logger.h"
 #include "view/app/navigator.h"
-#include "view/common/blurred_picture.h"
+#include "view/common/blurred_beneath.h"
 #include "view/common/quarter_turn_view.h"
 #include "view/common/screen_scaling.h"
-#include "view/common/ui_scheduler.h"
 #include "view/common/widget_tree.h"
 #include "view/dialogs/dialog_keyboard.h"
 
@@ -19,13 +18,6 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
-
-namespace {
-
-// How long after a resize the picture under the veil is taken again.
-constexpr std::chrono::milliseconds kPictureSettle{250};
-
-}  // namespace
 
 DialogOpenFlags& DialogOpenFlags::instance() {
     return AppContext::current().single<DialogOpenFlags>();
@@ -40,10 +32,10 @@ DialogBackdrop::DialogBackdrop(Navigator& navigator, MyDialog* dialog)
     : QWidget(navigator.window()),
       navigator_(&navigator),
       pageBelow_(navigator.currentPage()),
-      dialog_(dialog) {
+      dialog_(dialog),
+      beneath_(new BlurredBeneath(*this)) {
     setObjectName(QStringLiteral("DialogBackdrop"));
     QWidget* window = navigator.window();
-    takePictureBehind();
     setGeometry(window->rect());
     dialog->setParent(this);
     window->installEventFilter(this);
@@ -66,59 +58,6 @@ DialogBackdrop::DialogBackdrop(Navigator& navigator, MyDialog* dialog)
     // The dialog takes the keyboard from the page: modal for keys as for clicks.
     keyboard_ = new DialogKeyboard(*this);
     keyboard_->enter();
-}
-
-DialogBackdrop::~DialogBackdrop() {
-    if (Scheduler* scheduler = uiScheduler()) cancelTimer(*scheduler, retake_);
-}
-
-void DialogBackdrop::takePictureBehind() {
-    QWidget* window = parentWidget();
-    if (window == nullptr) return;
-    // A dialog may open in the same turn that built the page below it, before its layouts ran: the
-    // picture behind shows the page laid out, not its rows piled at the top.
-    flushPendingLayouts();
-    // Everything the window shows under this backdrop: its own background and the widgets stacked below,
-    // the backdrops of the dialogs opened earlier among them.
-    const double ratio = window->devicePixelRatioF();
-    QPixmap picture(window->size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    {
-        QPainter painter(&picture);
-        window->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-        for (QObject* child : window->children()) {
-            if (child == this) break;
-            auto* widget = qobject_cast<QWidget*>(child);
-            if (widget == nullptr || widget->isWindow() || !widget->isVisible()) continue;
-            widget->render(&painter, widget->pos(), QRegion(),
-                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        }
-    }
-    behind_ = blurredPicture(picture);
-    markVeilOpaque(*this, behind_);
-}
-
-void DialogBackdrop::retakePictureSoon() {
-    Scheduler* scheduler = uiScheduler();
-    if (scheduler == nullptr) return;
-    // Once the pages of the new size have been built and laid out (the sound page fills in its content
-    // after a short pause), and once after the last of several resizes in a row.
-    cancelTimer(*scheduler, retake_);
-    retake_ = scheduler->singleShot(kPictureSettle, [this] {
-        retake_ = kNoTimer;
-        QWidget* window = parentWidget();
-        if (window == nullptr) return;
-        // Bottom first: a backdrop's picture shows the veils of the dialogs opened before it, which take
-        // their own pictures anew first.
-        for (const QPointer<DialogBackdrop>& backdrop :
-             guarded(window->findChildren<DialogBackdrop*>(Qt::FindDirectChildrenOnly))) {
-            if (!backdrop) continue;
-            if (Scheduler* each = uiScheduler()) cancelTimer(*each, backdrop->retake_);
-            backdrop->takePictureBehind();
-            backdrop->update();
-        }
-    });
 }
 
 void DialogBackdrop::placeDialog() {
@@ -163,8 +102,6 @@ bool DialogBackdrop::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         setGeometry(parentWidget()->rect());
         placeDialog();
-        // Until then the old picture is stretched over the new size.
-        retakePictureSoon();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -185,9 +122,9 @@ void DialogBackdrop::mouseReleaseEvent(QMouseEvent* event) {
         dialog_->finish();
 }
 
-void DialogBackdrop::paintEvent(QPaintEvent*) {
+void DialogBackdrop::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintVeil(painter, rect(), behind_);
+    beneath_->paint(painter, event->region());
 }
 
 bool showCenteredDialogWithBackdrop(Navigator& navigator, MyDialog* dialog, QString* error) {

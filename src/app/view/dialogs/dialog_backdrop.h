@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/scheduler.h"
 #include "view/dialogs/my_dialog.h"
 
 #include <QPointer>
@@ -10,6 +9,7 @@
 #include <map>
 
 class DialogKeyboard;
+class BlurredBeneath;
 class Navigator;
 
 // Which kinds of dialog are open now, by kind (`MyDialog::shortDescription`). Entries are never
@@ -35,7 +35,6 @@ class DialogBackdrop : public QWidget {
     Q_OBJECT
 public:
     DialogBackdrop(Navigator& navigator, MyDialog* dialog);
-    ~DialogBackdrop() override;
 
     [[nodiscard]] MyDialog* dialog() const { return dialog_; }
     [[nodiscard]] Navigator* navigator() const { return navigator_; }
@@ -55,15 +54,11 @@ protected:
 private:
     void placeDialog();
     void onRoutesChanged();
-    // The blurred picture of what lies under the backdrop now.
-    void takePictureBehind();
-    void retakePictureSoon();
 
     QPointer<Navigator> navigator_;
     QPointer<QWidget> pageBelow_;
     QPointer<MyDialog> dialog_;
-    QPixmap behind_;
-    TimerId retake_ = kNoTimer;
+    BlurredBeneath* beneath_ = nullptr;
     bool dismissible_ = false;
     DialogKeyboard* keyboard_ = nullptr;
 };

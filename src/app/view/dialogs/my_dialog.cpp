@@ -1,5 +1,6 @@
 #include "view/dialogs/my_dialog.h"
 
+#include "view/common/blurred_beneath.h"
 #include "view/common/frame_animation_controller.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
@@ -40,24 +41,19 @@ QWidget* cell(QWidget* content, QMargins padding, QWidget* parent) {
 }  // namespace
 
 // The opening, drawn as a picture of the dialog that fades in while it grows from 98 % about its centre,
-// over a picture of what lies beneath. The dialog's own widgets carry no effect: under an opacity
+// over the veil beneath as it is now. The dialog's own widgets carry no effect: under an opacity
 // effect, a child that paints itself opaque (a scroll area's page) lets the page behind the veil show
 // through on screen while its widgets there still take clicks. The picture takes no input, so a click
 // during the opening reaches the dialog under it.
 class MyDialog::OpeningPicture : public QWidget {
 public:
-    explicit OpeningPicture(MyDialog& dialog) : QWidget(&dialog) {
+    explicit OpeningPicture(MyDialog& dialog) : QWidget(&dialog), dialog_(dialog) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         // Layouts still pending would leave the picture with its rows piled at the top.
         flushPendingLayouts();
-        dialog_ = dialog.grab();
-        beneath_ = QPixmap(dialog_.size());
-        beneath_.setDevicePixelRatio(dialog_.devicePixelRatio());
-        beneath_.fill(Qt::transparent);
+        picture_ = dialog.grab();
         // Not marked opaque, though it covers the dialog whole: the dialog's widgets stay visible to
         // the toolkit, and are laid out and drawn beneath as always.
-        if (QWidget* below = dialog.parentWidget())
-            below->render(&beneath_, QPoint(), QRegion(dialog.geometry()), QWidget::DrawWindowBackground);
         setGeometry(dialog.rect());
         raise();
         show();
@@ -72,20 +68,38 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.drawPixmap(0, 0, beneath_);
-        const QRectF place(QPointF(0, 0), QSizeF(dialog_.size()) / dialog_.devicePixelRatio());
+        paintBeneath(painter);
+        const QRectF place(QPointF(0, 0), QSizeF(picture_.size()) / picture_.devicePixelRatio());
         const double scale = 0.98 + 0.02 * t_;
         painter.setOpacity(t_);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.translate(place.center());
         painter.scale(scale, scale);
         painter.translate(-place.center());
-        painter.drawPixmap(QPointF(0, 0), dialog_);
+        painter.drawPixmap(QPointF(0, 0), picture_);
     }
 
 private:
-    QPixmap dialog_;
-    QPixmap beneath_;
+    // What the dialog covers: the veil as it is now, or whatever else lies under a dialog without one.
+    void paintBeneath(QPainter& painter) {
+        QWidget* below = dialog_.parentWidget();
+        if (below == nullptr) return;
+        if (BlurredBeneath* veil = BlurredBeneath::of(below)) {
+            painter.save();
+            painter.translate(-dialog_.pos());
+            veil->paintArea(painter, dialog_.geometry());
+            painter.restore();
+            return;
+        }
+        QPixmap beneath(size() * devicePixelRatioF());
+        beneath.setDevicePixelRatio(devicePixelRatioF());
+        beneath.fill(Qt::transparent);
+        below->render(&beneath, QPoint(), QRegion(dialog_.geometry()), QWidget::DrawWindowBackground);
+        painter.drawPixmap(0, 0, beneath);
+    }
+
+    MyDialog& dialog_;
+    QPixmap picture_;
     double t_ = 0.0;
 };
 
