@@ -14,7 +14,8 @@
 // The application on the sound page of a ready set, as every dialog kind is opened from: the process
 // exit recorded, a chat microphone to record from, and a second set known besides the one plugged in.
 struct DialogKindBench : AppBench {
-    explicit DialogKindBench(QSize view);
+    // `prepare` sets the set up before it is plugged in.
+    explicit DialogKindBench(QSize view, const std::function<void(EmulatedDevice&)>& prepare = {});
 
     // The dialog up now of that class (the topmost one); none when no such dialog is open.
     [[nodiscard]] MyDialog* openDialog(const QString& className) const;
@@ -47,6 +48,8 @@ struct DialogKind {
     std::function<QString(DialogKindBench&)> effect;
     // The effect the answer has without any layout switch.
     QString expected;
+    // Sets the set up before it is plugged in; nothing when not given.
+    std::function<void(EmulatedDevice&)> prepare = {};
 };
 
 // Every kind of dialog the program opens. A new dialog joins this list.
