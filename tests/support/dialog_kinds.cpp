@@ -47,7 +47,6 @@
 #include "view/settings/about_app.h"
 #include "view/settings/settings_rows.h"
 #include "view/setup/device_list_view.h"
-#include "view/setup/select_device.h"
 #include "view/setup/unregister_button.h"
 #include "view/setup/windows_speaker_dialog_handler.h"
 #include "view/setup/windows_speaker_setting_guidance_dialog.h"
@@ -84,6 +83,20 @@ void openSettingsPanel(DialogKindBench& app, SettingSubDisplay panel) {
     settingSubDisplayProvider().setState(panel);
     app.advance(500ms);
     settleWidgets();
+}
+
+// Presses the key of the dialog that carries `text`.
+std::function<void(DialogKindBench&, MyDialog*)> pressKey(const QString& text) {
+    return [text](DialogKindBench& app, MyDialog* dialog) { app.clickKey(dialog, text); };
+}
+
+// Clicks the close mark on the known set's row of the list of sets shown.
+void clickUnregister(DialogKindBench& app) {
+    for (auto* list : app.host.findChildren<DeviceListView*>()) {
+        if (!list->isVisible()) continue;
+        for (DeviceListRow* row : list->rows())
+            if (row->uuid() == kKnownSet) return app.click(row->unregisterButton());
+    }
 }
 
 // Records two seconds from the set's chat microphone while the set reports its input as HDMI.
@@ -163,53 +176,72 @@ TransferCalls& transfers() {
 
 std::vector<DialogKind> makeKinds() {
     std::vector<DialogKind> kinds;
-    kinds.push_back(
-        {"remove a registered set", "MyDialog", "src/app/view/setup/unregister_button.cpp", AppBench::desktop,
-         [](DialogKindBench& app) {
-             openSettingsPanel(app, SettingSubDisplay::selectDevice);
-             auto* list = shownWidget<SelectDevice>(app);
-             if (list == nullptr) return;
-             for (DeviceListRow* row : list->list()->rows())
-                 if (row->uuid() == kKnownSet) app.click(row->unregisterButton());
-         },
-         [](DialogKindBench& app, MyDialog* dialog) { app.clickKey(dialog, QStringLiteral("Remove")); },
-         [](DialogKindBench& app) {
-             int rows = 0;
-             for (auto* list : app.host.findChildren<DeviceListView*>())
-                 for (DeviceListRow* row : list->rows()) rows += row->uuid() == kKnownSet;
-             return withDialogs(app, QStringLiteral("known set stored: %1; rows of it: %2")
-                                         .arg(tavrionListManager().has(kKnownSet) ? "yes" : "no")
-                                         .arg(rows));
-         },
-         QStringLiteral("known set stored: no; rows of it: 0; dialogs: none")});
-    const auto openReset = [](DialogKindBench& app) {
-        openSettingsPanel(app, SettingSubDisplay::aboutApp);
-        if (auto* about = shownWidget<AboutApp>(app)) app.click(about->initAppRow());
+    // The list of sets: beside the desktop settings list, and the narrow layout's page of its own.
+    const auto removeKind = [](const char* name, QSize view, std::function<void(DialogKindBench&)> reach) {
+        return DialogKind{name,
+                          "MyDialog",
+                          "src/app/view/setup/unregister_button.cpp",
+                          view,
+                          [reach](DialogKindBench& app) {
+                              reach(app);
+                              clickUnregister(app);
+                          },
+                          pressKey(QStringLiteral("Remove")),
+                          [](DialogKindBench& app) {
+                              int rows = 0;
+                              for (auto* list : app.host.findChildren<DeviceListView*>())
+                                  for (DeviceListRow* row : list->rows()) rows += row->uuid() == kKnownSet;
+                              return withDialogs(app,
+                                                 QStringLiteral("known set stored: %1; rows of it: %2")
+                                                     .arg(tavrionListManager().has(kKnownSet) ? "yes" : "no")
+                                                     .arg(rows));
+                          },
+                          QStringLiteral("known set stored: no; rows of it: 0; dialogs: none")};
     };
+    kinds.push_back(removeKind("remove a registered set", AppBench::desktop, [](DialogKindBench& app) {
+        openSettingsPanel(app, SettingSubDisplay::selectDevice);
+    }));
     kinds.push_back(
-        {"reset the application", "InitAppDialog", "src/app/view/settings/about_app.cpp", AppBench::desktop,
-         openReset,
-         [](DialogKindBench& app, MyDialog* dialog) { app.clickKey(dialog, QStringLiteral("OK")); },
-         [](DialogKindBench& app) {
-             return withDialogs(app, QStringLiteral("settings stored: %1; sets stored: %2; exits: %3")
-                                         .arg(app.settings->keys().size())
-                                         .arg(app.secure->isEmpty() ? "none" : "some")
-                                         .arg(app.exits->codes.size()));
-         },
-         QStringLiteral("settings stored: 0; sets stored: none; exits: 0; dialogs: EndAppDialog")});
-    kinds.push_back(
-        {"the end of the reset", "EndAppDialog", "src/app/view/settings/about_app.cpp", AppBench::desktop,
-         [openReset](DialogKindBench& app) {
-             openReset(app);
-             app.clickKey(app.openDialog(QStringLiteral("InitAppDialog")), QStringLiteral("OK"));
-         },
-         [](DialogKindBench& app, MyDialog* dialog) { app.clickKey(dialog, QStringLiteral("OK")); },
-         [](DialogKindBench& app) {
-             QStringList codes;
-             for (int code : app.exits->codes) codes << QString::number(code);
-             return withDialogs(app, QStringLiteral("exits: [%1]").arg(codes.join(',')));
-         },
-         QStringLiteral("exits: [0]; dialogs: none")});
+        removeKind("remove a registered set from the narrow list page", kNarrow,
+                   [](DialogKindBench& app) { app.push(QStringLiteral("/home/select_device")); }));
+    // The about page: beside the desktop settings list, and the narrow layout's page of its own.
+    const auto resetKind = [](const char* name, QSize view, std::function<void(DialogKindBench&)> reach) {
+        return DialogKind{
+            name,
+            "InitAppDialog",
+            "src/app/view/settings/about_app.cpp",
+            view,
+            [reach](DialogKindBench& app) {
+                reach(app);
+                if (auto* about = shownWidget<AboutApp>(app)) app.click(about->initAppRow());
+            },
+            pressKey(QStringLiteral("OK")),
+            [](DialogKindBench& app) {
+                return withDialogs(app, QStringLiteral("settings stored: %1; sets stored: %2; exits: %3")
+                                            .arg(app.settings->keys().size())
+                                            .arg(app.secure->isEmpty() ? "none" : "some")
+                                            .arg(app.exits->codes.size()));
+            },
+            QStringLiteral("settings stored: 0; sets stored: none; exits: 0; dialogs: EndAppDialog")};
+    };
+    const auto aboutPanel = [](DialogKindBench& app) { openSettingsPanel(app, SettingSubDisplay::aboutApp); };
+    kinds.push_back(resetKind("reset the application", AppBench::desktop, aboutPanel));
+    kinds.push_back(resetKind("reset the application from the narrow about page", kNarrow,
+                              [](DialogKindBench& app) { app.push(QStringLiteral("/home/about_app")); }));
+    const auto openReset = resetKind("", AppBench::desktop, aboutPanel).open;
+    kinds.push_back({"the end of the reset", "EndAppDialog", "src/app/view/settings/about_app.cpp",
+                     AppBench::desktop,
+                     [openReset](DialogKindBench& app) {
+                         openReset(app);
+                         app.clickKey(app.openDialog(QStringLiteral("InitAppDialog")), QStringLiteral("OK"));
+                     },
+                     pressKey(QStringLiteral("OK")),
+                     [](DialogKindBench& app) {
+                         QStringList codes;
+                         for (int code : app.exits->codes) codes << QString::number(code);
+                         return withDialogs(app, QStringLiteral("exits: [%1]").arg(codes.join(',')));
+                     },
+                     QStringLiteral("exits: [0]; dialogs: none")});
     kinds.push_back(
         {"play the microphone test on another input", "MicTestSelectorChangeDialog",
          "src/app/view/home/mic_test_widgets.cpp", AppBench::desktop,
@@ -217,7 +249,7 @@ std::vector<DialogKind> makeKinds() {
              recordOnHdmi(app);
              onMicPlayStopPressed(app.page());
          },
-         [](DialogKindBench& app, MyDialog* dialog) { app.clickKey(dialog, QStringLiteral("OK")); },
+         pressKey(QStringLiteral("OK")),
          [](DialogKindBench& app) {
              app.advance(1100ms);
              return withDialogs(
@@ -237,7 +269,7 @@ std::vector<DialogKind> makeKinds() {
              for (auto* key : app.host.findChildren<QAbstractButton*>(QStringLiteral("powerOffButton")))
                  if (key->isVisible()) return app.click(key);
          },
-         [](DialogKindBench& app, MyDialog* dialog) { app.clickKey(dialog, QStringLiteral("OK")); },
+         pressKey(QStringLiteral("OK")),
          [](DialogKindBench& app) {
              app.advance(100ms);
              int indicators = 0;
@@ -274,16 +306,15 @@ std::vector<DialogKind> makeKinds() {
          [](DialogKindBench& app) { return withDialogs(app, QStringLiteral("page: ") + app.route()); },
          QStringLiteral("page: /home; dialogs: none")});
 
-    kinds.push_back(
-        {"recording without a microphone", "MySimpleDialog", "src/app/view/home/mic_test_widgets.cpp",
-         AppBench::desktop,
-         [](DialogKindBench& app) {
-             app.recorders->script->devices.clear();
-             onMicRecordPressed(app.page());
-         },
-         [](DialogKindBench& app, MyDialog* dialog) { app.clickKey(dialog, QStringLiteral("OK")); },
-         [](DialogKindBench& app) { return withDialogs(app, recordingState()); },
-         QStringLiteral("recording: not recording; dialogs: none")});
+    kinds.push_back({"recording without a microphone", "MySimpleDialog",
+                     "src/app/view/home/mic_test_widgets.cpp", AppBench::desktop,
+                     [](DialogKindBench& app) {
+                         app.recorders->script->devices.clear();
+                         onMicRecordPressed(app.page());
+                     },
+                     pressKey(QStringLiteral("OK")),
+                     [](DialogKindBench& app) { return withDialogs(app, recordingState()); },
+                     QStringLiteral("recording: not recording; dialogs: none")});
     kinds.push_back(
         {"recording while Bluetooth is not connected", "BluetoothClassicNotConnectedDialog",
          "src/app/view/home/mic_test_widgets.cpp", AppBench::desktop,
@@ -294,7 +325,7 @@ std::vector<DialogKind> makeKinds() {
                  app.page(),
                  new BluetoothClassicNotConnectedDialog(QStringLiteral("Please connect via Bluetooth.")));
          },
-         [](DialogKindBench& app, MyDialog* dialog) { app.clickKey(dialog, QStringLiteral("OK")); },
+         pressKey(QStringLiteral("OK")),
          [](DialogKindBench& app) { return withDialogs(app, recordingState()); },
          QStringLiteral("recording: not recording; dialogs: none")});
     kinds.push_back({"the power-off waiting indicator", "FramelessDialog",
@@ -479,7 +510,7 @@ std::vector<DialogKind> makeKinds() {
                      {.communicationType = CommunicationType::bluetooth}));
              showConfirmPowerOffAndWait(app.page(), [](bool) {});
          },
-         [](DialogKindBench& app, MyDialog* dialog) { app.clickKey(dialog, QStringLiteral("OK")); },
+         pressKey(QStringLiteral("OK")),
          [](DialogKindBench& app) {
              return withDialogs(app, QStringLiteral("power-off requests: %1")
                                          .arg(app.tx->requestCount(EnmCommand::rebootRequest)));
@@ -672,6 +703,12 @@ const std::vector<DialogKind>& dialogKinds() {
     static const std::vector<DialogKind> kinds = makeKinds();
 
     return kinds;
+}
+
+MyDialog* openKind(DialogKindBench& app, const DialogKind& kind) {
+    kind.open(app);
+    app.advance(100ms);
+    return app.openDialog(QString::fromLatin1(kind.dialogClass));
 }
 
 QSize acrossTheLayoutBoundary(QSize view) {

@@ -55,5 +55,8 @@ struct DialogKind {
 // Every kind of dialog the program opens. A new dialog joins this list.
 [[nodiscard]] const std::vector<DialogKind>& dialogKinds();
 
+// Opens the dialog of `kind` in `app` as the user does; the dialog, or none when it did not open.
+[[nodiscard]] MyDialog* openKind(DialogKindBench& app, const DialogKind& kind);
+
 // The view size on the other side of the layout boundary (1024 wide) from `view`.
 [[nodiscard]] QSize acrossTheLayoutBoundary(QSize view);

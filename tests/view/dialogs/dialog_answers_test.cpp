@@ -66,9 +66,7 @@ Sources scanSources() {
 QString effectAfterCrossings(const DialogKind& kind, int crossings) {
     DialogKindBench app(kind.view, kind.prepare);
     EXPECT_TRUE(app.ready) << "home with a set never came";
-    kind.open(app);
-    app.advance(100ms);
-    const QPointer<MyDialog> dialog = app.openDialog(QString::fromLatin1(kind.dialogClass));
+    const QPointer<MyDialog> dialog = openKind(app, kind);
     if (!dialog) {
         ADD_FAILURE() << "the dialog did not open";
         return {};
