@@ -29,8 +29,9 @@ struct DialogKindBench : AppBench {
     bool ready = false;
 };
 
-// One kind of dialog or pushed page the program opens, as the user reaches it, with the answer the
-// user gives and what that answer does. Tests walk the list of every kind (`dialogKinds`).
+// One kind of dialog the program opens (the narrow layout's pages shown as dialogs among them), as the
+// user reaches it, with the answer the user gives and what that answer does: a frame sent, a store
+// written, the next dialog, or the page it pushes. Tests walk the list of every kind (`dialogKinds`).
 struct DialogKind {
     const char* name;
     // The class of the dialog, as the sources declare it.
