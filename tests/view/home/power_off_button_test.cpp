@@ -69,17 +69,35 @@ TEST(PowerOff, OkShowsTheIndicatorForFiveSecondsAndSwitchesTheNeckSpeakerOffOnce
     EXPECT_EQ(screen->currentView(), DisconnectedView::noConnect);
 }
 
-TEST(PowerOff, APageGoneBeforeTheAnswerGetsNoIndicatorButTheRequestStillGoes) {
-    PowerOffBench bench;
-    auto* page = new QWidget(bench.home);
-    showConfirmPowerOffAndDisconnect(page, bench.vm);
-    auto* dialog = bench.dialog<ConfirmPowerOffDialog>();
-    ASSERT_NE(dialog, nullptr);
-    delete page;
-    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-    EXPECT_EQ(bench.indicators(), 0);
-    bench.run(50ms);
-    EXPECT_EQ(bench.reboots(), 1);
+// A page that is gone before the answer gets no indicator; the page made anew in the place of the
+// opener's page (the other layout's home page) is the same page to the user and gets it. The request
+// goes either way.
+TEST(PowerOff, AnAnswerShowsTheIndicatorOverItsPageOrTheOneMadeInItsPlaceAndTheRequestGoesEitherWay) {
+    struct Case {
+        const char* name;
+        bool rebuiltInPlace;
+        int indicators;
+    };
+    const Case cases[] = {{"its page went away", false, 0}, {"its page was made anew in its place", true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PowerOffBench bench;
+        auto* page = c.rebuiltInPlace ? bench.home : new QWidget(bench.home);
+        showConfirmPowerOffAndDisconnect(page, bench.vm);
+        auto* dialog = bench.dialog<ConfirmPowerOffDialog>();
+        ASSERT_NE(dialog, nullptr);
+        if (c.rebuiltInPlace) {
+            bench.navigator->rebuildNamed(QStringLiteral("/home"));
+            bench.run(10ms);
+            ASSERT_NE(bench.navigator->currentPage(), page);
+        } else {
+            delete page;
+        }
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        EXPECT_EQ(bench.indicators(), c.indicators);
+        bench.run(50ms);
+        EXPECT_EQ(bench.reboots(), 1);
+    }
 }
 
 TEST(PowerOff, TheQuestionClosesUnansweredWhenTheNeckSpeakerGoes) {

@@ -6,14 +6,15 @@
 #include "core/snack_bar_host.h"
 #include "platform/scheduler.h"
 #include "services/firmware_download_info.h"
+#include "view/app/navigator.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/rotating_indicator.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/snack_bar_host_for.h"
 #include "view/confirm_power_off_dialog.h"
-#include "view/app/navigator.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/frameless_dialog.h"
+#include "view/dialogs/page_in_place.h"
 #include "view/firmware/firmware_update_container.h"
 #include "view_model/firmware/firmware_update_service.h"
 #include "view_model/zeb_control_view_model.h"
@@ -67,7 +68,7 @@ void showConfirmPowerOffAndWait(QWidget* context, std::function<void(bool)> done
         done(true);
         return;
     }
-    QPointer<QWidget> caller = context;
+    const PageInPlace caller(context);
     showCenteredModalDialogWithBackdrop(
         context, new ConfirmPowerOffDialog(kPowerOffMessage.text()),
         [caller, record, done, showLoadingIndicator](const DialogResult& answer) {
@@ -75,7 +76,8 @@ void showConfirmPowerOffAndWait(QWidget* context, std::function<void(bool)> done
                 done(false);
                 return;
             }
-            QPointer<MyDialog> loading = showLoadingIndicator && caller ? showDialogLoading(caller) : nullptr;
+            QWidget* shown = caller.widget();
+            QPointer<MyDialog> loading = showLoadingIndicator && shown ? showDialogLoading(shown) : nullptr;
             firmwareUpdateServiceProvider().requestPowerOffAndMonitorReconnect(
                 *record, [loading, done](bool ready) {
                     // Closed by its handle even when the caller is gone: it never stays over the error page.

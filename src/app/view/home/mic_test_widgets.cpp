@@ -15,6 +15,7 @@
 #include "view/dialogs/bluetooth_classic_not_connected_dialog.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/mic_test_selector_change_dialog.h"
+#include "view/dialogs/page_in_place.h"
 #include "view/zeb_selector.h"
 #include "view_model/color_roles.h"
 #include "view_model/zeb_control_view_model.h"
@@ -281,13 +282,14 @@ void startPlaybackWithNotice(const TavrionModel& set) {
 }
 
 // Waits for the set to report the input it was switched to. A page that went away ends the wait: its
-// recording is not played and no notice appears over another page.
-void playbackOnTargetSelector(QPointer<QWidget> context, Selector target, int counter = 0) {
+// recording is not played and no notice appears over another page. The page made in its place by a
+// layout switch is the same page to the user: the wait goes on.
+void playbackOnTargetSelector(const PageInPlace& context, Selector target, int counter = 0) {
     if (counter > kLastSelectorCheck) return;
     Scheduler* scheduler = uiScheduler();
     if (scheduler == nullptr) return;
     scheduler->singleShot(kSelectorCheckInterval, [context, target, counter] {
-        if (!context) return;
+        if (context.widget() == nullptr) return;
         const TavrionModel set = zebControlViewModelProvider().state();
         if (set.selector() == target) {
             startPlaybackWithNotice(set);
@@ -347,12 +349,12 @@ void ensureTargetSelectorAndPlay(QWidget* context, Selector target) {
         startPlaybackWithNotice(set);
         return;
     }
-    QPointer<QWidget> page(context);
+    const PageInPlace page(context);
     showCenteredModalDialogWithBackdrop(
         context, new MicTestSelectorChangeDialog(ZebSelector::selectorLabel(target)),
         [page, target](const DialogResult& result) {
             if (result != QVariant(true)) return;
             zebControlViewModelProvider().updateSelector(target, true, QString());
-            if (page) playbackOnTargetSelector(page, target);
+            if (page.widget() != nullptr) playbackOnTargetSelector(page, target);
         });
 }

@@ -9,6 +9,7 @@
 #include "view/confirm_power_off_dialog.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/frameless_dialog.h"
+#include "view/dialogs/page_in_place.h"
 #include "view_model/color_roles.h"
 #include "view_model/my_color_primary_notifier.h"
 #include "view_model/zeb_control_view_model.h"
@@ -51,12 +52,13 @@ QAbstractButton* powerOffButton(QWidget* context, ZebControlViewModel& viewModel
 }
 
 void showConfirmPowerOffAndDisconnect(QWidget* context, ZebControlViewModel& viewModel) {
-    QPointer<QWidget> page(context);
+    // After a layout switch the indicator shows over the page made in the opener's place.
+    const PageInPlace page(context);
     QPointer<ZebControlViewModel> model(&viewModel);
     showCenteredModalDialogWithBackdrop(
         context, new ConfirmPowerOffDialog, [page, model](const DialogResult& result) {
             if (result != QVariant(true)) return;
-            if (page) showLoadingFor5Seconds(page);
+            if (QWidget* shown = page.widget()) showLoadingFor5Seconds(shown);
             if (model) model->updateTransmitterConnectionState(ZebConnectionState::disconnected, true);
         });
 }

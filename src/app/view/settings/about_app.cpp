@@ -1,5 +1,6 @@
 #include "view/settings/about_app.h"
 
+#include "app_context.h"
 #include "core/bilingual_text.h"
 #include "core/logger.h"
 #include "core/snack_bar_host.h"
@@ -17,6 +18,7 @@
 #include "view/common/snack_bar_host_for.h"
 #include "view/common/ui_scheduler.h"
 #include "view/dialogs/dialog_backdrop.h"
+#include "view/dialogs/page_in_place.h"
 #include "view/settings/end_app_dialog.h"
 #include "view/settings/init_app_dialog.h"
 #include "view/settings/settings_rows.h"
@@ -39,6 +41,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Whether a reset has been confirmed and runs: once, whichever body of the about page asked.
+struct ResetRun {
+    bool running = false;
+};
 
 constexpr BilingualText kAppName{"App Name", "アプリ名称"};
 constexpr BilingualText kAppVersion{"App Version", "アプリバージョン"};
@@ -302,28 +309,36 @@ void AboutApp::pushRoute(const QString& route) {
 }
 
 void AboutApp::startReset() {
-    if (resetRunning_) return;
-    QPointer<AboutApp> self(this);
-    showCenteredModalDialogWithBackdrop(this, new InitAppDialog, [self](const DialogResult& result) {
-        if (!result || !result->toBool() || !self || self->resetRunning_) return;
-        self->resetRunning_ = true;
-        AppReset::clearStores([self](const StoreResult& cleared) {
+    ResetRun& run = AppContext::current().single<ResetRun>();
+    if (run.running) return;
+    // The answer may come after a layout switch made this body anew: the reset belongs to the run, and
+    // what it shows goes over the page now in this one's place.
+    const PageInPlace opener(this);
+    showCenteredModalDialogWithBackdrop(this, new InitAppDialog, [opener](const DialogResult& result) {
+        if (!result || !result->toBool() || !AppContext::exists()) return;
+        ResetRun& reset = AppContext::current().single<ResetRun>();
+        if (reset.running) return;
+        reset.running = true;
+        AppReset::clearStores([opener](const StoreResult& cleared) {
+            if (!AppContext::exists()) return;
             if (!cleared.ok) {
-                if (self) self->resetRunning_ = false;
+                AppContext::current().single<ResetRun>().running = false;
                 // The application keeps running; nothing of this run is stored any more, so a new start
                 // finds what the reset left and the user can try again from there.
-                if (SnackBarHost* host = snackBarHostFor(self.data())) {
+                if (SnackBarHost* host = snackBarHostFor(opener.widget())) {
                     host->hideCurrentSnackBar();
                     host->showSnackBar(SnackBarContent{kResetFailed.text(), {}}, kMessageDuration);
                 }
                 return;
             }
             // Straight to the end: the usual way out would write what the reset just removed.
-            if (!self) {
+            QWidget* shown = opener.widget();
+            if (shown == nullptr) {
                 exitProcess(0);
                 return;
             }
-            showCenteredModalDialogWithBackdrop(self, new EndAppDialog, [](const DialogResult&) { exitProcess(0); });
+            showCenteredModalDialogWithBackdrop(shown, new EndAppDialog,
+                                                [](const DialogResult&) { exitProcess(0); });
         });
     });
 }

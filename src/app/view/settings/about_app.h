@@ -63,7 +63,6 @@ private:
     int tapCount_ = 0;
     TimerId tapTimer_ = kNoTimer;
     bool languageExpanded_ = false;
-    bool resetRunning_ = false;
 
     QPointer<QWidget> content_;
     QWidget* appName_ = nullptr;

@@ -164,8 +164,8 @@ QList<DeviceListRow*> DeviceListView::rows() const {
     return out;
 }
 
-void DeviceListView::unregisterSet(DeviceListView* list, const QString& uuid) {
-    tavrionListManager().unregisterByUuid(uuid, [list = QPointer<DeviceListView>(list)](const StoreResult&) {
-        if (list) list->rebuild();
+void DeviceListView::unregisterSet(const QString& uuid) {
+    tavrionListManager().unregisterByUuid(uuid, [](const StoreResult&) {
+        if (AppContext::exists()) deviceListRefreshProvider().bump();
     });
 }

@@ -52,8 +52,9 @@ public:
     // The register button, on the full page only.
     [[nodiscard]] QPushButton* registerButton() const { return registerButton_; }
 
-    // Forgets the set and then rebuilds `list`, when it is still there.
-    static void unregisterSet(DeviceListView* list, const QString& uuid);
+    // Forgets the set; once that is stored, every list of sets shows the sets left. The lists on show
+    // then may be others than the one asked from (a layout switch makes them anew).
+    static void unregisterSet(const QString& uuid);
 
 signals:
     // A row was tapped, after its set was chosen.

@@ -9,7 +9,7 @@ SelectDevice::SelectDevice(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SelectDevice"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    list_ = new DeviceListView(false, [this](const QString& uuid) { DeviceListView::unregisterSet(list_, uuid); });
+    list_ = new DeviceListView(false, [](const QString& uuid) { DeviceListView::unregisterSet(uuid); });
     followScale(list_, [list = list_] { list->setMaximumSize(wMaxPx(500), 500); });
     layout->addWidget(list_);
     layout->addStretch(1);

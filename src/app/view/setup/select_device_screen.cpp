@@ -24,7 +24,7 @@ SelectDeviceScreen::SelectDeviceScreen(QWidget* parent) : QWidget(parent) {
     appBar_ = new MyAppBar(kTitle.text(), {}, true, this);
     layout->addWidget(appBar_);
     list_ = new DeviceListView(
-        true, [this](const QString& uuid) { DeviceListView::unregisterSet(list_, uuid); },
+        true, [](const QString& uuid) { DeviceListView::unregisterSet(uuid); },
         [this] { startRegistering(); }, this);
     list_->setFixedHeight(500);
     layout->addWidget(list_);

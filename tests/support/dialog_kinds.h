@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app_bench.h"
+#include "recording_process_exit.h"
+#include "view/dialogs/my_dialog.h"
+
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The application on the sound page of a ready set, as every dialog kind is opened from: the process
+// exit recorded, a chat microphone to record from, and a second set known besides the one plugged in.
+struct DialogKindBench : AppBench {
+    // `prepare` sets the set up before it is plugged in.
+    explicit DialogKindBench(QSize view, const std::function<void(EmulatedDevice&)>& prepare = {});
+
+    // The dialog up now of that class (the topmost one); none when no such dialog is open.
+    [[nodiscard]] MyDialog* openDialog(const QString& className) const;
+    // The classes of the dialogs up now, in the order they opened, joined by commas.
+    [[nodiscard]] QString openDialogClasses() const;
+    // Clicks the key of the open dialog that carries `text`.
+    void clickKey(MyDialog* dialog, const QString& text);
+
+    std::shared_ptr<EmulatedDevice> tx;
+    std::shared_ptr<RecordingProcessExit> exits = std::make_shared<RecordingProcessExit>();
+    bool ready = false;
+};
+
+// One kind of dialog the program opens (the narrow layout's pages shown as dialogs among them), as the
+// user reaches it, with the answer the user gives and what that answer does: a frame sent, a store
+// written, the next dialog, or the page it pushes. Tests walk the list of every kind (`dialogKinds`).
+struct DialogKind {
+    const char* name;
+    // The class of the dialog, as the sources declare it.
+    const char* dialogClass;
+    // The source file (from the tree's root) whose call opens it.
+    const char* opener;
+    // The window's view size it is opened at.
+    QSize view;
+    // Reaches the page and opens the dialog as the user does.
+    std::function<void(DialogKindBench&)> open;
+    // The user's answer.
+    std::function<void(DialogKindBench&, MyDialog*)> answer;
+    // What the answer did, read once it had time to act: the frames sent to the set, what was stored,
+    // the dialog or page that came next.
+    std::function<QString(DialogKindBench&)> effect;
+    // The effect the answer has without any layout switch.
+    QString expected;
+    // Sets the set up before it is plugged in; nothing when not given.
+    std::function<void(EmulatedDevice&)> prepare = {};
+};
+
+// Every kind of dialog the program opens. A new dialog joins this list.
+[[nodiscard]] const std::vector<DialogKind>& dialogKinds();
+
+// Opens the dialog of `kind` in `app` as the user does; the dialog, or none when it did not open.
+[[nodiscard]] MyDialog* openKind(DialogKindBench& app, const DialogKind& kind);
+
+// The view size on the other side of the layout boundary (1024 wide) from `view`.
+[[nodiscard]] QSize acrossTheLayoutBoundary(QSize view);

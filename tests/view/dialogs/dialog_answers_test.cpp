@@ -1,0 +1,126 @@
+#include "dialog_kinds.h"
+#include "source_tree.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Sources {
+    // Every class that is a dialog, by name, and those that no other dialog class derives from.
+    std::set<QString> dialogClasses;
+    std::set<QString> leafClasses;
+    // How many calls open a dialog, by the file (from the tree's root) they are in.
+    std::map<QString, int> openerCalls;
+};
+
+Sources scanSources() {
+    Sources found;
+    std::map<QString, QString> baseOf;
+    const QRegularExpression derived(QStringLiteral(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+))"));
+    const QRegularExpression opener(QStringLiteral(
+        R"(\b(showCenteredModalDialogWithBackdrop|showModalDialog|showDismissibleModalDialog)\s*\()"));
+    const QString root = sourceTreePath(QString());
+    QDirIterator files(sourceTreePath(QStringLiteral("src/app")),
+                       {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = derived.globalMatch(text); match.hasNext();) {
+            const auto one = match.next();
+            baseOf[one.captured(1)] = one.captured(2);
+        }
+        // The functions themselves are declared and defined beside the backdrop.
+        if (!path.endsWith(QStringLiteral(".cpp")) || path.endsWith(QStringLiteral("/dialog_backdrop.cpp")))
+            continue;
+        int calls = 0;
+        for (auto match = opener.globalMatch(text); match.hasNext(); match.next()) ++calls;
+        if (calls > 0) found.openerCalls[path.mid(root.size())] = calls;
+    }
+    found.dialogClasses.insert(QStringLiteral("MyDialog"));
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [name, base] : baseOf)
+            if (found.dialogClasses.count(base) != 0 && found.dialogClasses.insert(name).second) grew = true;
+    }
+    found.leafClasses = found.dialogClasses;
+    for (const auto& [name, base] : baseOf)
+        if (found.dialogClasses.count(name) != 0) found.leafClasses.erase(base);
+    return found;
+}
+
+// Opens the dialog of `kind`, lets the window cross the layout boundary `crossings` times, answers the
+// dialog and tells what the answer did.
+QString effectAfterCrossings(const DialogKind& kind, int crossings) {
+    DialogKindBench app(kind.view, kind.prepare);
+    EXPECT_TRUE(app.ready) << "home with a set never came";
+    const QPointer<MyDialog> dialog = openKind(app, kind);
+    if (!dialog) {
+        ADD_FAILURE() << "the dialog did not open";
+        return {};
+    }
+    QSize view = kind.view;
+    for (int crossing = 0; crossing < crossings; ++crossing) {
+        view = acrossTheLayoutBoundary(view);
+        app.resize(view);
+        app.advance(500ms);
+    }
+    if (!dialog || dialog->isFinished()) {
+        ADD_FAILURE() << "the dialog went with the switch";
+        return {};
+    }
+    kind.answer(app, dialog);
+    app.advance(100ms);
+    return kind.effect(app);
+}
+
+}  // namespace
+
+// The list of dialog kinds names every class of dialog that is opened and at least as many kinds as there are
+// calls that open a dialog in each file: a dialog added without joining the list fails here.
+TEST(DialogAnswers, EveryDialogAndEveryOpenerIsInTheList) {
+    const Sources sources = scanSources();
+    ASSERT_GT(sources.dialogClasses.size(), 5u) << "the sources were not found";
+    std::set<QString> listed;
+    std::map<QString, int> kindsPerOpener;
+    for (const DialogKind& kind : dialogKinds()) {
+        EXPECT_TRUE(sources.dialogClasses.count(QString::fromLatin1(kind.dialogClass)) != 0) << kind.name;
+        listed.insert(QString::fromLatin1(kind.dialogClass));
+        ++kindsPerOpener[QString::fromLatin1(kind.opener)];
+    }
+    // A class that only lends its form to other dialogs is opened as one of them.
+    for (const QString& name : sources.leafClasses) {
+        EXPECT_TRUE(listed.count(name) != 0)
+            << name.toStdString() << " is in no entry of the list of dialog kinds";
+    }
+    for (const auto& [file, calls] : sources.openerCalls) {
+        EXPECT_GE(kindsPerOpener[file], calls) << file.toStdString() << " opens " << calls << " dialog(s)";
+    }
+    for (const auto& [file, kinds] : kindsPerOpener) {
+        EXPECT_TRUE(sources.openerCalls.count(file) != 0) << file.toStdString() << " opens no dialog";
+    }
+}
+
+// Every dialog kind, answered after none, one or two crossings of the layout boundary, has the same
+// effect, once.
+TEST(DialogAnswers, AnAnswerAfterLayoutSwitchesDoesWhatItDoesWithoutThem) {
+    for (const DialogKind& kind : dialogKinds()) {
+        SCOPED_TRACE(kind.name);
+        for (int crossings = 0; crossings <= 2; ++crossings) {
+            SCOPED_TRACE(crossings);
+            EXPECT_EQ(effectAfterCrossings(kind, crossings).toStdString(), kind.expected.toStdString());
+        }
+    }
+}
