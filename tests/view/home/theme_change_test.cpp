@@ -23,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QHash>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
