@@ -10,6 +10,7 @@
 #include "view/common/rotating_indicator.h"
 #include "view/common/screen_scaling.h"
 
+#include "app_fonts_in_force.h"
 #include "holder_test_context.h"
 #include "view_model/color_roles.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QSet>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -128,6 +130,47 @@ TEST(AutoSizeLabel, TheFittedSizeFollowsEachNewTextStyleAndWidth) {
     label.setStyle(style);
     EXPECT_LE(label.fittedFontSize(width), 9) << "a new style is measured anew";
     EXPECT_LT(label.heightForWidth(width), tall) << "and its lines are lower";
+}
+
+// A long title takes the largest size at which its lines fit: one size more would take a line too
+// many. A Japanese title, which has no spaces and breaks between its characters, is no exception.
+TEST(AutoSizeLabel, ALongTextTakesTheLargestSizeItsLinesFit) {
+    HolderTestContext holders;
+    const AppFontsInForce faces;
+    const TextStyle style = MyTextStyles::displayMedium();
+    const QString texts[] = {
+        QStringLiteral("Important: the service will pause for maintenance this Sunday morning, so playing "
+                       "and syncing are unavailable for a while"),
+        QStringLiteral(
+            u"重要なお知らせ：今週の日曜日の午前中はメンテナンスのため、サービスを一時停止いたします。"
+            u"ご不便をおかけしますが、ご理解をお願いいたします。")};
+    const auto linesAt = [&](const QString& text, double size, int width) {
+        QFont font = style.font();
+        font.setPixelSize(static_cast<int>(size));
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        int lines = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+        return lines;
+    };
+    for (const QString& text : texts) {
+        for (const int width : {230, 270, 310}) {
+            SCOPED_TRACE(QStringLiteral("%1 wide: %2").arg(width).arg(text.left(12)).toStdString());
+            AutoSizeLabel label(text, style, 3, 8);
+            const double size = label.fittedFontSize(width);
+            ASSERT_LT(size, style.size) << "the text is long enough to shrink";
+            EXPECT_GT(size, 8) << "three lines of a larger size hold it";
+            EXPECT_LE(linesAt(text, size, width), 3);
+            EXPECT_GT(linesAt(text, size + 1, width), 3) << "a size larger still would fit";
+        }
+    }
 }
 
 // A box lower than the text keeps its top lines whole and cuts the text at the bottom, whichever way it

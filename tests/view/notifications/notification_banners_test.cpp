@@ -7,6 +7,7 @@
 #include "server_test_bench.h"
 #include "services/app_config.h"
 #include "spin_until.h"
+#include "view/common/auto_size_label.h"
 #include "view/home/home_tablet.h"
 #include "view/notifications/mark_all_as_read_button.h"
 #include "view/notifications/new_app_update_available_button.h"
@@ -25,6 +26,7 @@
 
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +196,42 @@ TEST(PriorityPushNotifyButton, ANoticeWithoutIdCannotBeClosedAndItsTapOpensItsLi
         banner.banner()->closeButton()->click();
         EXPECT_TRUE(banner.isBannerShown()) << "without an id its cross does nothing";
         EXPECT_TRUE(localDismissedPushNotifyIdsProvider().state().isEmpty());
+    }
+}
+
+// However wide the banner, with or without its link mark, its label's box holds every line the title
+// takes in the size fitted to the label's own width: no line is cut at the bottom.
+TEST(PriorityPushNotifyButton, TheTextIsWholeAtEveryWidth) {
+    const QString titles[] = {
+        QStringLiteral("Important: the service for your region will pause for maintenance this Sunday, "
+                       "so playing, recording and syncing are unavailable for the morning; thank you"),
+        QStringLiteral(u"重要なお知らせ：今週の日曜日の午前中はメンテナンスのため、お住まいの地域のサービスを"
+                       u"一時停止いたします。ご不便をおかけしますが、ご理解とご協力をお願いいたします。")};
+    for (const QString& title : titles) {
+        for (const QString& url : {QString(), QStringLiteral("https://news.example/x")}) {
+            NotificationsBench bench({DisplayedNotification{
+                {"id", "i1"}, {"title", title}, {"message", "m"}, {"url", url}, {"priority", "Important"}}});
+            // In a column, as the pages hold it.
+            QWidget page;
+            auto* column = new QVBoxLayout(&page);
+            auto* banner = new PriorityPushNotifyButton(PriorityLevel::important);
+            column->addWidget(banner);
+            column->addStretch(1);
+            page.show();
+            bench.clock->advance(std::chrono::milliseconds(600));
+            auto* label = banner->banner()->findChild<AutoSizeLabel*>();
+            ASSERT_NE(label, nullptr);
+            for (int width = 300; width <= 1200; width += 7) {
+                page.resize(width, 600);
+                settleWidgets();
+                SCOPED_TRACE(QStringLiteral("%1 wide, %2")
+                                 .arg(width)
+                                 .arg(url.isEmpty() ? "no link" : "a link")
+                                 .toStdString());
+                ASSERT_GE(label->height(), label->heightForWidth(label->width()))
+                    << "drawn at " << label->fittedFontSize() << " px";
+            }
+        }
     }
 }
 
