@@ -259,6 +259,54 @@ TEST(HoverableListItem, TitlesLineUpWhetherOrNotTheNeckSpeakerShows) {
     EXPECT_EQ(with.titleLabel()->x(), without.titleLabel()->x());
 }
 
+// The box holds the message it shows now, whole and without empty room, also when the message changes
+// while it shows (the banner under the pointer moves on to its next notice).
+TEST(MyTooltip, TheBoxIsSizedToTheMessageItShowsNow) {
+    const QString shortEnglish = QStringLiteral("Read the notice.");
+    const QString longEnglish = QStringLiteral(
+        "The service will pause for maintenance this Sunday morning. Playing, recording and syncing are "
+        "unavailable for a while; the sets keep working on their own. Thank you for your patience.");
+    const QString shortJapanese = QStringLiteral(u"お知らせを読む");
+    const QString longJapanese = QStringLiteral(
+        u"今週の日曜日の午前中はメンテナンスのため、サービスを一時停止いたします。再生、録音、同期はしばらくご利用"
+        u"いただけません。ご不便をおかけしますが、ご理解をお願いいたします。");
+    struct Case {
+        const char* name;
+        QString before;
+        QString after;
+    };
+    const Case cases[] = {{"short, then long", shortEnglish, longEnglish},
+                          {"long, then short", longEnglish, shortEnglish},
+                          {"Japanese long, then short", longJapanese, shortJapanese},
+                          {"Japanese short, then long", shortJapanese, longJapanese}};
+    HolderTestContext holders;
+    const AppFontsInForce faces;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(600, 600);
+        auto* target = new QLabel(QStringLiteral("banner"), &window);
+        target->setGeometry(100, 400, 300, 30);
+        auto* tip = new MyTooltip(target, c.before);
+        window.show();
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(target, &enter);
+        ASSERT_TRUE(tip->isShowing());
+        tip->setMessage(c.after);
+        QLabel* box = tip->popup();
+        EXPECT_EQ(box->text(), c.after);
+        EXPECT_EQ(box->height(), box->heightForWidth(box->width())) << "every line, and no empty one";
+        int widest = 0;
+        for (const QString& line : c.after.split(QLatin1Char('\n')))
+            widest = std::max(widest, box->fontMetrics().horizontalAdvance(line));
+        EXPECT_LE(box->width(), widest + 2 * box->margin() + 1) << "no wider than its text";
+        // The same box as a tooltip that showed this message from the start.
+        auto* fresh = new MyTooltip(target, c.after);
+        fresh->showNow();
+        EXPECT_EQ(box->size(), fresh->popup()->size());
+    }
+}
+
 TEST(MyTooltip, ShowsAfterItsWaitAboveTheWidgetWhenThereIsRoomElseBelow) {
     struct Case {
         const char* name;

@@ -23,7 +23,25 @@ MyTooltip::~MyTooltip() {
 
 void MyTooltip::setMessage(const QString& message) {
     message_ = message;
-    if (popup_) popup_->setText(message);
+    if (!popup_) return;
+    popup_->setText(message);
+    // A message that changes while it shows (the banner under the pointer moved on to its next notice)
+    // takes a box of its own size at once.
+    if (isShowing()) showNow();
+}
+
+QSize MyTooltip::boxSize() const {
+    // The box of this message alone: its widest line up to the limit, then as many wrapped lines as it
+    // takes there. The label's own guess of a wrapped text's shape depends on what it held before and
+    // on the face's average letter, and leaves a short message a large empty box.
+    const int limit = static_cast<int>(ScreenScaling::instance().w(350));
+    const QFontMetrics metrics(popup_->font());
+    int widest = 0;
+    for (const QString& line : message_.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QMargins frame = popup_->contentsMargins();
+    const int width = std::min(limit, widest + 2 * popup_->margin() + frame.left() + frame.right() + 1);
+    return {width, std::min(limit, popup_->heightForWidth(width))};
 }
 
 bool MyTooltip::isShowing() const {
@@ -42,9 +60,8 @@ void MyTooltip::showNow() {
                            "border-radius: 4px; }"));
         popup_->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    const int limit = static_cast<int>(ScreenScaling::instance().w(350));
-    popup_->setMaximumSize(limit, limit);
-    popup_->adjustSize();
+    popup_->setText(message_);
+    popup_->resize(boxSize());
     QWidget* window = child_->window();
     const QPoint topLeft = child_->mapTo(window, QPoint(0, 0));
     const QSize size = popup_->size();

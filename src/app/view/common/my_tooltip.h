@@ -38,6 +38,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    [[nodiscard]] QSize boxSize() const;
+
     QWidget* child_;
     QString message_;
     std::chrono::milliseconds wait_;
