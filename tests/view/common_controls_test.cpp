@@ -307,6 +307,37 @@ TEST(MyTooltip, TheBoxIsSizedToTheMessageItShowsNow) {
     }
 }
 
+// A list made anew under a resting pointer lays its rows out after one of them had the pointer come in:
+// that row's tooltip does not show once its wait ends somewhere the pointer is not.
+TEST(MyTooltip, ShowsAfterItsWaitOnlyWhileThePointerIsOnItsWidget) {
+    struct Case {
+        const char* name;
+        QRect laidOut;
+        bool shows;
+    };
+    const Case cases[] = {{"left where it was", QRect(100, 100, 120, 24), true},
+                          {"laid out a row lower", QRect(100, 124, 120, 24), false},
+                          {"laid out far below", QRect(100, 300, 120, 24), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HolderTestContext holders;
+        QWidget window;
+        window.resize(400, 400);
+        auto* target = new QLabel(QStringLiteral("Custom3"), &window);
+        target->setGeometry(100, 100, 120, 24);
+        auto* tip =
+            new MyTooltip(target, QStringLiteral("Mode:Custom3\nSource:Game1(RPG)"), milliseconds(1000));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseMove(&window, QPoint(150, 110));
+        ASSERT_TRUE(target->underMouse());
+        holders.clock->advance(milliseconds(500));
+        target->setGeometry(c.laidOut);
+        holders.clock->advance(milliseconds(600));
+        EXPECT_EQ(tip->isShowing(), c.shows);
+    }
+}
+
 TEST(MyTooltip, ShowsAfterItsWaitAboveTheWidgetWhenThereIsRoomElseBelow) {
     struct Case {
         const char* name;

@@ -5,6 +5,7 @@
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
 
+#include <QEnterEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QScreen>
@@ -91,8 +92,20 @@ void MyTooltip::hideNow() {
     if (popup_) popup_->hide();
 }
 
+bool MyTooltip::pointerIsOnChild() const {
+    // Without a position (an enter told without one) the pointer is taken to be where it came in.
+    if (!pointer_) return true;
+    return child_->isVisible() && child_->rect().contains(child_->mapFromGlobal(*pointer_));
+}
+
 bool MyTooltip::eventFilter(QObject* watched, QEvent* event) {
     if (watched != child_) return QObject::eventFilter(watched, event);
+    // Where the pointer is: a widget laid out anew under a resting pointer is told of no leave.
+    if (const auto* pointed = dynamic_cast<const QSinglePointEvent*>(event);
+        pointed != nullptr && pointed->pointCount() > 0 &&
+        (event->type() == QEvent::Enter || event->type() == QEvent::HoverEnter ||
+         event->type() == QEvent::HoverMove))
+        pointer_ = pointed->globalPosition().toPoint();
     switch (event->type()) {
         case QEvent::Enter:
         case QEvent::HoverEnter: {
@@ -106,13 +119,15 @@ bool MyTooltip::eventFilter(QObject* watched, QEvent* event) {
             timer_ = scheduler->singleShot(wait_, [self] {
                 if (!self) return;
                 self->timer_ = kNoTimer;
-                self->showNow();
+                // The widget may have been moved from under the pointer while it waited.
+                if (self->pointerIsOnChild()) self->showNow();
             });
             break;
         }
         case QEvent::Leave:
         case QEvent::HoverLeave:
         case QEvent::Hide:
+            pointer_.reset();
             hideNow();
             break;
         default:
