@@ -307,6 +307,21 @@ TEST(MyTooltip, TheBoxIsSizedToTheMessageItShowsNow) {
     }
 }
 
+// A shown 400 × 400 window holding one label at `place`, whose tooltip shows `message` after a second.
+struct TooltipWindow {
+    QWidget window;
+    QLabel* target = nullptr;
+    MyTooltip* tip = nullptr;
+
+    TooltipWindow(const QRect& place, const QString& message) {
+        window.resize(400, 400);
+        target = new QLabel(QStringLiteral("target"), &window);
+        target->setGeometry(place);
+        tip = new MyTooltip(target, message, std::chrono::milliseconds(1000));
+        window.show();
+    }
+};
+
 // A list made anew under a resting pointer lays its rows out after one of them had the pointer come in:
 // that row's tooltip does not show once its wait ends somewhere the pointer is not.
 TEST(MyTooltip, ShowsAfterItsWaitOnlyWhileThePointerIsOnItsWidget) {
@@ -321,15 +336,11 @@ TEST(MyTooltip, ShowsAfterItsWaitOnlyWhileThePointerIsOnItsWidget) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HolderTestContext holders;
-        QWidget window;
-        window.resize(400, 400);
-        auto* target = new QLabel(QStringLiteral("Custom3"), &window);
-        target->setGeometry(100, 100, 120, 24);
-        auto* tip =
-            new MyTooltip(target, QStringLiteral("Mode:Custom3\nSource:Game1(RPG)"), milliseconds(1000));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseMove(&window, QPoint(150, 110));
+        TooltipWindow shown(QRect(100, 100, 120, 24), QStringLiteral("Mode:Custom3\nSource:Game1(RPG)"));
+        QLabel* target = shown.target;
+        MyTooltip* tip = shown.tip;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+        QTest::mouseMove(&shown.window, QPoint(150, 110));
         ASSERT_TRUE(target->underMouse());
         holders.clock->advance(milliseconds(500));
         target->setGeometry(c.laidOut);
@@ -348,13 +359,10 @@ TEST(MyTooltip, ShowsAfterItsWaitAboveTheWidgetWhenThereIsRoomElseBelow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HolderTestContext holders;
-        QWidget window;
-        window.resize(400, 400);
-        auto* target = new QLabel(QStringLiteral("icon"), &window);
-        target->setGeometry(100, c.top, 40, 20);
-        auto* tip =
-            new MyTooltip(target, QStringLiteral("The lamp blinks while the set pairs."), milliseconds(1000));
-        window.show();
+        TooltipWindow shown(QRect(100, c.top, 40, 20),
+                            QStringLiteral("The lamp blinks while the set pairs."));
+        QLabel* target = shown.target;
+        MyTooltip* tip = shown.tip;
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(target, &enter);
         holders.clock->advance(milliseconds(999));
