@@ -3,10 +3,14 @@
 # A process per case would start the toolkit, and under the sanitizers the runtime, once per case:
 # most of a sanitizer test run went on that. Failure output still names each failing case.
 #
-# Input variables: PROGRAM, RUNNER (may be empty), CTEST_FILE, TIMEOUT, DISCOVERY_TIMEOUT. The runner
+# Input variables: PROGRAM, RUNNER (may be empty), FIXTURES (checks every suite requires; may be
+# empty), CTEST_FILE, TIMEOUT, DISCOVERY_TIMEOUT. The runner
 # sets up what the cases need (a keyring session): the listing needs none of it, so it runs bare.
-# The listing is kept in CTEST_FILE and read again only after the program is rebuilt.
-if(EXISTS "${CTEST_FILE}" AND NOT "${PROGRAM}" IS_NEWER_THAN "${CTEST_FILE}")
+# The listing is kept in CTEST_FILE and read again only after the program, the file that set these
+# variables (INCLUDER) or this script changes.
+if(EXISTS "${CTEST_FILE}" AND NOT "${PROGRAM}" IS_NEWER_THAN "${CTEST_FILE}"
+   AND NOT "${INCLUDER}" IS_NEWER_THAN "${CTEST_FILE}"
+   AND NOT "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${CTEST_FILE}")
   return()
 endif()
 
@@ -22,6 +26,10 @@ if(NOT result EQUAL 0)
 endif()
 
 get_filename_component(program_name "${PROGRAM}" NAME)
+set(required "")
+if(NOT FIXTURES STREQUAL "")
+  set(required " FIXTURES_REQUIRED [=[${FIXTURES}]=]")
+endif()
 set(script "")
 string(REPLACE "\n" ";" lines "${listing}")
 foreach(line IN LISTS lines)
@@ -36,7 +44,7 @@ foreach(line IN LISTS lines)
   string(APPEND script
     "add_test([=[${suite}]=] ${RUNNER} [=[${PROGRAM}]=] [=[--gtest_filter=${suite}.*]=])\n"
     "set_tests_properties([=[${suite}]=] PROPERTIES LABELS [=[${program_name}]=] TIMEOUT ${TIMEOUT}"
-    " ENVIRONMENT QT_QPA_PLATFORM=offscreen SKIP_REGULAR_EXPRESSION \"\${suite_skipped}\")\n")
+    " ENVIRONMENT QT_QPA_PLATFORM=offscreen SKIP_REGULAR_EXPRESSION \"\${suite_skipped}\"${required})\n")
 endforeach()
 if(script STREQUAL "")
   message(FATAL_ERROR "${PROGRAM} lists no tests")

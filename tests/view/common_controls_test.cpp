@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QSet>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -136,6 +137,47 @@ TEST(AutoSizeLabel, TheFittedSizeFollowsEachNewTextStyleAndWidth) {
     EXPECT_LT(label.heightForWidth(width), tall) << "and its lines are lower";
 }
 
+// A long title takes the largest size at which its lines fit: one size more would take a line too
+// many. A Japanese title, which has no spaces and breaks between its characters, is no exception.
+TEST(AutoSizeLabel, ALongTextTakesTheLargestSizeItsLinesFit) {
+    HolderTestContext holders;
+    const AppFontsInForce faces;
+    const TextStyle style = MyTextStyles::displayMedium();
+    const QString texts[] = {
+        QStringLiteral("Important: the service will pause for maintenance this Sunday morning, so playing "
+                       "and syncing are unavailable for a while"),
+        QStringLiteral(
+            u"重要なお知らせ：今週の日曜日の午前中はメンテナンスのため、サービスを一時停止いたします。"
+            u"ご不便をおかけしますが、ご理解をお願いいたします。")};
+    const auto linesAt = [&](const QString& text, double size, int width) {
+        QFont font = style.font();
+        font.setPixelSize(static_cast<int>(size));
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        int lines = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+        return lines;
+    };
+    for (const QString& text : texts) {
+        for (const int width : {230, 270, 310}) {
+            SCOPED_TRACE(QStringLiteral("%1 wide: %2").arg(width).arg(text.left(12)).toStdString());
+            AutoSizeLabel label(text, style, 3, 8);
+            const double size = label.fittedFontSize(width);
+            ASSERT_LT(size, style.size) << "the text is long enough to shrink";
+            EXPECT_GT(size, 8) << "three lines of a larger size hold it";
+            EXPECT_LE(linesAt(text, size, width), 3);
+            EXPECT_GT(linesAt(text, size + 1, width), 3) << "a size larger still would fit";
+        }
+    }
+}
+
 // A box lower than the text keeps its top lines whole and cuts the text at the bottom, whichever way it
 // is aligned.
 TEST(AutoSizeLabel, ABoxLowerThanTheTextCutsItAtTheBottom) {
@@ -222,6 +264,96 @@ TEST(HoverableListItem, TitlesLineUpWhetherOrNotTheNeckSpeakerShows) {
     EXPECT_EQ(with.titleLabel()->x(), without.titleLabel()->x());
 }
 
+// The box holds the message it shows now, whole and without empty room, also when the message changes
+// while it shows (the banner under the pointer moves on to its next notice).
+TEST(MyTooltip, TheBoxIsSizedToTheMessageItShowsNow) {
+    const QString shortEnglish = QStringLiteral("Read the notice.");
+    const QString longEnglish = QStringLiteral(
+        "The service will pause for maintenance this Sunday morning. Playing, recording and syncing are "
+        "unavailable for a while; the sets keep working on their own. Thank you for your patience.");
+    const QString shortJapanese = QStringLiteral(u"お知らせを読む");
+    const QString longJapanese = QStringLiteral(
+        u"今週の日曜日の午前中はメンテナンスのため、サービスを一時停止いたします。再生、録音、同期はしばらくご利用"
+        u"いただけません。ご不便をおかけしますが、ご理解をお願いいたします。");
+    struct Case {
+        const char* name;
+        QString before;
+        QString after;
+    };
+    const Case cases[] = {{"short, then long", shortEnglish, longEnglish},
+                          {"long, then short", longEnglish, shortEnglish},
+                          {"Japanese long, then short", longJapanese, shortJapanese},
+                          {"Japanese short, then long", shortJapanese, longJapanese}};
+    HolderTestContext holders;
+    const AppFontsInForce faces;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(600, 600);
+        auto* target = new QLabel(QStringLiteral("banner"), &window);
+        target->setGeometry(100, 400, 300, 30);
+        auto* tip = new MyTooltip(target, c.before);
+        window.show();
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(target, &enter);
+        ASSERT_TRUE(tip->isShowing());
+        tip->setMessage(c.after);
+        QLabel* box = tip->popup();
+        EXPECT_EQ(box->text(), c.after);
+        EXPECT_EQ(box->height(), box->heightForWidth(box->width())) << "every line, and no empty one";
+        int widest = 0;
+        for (const QString& line : c.after.split(QLatin1Char('\n')))
+            widest = std::max(widest, box->fontMetrics().horizontalAdvance(line));
+        EXPECT_LE(box->width(), widest + 2 * box->margin() + 1) << "no wider than its text";
+        // The same box as a tooltip that showed this message from the start.
+        auto* fresh = new MyTooltip(target, c.after);
+        fresh->showNow();
+        EXPECT_EQ(box->size(), fresh->popup()->size());
+    }
+}
+
+// A shown 400 × 400 window holding one label at `place`, whose tooltip shows `message` after a second.
+struct TooltipWindow {
+    QWidget window;
+    QLabel* target = nullptr;
+    MyTooltip* tip = nullptr;
+
+    TooltipWindow(const QRect& place, const QString& message) {
+        window.resize(400, 400);
+        target = new QLabel(QStringLiteral("target"), &window);
+        target->setGeometry(place);
+        tip = new MyTooltip(target, message, std::chrono::milliseconds(1000));
+        window.show();
+    }
+};
+
+// A list made anew under a resting pointer lays its rows out after one of them had the pointer come in:
+// that row's tooltip does not show once its wait ends somewhere the pointer is not.
+TEST(MyTooltip, ShowsAfterItsWaitOnlyWhileThePointerIsOnItsWidget) {
+    struct Case {
+        const char* name;
+        QRect laidOut;
+        bool shows;
+    };
+    const Case cases[] = {{"left where it was", QRect(100, 100, 120, 24), true},
+                          {"laid out a row lower", QRect(100, 124, 120, 24), false},
+                          {"laid out far below", QRect(100, 300, 120, 24), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HolderTestContext holders;
+        TooltipWindow shown(QRect(100, 100, 120, 24), QStringLiteral("Mode:Custom3\nSource:Game1(RPG)"));
+        QLabel* target = shown.target;
+        MyTooltip* tip = shown.tip;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+        QTest::mouseMove(&shown.window, QPoint(150, 110));
+        ASSERT_TRUE(target->underMouse());
+        holders.clock->advance(milliseconds(500));
+        target->setGeometry(c.laidOut);
+        holders.clock->advance(milliseconds(600));
+        EXPECT_EQ(tip->isShowing(), c.shows);
+    }
+}
+
 TEST(MyTooltip, ShowsAfterItsWaitAboveTheWidgetWhenThereIsRoomElseBelow) {
     struct Case {
         const char* name;
@@ -232,13 +364,10 @@ TEST(MyTooltip, ShowsAfterItsWaitAboveTheWidgetWhenThereIsRoomElseBelow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HolderTestContext holders;
-        QWidget window;
-        window.resize(400, 400);
-        auto* target = new QLabel(QStringLiteral("icon"), &window);
-        target->setGeometry(100, c.top, 40, 20);
-        auto* tip =
-            new MyTooltip(target, QStringLiteral("The lamp blinks while the set pairs."), milliseconds(1000));
-        window.show();
+        TooltipWindow shown(QRect(100, c.top, 40, 20),
+                            QStringLiteral("The lamp blinks while the set pairs."));
+        QLabel* target = shown.target;
+        MyTooltip* tip = shown.tip;
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(target, &enter);
         holders.clock->advance(milliseconds(999));

@@ -603,13 +603,14 @@ TEST(MyAppMessageArea, ABarLiesOverTheBottomOfWhateverPageIsPushed) {
     EXPECT_GT(area.height(), 0);
     EXPECT_LT(area.height(), pages.height() / 4);
     // What the user sees at the bar's middle is the bar, not the page beneath.
-    QWidget* seen = running.app->childAt(area.geometry().center());
+    QWidget* window = running.app->window();
+    QWidget* seen = window->childAt(area.mapTo(window, area.rect().center()));
     ASSERT_NE(seen, nullptr);
     EXPECT_TRUE(seen == &area || area.isAncestorOf(seen));
     // A page pushed while the bar shows stays beneath it.
     running.navigator().push(Route{
         {QStringLiteral("/home/sub2"), {}}, new QLabel(QStringLiteral("later")), RouteTransition::none});
-    seen = running.app->childAt(area.geometry().center());
+    seen = window->childAt(area.mapTo(window, area.rect().center()));
     EXPECT_TRUE(seen == &area || area.isAncestorOf(seen));
     // The area follows the window.
     running.window->setSize(QSize(800, 600) + QtWindowController::kFrameExtent);

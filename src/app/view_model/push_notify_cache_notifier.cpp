@@ -5,6 +5,7 @@
 #include "repositories/app_settings_repository.h"
 #include "services/server_document.h"
 #include "view_model/locale_notifier.h"
+#include "view_model/notifications_badge_count_notifier.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
 
 #include <QJsonArray>
@@ -61,6 +62,10 @@ void PushNotifyCacheNotifier::refresh(std::function<void()> done) {
                 self->setState(*items);
                 self->pruneSeenMarks(*items);
                 AppSettingsRepository::instance().setPushNotifyCacheString(encodeCache(*items));
+                // The same list back changes no state, yet the read marks may have changed since the
+                // count was taken (a banner's tap marks its notice read before it refreshes): every
+                // answered refresh counts again.
+                notificationsBadgeCountProvider().invalidate();
             }
             if (done) done();
         });

@@ -18,9 +18,9 @@ public:
     }
 
     // Fetches the items for the current language, makes them the state, forgets read marks of items
-    // that are gone and stores the new cache. Without the privacy agreement nothing is fetched and the
-    // cache empties; when no usable document arrives the state stays as it was. `done` runs once the
-    // refresh has ended.
+    // that are gone, stores the new cache and has the unread count taken again. Without the privacy
+    // agreement nothing is fetched and the cache empties; when no usable document arrives the state
+    // stays as it was. `done` runs once the refresh has ended.
     void refresh(std::function<void()> done = {});
 
     // The stored cache text as a list of items: only a JSON array counts, and only its objects.

@@ -77,11 +77,15 @@ TEST(RouteResize, EveryPageEndsAsOneOpenedAtTheLastSize) {
         // off (its scroll bar differs).
         {"wider and wider",
          {{1366, 700}, {1590, 990}},
-         {"/home/add_device/ready_for_device",
-          "/home/add_device/pairing_guide",
-          "/home/pairing_guidance/neckspeaker",
-          "/home/self_diagnostic/hdmi_setup",
+         {"/home/add_device/ready_for_device", "/home/add_device/pairing_guide",
+          "/home/pairing_guidance/neckspeaker", "/home/self_diagnostic/hdmi_setup",
           "/home/self_diagnostic/initial_result"}},
+        // Narrow, then wider in a taller window: the sound page's equalizer strip is as wide as the
+        // displays it holds at the last size. Left out, for the reasons above: the HDMI set-up's
+        // magnifier and the detailed results' scroll bar.
+        {"narrow and back, taller",
+         {{1366, 700}, {700, 900}, {1000, 900}},
+         {"/home/self_diagnostic/hdmi_setup", "/home/self_diagnostic/initial_result"}},
     };
     const QString keep = qEnvironmentVariable("ROUTE_RESIZE_PICTURES");
     for (const AppRoute& route : appRoutes()) {

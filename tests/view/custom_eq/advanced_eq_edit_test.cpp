@@ -158,6 +158,7 @@ TEST(AdvancedEqEdit, TheResetKeyNamesTheRegisteredMode) {
 // and both forms, in a box that holds their line: a Japanese line beside the typewriter face is as tall
 // as its Japanese face makes it.
 TEST(AdvancedEqEdit, TheSoundBalanceEndsKeepTheSizeOfTheirStyleInEveryEdition) {
+    ASSERT_TRUE(AppFontsInForce::typewriterFaceFetched());
     const AppFontsInForce faces;
     struct Language {
         QLocale locale;

@@ -1,8 +1,13 @@
+#include "app_bench.h"
 #include "firmware_view_bench.h"
+#include "view/app/navigator.h"
 #include "view/common/auto_size_label.h"
 #include "view/common/screen_scaling.h"
+#include "view/dialogs/dialog_backdrop.h"
+#include "view/dialogs/dialog_parts.h"
 #include "view/firmware/firmware_update_screen_transmitter.h"
 #include "view/firmware/firmware_update_screen_updating.h"
+#include "view/firmware/on_window_close_dialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -255,5 +260,22 @@ TEST(FirmwarePages, KeysSideBySideInTheBarHaveOneTextSize) {
         ASSERT_EQ(keys.size(), 2);
         EXPECT_EQ(QFontInfo(keys.at(0)->font()).pixelSize(), QFontInfo(keys.at(1)->font()).pixelSize())
             << keys.at(0)->text().toStdString() << " / " << keys.at(1)->text().toStdString();
+    }
+    // The question asked when the window closes during an update, in a narrow window where the longer
+    // key's label must shrink: the shorter one beside it takes the same size.
+    for (const char* language : {"en", "ja"}) {
+        SCOPED_TRACE(language);
+        AppBench app({.view = QSize(420, 800), .language = QString::fromLatin1(language)});
+        app.advance(3s);
+        auto* dialog = new OnWindowCloseDialog;
+        showCenteredModalDialogWithBackdrop(app.navigator().currentPage(), dialog);
+        app.advance(500ms);
+        ASSERT_TRUE(dialog->isVisible());
+        const int shown = QFontInfo(dialogKeyLabelFont(*dialog->returnButton())).pixelSize();
+        EXPECT_EQ(shown, QFontInfo(dialogKeyLabelFont(*dialog->closeButton())).pixelSize());
+        EXPECT_LT(shown, QFontInfo(dialog->returnButton()->font()).pixelSize())
+            << "the window leaves room enough";
+        dialog->finish();
+        app.advance(500ms);
     }
 }

@@ -1,13 +1,18 @@
+#include "app_bench.h"
 #include "firmware_package_builder.h"
 #include "firmware_view_bench.h"
 #include "log_capture.h"
 #include "model/managers/tavrion_list_manager.h"
 #include "services/model_resources.h"
+#include "view/app/my_app.h"
+#include "view/app/snack_bar_area.h"
+#include "view/dialogs/dialog_backdrop.h"
 #include "view/firmware/firmware_section_flags.h"
 #include "view/firmware/firmware_update_download_screen.h"
 #include "view/firmware/firmware_update_screen_portal.h"
 #include "view/firmware/on_window_close_dialog.h"
 #include "view_model/loading_notifier.h"
+#include "view_model/navigation_notifier.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -244,6 +249,39 @@ TEST(FirmwareUpdateDownloadScreen, FailureKeepsTheDialogTheMinimumThenDisablesUp
         EXPECT_FALSE(page->updateNowButton()->isEnabled());
         EXPECT_EQ(bench.controller.state().updateScreen, FirmwareUpdateScreenType::download);
     }
+}
+
+// In the running application the failure is told over the loading dialog while that is up, and stays
+// its whole time.
+TEST(FirmwareUpdateDownloadScreen, TheFailureIsSeenOverTheLoadingDialog) {
+    AppBench app;
+    ASSERT_TRUE(reachHomeWithASet(app));
+    firmwareUpdateServiceProvider().openDownloadPage(app.vm.state());
+    app.advance(1s);
+    auto* page = app.app->findChild<FirmwareUpdateDownloadScreen*>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->updateNowButton()->isEnabled());
+    // The server's version information never came: the download fails at once.
+    app.click(page->updateNowButton());
+    SnackBarArea* area = app.app->snackBarArea();
+    QWidget* window = app.app->window();
+    const auto seen = [&] {
+        settleWidgets();
+        QWidget* top = window->childAt(area->mapTo(window, area->rect().center()));
+        return area->isVisible() &&
+               area->text().startsWith(QStringLiteral("Failed to download the firmware.")) &&
+               top != nullptr && (top == area || area->isAncestorOf(top));
+    };
+    for (auto passed = 0ms; passed < FirmwareUpdateDownloadScreen::kSnackBarDuration; passed += 250ms) {
+        SCOPED_TRACE(passed.count());
+        if (passed < 3s) {
+            EXPECT_FALSE(window->findChildren<DialogBackdrop*>().isEmpty()) << "the dialog is up";
+        }
+        EXPECT_TRUE(seen());
+        app.advance(250ms);
+    }
+    EXPECT_FALSE(area->isShowing());
+    EXPECT_TRUE(window->findChildren<DialogBackdrop*>().isEmpty());
 }
 
 TEST(FirmwareUpdateDownloadScreen, WithoutAnImageAddressTakesTheFailurePath) {

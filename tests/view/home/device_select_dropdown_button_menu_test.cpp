@@ -104,6 +104,7 @@ TEST(DeviceSelectDropdownButtonMenu, KeepsItsItemsUntilWhatTheyShowChangesAndWhi
 // In the open menu, "Register device" and its add icon stand on one line: the icon's ink is centred on
 // the name's first letter, whatever face the edition and the language give the menu.
 TEST(DeviceSelectDropdownButtonMenu, TheAddIconIsCentredOnItsName) {
+    ASSERT_TRUE(AppFontsInForce::typewriterFaceFetched());
     const AppFontsInForce faces;
     for (const EditionSet& edition : kEditionSets) {
         for (const char* language : {"en", "ja"}) {

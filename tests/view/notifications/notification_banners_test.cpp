@@ -7,6 +7,7 @@
 #include "server_test_bench.h"
 #include "services/app_config.h"
 #include "spin_until.h"
+#include "view/common/auto_size_label.h"
 #include "view/home/home_tablet.h"
 #include "view/notifications/mark_all_as_read_button.h"
 #include "view/notifications/new_app_update_available_button.h"
@@ -18,11 +19,14 @@
 #include "view/setup/setup_app_bench.h"
 #include "view_model/app_update_available_notifier.h"
 #include "view_model/navigation_notifier.h"
+#include "view_model/notifications/dismissed_push_notify_ids_notifier.h"
+#include "view_model/notifications/notification_lists.h"
 #include "view_model/notifications_badge_count_notifier.h"
 #include "view_model/push_notify_cache_notifier.h"
 
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -166,7 +170,7 @@ TEST(PriorityPushNotifyButton, TheCrossHidesTheLevelForTheRunWithoutMarkingTheNo
     EXPECT_EQ(notificationsBadgeCountProvider().state(), 2);
 }
 
-TEST(PriorityPushNotifyButton, ANoticeWithoutIdCanBeClosedAndItsTapOpensItsLinkOrTheSection) {
+TEST(PriorityPushNotifyButton, ANoticeWithoutIdCannotBeClosedAndItsTapOpensItsLinkOrTheSection) {
     struct Case {
         const char* what;
         QString url;
@@ -190,7 +194,44 @@ TEST(PriorityPushNotifyButton, ANoticeWithoutIdCanBeClosedAndItsTapOpensItsLinkO
         EXPECT_TRUE(bench.seen().isEmpty());
         EXPECT_TRUE(banner.isBannerShown()) << "it cannot be marked read, so a tap leaves it";
         banner.banner()->closeButton()->click();
-        EXPECT_FALSE(banner.isBannerShown());
+        EXPECT_TRUE(banner.isBannerShown()) << "without an id its cross does nothing";
+        EXPECT_TRUE(localDismissedPushNotifyIdsProvider().state().isEmpty());
+    }
+}
+
+// However wide the banner, with or without its link mark, its label's box holds every line the title
+// takes in the size fitted to the label's own width: no line is cut at the bottom.
+TEST(PriorityPushNotifyButton, TheTextIsWholeAtEveryWidth) {
+    const QString titles[] = {
+        QStringLiteral("Important: the service for your region will pause for maintenance this Sunday, "
+                       "so playing, recording and syncing are unavailable for the morning; thank you"),
+        QStringLiteral(u"重要なお知らせ：今週の日曜日の午前中はメンテナンスのため、お住まいの地域のサービスを"
+                       u"一時停止いたします。ご不便をおかけしますが、ご理解とご協力をお願いいたします。")};
+    for (const QString& title : titles) {
+        for (const QString& url : {QString(), QStringLiteral("https://news.example/x")}) {
+            NotificationsBench bench({DisplayedNotification{
+                {"id", "i1"}, {"title", title}, {"message", "m"}, {"url", url}, {"priority", "Important"}}});
+            // In a column, as the pages hold it.
+            QWidget page;
+            auto* column = new QVBoxLayout(&page);
+            auto* banner = new PriorityPushNotifyButton(PriorityLevel::important);
+            column->addWidget(banner);
+            column->addStretch(1);
+            page.show();
+            bench.clock->advance(std::chrono::milliseconds(600));
+            auto* label = banner->banner()->findChild<AutoSizeLabel*>();
+            ASSERT_NE(label, nullptr);
+            for (int width = 300; width <= 1200; width += 7) {
+                page.resize(width, 600);
+                settleWidgets();
+                SCOPED_TRACE(QStringLiteral("%1 wide, %2")
+                                 .arg(width)
+                                 .arg(url.isEmpty() ? "no link" : "a link")
+                                 .toStdString());
+                ASSERT_GE(label->height(), label->heightForWidth(label->width()))
+                    << "drawn at " << label->fittedFontSize() << " px";
+            }
+        }
     }
 }
 
@@ -233,6 +274,23 @@ TEST(PriorityPushNotifyButton, MarkingANoticeReadMovesItsBannerOnAtOnce) {
         std::function<void(ServedNoticesBench&)> markRead;
         const char* urgent;
         const char* important;
+        // The bell's count afterwards; after every refresh the server answered, the list's.
+        int badge;
+        bool serverAnswered = true;
+    };
+    // A tap on a banner of the sound page: its notice has no link, so the notification section opens
+    // once the refresh has ended.
+    const auto tapBanner = [](PriorityLevel level) {
+        return [level](ServedNoticesBench& app) {
+            for (auto* banner :
+                 app.page<HomeTablet>()->sectionPage()->findChildren<PriorityPushNotifyButton*>())
+                if (banner->level() == level) app.click(banner->banner());
+            ASSERT_TRUE(
+                spinUntil([] { return navigationProvider().state() == NavigationSection::notifications; },
+                          std::chrono::seconds(10)));
+            app.advance(std::chrono::milliseconds(600));
+            app.showSection(NavigationSection::control);
+        };
     };
     const auto openRow = [](int row) {
         return [row](ServedNoticesBench& app) {
@@ -246,8 +304,17 @@ TEST(PriorityPushNotifyButton, MarkingANoticeReadMovesItsBannerOnAtOnce) {
         };
     };
     const Case cases[] = {
-        {"opening the first urgent notice", openRow(0), "Second urgent", "First important"},
-        {"opening the first important notice", openRow(1), "First urgent", "Second important"},
+        {"opening the first urgent notice", openRow(0), "Second urgent", "First important", 3},
+        {"opening the first important notice", openRow(1), "First urgent", "Second important", 3},
+        {"tapping the important banner", tapBanner(PriorityLevel::important), "First urgent",
+         "Second important", 3},
+        {"tapping the important banner, then the urgent one",
+         [&tapBanner](ServedNoticesBench& app) {
+             tapBanner(PriorityLevel::important)(app);
+             EXPECT_EQ(notificationsBadgeCountProvider().state(), 3);
+             tapBanner(PriorityLevel::urgent)(app);
+         },
+         "Second urgent", "Second important", 2},
         {"marking all as read",
          [](ServedNoticesBench& app) {
              app.showSection(NavigationSection::notifications);
@@ -260,7 +327,7 @@ TEST(PriorityPushNotifyButton, MarkingANoticeReadMovesItsBannerOnAtOnce) {
              app.advance(std::chrono::milliseconds(100));
              app.showSection(NavigationSection::control);
          },
-         "", ""},
+         "", "", 0},
         {"tapping the urgent banner while the server is slow to answer",
          [](ServedNoticesBench& app) {
              LocalHttpServer::Reply silent;
@@ -271,7 +338,8 @@ TEST(PriorityPushNotifyButton, MarkingANoticeReadMovesItsBannerOnAtOnce) {
                  if (banner->level() == PriorityLevel::urgent) app.click(banner->banner());
              app.advance(std::chrono::milliseconds(600));
          },
-         "Second urgent", "First important"},
+         // Without an answer the count is not taken again: it still counts the tapped notice.
+         "Second urgent", "First important", 4, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,5 +349,14 @@ TEST(PriorityPushNotifyButton, MarkingANoticeReadMovesItsBannerOnAtOnce) {
         c.markRead(app);
         EXPECT_EQ(app.bannerOnSoundPage(PriorityLevel::urgent), QString::fromUtf8(c.urgent));
         EXPECT_EQ(app.bannerOnSoundPage(PriorityLevel::important), QString::fromUtf8(c.important));
+        EXPECT_EQ(notificationsBadgeCountProvider().state(), c.badge);
+        const QStringList seen = AppSettingsRepository::instance().getSeenPushNotifyMessageIds();
+        const auto& cache = pushNotifyCacheProvider().state();
+        const auto unread = std::count_if(cache.begin(), cache.end(), [&seen](const auto& notice) {
+            return !isNotificationRead(notice, seen);
+        });
+        if (c.serverAnswered) {
+            EXPECT_EQ(unread, c.badge) << "the badge and the list disagree";
+        }
     }
 }

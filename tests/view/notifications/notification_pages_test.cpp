@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -240,7 +241,7 @@ TEST(NotificationsScreen, ThePaneFollowsTheSelectionAndTheToggleClearsIt) {
     EXPECT_EQ(screen->pane(), NotificationsScreen::Pane::empty) << "unread only, and nothing is unread";
 }
 
-TEST(NotificationsScreen, DetailsHereOpensTheLinkAsStored) {
+TEST(NotificationsScreen, DetailsHereStandsAtTheRightAndOpensTheLinkAsStored) {
     DisplayedNotification linked = info("a");
     linked["url"] = QStringLiteral("https://news.example/a");
     SectionBench bench({linked}, {}, true, AppBench::desktop);
@@ -249,7 +250,15 @@ TEST(NotificationsScreen, DetailsHereOpensTheLinkAsStored) {
     bench.app.settings->completeAll();
     settle();
     ASSERT_NE(screen->detailsButton(), nullptr);
-    screen->detailsButton()->click();
+    // At the right end of the pane's column, as on the narrow page; its mark after it.
+    settleWidgets();
+    QPushButton* details = screen->detailsButton();
+    QWidget* column = details->parentWidget();
+    ASSERT_TRUE(details->isVisible());
+    const QRect room = column->contentsRect() - column->layout()->contentsMargins();
+    EXPECT_EQ(details->geometry().right(), room.right());
+    EXPECT_GT(details->x(), room.center().x());
+    details->click();
     EXPECT_EQ(bench.app.browser->opened, QStringList({"https://news.example/a"}));
 }
 

@@ -745,6 +745,7 @@ TEST(SettingScreen, TheAddIconIsCentredOnTheRegisterTitle) {
 // arrives, as the sound page does: switching from a common set to a Cindral one leaves no row in the
 // common face.
 TEST(SettingScreen, TheNextSetsEditionBringsItsFaceToEveryRow) {
+    ASSERT_TRUE(AppFontsInForce::typewriterFaceFetched());
     const AppFontsInForce faces;
     AppBench app;
     speakerSettingNoticeProvider().update(false);

@@ -2,9 +2,10 @@
 
 #include "model/managers/tavrion_list_manager.h"
 #include "setup_app_bench.h"
+#include "view/common/my_tooltip.h"
+#include "view/common/screen_scaling.h"
 #include "view/setup/device_list_view.h"
 #include "view/setup/select_device.h"
-#include "view/common/my_tooltip.h"
 #include "view/setup/unregister_button.h"
 #include "view_model/zeb_control_view_model.h"
 
@@ -35,7 +36,8 @@ QStringList uuidsOf(const DeviceListView& list) {
 struct ListBench : SetupAppBench {
     QString selected;
 
-    ListBench() : SetupAppBench(Model::xvq50) {
+    explicit ListBench(QSize view = AppBench::desktop)
+        : SetupAppBench(Model::xvq50, {}, Options{.view = view}) {
         selected = zebControlViewModelProvider().state().uuid();
         tavrionListManager().registerModel(knownSet("gone-1", "Away", ZebConnectionState::disconnected), true);
         tavrionListManager().registerModel(knownSet("taken-2", "Taken", ZebConnectionState::controlTaken), true);
@@ -121,6 +123,37 @@ TEST(SelectDeviceScreen, RemovingGoesThroughTheDialogAndNeverTouchesTheSelectedS
     EXPECT_FALSE(tavrionListManager().has("gone-1"));
     EXPECT_EQ(zebControlViewModelProvider().state().uuid(), bench.selected);
     EXPECT_TRUE(bench.row(bench.selected)->isSelectedSet()) << "the same set stays selected";
+}
+
+// The rows of the full page, the selected one's tint with them, stand 24 in from both sides in either
+// layout; embedded they reach the list's edges.
+TEST(SelectDeviceScreen, TheRowsKeepTheFullPagesMarginAndFillTheEmbeddedList) {
+    struct Case {
+        const char* name;
+        QSize view;
+        bool full;
+    };
+    for (const Case& c :
+         {Case{"narrow page", AppBench::phone, true}, Case{"wide page", AppBench::desktop, true},
+          Case{"embedded", AppBench::desktop, false}}) {
+        SCOPED_TRACE(c.name);
+        ListBench bench(c.view);
+        SelectDevice embedded;
+        embedded.resize(500, 500);
+        embedded.show();
+        if (c.full) bench.push(QStringLiteral("/home/select_device"));
+        DeviceListView* list = c.full ? bench.screen()->list() : embedded.list();
+        settleWidgets();
+        const int margin = c.full ? wMaxPx(24) : 0;
+        const int room = list->widget()->width();
+        ASSERT_FALSE(list->rows().isEmpty());
+        for (DeviceListRow* row : list->rows()) {
+            SCOPED_TRACE(row->uuid().toStdString());
+            EXPECT_EQ(row->x(), margin);
+            EXPECT_EQ(row->width(), room - 2 * margin);
+        }
+        EXPECT_TRUE(list->rows().front()->isSelectedSet()) << "the tinted row is among them";
+    }
 }
 
 TEST(SelectDeviceScreen, ACaseVariantOfTheSelectedSetIsMarkedSelectedAndCannotBeRemoved) {

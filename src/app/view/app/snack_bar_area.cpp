@@ -17,8 +17,11 @@ constexpr QRgb kBarBackground = 0xFF323232;
 
 }  // namespace
 
-SnackBarArea::SnackBarArea(Scheduler* scheduler, QWidget* parent) : QWidget(parent), scheduler_(scheduler) {
+SnackBarArea::SnackBarArea(Scheduler* scheduler, QWidget* parent)
+    : QWidget(parent), scheduler_(scheduler), pages_(parent) {
     setObjectName(QStringLiteral("SnackBarArea"));
+    // Once lifted to the window, the area is no longer deleted with its pages' widget.
+    if (parent != nullptr) connect(parent, &QObject::destroyed, this, [this] { delete this; });
     hide();
 }
 
@@ -26,8 +29,16 @@ SnackBarArea::~SnackBarArea() {
     if (scheduler_ != nullptr) cancelTimer(*scheduler_, timeout_);
 }
 
+void SnackBarArea::liftOverDialogs() {
+    if (!pages_) return;
+    QWidget* window = pages_->window();
+    if (window == pages_ || window == parentWidget()) return;
+    setParent(window);
+}
+
 void SnackBarArea::showSnackBar(const SnackBarContent& content, std::chrono::seconds duration) {
     hideCurrentSnackBar();
+    liftOverDialogs();
     bar_ = new QWidget(this);
     auto* row = new QHBoxLayout(bar_);
     auto* message = new QLabel(content.text, bar_);
@@ -87,7 +98,9 @@ void SnackBarArea::placeOver(const QRect& rect) {
     const int height =
         std::min(rect.height(), bar_->heightForWidth(rect.width()) > 0 ? bar_->heightForWidth(rect.width())
                                                                        : bar_->sizeHint().height());
-    setGeometry(rect.left(), rect.bottom() + 1 - height, rect.width(), height);
+    const QPoint origin =
+        pages_ && parentWidget() != nullptr ? pages_->mapTo(parentWidget(), QPoint(0, 0)) : QPoint(0, 0);
+    setGeometry(origin.x() + rect.left(), origin.y() + rect.bottom() + 1 - height, rect.width(), height);
     bar_->setGeometry(0, 0, rect.width(), height);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -82,11 +81,6 @@ QFont AutoSizeLabel::fontOfSize(double size) const {
     return font;
 }
 
-int AutoSizeLabel::linesAt(const QFont& font, int width) const {
-    if (width <= 0) return 1;
-    return std::max(1, static_cast<int>(laidLines(text_, font, width).size()));
-}
-
 double AutoSizeLabel::fittedFontSize(int width) const {
     if (const auto known = fitted_.constFind(width); known != fitted_.constEnd()) return *known;
     // A widget being laid out passes through many widths once; the ones it settles on come back.
@@ -98,15 +92,17 @@ double AutoSizeLabel::fittedFontSize(int width) const {
 }
 
 double AutoSizeLabel::measureFittedFontSize(int width) const {
-    static const QRegularExpression kSpaces(QStringLiteral("\\s+"));
-    const QStringList words = text_.split(kSpaces, Qt::SkipEmptyParts);
     const auto fits = [&](double size) {
         const QFont font = fontOfSize(size);
-        if (linesAt(font, width) > maxLines_) return false;
-        // A single word wider than the line also asks for a smaller size.
+        const std::vector<LaidLine> lines = laidLines(text_, font, width);
+        if (static_cast<int>(lines.size()) > maxLines_) return false;
+        // A word wider than the line runs past its end: that asks for a smaller size too. Lines are
+        // measured as laid out, so a text without spaces (Japanese breaks between its characters) is
+        // not taken for one long word.
         const QFontMetricsF metrics(font);
-        return std::all_of(words.begin(), words.end(),
-                           [&](const QString& word) { return metrics.horizontalAdvance(word) <= width; });
+        return std::all_of(lines.begin(), lines.end(), [&](const LaidLine& line) {
+            return metrics.horizontalAdvance(text_.mid(line.start, line.length).trimmed()) <= width;
+        });
     };
     for (double size = style_.size; size > minFontSize_; size -= 1) {
         if (fits(size)) return size;

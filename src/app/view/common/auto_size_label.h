@@ -30,7 +30,6 @@ protected:
 
 private:
     [[nodiscard]] QFont fontOfSize(double size) const;
-    [[nodiscard]] int linesAt(const QFont& font, int width) const;
     [[nodiscard]] double measureFittedFontSize(int width) const;
 
     QString text_;

@@ -5,6 +5,7 @@
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
 
+#include <QEnterEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -26,7 +27,25 @@ MyTooltip::~MyTooltip() {
 
 void MyTooltip::setMessage(const QString& message) {
     message_ = message;
-    if (popup_) popup_->setText(message);
+    if (!popup_) return;
+    popup_->setText(message);
+    // A message that changes while it shows (the banner under the pointer moved on to its next notice)
+    // takes a box of its own size at once.
+    if (isShowing()) showNow();
+}
+
+QSize MyTooltip::boxSize() const {
+    // The box of this message alone: its widest line up to the limit, then as many wrapped lines as it
+    // takes there. The label's own guess of a wrapped text's shape depends on what it held before and
+    // on the face's average letter, and leaves a short message a large empty box.
+    const int limit = static_cast<int>(ScreenScaling::instance().w(350));
+    const QFontMetrics metrics(popup_->font());
+    int widest = 0;
+    for (const QString& line : message_.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QMargins frame = popup_->contentsMargins();
+    const int width = std::min(limit, widest + 2 * popup_->margin() + frame.left() + frame.right() + 1);
+    return {width, std::min(limit, popup_->heightForWidth(width))};
 }
 
 bool MyTooltip::isShowing() const {
@@ -44,17 +63,8 @@ void MyTooltip::showNow() {
             QStringLiteral("QLabel#MyTooltip { background: rgb(97, 97, 97); border-radius: 4px; }"));
         popup_->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    const int limit = static_cast<int>(ScreenScaling::instance().w(350));
-    popup_->setMaximumSize(limit, limit);
-    // The box is as wide as the message's longest line, up to the limit, and the lines wrap in that
-    // width. The toolkit's own guess for a wrapped text halves the width of a message of few lines, so
-    // a face with wide letters got a narrow, tall box.
-    const QFontMetrics metrics(popup_->font());
-    int longest = 0;
-    for (const QString& line : message_.split(QLatin1Char('\n')))
-        longest = std::max(longest, metrics.horizontalAdvance(line));
-    const int width = std::min(limit, longest + 2 * popup_->margin() + 1);
-    popup_->resize(width, std::min(limit, popup_->heightForWidth(width)));
+    popup_->setText(message_);
+    popup_->resize(boxSize());
     QWidget* window = child_->window();
     const QPoint topLeft = child_->mapTo(window, QPoint(0, 0));
     const QSize size = popup_->size();
@@ -84,8 +94,20 @@ void MyTooltip::hideNow() {
     if (popup_) popup_->hide();
 }
 
+bool MyTooltip::pointerIsOnChild() const {
+    // Without a position (an enter told without one) the pointer is taken to be where it came in.
+    if (!pointer_) return true;
+    return child_->isVisible() && child_->rect().contains(child_->mapFromGlobal(*pointer_));
+}
+
 bool MyTooltip::eventFilter(QObject* watched, QEvent* event) {
     if (watched != child_) return QObject::eventFilter(watched, event);
+    // Where the pointer is: a widget laid out anew under a resting pointer is told of no leave.
+    if (const auto* pointed = dynamic_cast<const QSinglePointEvent*>(event);
+        pointed != nullptr && pointed->pointCount() > 0 &&
+        (event->type() == QEvent::Enter || event->type() == QEvent::HoverEnter ||
+         event->type() == QEvent::HoverMove))
+        pointer_ = pointed->globalPosition().toPoint();
     switch (event->type()) {
         case QEvent::Enter:
         case QEvent::HoverEnter: {
@@ -99,13 +121,15 @@ bool MyTooltip::eventFilter(QObject* watched, QEvent* event) {
             timer_ = scheduler->singleShot(wait_, [self] {
                 if (!self) return;
                 self->timer_ = kNoTimer;
-                self->showNow();
+                // The widget may have been moved from under the pointer while it waited.
+                if (self->pointerIsOnChild()) self->showNow();
             });
             break;
         }
         case QEvent::Leave:
         case QEvent::HoverLeave:
         case QEvent::Hide:
+            pointer_.reset();
             hideNow();
             break;
         default:

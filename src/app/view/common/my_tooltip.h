@@ -4,10 +4,12 @@
 
 #include <QLabel>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 class QWidget;
 
@@ -38,12 +40,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    [[nodiscard]] QSize boxSize() const;
+    [[nodiscard]] bool pointerIsOnChild() const;
+
     QWidget* child_;
     QString message_;
     std::chrono::milliseconds wait_;
     Placement placement_ = Placement::aboveOrBelow;
     QPointer<QLabel> popup_;
     TimerId timer_ = kNoTimer;
+    // The pointer's last known place on the screen while it is over the widget.
+    std::optional<QPoint> pointer_;
 };
 
 // A grey information-outline icon (`wMax`(20), `wMax`(3) of space above) carrying a tooltip that shows

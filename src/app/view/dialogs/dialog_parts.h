@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 class QLabel;
@@ -13,3 +14,6 @@ class QWidget;
 // the one that declines, dark with a grey border.
 [[nodiscard]] QPushButton* positiveDialogButton(const QString& label, QWidget* parent = nullptr);
 [[nodiscard]] QPushButton* negativeDialogButton(const QString& label, QWidget* parent = nullptr);
+// The font a footer key draws its label in now: the size its bar shares, which may be smaller than the
+// key's own font. For any other button, its font.
+[[nodiscard]] QFont dialogKeyLabelFont(const QPushButton& key);

@@ -88,6 +88,13 @@ MobileEqualizerDisplays::MobileEqualizerDisplays(QWidget* parent) : QWidget(pare
 void MobileEqualizerDisplays::fitWidth(int width) {
     front_->stretchToWidth(width);
     rear_->stretchToWidth(width);
+    // The strip is sized from these displays at once, in the same turn: the sizes their layouts keep
+    // from before the stretch are dropped now, not when the layouts next run.
+    for (QWidget* display : {static_cast<QWidget*>(front_), static_cast<QWidget*>(rear_),
+                             rear_->parentWidget(), static_cast<QWidget*>(rearVisibility_)}) {
+        if (QLayout* own = display->layout()) own->invalidate();
+        display->updateGeometry();
+    }
 }
 
 void MobileEqualizerDisplays::applyFlag(bool combined) {

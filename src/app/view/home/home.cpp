@@ -58,9 +58,9 @@ struct Home::Item : QWidget {
     Item(NavigationSection section, QWidget* parent) : QWidget(parent), section(section) {
         setObjectName(QStringLiteral("navigation_%1").arg(static_cast<int>(section)));
         setCursor(Qt::PointingHandCursor);
-        const double iconSize = section == NavigationSection::notifications ? 24
-                                : section == NavigationSection::diagnostic  ? 30
-                                                                            : kItemBox;
+        iconSize = section == NavigationSection::notifications ? 24
+                   : section == NavigationSection::diagnostic  ? 30
+                                                               : kItemBox;
         icon = new NavigationIcon(section, wMax(iconSize), this);
         if (section == NavigationSection::notifications)
             badge = new NotificationsBadgeIcon(Qt::transparent, wMax(24), false, this);
@@ -101,6 +101,8 @@ struct Home::Item : QWidget {
         const int side = wMaxPx(kItemBox);
         const QRect box((width() - side) / 2, wMaxPx(kItemPadding), side, side);
         icon->setGeometry(box);
+        // The icon's side follows the scale of the window's size as the box does.
+        icon->setIconSize(wMax(iconSize));
         if (badge != nullptr) badge->setGeometry(box);
         // The label's line ends its padding above the bar's foot, which is the window's.
         const int line = labelLineHeight();
@@ -124,6 +126,8 @@ struct Home::Item : QWidget {
     }
 
     NavigationSection section;
+    // The icon's side in design units.
+    double iconSize = kItemBox;
     bool selected = false;
     NavigationIcon* icon = nullptr;
     NotificationsBadgeIcon* badge = nullptr;

@@ -24,6 +24,12 @@ QString NavigationIcon::sectionImage(NavigationSection section) {
     return {};
 }
 
+void NavigationIcon::setIconSize(double iconSize) {
+    if (iconSize_ == iconSize) return;
+    iconSize_ = iconSize;
+    update();
+}
+
 void NavigationIcon::setColor(QColor color) {
     if (color_ == color) return;
     color_ = color;

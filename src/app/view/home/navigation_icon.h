@@ -14,6 +14,8 @@ public:
     // `iconSize` is the icon's side in logical pixels; the widget may be larger and centres it.
     NavigationIcon(NavigationSection section, double iconSize, QWidget* parent = nullptr);
 
+    // A new side, for a scale the window's size changed.
+    void setIconSize(double iconSize);
     void setColor(QColor color);
     void setEditionPicture(bool shown);
     [[nodiscard]] QColor color() const { return color_; }

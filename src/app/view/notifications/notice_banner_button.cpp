@@ -77,11 +77,9 @@ void NoticeBannerButton::setCloseHint(const QString& hint) {
 }
 
 int NoticeBannerButton::heightForWidth(int width) const {
-    const QMargins margins = layout()->contentsMargins();
-    const int side = wMaxPx(16) + 8;
-    const int textWidth =
-        std::max(1, width - margins.left() - margins.right() - 2 * side - 2 * layout()->spacing());
-    return std::max(wMaxPx(32), text_->heightForWidth(textWidth) + margins.top() + margins.bottom());
+    // The row's own measure gives the text the width it is laid out in, beside the marks that show now:
+    // a text measured narrower than it is drawn would be fitted larger than the height kept for it.
+    return std::max(wMaxPx(32), layout()->totalHeightForWidth(width));
 }
 
 QSize NoticeBannerButton::sizeHint() const {

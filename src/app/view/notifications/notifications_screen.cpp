@@ -109,7 +109,9 @@ QWidget* NotificationsScreen::detailPane(QWidget* parent) {
     column->addWidget(noticeMessageLabel(paneMessage_, inner));
     if (const QString url = notice.value(QStringLiteral("url")); !url.trimmed().isEmpty()) {
         details_ = detailsHereButton(url, true, inner);
-        column->addWidget(details_, 0, Qt::AlignRight);
+        // The key lays itself out right to left to put its mark after the text, and a layout reads a
+        // widget's own direction for its alignment: "right" is meant as it stands.
+        column->addWidget(details_, 0, Qt::AlignRight | Qt::AlignAbsolute);
     }
     column->addStretch(1);
     return transparentScrollArea(inner, parent);

@@ -85,7 +85,9 @@ void DeviceListView::rebuild() {
     content_ = new QWidget;
     content_->setAutoFillBackground(false);
     column_ = new QVBoxLayout(content_);
-    column_->setContentsMargins(0, 0, 0, 0);
+    // On the full page the rows stand 24 in from both sides, the tint of the selected one too.
+    const int margin = isFullScreen_ ? wMaxPx(24) : 0;
+    column_->setContentsMargins(margin, 0, margin, 0);
     column_->setSpacing(0);
     const int count = static_cast<int>(tavrionListManager().list().size());
     for (int i = 0; i < count; ++i) column_->addWidget(buildRow(i));
@@ -107,8 +109,7 @@ QWidget* DeviceListView::buildRow(int index) {
     auto* row = new DeviceListRow(set.uuid(), selected);
     row->setProperty("linked", !broken);
     auto* line = new QHBoxLayout(row);
-    const int margin = isFullScreen_ ? wMaxPx(24) : 0;
-    line->setContentsMargins(margin + 8, 6, margin + 8, 6);
+    line->setContentsMargins(8, 6, 8, 6);
     line->setSpacing(wMaxPx(16));
     auto* icon = new QLabel(row);
     icon->setPixmap(
@@ -134,8 +135,7 @@ QWidget* DeviceListView::buildRow(int index) {
 QWidget* DeviceListView::buildRegisterRow() {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
-    const int margin = isFullScreen_ ? wMaxPx(24) : 0;
-    layout->setContentsMargins(margin + 8, 12, margin + 8, 12);
+    layout->setContentsMargins(8, 12, 8, 12);
     registerText_ = new QLabel(registerHint(), box);
     registerText_->setWordWrap(true);
     MyTextStyles::displayMedium().applyTo(*registerText_);

@@ -1,18 +1,23 @@
 #include "view_model/notifications/dismissed_push_notify_ids_notifier.h"
 
-QString DismissedPushNotifyIdsNotifier::keyOf(const DisplayedNotification& notice) {
-    const QString id = notice.value(QStringLiteral("id"));
-    if (!id.isEmpty()) return id;
-    return QStringLiteral("\u0001") + notice.value(QStringLiteral("title")) + QStringLiteral("\u0001") +
-           notice.value(QStringLiteral("message"));
+namespace {
+
+QString idOf(const DisplayedNotification& notice) {
+    return notice.value(QStringLiteral("id"));
 }
 
+}  // namespace
+
 void DismissedPushNotifyIdsNotifier::dismiss(const DisplayedNotification& notice) {
+    // A notice without an id cannot be told from the next one without an id: its cross does nothing.
+    const QString id = idOf(notice);
+    if (id.isEmpty()) return;
     QSet<QString> next = state();
-    next.insert(keyOf(notice));
+    next.insert(id);
     setState(std::move(next));
 }
 
 bool DismissedPushNotifyIdsNotifier::isDismissed(const DisplayedNotification& notice) const {
-    return state().contains(keyOf(notice));
+    const QString id = idOf(notice);
+    return !id.isEmpty() && state().contains(id);
 }

@@ -8,8 +8,8 @@
 #include <QString>
 
 // The priority notices the user closed in this run; both banner levels share it and nothing stores
-// it, so a closed notice comes back at the next start while it stays unread. A notice without an id
-// is kept by its title and message, so its close button hides it too.
+// it, so a closed notice comes back at the next start while it stays unread. A notice is kept by its
+// id as it stands; one without an id cannot be closed.
 class DismissedPushNotifyIdsNotifier : public StateNotifier<QSet<QString>> {
 public:
     static DismissedPushNotifyIdsNotifier& instance() {
@@ -18,10 +18,6 @@ public:
 
     void dismiss(const DisplayedNotification& notice);
     [[nodiscard]] bool isDismissed(const DisplayedNotification& notice) const;
-
-    // The key a notice is kept under: its id, or for one without an id its title and message behind a
-    // mark no trimmed id begins with.
-    [[nodiscard]] static QString keyOf(const DisplayedNotification& notice);
 };
 
 inline DismissedPushNotifyIdsNotifier& localDismissedPushNotifyIdsProvider() {
