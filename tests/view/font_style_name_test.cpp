@@ -3,6 +3,7 @@
 #include "font_file_builder.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <gtest/gtest.h>
 

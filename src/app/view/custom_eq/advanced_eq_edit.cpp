@@ -198,6 +198,12 @@ AdvancedEqEdit::AdvancedEqEdit(QWidget* parent)
     // The adjustment model listens first (it was made first), so every refresh sees its answer.
     connect(adjustments_, &AdvancedEqAdjustments::changed, this, [this] { refresh(); });
     connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { refresh(); });
+    // Every length of the body is taken when it is built: a new scale builds it again, in the form the
+    // layout flag (already set for the new size) asks for, around the same adjustments.
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] {
+        phone_ = isPhoneLayoutActive();
+        build();
+    });
 }
 
 AdvancedEqEdit::~AdvancedEqEdit() {
