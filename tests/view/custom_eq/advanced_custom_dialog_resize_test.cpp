@@ -90,6 +90,13 @@ bool knobShowsWhole(MySlider* slider, double value) {
     return slider->isVisible() && (slider->visibleRegion() & knob) == QRegion(knob);
 }
 
+// Whether `widget` lies in a scroll area.
+bool insideAList(const QWidget* widget) {
+    for (const QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget())
+        if (qobject_cast<const QScrollArea*>(up) != nullptr) return true;
+    return false;
+}
+
 }  // namespace
 
 // In every edition's face and both languages, with front and rear together or apart, every knob of the
@@ -194,26 +201,40 @@ TEST(AdvancedCustomDialogResize, TheChosenSideOutlivesEveryChangeOfFormAndADragE
     }
 }
 
-// The Swap with app tab's header shows its middle text whole after the window came from the narrow
-// layout to a wide one.
-TEST(AdvancedCustomDialogResize, TheSwapHeaderShowsItsTextWholeAfterAResize) {
-    AppBench app({.view = QSize(900, 700)});
-    ASSERT_TRUE(reachHomeWithASet(app));
-    app.host.show();
-    openAdvancedCustomDialog(app.page());
-    app.advance(50ms);
-    AdvancedCustomDialog* dialog = customRegistration(app);
-    ASSERT_NE(dialog, nullptr);
-    resizeThrough(app, {QSize(1366, 768)});
-    dialog->tabletTabs()->setCurrentIndex(2);
-    app.advance(kEachSizeHeld);
-    settleWidgets();
-    int texts = 0;
-    for (QLabel* label : dialog->swapTab()->findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty() || label->parentWidget() == nullptr) continue;
-        SCOPED_TRACE(label->text().toStdString());
-        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
-        ++texts;
+// The Swap with app tab's header shows its texts whole, in every edition's face, at 1366×768 after the
+// window came there through the narrow layout.
+TEST(AdvancedCustomDialogResize, TheSwapHeaderShowsItsTextsWholeAfterAResize) {
+    const std::vector<std::vector<QSize>> runs{
+        {{900, 700}, {1366, 768}},
+        {{1024, 768}, {900, 700}, {1366, 768}},
+    };
+    for (const EditionSet& set : kEditionSets) {
+        for (const auto& sizes : runs) {
+            SCOPED_TRACE(QStringLiteral("%1, opened at %2")
+                             .arg(QLatin1String(set.name))
+                             .arg(sizes.front().width())
+                             .toStdString());
+            AppBench app({.view = sizes.front()});
+            ASSERT_TRUE(reachHomeWithASet(app, set.model, set.region));
+            app.host.show();
+            openAdvancedCustomDialog(app.page());
+            app.advance(50ms);
+            AdvancedCustomDialog* dialog = customRegistration(app);
+            ASSERT_NE(dialog, nullptr);
+            resizeThrough(app, std::vector<QSize>(sizes.begin() + 1, sizes.end()));
+            dialog->tabletTabs()->setCurrentIndex(2);
+            app.advance(kEachSizeHeld);
+            settleWidgets();
+            int texts = 0;
+            for (QLabel* label : dialog->swapTab()->findChildren<QLabel*>()) {
+                // The header's texts: those of the lists' rows scroll.
+                if (!label->isVisible() || label->text().isEmpty() || insideAList(label)) continue;
+                SCOPED_TRACE(label->text().toStdString());
+                EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+                EXPECT_TRUE(label->visibleRegion().boundingRect() == label->rect()) << "cut by what holds it";
+                ++texts;
+            }
+            EXPECT_GE(texts, 3) << "the unit, the action and the application";
+        }
     }
-    EXPECT_GE(texts, 3) << "the unit, the action and the application";
 }
