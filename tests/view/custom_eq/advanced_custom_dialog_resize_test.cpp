@@ -74,19 +74,10 @@ QRect knobAt(const MySlider* slider, double value) {
         .toAlignedRect();
 }
 
-// Scrolls every area above the slider as the user would to reach the knob at `value`; true when the
-// knob then shows whole, so it can be grabbed.
+// Whether the knob of the slider at `value` shows whole where the user sees the dialog, with nothing
+// scrolled, so it can be grabbed.
 bool knobShowsWhole(MySlider* slider, double value) {
-    // The scroll areas know their ranges once the layouts asked for have run.
-    settleWidgets();
     const QRect knob = knobAt(slider, value);
-    for (QWidget* up = slider->parentWidget(); up != nullptr; up = up->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(up); area != nullptr && area->widget() != nullptr) {
-            const QPoint centre = slider->mapTo(area->widget(), knob.center());
-            area->ensureVisible(centre.x(), centre.y(), knob.width(), knob.height());
-        }
-    }
-    settleWidgets();
     return slider->isVisible() && (slider->visibleRegion() & knob) == QRegion(knob);
 }
 
@@ -100,8 +91,8 @@ bool insideAList(const QWidget* widget) {
 }  // namespace
 
 // In every edition's face and both languages, with front and rear together or apart, every knob of the
-// band columns can be reached at both ends of its slider, in a window opened at the size or resized to
-// it: the columns never run under the dialog's footer.
+// band columns shows at both ends of its slider without scrolling, in a window opened at the size or
+// resized to it: the columns never run under the dialog's footer.
 TEST(AdvancedCustomDialogResize, EveryBandKnobStaysInsideItsColumn) {
     const std::vector<std::vector<QSize>> runs{
         {{1024, 768}},
@@ -130,6 +121,8 @@ TEST(AdvancedCustomDialogResize, EveryBandKnobStaysInsideItsColumn) {
                     AdvancedCustomDialog* dialog = openOnTheBandEditor(app);
                     ASSERT_NE(dialog, nullptr);
                     resizeThrough(app, std::vector<QSize>(sizes.begin() + 1, sizes.end()));
+                    // The layouts asked for have run.
+                    settleWidgets();
                     AdvancedEqEdit* editor = dialog->eqEditor();
                     ASSERT_NE(editor, nullptr);
                     int knobs = 0;
