@@ -3,7 +3,7 @@
 #include "core/bilingual_text.h"
 #include "view/common/longest_line_label.h"
 #include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/scaled_lengths.h"
 
 #include <QVBoxLayout>
 
@@ -18,7 +18,8 @@ QWidget* body(const QString& text) {
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(20, 20, 20, 20);
     // The dialog is as wide as its text needs rather than as narrow as a wrapped label would make it.
-    auto* label = new LongestLineLabel(text, wMaxPx(400), box);
+    auto* label = new LongestLineLabel(text, QWIDGETSIZE_MAX, box);
+    setScaledMaximumWidth(label, 400);
     label->setObjectName(QStringLiteral("message"));
     MyTextStyles::displayMediumClip().applyTo(*label);
     layout->addWidget(label);

@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -221,6 +222,14 @@ std::vector<DialogCase> dialogCases() {
                          app.advance(50ms);
                      },
                      [](AppBench& app) -> MyDialog* { return openDialog<InitAppDialog>(app); }});
+    cases.push_back({"simple", AppBench::desktop,
+                     [](AppBench& app) {
+                         showCenteredModalDialogWithBackdrop(
+                             app.page(), new MySimpleDialog(QStringLiteral("A title"),
+                                                            QStringLiteral("A message of a few words.")));
+                         app.advance(50ms);
+                     },
+                     [](AppBench& app) -> MyDialog* { return openDialog<MySimpleDialog>(app); }});
     cases.push_back({"narrow sound-mode editing page", kNarrow,
                      [](AppBench& app) {
                          showEditSoundMode(app.page());
@@ -314,7 +323,110 @@ void expectTheKeyboardStaysIn(AppBench& app, MyDialog* dialog) {
     EXPECT_FALSE(dialog->isFinished());
 }
 
+// What the user sees of a dialog: its size, and every widget shown in it with its place, the pixel size of
+// its font and its text. A text cut short shows as a narrower box for the same text and font.
+QStringList dialogGeometry(MyDialog* dialog) {
+    settleWidgets();
+    QStringList parts{QStringLiteral("dialog %1x%2").arg(dialog->width()).arg(dialog->height())};
+    for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(dialog)) continue;
+        const QRect place(widget->mapTo(dialog, QPoint(0, 0)), widget->size());
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+        if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                text +=
+                    tabs->tabText(i) +
+                    QStringLiteral(" %1x%2 ").arg(tabs->tabRect(i).width()).arg(tabs->tabRect(i).height());
+        }
+        parts << QStringLiteral("%1 %2 %3,%4 %5x%6 %7px %8")
+                     .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
+                     .arg(place.x())
+                     .arg(place.y())
+                     .arg(place.width())
+                     .arg(place.height())
+                     .arg(QFontInfo(widget->font()).pixelSize())
+                     .arg(text);
+    }
+    // Rows made anew after a resize come later in the tree than the same rows of a fresh dialog.
+    std::sort(parts.begin() + 1, parts.end());
+    return parts;
+}
+
+// The lines of `a` that `b` lacks, one a line, for a readable failure.
+std::string missingFrom(const QStringList& a, const QStringList& b) {
+    QStringList missing;
+    for (const QString& line : a)
+        if (!b.contains(line)) missing << line;
+    return missing.join(QLatin1Char('\n')).toStdString();
+}
+
+// Reaches home with a set, opens the case's dialog as the user does and uses it; none when home or the
+// dialog never came.
+MyDialog* openAndUse(AppBench& app, const DialogCase& c) {
+    if (!reachHomeWithASet(app)) return nullptr;
+    app.host.show();
+    c.open(app);
+    MyDialog* dialog = c.dialog(app);
+    if (dialog != nullptr) c.use(app, dialog);
+    return dialog;
+}
+
+bool isNarrow(QSize view) {
+    return view.width() < 1024;
+}
+
 }  // namespace
+
+// Every dialog, opened at one size and left open while the window is dragged through others, ends as the
+// same dialog opened at the last size: whatever it scaled from the window follows the size it ends in.
+// Both windows live through the same virtual time.
+TEST(DialogsOnScreen, ADialogResizedEqualsOneOpenedAtTheLastSize) {
+    const std::vector<std::vector<QSize>> runs{
+        {{1024, 768}, {1366, 768}},
+        {{1366, 768}, {1024, 768}},
+        {{1280, 900}, {1440, 900}},
+        {{1366, 768}, {800, 600}, {1100, 768}},
+        {{1100, 768}, {900, 700}, {1280, 800}, {1366, 768}},
+        {{800, 600}, {1366, 768}, {900, 700}},
+    };
+    constexpr auto kPerSize = 500ms;
+    for (const DialogCase& c : dialogCases()) {
+        for (const auto& sizes : runs) {
+            // The dialog opens the way the user opens it at the first and at the last size.
+            if (isNarrow(sizes.front()) != isNarrow(c.view) || isNarrow(sizes.back()) != isNarrow(c.view))
+                continue;
+            SCOPED_TRACE(QStringLiteral("%1, from %2 to %3x%4")
+                             .arg(QLatin1String(c.name))
+                             .arg(sizes.front().width())
+                             .arg(sizes.back().width())
+                             .arg(sizes.back().height())
+                             .toStdString());
+            QStringList fresh;
+            {
+                AppBench app({.view = sizes.back()});
+                MyDialog* dialog = openAndUse(app, c);
+                ASSERT_NE(dialog, nullptr);
+                for (size_t i = 0; i < sizes.size(); ++i) app.advance(kPerSize);
+                fresh = dialogGeometry(dialog);
+            }
+            AppBench app({.view = sizes.front()});
+            const QPointer<MyDialog> dialog = openAndUse(app, c);
+            ASSERT_NE(dialog, nullptr);
+            app.advance(kPerSize);
+            for (size_t i = 1; i < sizes.size(); ++i) {
+                app.resize(sizes[i]);
+                app.advance(kPerSize);
+            }
+            ASSERT_TRUE(dialog && !dialog->isFinished());
+            const QStringList resized = dialogGeometry(dialog);
+            EXPECT_EQ(resized.first().toStdString(), fresh.first().toStdString()) << "the dialog's size";
+            EXPECT_EQ(missingFrom(resized, fresh), "") << "shown after the resizes only";
+            EXPECT_EQ(missingFrom(fresh, resized), "") << "shown when opened fresh only";
+        }
+    }
+}
 
 // Every dialog, opened once, used, closed and opened again, is on screen as its widgets draw it: nothing
 // of the page behind shows through a part of it that still takes clicks.
@@ -357,12 +469,8 @@ TEST(DialogsOnScreen, ADialogStaysOpenThroughALayoutSwitchWithWhatTheUserChose) 
     for (const DialogCase& c : dialogCases()) {
         SCOPED_TRACE(c.name);
         AppBench app({.view = c.view});
-        ASSERT_TRUE(reachHomeWithASet(app));
-        app.host.show();
-        c.open(app);
-        const QPointer<MyDialog> dialog = c.dialog(app);
+        const QPointer<MyDialog> dialog = openAndUse(app, c);
         ASSERT_NE(dialog, nullptr);
-        c.use(app, dialog);
         const QString chosen = c.state(dialog);
         const auto before = openDialogs(app);
         const QSize other = c.view.width() >= 1024 ? kNarrow : AppBench::desktop;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 LongestLineLabel::LongestLineLabel(const QString& text, int maxWidth, QWidget* parent)
-    : QLabel(text, parent), maxWidth_(maxWidth) {
+    : QLabel(text, parent) {
     setWordWrap(true);
-    setMaximumWidth(maxWidth_);
+    setMaximumWidth(maxWidth);
 }
 
 QSize LongestLineLabel::sizeHint() const {
@@ -13,6 +13,6 @@ QSize LongestLineLabel::sizeHint() const {
     for (const QString& line : text().split(QLatin1Char('\n')))
         longest = std::max(longest, fontMetrics().horizontalAdvance(line));
     const QMargins margins = contentsMargins();
-    const int width = std::min(maxWidth_, longest + 1 + margins.left() + margins.right());
+    const int width = std::min(maximumWidth(), longest + 1 + margins.left() + margins.right());
     return {width, heightForWidth(width)};
 }

@@ -3,6 +3,7 @@
 #include "view/common/asset_gen_image.h"
 #include "view/common/screen_scaling.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -69,6 +70,14 @@ void setScaledMinimumWidth(QWidget* widget, double design) {
 
 void setScaledMinimumHeight(QWidget* widget, double design) {
     followScale(widget, [widget, design] { widget->setMinimumHeight(wMaxPx(design)); });
+}
+
+void setScaledMaximumHeight(QWidget* widget, double design) {
+    followScale(widget, [widget, design] { widget->setMaximumHeight(wMaxPx(design)); });
+}
+
+void setScaledIconSize(QAbstractButton* button, double design) {
+    followScale(button, [button, design] { button->setIconSize(QSize(wMaxPx(design), wMaxPx(design))); });
 }
 
 void keepLayoutHeight(QWidget* widget, QLayout* layout) {

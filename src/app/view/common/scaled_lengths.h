@@ -7,6 +7,7 @@
 #include <optional>
 
 class AssetGenImage;
+class QAbstractButton;
 class QBoxLayout;
 class QGridLayout;
 class QLabel;
@@ -30,6 +31,9 @@ void setScaledFixedWidth(QWidget* widget, double design);
 void setScaledMaximumWidth(QWidget* widget, double design);
 void setScaledMinimumWidth(QWidget* widget, double design);
 void setScaledMinimumHeight(QWidget* widget, double design);
+void setScaledMaximumHeight(QWidget* widget, double design);
+// A square icon of the design side.
+void setScaledIconSize(QAbstractButton* button, double design);
 // The widget is at least as high as its layout wants, at every scale: for a push button, which does not
 // take its size from a layout of its own.
 void keepLayoutHeight(QWidget* widget, QLayout* layout);

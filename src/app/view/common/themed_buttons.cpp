@@ -4,6 +4,7 @@
 #include "view/common/asset_gen_image.h"
 #include "view/common/asset_image.h"
 #include "view/common/my_elevated_button_styles.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view_model/app_theme.h"
 
@@ -57,15 +58,17 @@ ThemedButtonWidget* ThemedButtons::circularSoundModeButton(const QIcon& icon, st
                                                            const TavrionModel& record, QWidget* parent) {
     const QString background = hasCindralLook(record) ? AssetImages::a902004CnButton004.path() : QString();
     auto* button = new ThemedButtonWidget(ThemedButtonWidget::Shape::circle, background, parent);
-    const int side = wMaxPx(38);
-    button->setFixedSize(side, side);
     button->setIcon(icon);
-    button->setIconSize(QSize(side * 2 / 3, side * 2 / 3));
-    ButtonStyle style = MyElevatedButtonStyles::normal();
-    // A whole radius: the toolkit draws a style's corners square when the radius is a half pixel, as
-    // half an odd side is.
-    style.cornerRadius = side / 2;
-    style.applyTo(*button);
+    followScale(button, [button] {
+        const int side = wMaxPx(38);
+        button->setFixedSize(side, side);
+        button->setIconSize(QSize(side * 2 / 3, side * 2 / 3));
+        ButtonStyle style = MyElevatedButtonStyles::normal();
+        // A whole radius: the toolkit draws a style's corners square when the radius is a half pixel, as
+        // half an odd side is.
+        style.cornerRadius = side / 2;
+        style.applyTo(*button);
+    });
     if (onPressed) QObject::connect(button, &QPushButton::clicked, button, std::move(onPressed));
     return button;
 }
@@ -76,8 +79,8 @@ ThemedButtonWidget* ThemedButtons::themedButton(const QString& label, std::funct
     const QString background = hasCindralLook(record) ? AssetImages::a902003CnButton003.path() : QString();
     auto* button = new ThemedButtonWidget(ThemedButtonWidget::Shape::rounded, background, parent);
     button->setText(label);
-    button->setFixedHeight(wMaxPx(38));
-    if (width) button->setFixedWidth(wMaxPx(*width));
+    setScaledFixedHeight(button, 38);
+    if (width) setScaledFixedWidth(button, *width);
     MyElevatedButtonStyles::normal().applyTo(*button);
     if (onPressed) QObject::connect(button, &QPushButton::clicked, button, std::move(onPressed));
     return button;

@@ -8,6 +8,7 @@
 #include "view/common/longest_line_label.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/thin_scroll_bars.h"
 #include "view/common/ui_scheduler.h"
@@ -89,7 +90,7 @@ QTabBar* tabBar(QWidget* parent) {
             " border-bottom: 1px solid rgba(255,255,255,40); background: transparent; }"
             "QTabBar::tab:selected { color: %1; border-bottom: 2px solid %1; }")
             .arg(QColor::fromRgba(myColorPrimary()).name()));
-    bar->setFixedHeight(wMaxPx(38));
+    setScaledFixedHeight(bar, 38);
     return bar;
 }
 
@@ -149,7 +150,7 @@ RegisterRow::RegisterRow(QString title, QString source, QList<double> values, QW
     graphLayout->addStretch(1);
     graphLayout->addWidget(graph, 8);
     graphLayout->addStretch(1);
-    graphBox_->setFixedHeight(wMaxPx(80));
+    setScaledFixedHeight(graphBox_, 80);
     graphBox_->setVisible(false);
     column->addWidget(graphBox_);
 }
@@ -224,9 +225,9 @@ void RegisterRow::paintEvent(QPaintEvent*) {
 QToolButton* buildActionButton(const QIcon& icon, std::function<void()> onPressed, const QString& tooltip,
                                double iconSize, QWidget* parent) {
     auto* button = new QToolButton(parent);
-    button->setFixedSize(wMaxPx(44), wMaxPx(44));
+    setScaledFixedSize(button, QSizeF(44, 44));
     button->setIcon(icon);
-    button->setIconSize(QSize(wMaxPx(iconSize), wMaxPx(iconSize)));
+    setScaledIconSize(button, iconSize);
     button->setToolTip(tooltip);
     button->setEnabled(static_cast<bool>(onPressed));
     button->setCursor(Qt::PointingHandCursor);
@@ -284,7 +285,7 @@ AdvancedCustomDialog::AdvancedCustomDialog(QWidget* parent)
               auto* info = new QToolButton;
               info->setIcon(
                   QIcon(paintedIcon(PaintedIconShape::infoOutline, 40, QColor(255, 255, 255, 179), 2.0)));
-              info->setIconSize(QSize(wMaxPx(20), wMaxPx(20)));
+              setScaledIconSize(info, 20);
               info->setAutoRaise(true);
               info->setToolTip(kInfo.text());
               info->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
@@ -490,16 +491,16 @@ public:
 
 QWidget* AdvancedCustomDialog::_buildTabletTabs() {
     auto* box = new QWidget;
-    box->setFixedWidth(wMaxPx(640));
+    setScaledFixedWidth(box, 640);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(wMaxPx(8));
+    setScaledSpacing(column, 8);
     _tabletTabController = tabBar(box);
     column->addWidget(_tabletTabController);
     tabletViews_ = new TabArea;
     // A window too low for the whole dialog shortens the tab area rather than cutting its bottom off.
-    tabletViews_->setMinimumHeight(wMaxPx(120));
-    tabletViews_->setMaximumHeight(wMaxPx(420));
+    setScaledMinimumHeight(tabletViews_, 120);
+    setScaledMaximumHeight(tabletViews_, 420);
     tabletViews_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     tabletViews_->addWidget(buildRegisterTab());
     tabletEqHolder_ = new QWidget;
@@ -519,7 +520,7 @@ QWidget* AdvancedCustomDialog::buildMobileTabs() {
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(wMaxPx(8));
+    setScaledSpacing(column, 8);
     _mobileTabController = tabBar(box);
     // The three labels need more than a phone's width: the strip scrolls and starts at the left.
     _mobileTabController->setExpanding(false);
@@ -558,6 +559,16 @@ void AdvancedCustomDialog::rebuildEqTab() {
     QWidget* other = phone_ ? tabletEqHolder_ : mobileEqHolder_;
     const bool sameHolder = eqEdit_ != nullptr && holder->isAncestorOf(eqEdit_);
     if (custom && showingEditor_ && sameHolder) return;
+    if (custom && showingEditor_ && eqEdit_ != nullptr) {
+        // The other form's page takes the same editor, with the side the user chose and the adjustments
+        // made so far: both forms edit one state.
+        other->layout()->removeWidget(eqEdit_);
+        eqEdit_->setParent(holder);
+        holder->layout()->addWidget(eqEdit_);
+        eqEdit_->relayout();
+        eqEdit_->show();
+        return;
+    }
     for (QWidget* each : {holder, other}) {
         while (QLayoutItem* item = each->layout()->takeAt(0)) {
             if (item->widget() != nullptr) {
@@ -678,10 +689,10 @@ QWidget* AdvancedCustomDialog::buildRegisterTab() {
     };
     list(kStepSource, sourceColumn_, &_regPresetScrollController);
     auto* operate = new QWidget;
-    operate->setFixedWidth(wMaxPx(80));
+    setScaledFixedWidth(operate, 80);
     auto* middle = new QVBoxLayout(operate);
     middle->setContentsMargins(0, 0, 0, 0);
-    middle->addSpacing(wMaxPx(50));
+    addScaledSpacing(middle, 50);
     auto* operateLabel = textLabel(kStepOperate.text(), MyTextStyles::displayHint());
     operateLabel->setAlignment(Qt::AlignCenter);
     middle->addWidget(operateLabel);
@@ -761,7 +772,7 @@ void AdvancedCustomDialog::rebuildRegisterTab() {
             row = new RegisterRow(slot->name(), base, slot->eqValues());
             auto* rename = new QToolButton;
             rename->setIcon(QIcon(paintedIcon(PaintedIconShape::edit, 40, QColor(255, 255, 255, 200), 2.0)));
-            rename->setIconSize(QSize(wMaxPx(18), wMaxPx(18)));
+            setScaledIconSize(rename, 18);
             rename->setAutoRaise(true);
             rename->setToolTip(kRename.text());
             rename->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));

@@ -5,9 +5,9 @@
 #include "view/app/navigator.h"
 #include "view/common/asset_gen_image.h"
 #include "view/common/auto_size_label.h"
+#include "view/common/fitted_font.h"
 #include "view/common/frame_animation_controller.h"
 #include "view/common/labeled_my_slider.h"
-#include "view/common/fitted_font.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/my_tooltip.h"
@@ -16,6 +16,7 @@
 #include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
+#include "view/common/widget_tree.h"
 #include "view/custom_eq/compact_eq_graph.h"
 #include "view/custom_eq/custom_eq_texts.h"
 #include "view/custom_eq/registered_source_dialog.h"
@@ -37,12 +38,14 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -69,6 +72,12 @@ constexpr std::chrono::milliseconds kTooltipWait{1000};
 // The least height of the phone form's scroll area: a slider and its label show whole in it.
 constexpr double kPhoneLeastScrollHeight = 80;
 constexpr QRgb kDivider = 0xFF5A5A5A;
+// The desktop form's row of the band columns and the controls, and the band columns' share of the
+// home page's equalizer size.
+constexpr double kDesktopRowHeight = 360;
+constexpr double kColumnsScale = 0.7;
+// The band columns shrink no further: a lower page scrolls instead.
+constexpr double kLeastColumnsFit = 0.5;
 
 using Kind = AdvancedEqAdjustments::BandKind;
 
@@ -198,6 +207,12 @@ AdvancedEqEdit::AdvancedEqEdit(QWidget* parent)
     // The adjustment model listens first (it was made first), so every refresh sees its answer.
     connect(adjustments_, &AdvancedEqAdjustments::changed, this, [this] { refresh(); });
     connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { refresh(); });
+    // Every length of the body is taken when it is built: a new scale builds it again, in the form the
+    // layout flag (already set for the new size) asks for, around the same adjustments.
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] {
+        phone_ = isPhoneLayoutActive();
+        build();
+    });
 }
 
 AdvancedEqEdit::~AdvancedEqEdit() {
@@ -208,9 +223,23 @@ void AdvancedEqEdit::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The layout flag follows the window, so the window's resizes are where a change of form shows.
     if (QWidget* top = window(); top != this) top->installEventFilter(this);
+    // The page the editor lies on, whose height the desktop row fits.
+    QWidget* page = nullptr;
+    for (QWidget* up = parentWidget(); up != nullptr && page == nullptr; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up);
+            area != nullptr && area->widget() != nullptr && area->widget()->isAncestorOf(this))
+            page = area->viewport();
+    }
+    if (page != page_) {
+        if (page_ != nullptr) page_->removeEventFilter(this);
+        page_ = page;
+        if (page_ != nullptr) page_->installEventFilter(this);
+    }
+    fitToPageSoon();
 }
 
 bool AdvancedEqEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == page_ && event->type() == QEvent::Resize) fitToPageSoon();
     if (watched == window() && event->type() == QEvent::Resize && !relayoutQueued_) {
         relayoutQueued_ = true;
         // After the window itself has taken the new size and recomputed the flag.
@@ -243,12 +272,15 @@ void AdvancedEqEdit::build() {
     columnsTarget_.reset();
     graph_ = nullptr;
     columns_ = nullptr;
+    row_ = nullptr;
+    left_ = nullptr;
 
     body_ = new QWidget(this);
     auto* column = new QVBoxLayout(body_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(buildSelectorRow());
+    selectorRow_ = buildSelectorRow();
+    column->addWidget(selectorRow_);
     scroll_ = pageScrollArea(body_);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* scrolled = new QWidget;
@@ -273,11 +305,13 @@ void AdvancedEqEdit::build() {
     } else {
         column->addSpacing(wMaxPx(8));
         auto* row = new QWidget(body_);
-        row->setFixedHeight(wMaxPx(360));
+        row_ = row;
+        row->setFixedHeight(wMaxPx(kDesktopRowHeight));
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         rowLayout->setSpacing(0);
         auto* left = new QWidget(row);
+        left_ = left;
         auto* leftColumn = new QVBoxLayout(left);
         leftColumn->setContentsMargins(0, 0, 0, 0);
         leftColumn->setSpacing(wMaxPx(4));
@@ -304,6 +338,57 @@ void AdvancedEqEdit::build() {
     }
     layout()->addWidget(body_);
     refresh();
+    fitToPageSoon();
+}
+
+void AdvancedEqEdit::fitToPageSoon() {
+    if (fitQueued_) return;
+    fitQueued_ = true;
+    // Once the layouts of the new body or the new page size have run.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fitQueued_ = false;
+            fitToPage();
+        },
+        Qt::QueuedConnection);
+}
+
+void AdvancedEqEdit::fitToPage() {
+    // The columns made for a new fit fit already.
+    if (fitting_ || phone_ || row_ == nullptr || left_ == nullptr || columns_ == nullptr) return;
+    const QScopedValueRollback<bool> fitting(fitting_, true);
+    const int design = wMaxPx(kDesktopRowHeight);
+    int height = design;
+    if (page_ != nullptr) {
+        const int above = selectorRow_->sizeHint().height() + wMaxPx(8);
+        height = std::clamp(page_->height() - above, static_cast<int>(design * kLeastColumnsFit), design);
+    }
+    if (row_->minimumHeight() != height || row_->maximumHeight() != height) row_->setFixedHeight(height);
+    // The left column's rows about the slot, its gaps and the columns' titles keep their size; the
+    // columns' boxes and the gaps under their titles shrink. Measured anew: the columns may have been
+    // made again just now.
+    columns_->layout()->invalidate();
+    columns_->updateGeometry();
+    left_->layout()->invalidate();
+    double fixed = left_->layout()->sizeHint().height();
+    double shrinking = 0;
+    for (HomeEqualizer* equalizer : equalizers()) {
+        const HomeEqualizer::Options& options = equalizer->options();
+        fixed -= std::lround(wMax(options.containerHeight) * options.scale) +
+                 std::lround(wMax(options.titleGap) * options.scale);
+        shrinking += wMax(options.containerHeight + options.titleGap) * kColumnsScale;
+    }
+    if (shrinking <= 0) return;
+    // Two pixels spare for the rounding of each box.
+    const double room = (height - fixed - 2) / shrinking;
+    const double fit = std::floor(std::clamp(room, kLeastColumnsFit, 1.0) * 1000) / 1000;
+    if (fit == columnsFit_) return;
+    columnsFit_ = fit;
+    if (!columnsTarget_) return;
+    const OperationTarget target = *columnsTarget_;
+    columnsTarget_.reset();
+    rebuildEqualizerColumns(target);
 }
 
 // ---- Target selector ----
@@ -429,7 +514,7 @@ HomeEqualizer* AdvancedEqEdit::dialogTabletEqualizer(const QString& title, int s
     options.backgroundImagePath = backgroundImagePath.isEmpty()
                                       ? AssetImages::a026015EqualizerBackgroundAreaFront.path()
                                       : backgroundImagePath;
-    options.scale = 0.7;
+    options.scale = kColumnsScale * columnsFit_;
     options.containerWidth = 590;
     options.containerHeight = combined ? 348 : 160;
     options.sliderWidth = combined ? 320 : 130;
@@ -456,14 +541,20 @@ void AdvancedEqEdit::rebuildEqualizerColumns(OperationTarget target) {
     if (target == OperationTarget::both) {
         layout->addWidget(dialogTabletEqualizer(
             kBoth.text(), 0, 12, true, AssetImages::a013007EqualizerBackgroundArea.path(), true, columns_));
-        return;
+    } else {
+        layout->addWidget(dialogTabletEqualizer(kFront.text(), 0, 12, false,
+                                                AssetImages::a026015EqualizerBackgroundAreaFront.path(),
+                                                target == OperationTarget::front, columns_));
+        layout->addWidget(dialogTabletEqualizer(kRear.text(), 12, 24, false,
+                                                AssetImages::a026015EqualizerBackgroundAreaFront.path(),
+                                                target == OperationTarget::rear, columns_));
     }
-    layout->addWidget(dialogTabletEqualizer(kFront.text(), 0, 12, false,
-                                            AssetImages::a026015EqualizerBackgroundAreaFront.path(),
-                                            target == OperationTarget::front, columns_));
-    layout->addWidget(dialogTabletEqualizer(kRear.text(), 12, 24, false,
-                                            AssetImages::a026015EqualizerBackgroundAreaFront.path(),
-                                            target == OperationTarget::rear, columns_));
+    // Shown now rather than on the next turn, so they are measured with the rest.
+    for (HomeEqualizer* made : equalizers()) made->show();
+    // One set of columns or two take other room: they fit the page before they show, and take their
+    // places at once, as the ones they replace had them.
+    fitToPage();
+    flushPendingLayouts();
 }
 
 std::vector<HomeEqualizer*> AdvancedEqEdit::equalizers() const {

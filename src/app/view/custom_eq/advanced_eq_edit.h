@@ -3,6 +3,7 @@
 #include "platform/scheduler.h"
 #include "view_model/custom_eq/advanced_eq_adjustments.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -85,6 +86,10 @@ private:
     [[nodiscard]] QWidget* buildTiltSlider();
     [[nodiscard]] QWidget* buildAdvancedSection();
     void rebuildEqualizerColumns(OperationTarget target);
+    // The desktop form's row is as high as the page that holds the editor leaves it, up to its design
+    // height, and its band columns shrink with it: the lowest knob never runs under what follows the page.
+    void fitToPage();
+    void fitToPageSoon();
     [[nodiscard]] HomeEqualizer* dialogTabletEqualizer(const QString& title, int startIndex, int endIndex,
                                                        bool useFrontRearMethod,
                                                        const QString& backgroundImagePath, bool enabled,
@@ -124,4 +129,14 @@ private:
     std::unique_ptr<FrameAnimationController> scrollAnimation_;
     TimerId scrollDelay_ = kNoTimer;
     bool relayoutQueued_ = false;
+    // The desktop form's parts that fit the page, and the page (the viewport of the scroll area that
+    // holds the editor, when one does).
+    QWidget* selectorRow_ = nullptr;
+    QWidget* row_ = nullptr;
+    QWidget* left_ = nullptr;
+    QPointer<QWidget> page_;
+    // How far the band columns are shrunk from their design size (1) to fit the page.
+    double columnsFit_ = 1.0;
+    bool fitQueued_ = false;
+    bool fitting_ = false;
 };

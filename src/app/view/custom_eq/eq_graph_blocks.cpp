@@ -1,7 +1,7 @@
 #include "view/custom_eq/eq_graph_blocks.h"
 
 #include "view/common/asset_gen_image.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/scaled_lengths.h"
 #include "view/custom_eq/eq_graph.h"
 #include "view/custom_eq/eq_graph_background.h"
 
@@ -12,7 +12,7 @@
 namespace {
 
 // A box of the given height (and width, when given) with the grid behind and `child` inset over it.
-QWidget* gridBlock(QWidget* child, EqGraphBackground::Fit fit, QMargins inset, int height, int width,
+QWidget* gridBlock(QWidget* child, EqGraphBackground::Fit fit, QMarginsF inset, int height, int width,
                    QWidget* parent) {
     auto* block = new QWidget(parent);
     block->setFixedHeight(height);
@@ -23,7 +23,7 @@ QWidget* gridBlock(QWidget* child, EqGraphBackground::Fit fit, QMargins inset, i
                       0, 0);
     auto* holder = new QWidget(block);
     auto* inner = new QGridLayout(holder);
-    inner->setContentsMargins(inset);
+    setScaledMargins(inner, inset);
     if (child != nullptr) inner->addWidget(child, 0, 0);
     layers->addWidget(holder, 0, 0);
     return block;
@@ -36,8 +36,7 @@ int px(double length) {
 }  // namespace
 
 QWidget* eqGraphMemoryBase(QWidget* child, double height, QWidget* parent) {
-    return gridBlock(child, EqGraphBackground::Fit::stretch,
-                     QMargins(wMaxPx(24), wMaxPx(2), wMaxPx(4), wMaxPx(8)), px(height), 0, parent);
+    return gridBlock(child, EqGraphBackground::Fit::stretch, QMarginsF(24, 2, 4, 8), px(height), 0, parent);
 }
 
 QWidget* eqGraphWithMemoryBackground(std::vector<double> values, double height, QWidget* parent) {
@@ -45,6 +44,6 @@ QWidget* eqGraphWithMemoryBackground(std::vector<double> values, double height, 
 }
 
 QWidget* eqGraphCompact(std::vector<double> values, double side, QWidget* parent) {
-    return gridBlock(new EqGraph(std::move(values)), EqGraphBackground::Fit::cover,
-                     QMargins(wMaxPx(4), wMaxPx(2), wMaxPx(2), wMaxPx(2)), px(side), px(side), parent);
+    return gridBlock(new EqGraph(std::move(values)), EqGraphBackground::Fit::cover, QMarginsF(4, 2, 2, 2),
+                     px(side), px(side), parent);
 }

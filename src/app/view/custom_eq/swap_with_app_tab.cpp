@@ -5,6 +5,7 @@
 #include "view/common/frame_animation_controller.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/thin_scroll_bars.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
@@ -102,7 +103,7 @@ QWidget* buildSlidingText(bool animate, double height, const QString& prevText, 
         *slide = pair;
         piece = pair;
     }
-    piece->setFixedHeight(wMaxPx(height));
+    setScaledFixedHeight(piece, height);
     return piece;
 }
 
@@ -230,10 +231,10 @@ SwapWithAppTab::SwapWithAppTab(AdvancedCustomDialog& dialog, QWidget* parent)
       state_(dialog.state_),
       vm_(dialog.vm_),
       scheduler_(dialog.scheduler_) {
-    setFixedWidth(wMaxPx(640));
+    setScaledFixedWidth(this, 640);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(wMaxPx(6));
+    setScaledSpacing(column, 6);
     column->addWidget(buildHeader());
     auto* lists = new QHBoxLayout;
     lists->setContentsMargins(0, 0, 0, 0);
@@ -265,7 +266,7 @@ QWidget* SwapWithAppTab::buildHeader() {
         auto* box = new QHBoxLayout;
         box->addStretch(1);
         box->addWidget(picture, 0, Qt::AlignVCenter);
-        box->addSpacing(wMaxPx(8));
+        addScaledSpacing(box, 8);
         box->addWidget(textLabel(label.text(), MyTextStyles::displayMedium()), 0, Qt::AlignVCenter);
         box->addStretch(1);
         return box;
@@ -273,23 +274,27 @@ QWidget* SwapWithAppTab::buildHeader() {
     // The first model's picture stands for every model here.
     const QString setPicture = QStringLiteral("images/037_settings_q20_tx_rx.png");
     const QSize natural = AssetImage::naturalSize(setPicture);
-    const int width = wMaxPx(80);
-    const QSize shown = natural.isEmpty()
-                            ? QSize(width, width / 2)
-                            : QSize(width, natural.height() * width / std::max(1, natural.width()));
     auto* set = new QLabel;
-    set->setPixmap(AssetImage::pixmap(setPicture, shown, ratio));
+    followScale(set, [set, setPicture, natural, ratio] {
+        const int width = wMaxPx(80);
+        const QSize shown = natural.isEmpty()
+                                ? QSize(width, width / 2)
+                                : QSize(width, natural.height() * width / std::max(1, natural.width()));
+        set->setPixmap(AssetImage::pixmap(setPicture, shown, ratio));
+    });
     row->addLayout(half(set, kUnit), 1);
     auto* centre = new QWidget;
-    centre->setFixedWidth(wMaxPx(80));
+    setScaledFixedWidth(centre, 80);
     auto* middle = new QHBoxLayout(centre);
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(6);
     const QColor white(255, 255, 255);
     auto* leftArrow = new QLabel;
-    leftArrow->setPixmap(arrowPixmap(true, wMax(16), white, ratio));
     auto* rightArrow = new QLabel;
-    rightArrow->setPixmap(arrowPixmap(false, wMax(16), white, ratio));
+    followScale(centre, [leftArrow, rightArrow, white, ratio] {
+        leftArrow->setPixmap(arrowPixmap(true, wMax(16), white, ratio));
+        rightArrow->setPixmap(arrowPixmap(false, wMax(16), white, ratio));
+    });
     middle->addStretch(1);
     middle->addWidget(leftArrow);
     middle->addWidget(textLabel(kAction.text(), MyTextStyles::displayTinyClip()));
@@ -297,14 +302,17 @@ QWidget* SwapWithAppTab::buildHeader() {
     middle->addStretch(1);
     row->addWidget(centre);
     auto* devices = new QLabel;
-    devices->setPixmap(paintedIcon(PaintedIconShape::devices, wMax(40), QColor(255, 255, 255, 128), ratio));
+    followScale(devices, [devices, ratio] {
+        devices->setPixmap(
+            paintedIcon(PaintedIconShape::devices, wMax(40), QColor(255, 255, 255, 128), ratio));
+    });
     row->addLayout(half(devices, kApp), 1);
     return header;
 }
 
 QWidget* SwapWithAppTab::buildActionButtons() {
     auto* column = new QWidget;
-    column->setFixedWidth(wMaxPx(80));
+    setScaledFixedWidth(column, 80);
     auto* buttons = new QVBoxLayout(column);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(12);

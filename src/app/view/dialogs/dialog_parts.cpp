@@ -108,7 +108,7 @@ QPushButton* positiveDialogButton(const QString& label, QWidget* parent) {
     auto* button = new DialogKey(label, parent);
     MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())).applyTo(*button);
     MyTextStyles::displayDialogOk().applyTo(*button);
-    button->setMinimumHeight(MyDialog::keyHeight());
+    followScale(button, [button] { button->setMinimumHeight(MyDialog::keyHeight()); });
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -117,7 +117,7 @@ QPushButton* negativeDialogButton(const QString& label, QWidget* parent) {
     auto* button = new DialogKey(label, parent);
     MyElevatedButtonStyles::negative().applyTo(*button);
     MyTextStyles::displayPhoneEditLabel().applyTo(*button);
-    button->setMinimumHeight(MyDialog::keyHeight());
+    followScale(button, [button] { button->setMinimumHeight(MyDialog::keyHeight()); });
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }

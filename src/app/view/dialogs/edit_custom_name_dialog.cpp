@@ -2,6 +2,7 @@
 
 #include "core/bilingual_text.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/dialogs/dialog_parts.h"
 #include "view_model/color_roles.h"
@@ -36,13 +37,13 @@ QString fieldStyle() {
 EditCustomNameDialog::Parts EditCustomNameDialog::buildBody(const QString& name) {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    const int margin = wMaxPx(30);
-    column->setContentsMargins(margin, 0, margin, margin);
-    column->setSpacing(wMaxPx(6));
+    constexpr double kMargin = 30;
+    setScaledMargins(column, QMarginsF(kMargin, 0, kMargin, kMargin));
+    setScaledSpacing(column, 6);
     auto* field = new QLineEdit(name, content);
-    field->setStyleSheet(fieldStyle());
+    followScale(field, [field] { field->setStyleSheet(fieldStyle()); });
     MyTextStyles::displayMedium().applyTo(*field);
-    field->setMinimumHeight(wMaxPx(44));
+    setScaledMinimumHeight(field, 44);
     column->addWidget(field);
     auto* tooLong = new QLabel(kTooLong.text(), content);
     MyTextStyles::displayHint().applyTo(*tooLong);
@@ -53,7 +54,7 @@ EditCustomNameDialog::Parts EditCustomNameDialog::buildBody(const QString& name)
     tooLong->setSizePolicy(keepRoom);
     tooLong->setVisible(false);
     column->addWidget(tooLong);
-    content->setMinimumWidth(wMaxPx(400) - 2 * margin);
+    setScaledMinimumWidth(content, 400 - 2 * kMargin);
     return {content, field, tooLong};
 }
 

@@ -6,3 +6,7 @@ FramelessDialog::FramelessDialog(QWidget* content, QString kind, QWidget* parent
         kind_ = QString::fromLatin1(content_->metaObject()->className());
     if (kind_.isEmpty()) kind_ = QString::fromLatin1(metaObject()->className());
 }
+
+QSize FramelessDialog::sizeHint() const {
+    return content_ != nullptr ? content_->sizeHint() : MyDialog::sizeHint();
+}

@@ -13,6 +13,9 @@ public:
 
     [[nodiscard]] QString shortDescription() const override { return kind_; }
     [[nodiscard]] QWidget* content() const { return content_; }
+    // The content's own measure, asked anew each time: a page shown as a dialog measures itself by the
+    // window, whose resize tells its layout nothing.
+    [[nodiscard]] QSize sizeHint() const override;
 
 private:
     QWidget* content_;

@@ -5,6 +5,7 @@
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/quarter_turn_view.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
 #include "view/common/widget_tree.h"
@@ -30,10 +31,13 @@ QWidget* cell(QWidget* content, QMargins padding, QWidget* parent) {
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(padding);
     if (content != nullptr) {
-        content->setMinimumHeight(std::max(content->minimumHeight(), MyDialog::keyHeight()));
+        // A minimum of the content's own beyond a key's height stays; a key's height follows the scale.
+        const int own = content->minimumHeight() > MyDialog::keyHeight() ? content->minimumHeight() : 0;
+        followScale(content,
+                    [content, own] { content->setMinimumHeight(std::max(own, MyDialog::keyHeight())); });
         layout->addWidget(content);
     } else {
-        layout->addSpacing(MyDialog::keyHeight());
+        addSpacingAtEachScale(layout, [] { return MyDialog::keyHeight(); });
     }
     return box;
 }

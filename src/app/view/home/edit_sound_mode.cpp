@@ -7,6 +7,7 @@
 #include "view/common/my_text_styles.h"
 #include "view/common/my_tooltip.h"
 #include "view/common/page_scroll_area.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/themed_buttons.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
@@ -45,7 +46,7 @@ EditSoundMode::EditSoundMode(QWidget* parent) : QWidget(parent), consumer_(new M
     QScrollArea* scroll = pageScrollArea(this);
     auto* body = new QWidget;
     auto* bodyColumn = new QVBoxLayout(body);
-    bodyColumn->setContentsMargins(0, 0, 0, wMaxPx(30));
+    setScaledMargins(bodyColumn, QMarginsF(0, 0, 0, 30));
     bodyColumn->setSpacing(0);
     QPointer<EditSoundMode> self(this);
     appBar_ = new MyAppBar(
@@ -56,7 +57,7 @@ EditSoundMode::EditSoundMode(QWidget* parent) : QWidget(parent), consumer_(new M
         true, body);
     bodyColumn->addWidget(appBar_);
     auto* cardRow = new QHBoxLayout;
-    cardRow->setContentsMargins(wMaxPx(30), 0, wMaxPx(30), 0);
+    setScaledMargins(cardRow, QMarginsF(30, 0, 30, 0));
     cardRow->addWidget(buildCard());
     bodyColumn->addLayout(cardRow);
     bodyColumn->addStretch(1);
@@ -69,13 +70,13 @@ QWidget* EditSoundMode::buildCard() {
     // The theme's card, as the sound page's: a dialog opened over it stands out from it as from those.
     auto* card = new CardFrame(0);
     auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(0, 0, 0, wMaxPx(15));
+    setScaledMargins(column, QMarginsF(0, 0, 0, 15));
     column->setSpacing(0);
     list_ = new SoundModeReorderableList(this, 15, 15, card);
     column->addWidget(list_);
     auto* keys = new QHBoxLayout;
-    keys->setContentsMargins(wMaxPx(16), 0, wMaxPx(16), 0);
-    keys->setSpacing(wMaxPx(16));
+    setScaledMargins(keys, QMarginsF(16, 0, 16, 0));
+    setScaledSpacing(keys, 16);
     const TavrionModel& state = zebControlViewModelProvider().state();
     QPointer<EditSoundMode> self(this);
     customRegistration_ = ThemedButtons::themedButton(

@@ -32,6 +32,8 @@ SoundModeButtonWidget::SoundModeButtonWidget(QWidget* parent) : QWidget(parent) 
         state_ = next;
         if (restyle) build();
     });
+    // The key and its picture take their size when they are made.
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] { build(); });
 }
 
 void SoundModeButtonWidget::build() {

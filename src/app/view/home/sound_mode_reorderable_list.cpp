@@ -1,5 +1,6 @@
 #include "view/home/sound_mode_reorderable_list.h"
 
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/home/sound_mode_item.h"
 #include "view_model/home/sound_mode_list_handler.h"
@@ -8,6 +9,8 @@
 
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -22,10 +25,17 @@ QList<qint64> modeNumbers(const QList<SoundModePtr>& modes) {
 SoundModeReorderableList::SoundModeReorderableList(QWidget* pageContext, int top, int bottom, QWidget* parent)
     : QWidget(parent), pageContext_(pageContext) {
     rowsLayout_ = new QVBoxLayout(this);
-    rowsLayout_->setContentsMargins(0, wMaxPx(top), 0, wMaxPx(bottom));
+    setScaledMargins(rowsLayout_, QMarginsF(0, top, 0, bottom));
     rowsLayout_->setSpacing(0);
     rebuild();
     connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { refresh(); });
+    // The rows take their lengths when they are made: a new scale makes them anew (after a drag).
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] {
+        if (dragFrom_)
+            rebuildAfterDrag_ = true;
+        else
+            rebuild();
+    });
     connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, this, [this] { refresh(); });
 }
 
@@ -96,6 +106,7 @@ void SoundModeReorderableList::endDrag(QPoint globalPosition) {
         refresh();
     }
     refreshAfterDrag_ = false;
+    if (std::exchange(rebuildAfterDrag_, false)) rebuild();
 }
 
 void SoundModeReorderableList::paintEvent(QPaintEvent*) {

@@ -46,4 +46,6 @@ private:
     std::optional<int> dragFrom_;
     std::optional<int> dropBefore_;
     bool refreshAfterDrag_ = false;
+    // The scale changed during a drag: the rows are made anew once it ends.
+    bool rebuildAfterDrag_ = false;
 };

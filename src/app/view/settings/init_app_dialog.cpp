@@ -2,7 +2,7 @@
 
 #include "core/bilingual_text.h"
 #include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/scaled_lengths.h"
 #include "view/dialogs/dialog_parts.h"
 
 #include <QLabel>
@@ -25,7 +25,7 @@ QWidget* initAppDialogBody(const QString& text) {
     auto* label = new QLabel(text, box);
     label->setObjectName(QStringLiteral("message"));
     label->setWordWrap(true);
-    label->setMaximumWidth(wMaxPx(400));
+    setScaledMaximumWidth(label, 400);
     MyTextStyles::displayMediumClip().applyTo(*label);
     layout->addWidget(label);
     return box;
