@@ -364,13 +364,17 @@ TEST(DialogBackdrop, ThePageShortcutsDoNothingWhileADialogIsOpen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fired = 0;
-        auto* dialog = new MySimpleDialog("T", "m");
+        bench.answers.clear();
+        // The dialog goes once it answered.
+        const QPointer<MySimpleDialog> dialog = new MySimpleDialog("T", "m");
         showCenteredModalDialogWithBackdrop(page, dialog, bench.record());
         QTest::keyClick(static_cast<QWidget*>(nullptr), c.key, c.modifiers);
         EXPECT_EQ(fired, 0) << "nothing behind the dialog acted";
+        ASSERT_TRUE(bench.answers.empty());
         dialog->okButton()->setFocus();
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
-        ASSERT_TRUE(dialog->isFinished());
+        ASSERT_EQ(bench.answers.size(), 1u);
+        ASSERT_TRUE(!dialog || dialog->isFinished());
         QTest::keyClick(static_cast<QWidget*>(nullptr), c.key, c.modifiers);
         EXPECT_EQ(fired, 1) << "it acts once the dialog closed";
     }
