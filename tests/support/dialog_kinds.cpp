@@ -86,8 +86,22 @@ void openSettingsPanel(DialogKindBench& app, SettingSubDisplay panel) {
 }
 
 // Presses the key of the dialog that carries `text`.
-std::function<void(DialogKindBench&, MyDialog*)> pressKey(const QString& text) {
-    return [text](DialogKindBench& app, MyDialog* dialog) { app.clickKey(dialog, text); };
+DialogAnswer pressKey(const QString& text) {
+    return {{}, [text](MyDialog* dialog) { return keyCarrying(dialog, text); }};
+}
+
+// Presses the key that a dialog of class `T` names by `getter`.
+template <class T, class Key>
+DialogAnswer press(Key* (T::*getter)() const) {
+    return {{}, [getter](MyDialog* dialog) -> QAbstractButton* {
+                auto* typed = qobject_cast<T*>(dialog);
+                return typed != nullptr ? (typed->*getter)() : nullptr;
+            }};
+}
+
+// An answer that is no key: `why` says why, `act` is what answers the dialog instead.
+DialogAnswer answeredByNoKey(const char* why, std::function<void(DialogKindBench&, MyDialog*)> act) {
+    return {std::move(act), {}, why};
 }
 
 // Clicks the close mark on the known set's row of the list of sets shown.
@@ -128,11 +142,22 @@ void showCustomSlotWithFrontAndRearApart(DialogKindBench& app) {
     app.advance(100ms);
 }
 
+// Clicks the rename key on the row of a custom slot in the sound-mode list shown.
+void clickRename(DialogKindBench& app, int slot) {
+    for (auto* row : app.host.findChildren<SoundModeItem*>()) {
+        if (row->isVisible() && row->mode() && SoundMode::isCustomModeNo(row->mode()->modeNo()) &&
+            row->mode()->customNo() == slot)
+            return app.click(row->renameButton());
+    }
+}
+
 // Types a name into the rename dialog and confirms it.
-void typeAName(DialogKindBench& app, MyDialog* dialog) {
-    auto* rename = qobject_cast<EditCustomNameDialog*>(dialog);
-    rename->field()->setText(QStringLiteral("Typed name"));
-    app.click(rename->changeButton());
+DialogAnswer typeAName() {
+    DialogAnswer answer = press(&EditCustomNameDialog::changeButton);
+    answer.act = [](DialogKindBench&, MyDialog* dialog) {
+        qobject_cast<EditCustomNameDialog*>(dialog)->field()->setText(QStringLiteral("Typed name"));
+    };
+    return answer;
 }
 
 // The name the record holds for a custom slot, once a rename had time to reach the set.
@@ -147,10 +172,6 @@ std::function<QString(DialogKindBench&)> customModeName(int slot) {
 
 QString pageAndDialogs(DialogKindBench& app) {
     return withDialogs(app, QStringLiteral("page: ") + app.route());
-}
-
-void closeGameSpeakerWarning(DialogKindBench& app, MyDialog* dialog) {
-    app.click(qobject_cast<UsbGameSpeakerCheckDialog*>(dialog)->closeButton());
 }
 
 // The set on USB, its input silent.
@@ -282,17 +303,9 @@ std::vector<DialogKind> makeKinds() {
                  .arg(indicators);
          },
          QStringLiteral("power-off requests: 1; waiting indicators: 1")});
-    kinds.push_back(
-        {"rename a custom mode", "EditCustomNameDialog", "src/app/view/home/sound_mode_item.cpp",
-         AppBench::desktop,
-         [](DialogKindBench& app) {
-             for (auto* row : app.host.findChildren<SoundModeItem*>()) {
-                 if (row->isVisible() && row->mode() && SoundMode::isCustomModeNo(row->mode()->modeNo()) &&
-                     row->mode()->customNo() == 0)
-                     return app.click(row->renameButton());
-             }
-         },
-         typeAName, customModeName(0), QStringLiteral("custom mode 0: Typed name; dialogs: none")});
+    kinds.push_back({"rename a custom mode", "EditCustomNameDialog", "src/app/view/home/sound_mode_item.cpp",
+                     AppBench::desktop, [](DialogKindBench& app) { clickRename(app, 0); }, typeAName(),
+                     customModeName(0), QStringLiteral("custom mode 0: Typed name; dialogs: none")});
     kinds.push_back(
         {"the narrow sound-mode editing page", "FramelessDialog", "src/app/view/home/edit_sound_mode.cpp",
          kNarrow,
@@ -300,11 +313,22 @@ std::vector<DialogKind> makeKinds() {
              showEditSoundMode(app.page());
              app.advance(400ms);
          },
-         [](DialogKindBench& app, MyDialog* dialog) {
-             app.click(dialog->findChild<EditSoundMode*>()->appBar()->backButton());
-         },
+         DialogAnswer{{},
+                      [](MyDialog* dialog) -> QAbstractButton* {
+                          auto* page = dialog->findChild<EditSoundMode*>();
+                          return page != nullptr ? page->appBar()->backButton() : nullptr;
+                      }},
          [](DialogKindBench& app) { return withDialogs(app, QStringLiteral("page: ") + app.route()); },
          QStringLiteral("page: /home; dialogs: none")});
+    kinds.push_back({"rename a custom mode from the narrow sound-mode editing page", "EditCustomNameDialog",
+                     "src/app/view/home/sound_mode_item.cpp", kNarrow,
+                     [](DialogKindBench& app) {
+                         showEditSoundMode(app.page());
+                         app.advance(400ms);
+                         clickRename(app, 1);
+                     },
+                     typeAName(), customModeName(1),
+                     QStringLiteral("custom mode 1: Typed name; dialogs: FramelessDialog")});
 
     kinds.push_back({"recording without a microphone", "MySimpleDialog",
                      "src/app/view/home/mic_test_widgets.cpp", AppBench::desktop,
@@ -335,8 +359,8 @@ std::vector<DialogKind> makeKinds() {
                          app.clickKey(app.openDialog(QStringLiteral("ConfirmPowerOffDialog")),
                                       QStringLiteral("OK"));
                      },
-                     // Nobody answers it: it closes itself after five seconds.
-                     [](DialogKindBench& app, MyDialog*) { app.advance(5s); },
+                     answeredByNoKey("nobody answers it: it closes itself after five seconds",
+                                     [](DialogKindBench& app, MyDialog*) { app.advance(5s); }),
                      [](DialogKindBench& app) {
                          return withDialogs(app, QStringLiteral("power-off requests: %1")
                                                      .arg(app.tx->requestCount(EnmCommand::rebootRequest)));
@@ -344,10 +368,7 @@ std::vector<DialogKind> makeKinds() {
                      QStringLiteral("power-off requests: 1; dialogs: none")});
     kinds.push_back(
         {"the turned equalizer", "EqDialog", "src/app/view/home/eq_dialog.cpp", AppBench::desktop,
-         [](DialogKindBench& app) { showEqDialog(app.page()); },
-         [](DialogKindBench& app, MyDialog* dialog) {
-             app.click(qobject_cast<EqDialog*>(dialog)->returnButton());
-         },
+         [](DialogKindBench& app) { showEqDialog(app.page()); }, press(&EqDialog::returnButton),
          [](DialogKindBench& app) { return withDialogs(app, QStringLiteral("page: ") + app.route()); },
          QStringLiteral("page: /home; dialogs: none")});
     const auto frontRearDiffer = [](EmulatedDevice& tx) {
@@ -367,34 +388,34 @@ std::vector<DialogKind> makeKinds() {
                          showCustomSlotWithFrontAndRearApart(app);
                          toggleEqDisplay(app.page(), true);
                      },
-                     [](DialogKindBench& app, MyDialog* dialog) {
-                         app.click(qobject_cast<ConfirmToCombineFrontRearDialog*>(dialog)->okButton());
-                     },
-                     combined, QStringLiteral("shown together: yes; rear band of the set: 16; dialogs: none"),
+                     press(&ConfirmToCombineFrontRearDialog::okButton), combined,
+                     QStringLiteral("shown together: yes; rear band of the set: 16; dialogs: none"),
                      frontRearDiffer});
-    kinds.push_back({"combine front and rear from the turned equalizer", "TurnedDialog",
-                     "src/app/view/home/eq_dialog.cpp", AppBench::desktop,
-                     [](DialogKindBench& app) {
-                         showCustomSlotWithFrontAndRearApart(app);
-                         showEqDialog(app.page());
-                         app.advance(100ms);
-                         if (auto* eq = qobject_cast<EqDialog*>(app.openDialog(QStringLiteral("EqDialog"))))
-                             app.click(eq->switchControl());
-                     },
-                     [](DialogKindBench& app, MyDialog* dialog) {
-                         auto* inner = qobject_cast<TurnedDialog*>(dialog)->inner();
-                         app.click(qobject_cast<ConfirmToCombineFrontRearDialog*>(inner)->okButton());
-                     },
-                     combined,
-                     QStringLiteral("shown together: yes; rear band of the set: 16; dialogs: EqDialog"),
-                     frontRearDiffer});
+    kinds.push_back(
+        {"combine front and rear from the turned equalizer", "TurnedDialog",
+         "src/app/view/home/eq_dialog.cpp", AppBench::desktop,
+         [](DialogKindBench& app) {
+             showCustomSlotWithFrontAndRearApart(app);
+             showEqDialog(app.page());
+             app.advance(100ms);
+             if (auto* eq = qobject_cast<EqDialog*>(app.openDialog(QStringLiteral("EqDialog"))))
+                 app.click(eq->switchControl());
+         },
+         DialogAnswer{{},
+                      [](MyDialog* dialog) -> QAbstractButton* {
+                          auto* turned = qobject_cast<TurnedDialog*>(dialog);
+                          auto* inner = turned != nullptr
+                                            ? qobject_cast<ConfirmToCombineFrontRearDialog*>(turned->inner())
+                                            : nullptr;
+                          return inner != nullptr ? inner->okButton() : nullptr;
+                      }},
+         combined, QStringLiteral("shown together: yes; rear band of the set: 16; dialogs: EqDialog"),
+         frontRearDiffer});
     kinds.push_back(
         {"choose the failures the self-diagnosis reports", "FailIdControllerDialog",
          "src/app/view/diagnosis/fail_id_controller_dialog.cpp", AppBench::desktop,
          [](DialogKindBench& app) { showFailIdControllerDialog(app.page()); },
-         [](DialogKindBench& app, MyDialog* dialog) {
-             app.click(qobject_cast<FailIdControllerDialog*>(dialog)->okButton());
-         },
+         press(&FailIdControllerDialog::okButton),
          [](DialogKindBench& app) { return withDialogs(app, QStringLiteral("page: ") + app.route()); },
          QStringLiteral("page: /home; dialogs: none")});
     kinds.push_back(
@@ -405,9 +426,7 @@ std::vector<DialogKind> makeKinds() {
              globalState().speakerSettingDialogShown = false;
              WindowsSpeakerDialogHandler::showSpeakerSettingDialogIfNeeded(app.page());
          },
-         [](DialogKindBench& app, MyDialog* dialog) {
-             app.click(qobject_cast<WindowsSpeakerSettingGuidanceDialog*>(dialog)->okButton());
-         },
+         press(&WindowsSpeakerSettingGuidanceDialog::okButton),
          [](DialogKindBench& app) { return withDialogs(app, QStringLiteral("page: ") + app.route()); },
          QStringLiteral("page: /home; dialogs: none")});
     kinds.push_back({"closing the window during a firmware update", "OnWindowCloseDialog",
@@ -417,26 +436,25 @@ std::vector<DialogKind> makeKinds() {
                          app.advance(500ms);
                          if (auto* screen = shownWidget<FirmwareUpdateScreen>(app)) screen->onWindowClose();
                      },
-                     [](DialogKindBench& app, MyDialog* dialog) {
-                         app.click(qobject_cast<OnWindowCloseDialog*>(dialog)->returnButton());
-                     },
+                     press(&OnWindowCloseDialog::returnButton),
                      [](DialogKindBench& app) {
                          return withDialogs(
                              app, QStringLiteral("close question open: %1")
                                       .arg(FirmwareSectionFlags::instance().closeDialogOpen ? "yes" : "no"));
                      },
                      QStringLiteral("close question open: no; dialogs: none")});
-    kinds.push_back({"custom registration", "AdvancedCustomDialog",
-                     "src/app/view/custom_eq/advanced_custom_dialog.cpp", AppBench::desktop,
-                     [](DialogKindBench& app) { openAdvancedCustomDialog(app.page()); },
-                     [](DialogKindBench& app, MyDialog* dialog) {
-                         app.click(qobject_cast<AdvancedCustomDialog*>(dialog)->closeButton());
-                     },
-                     [](DialogKindBench& app) {
-                         app.advance(500ms);
-                         return withDialogs(app, QStringLiteral("page: ") + app.route());
-                     },
-                     QStringLiteral("page: /home; dialogs: none")});
+    // Custom registration in the desktop form and in the narrow layout's form.
+    for (const QSize view : {AppBench::desktop, kNarrow}) {
+        kinds.push_back({view == kNarrow ? "custom registration in the narrow form" : "custom registration",
+                         "AdvancedCustomDialog", "src/app/view/custom_eq/advanced_custom_dialog.cpp", view,
+                         [](DialogKindBench& app) { openAdvancedCustomDialog(app.page()); },
+                         press(&AdvancedCustomDialog::closeButton),
+                         [](DialogKindBench& app) {
+                             app.advance(500ms);
+                             return withDialogs(app, QStringLiteral("page: ") + app.route());
+                         },
+                         QStringLiteral("page: /home; dialogs: none")});
+    }
     kinds.push_back({"rename a slot in custom registration", "EditCustomNameDialog",
                      "src/app/view/custom_eq/advanced_custom_dialog.cpp", AppBench::desktop,
                      [](DialogKindBench& app) {
@@ -449,7 +467,7 @@ std::vector<DialogKind> makeKinds() {
                              if (row->renameButton() != nullptr && row->renameButton()->isVisible())
                                  return app.click(row->renameButton());
                      },
-                     typeAName, customModeName(0),
+                     typeAName(), customModeName(0),
                      QStringLiteral("custom mode 0: Typed name; dialogs: AdvancedCustomDialog")});
 
     kinds.push_back(
@@ -462,10 +480,7 @@ std::vector<DialogKind> makeKinds() {
              if (auto* page = shownWidget<DiagnosticScreen>(app)) app.click(page->gameSpeakerMonitorRow());
          },
          // The instructions open as a page over the warning, which waits under it.
-         [](DialogKindBench& app, MyDialog* dialog) {
-             app.click(qobject_cast<UsbGameSpeakerCheckDialog*>(dialog)->instructionsButton());
-         },
-         pageAndDialogs,
+         press(&UsbGameSpeakerCheckDialog::instructionsButton), pageAndDialogs,
          QStringLiteral("page: /home/usb_game_speaker_check/top; dialogs: UsbGameSpeakerCheckDialog")});
     kinds.push_back({"the game-speaker warning from the sound page's banner", "UsbGameSpeakerCheckDialog",
                      "src/app/view/diagnosis/general_diagnostic_prompt_button.cpp", AppBench::desktop,
@@ -475,12 +490,13 @@ std::vector<DialogKind> makeKinds() {
                          if (auto* banner = shownWidget<GeneralDiagnosticPromptButton>(app))
                              app.click(banner->banner());
                      },
-                     closeGameSpeakerWarning, pageAndDialogs, QStringLiteral("page: /home; dialogs: none"),
-                     onUsb});
+                     press(&UsbGameSpeakerCheckDialog::closeButton), pageAndDialogs,
+                     QStringLiteral("page: /home; dialogs: none"), onUsb});
     kinds.push_back({"the periodic game-speaker warning", "UsbGameSpeakerCheckDialog",
                      "src/app/view/setup/usb_game_speaker_monitor.cpp", AppBench::desktop,
                      // Ten minutes after the home page came, with the USB input silent all along.
-                     [](DialogKindBench& app) { app.advance(601s); }, closeGameSpeakerWarning, pageAndDialogs,
+                     [](DialogKindBench& app) { app.advance(601s); },
+                     press(&UsbGameSpeakerCheckDialog::closeButton), pageAndDialogs,
                      QStringLiteral("page: /home; dialogs: none"), onUsb});
     kinds.push_back({"mark every notice read", "MarkAllAsReadDialog",
                      "src/app/view/notifications/mark_all_as_read_button.cpp", AppBench::desktop,
@@ -491,9 +507,7 @@ std::vector<DialogKind> makeKinds() {
                          if (auto* markAll = shownWidget<MarkAllAsReadButton>(app))
                              app.click(markAll->button());
                      },
-                     [](DialogKindBench& app, MyDialog* dialog) {
-                         app.click(qobject_cast<MarkAllAsReadDialog*>(dialog)->markButton());
-                     },
+                     press(&MarkAllAsReadDialog::markButton),
                      [](DialogKindBench& app) {
                          return withDialogs(
                              app,
@@ -516,36 +530,38 @@ std::vector<DialogKind> makeKinds() {
                                          .arg(app.tx->requestCount(EnmCommand::rebootRequest)));
          },
          QStringLiteral("power-off requests: 1; dialogs: FramelessDialog")});
+    kinds.push_back({"the firmware section's waiting indicator", "FramelessDialog",
+                     "src/app/view/firmware/firmware_update_download_screen.cpp", AppBench::desktop,
+                     [](DialogKindBench& app) { (void)showDialogLoading(app.page()); },
+                     answeredByNoKey("it has no key: its handle closes it once what it waited for is done",
+                                     [](DialogKindBench&, MyDialog* dialog) {
+                                         closeDialogLoading(QPointer<MyDialog>(dialog));
+                                     }),
+                     pageAndDialogs, QStringLiteral("page: /home; dialogs: none")});
     kinds.push_back(
-        {"the firmware section's waiting indicator", "FramelessDialog",
-         "src/app/view/firmware/firmware_update_download_screen.cpp", AppBench::desktop,
-         [](DialogKindBench& app) { (void)showDialogLoading(app.page()); },
-         // Closed by its handle once what it waited for is done.
-         [](DialogKindBench&, MyDialog* dialog) { closeDialogLoading(QPointer<MyDialog>(dialog)); },
-         pageAndDialogs, QStringLiteral("page: /home; dialogs: none")});
-    kinds.push_back({"waiting for the neck speaker to pair", "FramelessDialog",
-                     "src/app/view/pairing_guidance/pairing_wait.cpp", AppBench::desktop,
-                     [](DialogKindBench& app) {
-                         app.push(QStringLiteral("/home/pairing_guidance/transmitter"));
-                         if (auto* page = app.page<PairingGuidanceTransmitter>())
-                             page->wait().start(
-                                 zebControlViewModelProvider().state().numConnectedNeckSpeakers());
-                     },
-                     // No second neck speaker comes: the wait ends after thirty seconds.
-                     [](DialogKindBench& app, MyDialog*) { app.advance(32s); }, pageAndDialogs,
-                     QStringLiteral("page: /home/pairing_guidance/result_ng; dialogs: none")});
-    kinds.push_back(
-        {"the input change on the game-speaker check page", "FramelessDialog",
-         "src/app/view/setup/usb_game_speaker_check_screen.cpp", AppBench::desktop,
+        {"waiting for the neck speaker to pair", "FramelessDialog",
+         "src/app/view/pairing_guidance/pairing_wait.cpp", AppBench::desktop,
          [](DialogKindBench& app) {
-             app.push(QStringLiteral("/home/usb_game_speaker_check/top"));
-             app.advance(100ms);
-             zebControlViewModelProvider().updateSelector(Selector::usb, true);
+             app.push(QStringLiteral("/home/pairing_guidance/transmitter"));
+             if (auto* page = app.page<PairingGuidanceTransmitter>())
+                 page->wait().start(zebControlViewModelProvider().state().numConnectedNeckSpeakers());
          },
-         // It closes itself once the set had time to switch.
-         [](DialogKindBench& app, MyDialog*) { app.advance(UsbGameSpeakerCheckScreen::kLoadingDialogTime); },
-         pageAndDialogs, QStringLiteral("page: /home/usb_game_speaker_check/top; dialogs: none"),
-         [](EmulatedDevice& tx) { tx.settings.selector = 1; }});
+         answeredByNoKey("it has no key: with no second neck speaker it ends after thirty seconds",
+                         [](DialogKindBench& app, MyDialog*) { app.advance(32s); }),
+         pageAndDialogs, QStringLiteral("page: /home/pairing_guidance/result_ng; dialogs: none")});
+    kinds.push_back({"the input change on the game-speaker check page", "FramelessDialog",
+                     "src/app/view/setup/usb_game_speaker_check_screen.cpp", AppBench::desktop,
+                     [](DialogKindBench& app) {
+                         app.push(QStringLiteral("/home/usb_game_speaker_check/top"));
+                         app.advance(100ms);
+                         zebControlViewModelProvider().updateSelector(Selector::usb, true);
+                     },
+                     answeredByNoKey("it has no key: it closes itself once the set had time to switch",
+                                     [](DialogKindBench& app, MyDialog*) {
+                                         app.advance(UsbGameSpeakerCheckScreen::kLoadingDialogTime);
+                                     }),
+                     pageAndDialogs, QStringLiteral("page: /home/usb_game_speaker_check/top; dialogs: none"),
+                     [](EmulatedDevice& tx) { tx.settings.selector = 1; }});
     const auto openEqualizerTab = [](DialogKindBench& app) -> AdvancedEqEdit* {
         ZebControlViewModel& viewModel = zebControlViewModelProvider();
         viewModel.updateSoundMode(viewModel.state().getSoundMode(7), true);
@@ -564,17 +580,21 @@ std::vector<DialogKind> makeKinds() {
                      [openEqualizerTab](DialogKindBench& app) {
                          if (AdvancedEqEdit* editor = openEqualizerTab(app)) editor->showRename();
                      },
-                     typeAName, customModeName(1),
+                     typeAName(), customModeName(1),
                      QStringLiteral("custom mode 1: Typed name; dialogs: AdvancedCustomDialog")});
     kinds.push_back({"choose the slot's source on the equalizer tab", "RegisteredSourceDialog",
                      "src/app/view/custom_eq/advanced_eq_edit.cpp", AppBench::desktop,
                      [openEqualizerTab](DialogKindBench& app) {
                          if (AdvancedEqEdit* editor = openEqualizerTab(app)) editor->showSelectSource();
                      },
-                     [](DialogKindBench& app, MyDialog* dialog) {
-                         const auto& rows = qobject_cast<RegisteredSourceDialog*>(dialog)->rows();
-                         if (rows.size() > 1) app.click(rows[1]);
-                     },
+                     // The second row is the key of the second source.
+                     DialogAnswer{{},
+                                  [](MyDialog* dialog) -> QAbstractButton* {
+                                      auto* sources = qobject_cast<RegisteredSourceDialog*>(dialog);
+                                      return sources != nullptr && sources->rows().size() > 1
+                                                 ? sources->rows()[1]
+                                                 : nullptr;
+                                  }},
                      [](DialogKindBench& app) {
                          app.advance(500ms);
                          const TavrionModel record = zebControlViewModelProvider().state();
@@ -598,10 +618,7 @@ std::vector<DialogKind> makeKinds() {
                  editor->adjustments()._setOperationTarget(OperationTarget::both, askToCombineOver(editor));
              }
          },
-         [](DialogKindBench& app, MyDialog* dialog) {
-             app.click(qobject_cast<ConfirmToCombineFrontRearDialog*>(dialog)->okButton());
-         },
-         combined,
+         press(&ConfirmToCombineFrontRearDialog::okButton), combined,
          QStringLiteral("shown together: yes; rear band of the set: 16; dialogs: AdvancedCustomDialog"),
          frontRearDiffer});
     kinds.push_back({"a registered curve's preview in the narrow custom registration", "FramelessDialog",
@@ -615,11 +632,12 @@ std::vector<DialogKind> makeKinds() {
                              custom->mobileSteps()->_showEqPreview(
                                  QList<double>(10, 0.0), QStringLiteral("Curve"), QStringLiteral("Source"));
                      },
-                     // A click beside the preview closes it.
-                     [](DialogKindBench& app, MyDialog* dialog) {
-                         QTest::mouseClick(dialog->parentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
-                         app.advance(100ms);
-                     },
+                     answeredByNoKey("it has no key: a click beside the preview closes it",
+                                     [](DialogKindBench& app, MyDialog* dialog) {
+                                         QTest::mouseClick(dialog->parentWidget(), Qt::LeftButton, {},
+                                                           QPoint(2, 2));
+                                         app.advance(100ms);
+                                     }),
                      pageAndDialogs, QStringLiteral("page: /home; dialogs: AdvancedCustomDialog")});
     kinds.push_back({"a transfer between the set and the application", "FramelessDialog",
                      "src/app/view/custom_eq/transfer_dialog.cpp", AppBench::desktop,
@@ -630,9 +648,11 @@ std::vector<DialogKind> makeKinds() {
                              [] { ++transfers().closed; });
                          app.advance(100ms);
                      },
-                     [](DialogKindBench& app, MyDialog* dialog) {
-                         app.click(dialog->findChild<TransferDialog*>()->cancelButton());
-                     },
+                     DialogAnswer{{},
+                                  [](MyDialog* dialog) -> QAbstractButton* {
+                                      auto* transfer = dialog->findChild<TransferDialog*>();
+                                      return transfer != nullptr ? transfer->cancelButton() : nullptr;
+                                  }},
                      [](DialogKindBench& app) {
                          return withDialogs(app, QStringLiteral("cancelled: %1; closed: %2")
                                                      .arg(transfers().cancelled)
@@ -693,10 +713,23 @@ void DialogKindBench::clickKey(MyDialog* dialog, const QString& text) {
         ADD_FAILURE() << "no dialog to answer";
         return;
     }
-    for (auto* key : dialog->findChildren<QAbstractButton*>()) {
-        if (key->isVisible() && key->text() == text) return click(key);
-    }
+    if (QAbstractButton* key = keyCarrying(dialog, text)) return click(key);
     ADD_FAILURE() << "no key " << text.toStdString() << " in " << dialog->metaObject()->className();
+}
+
+void DialogAnswer::operator()(DialogKindBench& app, MyDialog* dialog) const {
+    if (act) act(app, dialog);
+    if (!key) return;
+    if (QAbstractButton* pressed = key(dialog)) return app.click(pressed);
+    ADD_FAILURE() << "the key that answers is not in the dialog";
+}
+
+QAbstractButton* keyCarrying(MyDialog* dialog, const QString& text) {
+    if (dialog == nullptr) return nullptr;
+    for (auto* key : dialog->findChildren<QAbstractButton*>()) {
+        if (key->isVisible() && key->text() == text) return key;
+    }
+    return nullptr;
 }
 
 const std::vector<DialogKind>& dialogKinds() {

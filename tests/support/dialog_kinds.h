@@ -4,6 +4,7 @@
 #include "recording_process_exit.h"
 #include "view/dialogs/my_dialog.h"
 
+#include <QAbstractButton>
 #include <QSize>
 #include <QString>
 
@@ -29,6 +30,20 @@ struct DialogKindBench : AppBench {
     bool ready = false;
 };
 
+// How the user answers a dialog: what they do in it first, then the key they press; or, for a dialog no
+// key answers, what they do instead and why no key answers it.
+struct DialogAnswer {
+    // Done in the dialog before its key is pressed, or in place of a key; nothing when not given.
+    std::function<void(DialogKindBench&, MyDialog*)> act;
+    // The key that answers the dialog; none when no key does.
+    std::function<QAbstractButton*(MyDialog*)> key;
+    // Why no key answers the dialog, when none does.
+    const char* noKey = nullptr;
+
+    // Answers with a click on the key.
+    void operator()(DialogKindBench& app, MyDialog* dialog) const;
+};
+
 // One kind of dialog the program opens (the narrow layout's pages shown as dialogs among them), as the
 // user reaches it, with the answer the user gives and what that answer does: a frame sent, a store
 // written, the next dialog, or the page it pushes. Tests walk the list of every kind (`dialogKinds`).
@@ -43,7 +58,7 @@ struct DialogKind {
     // Reaches the page and opens the dialog as the user does.
     std::function<void(DialogKindBench&)> open;
     // The user's answer.
-    std::function<void(DialogKindBench&, MyDialog*)> answer;
+    DialogAnswer answer;
     // What the answer did, read once it had time to act: the frames sent to the set, what was stored,
     // the dialog or page that came next.
     std::function<QString(DialogKindBench&)> effect;
@@ -55,6 +70,9 @@ struct DialogKind {
 
 // Every kind of dialog the program opens. A new dialog joins this list.
 [[nodiscard]] const std::vector<DialogKind>& dialogKinds();
+
+// The key of `dialog` that carries `text`; none when it has no such key shown.
+[[nodiscard]] QAbstractButton* keyCarrying(MyDialog* dialog, const QString& text);
 
 // Opens the dialog of `kind` in `app` as the user does; the dialog, or none when it did not open.
 [[nodiscard]] MyDialog* openKind(DialogKindBench& app, const DialogKind& kind);

@@ -1,3 +1,4 @@
+#include "dialog_keyboard_checks.h"
 #include "dialog_kinds.h"
 #include "source_tree.h"
 
@@ -61,9 +62,29 @@ Sources scanSources() {
     return found;
 }
 
+using Answering = std::function<void(DialogKindBench&, MyDialog*, const DialogAnswer&)>;
+
+// The answer given with a click on its key.
+void byClick(DialogKindBench& app, MyDialog* dialog, const DialogAnswer& answer) {
+    answer(app, dialog);
+}
+
+// The answer given with the keyboard: what comes before the key, then Tab from inside the dialog until
+// the key has the focus, and Return.
+void byKeyboard(DialogKindBench& app, MyDialog* dialog, const DialogAnswer& answer) {
+    if (answer.act) answer.act(app, dialog);
+    QAbstractButton* key = answer.key(dialog);
+    if (key == nullptr) {
+        ADD_FAILURE() << "the key that answers is not in the dialog";
+        return;
+    }
+    app.takeKeyboard();
+    if (tabTo(app, dialog, key)) app.type(Qt::Key_Return);
+}
+
 // Opens the dialog of `kind`, lets the window cross the layout boundary `crossings` times, answers the
-// dialog and tells what the answer did.
-QString effectAfterCrossings(const DialogKind& kind, int crossings) {
+// dialog as `answering` does and tells what the answer did.
+QString effectAfterCrossings(const DialogKind& kind, int crossings, const Answering& answering = byClick) {
     DialogKindBench app(kind.view, kind.prepare);
     EXPECT_TRUE(app.ready) << "home with a set never came";
     const QPointer<MyDialog> dialog = openKind(app, kind);
@@ -81,7 +102,7 @@ QString effectAfterCrossings(const DialogKind& kind, int crossings) {
         ADD_FAILURE() << "the dialog went with the switch";
         return {};
     }
-    kind.answer(app, dialog);
+    answering(app, dialog, kind.answer);
     app.advance(100ms);
     return kind.effect(app);
 }
@@ -123,4 +144,26 @@ TEST(DialogAnswers, AnAnswerAfterLayoutSwitchesDoesWhatItDoesWithoutThem) {
             EXPECT_EQ(effectAfterCrossings(kind, crossings).toStdString(), kind.expected.toStdString());
         }
     }
+}
+
+// Every dialog kind answered by a key is answered alike from the keyboard: Tab from inside it reaches the
+// key, and Return on it has the click's effect, once; for the kinds opened in the narrow layout also
+// after a crossing of the layout boundary. A kind no key answers says why.
+TEST(DialogAnswers, ReturnOnTheFocusedKeyAnswersAsAClickDoes) {
+    int byKey = 0;
+    for (const DialogKind& kind : dialogKinds()) {
+        SCOPED_TRACE(kind.name);
+        if (!kind.answer.key) {
+            EXPECT_NE(kind.answer.noKey, nullptr) << "a kind answered by no key says why";
+            continue;
+        }
+        ++byKey;
+        const int crossings = kind.view.width() < 1024 ? 1 : 0;
+        for (int crossing = 0; crossing <= crossings; ++crossing) {
+            SCOPED_TRACE(crossing);
+            EXPECT_EQ(effectAfterCrossings(kind, crossing, byKeyboard).toStdString(),
+                      kind.expected.toStdString());
+        }
+    }
+    EXPECT_GT(byKey, 20) << "most kinds are answered by a key";
 }

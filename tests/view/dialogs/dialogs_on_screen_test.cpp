@@ -1,4 +1,6 @@
 #include "app_bench.h"
+#include "dialog_keyboard_checks.h"
+#include "dialog_kinds.h"
 #include "paint_count.h"
 
 #include "view/common/quarter_turn_view.h"
@@ -30,23 +32,12 @@
 
 #include <algorithm>
 #include <functional>
-#include <set>
 
 using namespace std::chrono_literals;
 
 namespace {
 
 constexpr QSize kNarrow{800, 600};
-
-// The dialogs up now over the window, in the order they opened.
-std::vector<MyDialog*> openDialogs(AppBench& app) {
-    std::vector<MyDialog*> shown;
-    for (auto* backdrop : app.host.findChildren<DialogBackdrop*>()) {
-        if (backdrop->dialog() != nullptr && !backdrop->dialog()->isFinished() && backdrop->isVisible())
-            shown.push_back(backdrop->dialog());
-    }
-    return shown;
-}
 
 template <class T>
 T* openDialog(AppBench& app) {
@@ -237,90 +228,6 @@ std::vector<DialogCase> dialogCases() {
                      },
                      [](AppBench& app) -> MyDialog* { return openDialog<FramelessDialog>(app); }});
     return cases;
-}
-
-// Whether `holder` holds `widget` on screen, also through a view that shows it turned.
-bool holds(const QWidget* holder, const QWidget* widget) {
-    for (const QWidget* w = widget; w != nullptr; w = holderOf(w))
-        if (w == holder) return true;
-    return false;
-}
-
-std::string describe(const QWidget* widget) {
-    if (widget == nullptr) return "nothing";
-    QString text = QString::fromLatin1(widget->metaObject()->className());
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-        text += QStringLiteral(" \"%1\"").arg(button->text());
-    if (!widget->objectName().isEmpty())
-        text += QStringLiteral(" (") + widget->objectName() + QLatin1Char(')');
-    if (const QWidget* holder = holderOf(widget))
-        text += QStringLiteral(" in ") + holder->metaObject()->className();
-    return text.toStdString();
-}
-
-// What a key acting behind a dialog would change: the frames the set got, the pages, the dialogs and
-// pop-ups open, and the picture of the page below.
-struct Behind {
-    size_t frames = 0;
-    int depth = 0;
-    std::vector<MyDialog*> dialogs;
-    QWidget* popup = nullptr;
-    QImage page;
-
-    bool operator==(const Behind&) const = default;
-};
-
-Behind behind(AppBench& app) {
-    Behind seen{0, app.navigator().depth(), openDialogs(app), QApplication::activePopupWidget(), {}};
-    for (const auto& device : app.emulator->devices()) seen.frames += device->requests().size();
-    if (QWidget* page = app.navigator().currentPage()) seen.page = page->grab().toImage();
-    return seen;
-}
-
-// While `dialog` is open it owns the keyboard: it holds the focus, Tab and Shift+Tab walk only its own
-// widgets, and Space or Return on any key behind it, on the page or in a dialog under it, does nothing.
-void expectTheKeyboardStaysIn(AppBench& app, MyDialog* dialog) {
-    app.takeKeyboard();
-    EXPECT_TRUE(holds(dialog, QApplication::focusWidget()))
-        << "focus is on " << describe(QApplication::focusWidget()) << ", not in the dialog";
-    std::set<QWidget*> stops;
-    for (auto* widget : dialog->findChildren<QWidget*>())
-        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled() &&
-            widget->focusProxy() == nullptr)
-            stops.insert(widget);
-    for (const bool forward : {true, false}) {
-        SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
-        std::set<QWidget*> visited;
-        // Round the dialog and on past its first stop again, where the way out would be.
-        for (int presses = 1; presses <= static_cast<int>(stops.size()) + 3; ++presses) {
-            app.type(forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
-            if (!holds(dialog, QApplication::focusWidget())) {
-                ADD_FAILURE() << presses << " presses reach " << describe(QApplication::focusWidget());
-                break;
-            }
-            visited.insert(QApplication::focusWidget());
-        }
-        EXPECT_EQ(visited, stops) << "every stop of the dialog on the way round";
-    }
-    app.advance(100ms);
-    const Behind before = behind(app);
-    QList<QAbstractButton*> keysBehind;
-    for (auto* key : app.host.findChildren<QAbstractButton*>())
-        if (key->isVisible() && key->isEnabled() && !holds(dialog, key)) keysBehind.push_back(key);
-    ASSERT_FALSE(keysBehind.empty());
-    for (const QPointer<QAbstractButton>& key : guarded(keysBehind)) {
-        if (!key) continue;
-        const std::string name = describe(key);
-        QTest::keyClick(key, Qt::Key_Space);
-        QTest::keyClick(key, Qt::Key_Return);
-        app.advance(100ms);
-        if (!(behind(app) == before)) {
-            ADD_FAILURE() << "a key behind the dialog acted: " << name;
-            break;
-        }
-    }
-    EXPECT_TRUE(holds(dialog, QApplication::focusWidget())) << describe(QApplication::focusWidget());
-    EXPECT_FALSE(dialog->isFinished());
 }
 
 // What the user sees of a dialog: its size, and every widget shown in it with its place, the pixel size of
@@ -553,15 +460,15 @@ TEST(DialogsOnScreen, TheFirstConnectionNoticeOutlivesALayoutSwitch) {
     EXPECT_TRUE(openDialogs(app).empty());
 }
 
-// While a dialog is open the keyboard stays in it, over the page and over another dialog alike.
+// While a dialog of any kind is open the keyboard stays in it, over the page and over another dialog
+// alike.
 TEST(DialogsOnScreen, ADialogKeepsTheKeyboard) {
-    for (const DialogCase& c : dialogCases()) {
-        SCOPED_TRACE(c.name);
-        AppBench app({.view = c.view});
-        ASSERT_TRUE(reachHomeWithASet(app));
+    for (const DialogKind& kind : dialogKinds()) {
+        SCOPED_TRACE(kind.name);
+        DialogKindBench app(kind.view, kind.prepare);
+        ASSERT_TRUE(app.ready) << "home with a set never came";
         app.takeKeyboard();
-        c.open(app);
-        MyDialog* dialog = c.dialog(app);
+        MyDialog* dialog = openKind(app, kind);
         ASSERT_NE(dialog, nullptr);
         app.advance(std::chrono::milliseconds(MyDialog::kOpeningMilliseconds + 100));
         expectTheKeyboardStaysIn(app, dialog);
