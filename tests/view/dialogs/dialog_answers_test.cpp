@@ -149,7 +149,7 @@ TEST(DialogAnswers, AnAnswerAfterLayoutSwitchesDoesWhatItDoesWithoutThem) {
 // Every dialog kind answered by a key is answered alike from the keyboard: Tab from inside it reaches the
 // key, and Return on it has the click's effect, once; for the kinds opened in the narrow layout also
 // after a crossing of the layout boundary. A kind no key answers says why.
-TEST(DialogAnswers, ReturnOnTheFocusedKeyAnswersAsAClickDoes) {
+TEST(DialogKeyboard, ReturnOnTheFocusedKeyAnswersAsAClickDoes) {
     int byKey = 0;
     for (const DialogKind& kind : dialogKinds()) {
         SCOPED_TRACE(kind.name);

@@ -289,7 +289,7 @@ bool isNarrow(QSize view) {
 // Every dialog, opened at one size and left open while the window is dragged through others, ends as the
 // same dialog opened at the last size: whatever it scaled from the window follows the size it ends in.
 // Both windows live through the same virtual time.
-TEST(DialogsOnScreen, ADialogResizedEqualsOneOpenedAtTheLastSize) {
+TEST(DialogResize, ADialogResizedEqualsOneOpenedAtTheLastSize) {
     const std::vector<std::vector<QSize>> runs{
         {{1024, 768}, {1366, 768}},
         {{1366, 768}, {1024, 768}},
@@ -462,7 +462,7 @@ TEST(DialogsOnScreen, TheFirstConnectionNoticeOutlivesALayoutSwitch) {
 
 // While a dialog of any kind is open the keyboard stays in it, over the page and over another dialog
 // alike.
-TEST(DialogsOnScreen, ADialogKeepsTheKeyboard) {
+TEST(DialogKeyboard, ADialogKeepsTheKeyboard) {
     for (const DialogKind& kind : dialogKinds()) {
         SCOPED_TRACE(kind.name);
         DialogKindBench app(kind.view, kind.prepare);
@@ -478,7 +478,7 @@ TEST(DialogsOnScreen, ADialogKeepsTheKeyboard) {
 // The rename dialog opens with its field focused: what the user types goes into the name. Opened over
 // the narrow sound-mode page it owns the keyboard, and when it closes the focus is back on the key that
 // opened it, in the page under it, which owns the keyboard again.
-TEST(DialogsOnScreen, ANestedDialogTakesTheKeyboardAndGivesItBack) {
+TEST(DialogKeyboard, ANestedDialogTakesTheKeyboardAndGivesItBack) {
     AppBench app({.view = kNarrow});
     ASSERT_TRUE(reachHomeWithASet(app));
     app.takeKeyboard();
