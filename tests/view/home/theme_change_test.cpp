@@ -15,6 +15,7 @@
 #include "view/home_tablet/sound_mode_card.h"
 #include "view/notifications/notifications_filter_toggle.h"
 #include "view_model/app_theme.h"
+#include "view_model/diagnosis/self_diagnostic_module.h"
 #include "view_model/home/home_navigation.h"
 #include "view_model/navigation_notifier.h"
 #include "view_model/notifications_selected_index_notifier.h"
@@ -23,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QHash>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -44,17 +46,21 @@ int distance(const QColor& a, const QColor& b) {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
 }
 
+// The colour a painted mark is drawn in: its most opaque pixel (black for an empty picture).
+QColor markColour(const QImage& mark) {
+    QColor strongest(Qt::transparent);
+    for (int y = 0; y < mark.height(); ++y)
+        for (int x = 0; x < mark.width(); ++x)
+            if (mark.pixelColor(x, y).alpha() > strongest.alpha()) strongest = mark.pixelColor(x, y);
+    strongest.setAlpha(255);
+    return strongest;
+}
+
 // The colour the power symbol is painted in: its most opaque pixel.
 QColor powerSymbolColour(QWidget* key) {
     auto* button = qobject_cast<QAbstractButton*>(key);
     if (button == nullptr) return {};
-    const QImage symbol = button->icon().pixmap(button->iconSize()).toImage();
-    QColor strongest(Qt::transparent);
-    for (int y = 0; y < symbol.height(); ++y)
-        for (int x = 0; x < symbol.width(); ++x)
-            if (symbol.pixelColor(x, y).alpha() > strongest.alpha()) strongest = symbol.pixelColor(x, y);
-    strongest.setAlpha(255);
-    return strongest;
+    return markColour(button->icon().pixmap(button->iconSize()).toImage());
 }
 
 // Of the edition's primary colours, the one whose half-strength fill over the strip gives the selected
@@ -132,6 +138,31 @@ QColor strongestInk(const QImage& picture, const QColor& ground) {
             if (contrastRatio(picture.pixelColor(x, y), ground) > contrastRatio(ink, ground))
                 ink = picture.pixelColor(x, y);
     return ink;
+}
+
+// The pictures a widget shows as they are now: a label's picture, a key's mark.
+std::vector<QImage> marksOf(QWidget* part) {
+    std::vector<QImage> marks;
+    if (auto* label = qobject_cast<QLabel*>(part); label != nullptr && !label->pixmap().isNull())
+        marks.push_back(label->pixmap().toImage());
+    if (auto* button = qobject_cast<QAbstractButton*>(part); button != nullptr && !button->icon().isNull())
+        marks.push_back(button->icon().pixmap(button->iconSize()).toImage());
+    return marks;
+}
+
+// What of `part` still shows the primary colour `stale` of the dot before: its style, a mark painted in
+// it, or a text coloured from it; empty when nothing does.
+QString staleLook(QWidget* part, Argb stale, Argb primary) {
+    const QColor old = QColor::fromRgba(stale);
+    if (part->styleSheet().contains(old.name().mid(1))) return QStringLiteral("style: ") + part->styleSheet();
+    for (const QImage& mark : marksOf(part))
+        if (distance(markColour(mark), old) <= 6 && distance(markColour(mark), QColor::fromRgba(primary)) > 6)
+            return QStringLiteral("mark in ") + markColour(mark).name();
+    const QColor oldText = readableTextColor(old);
+    if (oldText.hsvSaturation() >= 16 && oldText != readableTextColor(QColor::fromRgba(primary)))
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            if (part->palette().color(role) == oldText) return QStringLiteral("text in ") + oldText.name();
+    return {};
 }
 
 }  // namespace
@@ -282,7 +313,9 @@ TEST(ThemeChange, ACindralSetsFaceComesWithItsNavigationLookOnTheFirstStart) {
 // Every piece drawn in the theme's primary colour on a page that stays open under the edition's colour
 // dots (the firmware link, the key to a notice's web page, the help website's show-all link, the
 // selected notices filter) takes a dot's new colour at once, without leaving the page, and no piece of
-// an open section or panel keeps the previous dot's colour in its style; and every key
+// an open section, panel or page over home (the self-diagnosis results, its success page, the pairing
+// guidance, the privacy policy) keeps the previous dot's colour in its style, its painted marks or its
+// text; and every key
 // whose ground is the primary colour keeps a label that reads on it, in either edition and after each
 // dot.
 TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead) {
@@ -303,8 +336,9 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
         {"red lamp", 1, AppTheme::cn},
         {"light blue lamp", 0, AppTheme::cn},
     };
-    // `page`: only the sweep of the open page for the colour of the dot before.
-    enum class Look { link, fill, keyLabel, page };
+    // `page`: only the sweep of the open page for the colour of the dot before; `pageOverHome`: the same
+    // for a page over home, left open while the dots beneath it change the colour.
+    enum class Look { link, fill, keyLabel, page, pageOverHome };
     struct Piece {
         const char* name;
         Look look;
@@ -327,6 +361,13 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
             app.advance(500ms);
         };
     };
+    // A page over home, opened once.
+    const auto over = [](const char* route) {
+        return [route](AppBench& app) {
+            app.push(QString::fromLatin1(route));
+            app.advance(500ms);
+        };
+    };
     const Piece pieces[] = {
         {"firmwareLink", Look::link, section(NavigationSection::firmwareUpdate)},
         {"detailsHere", Look::link, section(NavigationSection::notifications)},
@@ -336,6 +377,19 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
         {"diagnosis", Look::page, section(NavigationSection::diagnostic)},
         {"product information", Look::page, panel(SettingSubDisplay::productInfo)},
         {"about this app", Look::page, panel(SettingSubDisplay::aboutApp)},
+        {"self-diagnosis result", Look::pageOverHome, over("/home/self_diagnostic/initial_result")},
+        {"self-diagnosis success", Look::pageOverHome,
+         [over](AppBench& app) {
+             selfDiagnosticModule()._failIdList = {SelfDiagnosticId::success};
+             selfDiagnosticModule()._failIndex = 0;
+             over(kSelfDiagnosticDetailRoute)(app);
+         }},
+        {"pairing guidance, transmitter", Look::pageOverHome, over("/home/pairing_guidance/transmitter")},
+        {"pairing guidance, neck speaker", Look::pageOverHome,
+         over("/home/pairing_guidance/neckspeaker_windows")},
+        {"privacy policy", Look::pageOverHome, over("/home/privacy_policy")},
+        {"device search", Look::pageOverHome, over("/home/add_device/search_device")},
+        {"HDMI set-up", Look::pageOverHome, over("/home/self_diagnostic/hdmi_setup")},
         {"runButton", Look::keyLabel,
          [](AppBench& app) {
              app.push(QStringLiteral("/home/usb_game_speaker_check/top"));
@@ -374,30 +428,36 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
                 const Argb primary = themeColorSetOf(c.theme).primary;
                 if (c.dot != SIZE_MAX) {
                     ASSERT_LT(c.dot, home->editionColumn()->themeButtons().size());
-                    app.click(home->editionColumn()->themeButtons()[c.dot]);
+                    // Under a page over home, the dot does what a press does, unseen.
+                    if (piece.look == Look::pageOverHome)
+                        home->editionColumn()->themeButtons()[c.dot]->click();
+                    else
+                        app.click(home->editionColumn()->themeButtons()[c.dot]);
                     app.advance(100ms);
                 }
                 if (overHome) piece.open(app);
                 settleWidgets();
                 auto* widget =
                     app.navigator().currentPage()->findChild<QWidget*>(QString::fromLatin1(piece.name));
-                if (piece.look != Look::page) {
+                if (piece.look != Look::page && piece.look != Look::pageOverHome) {
                     ASSERT_NE(widget, nullptr);
                     ASSERT_TRUE(widget->isVisible());
                 }
-                // No piece of the open page keeps the colour of the dot before in its style.
+                // No piece of the open page keeps the colour of the dot before in its style, its
+                // painted marks or its text.
                 if (!overHome && before != 0 && before != primary) {
-                    const QString stale = QColor::fromRgba(before).name().mid(1);
                     for (QWidget* part : app.navigator().currentPage()->findChildren<QWidget*>()) {
                         if (!part->isVisible()) continue;
-                        EXPECT_FALSE(part->styleSheet().contains(stale))
+                        const QString stale = staleLook(part, before, primary);
+                        EXPECT_TRUE(stale.isEmpty())
                             << part->metaObject()->className() << " " << qPrintable(part->objectName())
-                            << ": " << qPrintable(part->styleSheet());
+                            << ": " << qPrintable(stale);
                     }
                 }
                 before = primary;
                 switch (piece.look) {
                     case Look::page:
+                    case Look::pageOverHome:
                         break;
                     case Look::link: {
                         const QColor expected = readableTextColor(QColor::fromRgba(primary));
