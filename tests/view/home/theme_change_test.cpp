@@ -150,18 +150,30 @@ std::vector<QImage> marksOf(QWidget* part) {
     return marks;
 }
 
-// What of `part` still shows the primary colour `stale` of the dot before: its style, a mark painted in
-// it, or a text coloured from it; empty when nothing does.
-QString staleLook(QWidget* part, Argb stale, Argb primary) {
-    const QColor old = QColor::fromRgba(stale);
-    if (part->styleSheet().contains(old.name().mid(1))) return QStringLiteral("style: ") + part->styleSheet();
+// A primary colour and the shade of it that texts take to read on the page, as it was while current.
+struct Shades {
+    QColor primary;
+    QColor text;
+};
+
+Shades currentShades(Argb primary) {
+    return {QColor::fromRgba(primary), readableTextColor(QColor::fromRgba(primary))};
+}
+
+// What of `part` still shows the shades `old` of the dot before: its style, a mark painted in them, or
+// a text coloured from them; empty when nothing does.
+QString staleLook(QWidget* part, const Shades& old, const Shades& now) {
+    if (part->styleSheet().contains(old.primary.name().mid(1)))
+        return QStringLiteral("style: ") + part->styleSheet();
     for (const QImage& mark : marksOf(part))
-        if (distance(markColour(mark), old) <= 6 && distance(markColour(mark), QColor::fromRgba(primary)) > 6)
+        if (distance(markColour(mark), old.primary) <= 6 && distance(markColour(mark), now.primary) > 6)
             return QStringLiteral("mark in ") + markColour(mark).name();
-    const QColor oldText = readableTextColor(old);
-    if (oldText.hsvSaturation() >= 16 && oldText != readableTextColor(QColor::fromRgba(primary)))
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            if (part->palette().color(role) == oldText) return QStringLiteral("text in ") + oldText.name();
+    // A grey text shade is no trace of a colour.
+    if (old.text.hsvSaturation() < 16 || old.text == now.text) return {};
+    if (part->styleSheet().contains(old.text.name().mid(1)))
+        return QStringLiteral("style: ") + part->styleSheet();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        if (part->palette().color(role) == old.text) return QStringLiteral("text in ") + old.text.name();
     return {};
 }
 
@@ -387,6 +399,7 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
         {"pairing guidance, transmitter", Look::pageOverHome, over("/home/pairing_guidance/transmitter")},
         {"pairing guidance, neck speaker", Look::pageOverHome,
          over("/home/pairing_guidance/neckspeaker_windows")},
+        {"pairing done", Look::pageOverHome, over("/home/pairing_guidance/result_ok")},
         {"privacy policy", Look::pageOverHome, over("/home/privacy_policy")},
         {"device search", Look::pageOverHome, over("/home/add_device/search_device")},
         {"HDMI set-up", Look::pageOverHome, over("/home/self_diagnostic/hdmi_setup")},
@@ -423,6 +436,7 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
             const bool overHome = piece.look == Look::keyLabel;
             if (!overHome) piece.open(app);
             Argb before = 0;
+            Shades shadesBefore;
             for (const Dot& c : edition.dots) {
                 SCOPED_TRACE(c.name);
                 const Argb primary = themeColorSetOf(c.theme).primary;
@@ -445,16 +459,18 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
                 }
                 // No piece of the open page keeps the colour of the dot before in its style, its
                 // painted marks or its text.
+                const Shades now = currentShades(primary);
                 if (!overHome && before != 0 && before != primary) {
                     for (QWidget* part : app.navigator().currentPage()->findChildren<QWidget*>()) {
                         if (!part->isVisible()) continue;
-                        const QString stale = staleLook(part, before, primary);
+                        const QString stale = staleLook(part, shadesBefore, now);
                         EXPECT_TRUE(stale.isEmpty())
                             << part->metaObject()->className() << " " << qPrintable(part->objectName())
                             << ": " << qPrintable(stale);
                     }
                 }
                 before = primary;
+                shadesBefore = now;
                 switch (piece.look) {
                     case Look::page:
                     case Look::pageOverHome:

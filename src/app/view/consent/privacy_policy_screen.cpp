@@ -77,11 +77,13 @@ PrivacyPolicyScreen::PrivacyPolicyScreen(QString routeName, QWidget* parent)
     buildBody(*column_);
     if (firstRun_) buildButtons(*column_);
     followScale(this, [this] { applyScale(); });
-    // The link's mark is drawn in the primary colour, which a colour dot changes while the page shows.
-    followPrimaryColour(link_, [this] { markLink(); });
+    // The link and its mark are drawn in the primary colour, which a colour dot changes while the page
+    // shows.
+    followPrimaryColour(link_, [this] { colourLink(); });
 }
 
-void PrivacyPolicyScreen::markLink() {
+void PrivacyPolicyScreen::colourLink() {
+    MyTextStyles::displayPrivacyPolicyUrl().applyTo(*link_);
     link_->setIcon(
         QIcon(paintedIcon(PaintedIconShape::openInNew, wMax(16), QColor::fromRgba(myColorPrimary()))));
     link_->setIconSize(QSize(wMaxPx(16), wMaxPx(16)));
@@ -92,7 +94,7 @@ void PrivacyPolicyScreen::applyScale() {
     column_->setContentsMargins(16, 0, 16, firstRun_ ? GuidanceBaseScreen::buttonBottomMargin() : 16);
     if (heading_ != nullptr) heading_->setFixedHeight(wMaxPx(64));
     for (QSpacerItem* gap : gaps_) gap->changeSize(0, wMaxPx(kGap), QSizePolicy::Minimum, QSizePolicy::Fixed);
-    markLink();
+    colourLink();
     for (QPushButton* button : {disagree_, agree_})
         if (button != nullptr) button->setFixedHeight(wMaxPx(52));
     column_->invalidate();
@@ -128,7 +130,6 @@ void PrivacyPolicyScreen::buildBody(QVBoxLayout& column) {
     link_->setCursor(Qt::PointingHandCursor);
     link_->setStyleSheet(
         QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; }"));
-    MyTextStyles::displayPrivacyPolicyUrl().applyTo(*link_);
     link_->setLayoutDirection(Qt::RightToLeft);
     connect(link_, &QPushButton::clicked, this, [] {
         // In the browser, outside the application.

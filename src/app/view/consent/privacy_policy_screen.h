@@ -43,7 +43,7 @@ private:
     void addGap(QVBoxLayout& column);
     // The margins, gaps, heading, link icon and keys, for the present scale.
     void applyScale();
-    void markLink();
+    void colourLink();
     void decide(bool agreed);
 
     bool firstRun_;
