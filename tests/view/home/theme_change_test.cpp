@@ -7,6 +7,8 @@
 #include "model/managers/tavrion_list_manager.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/selected_row.h"
+#include "view/custom_eq/advanced_custom_dialog.h"
+#include "view/dialogs/dialog_backdrop.h"
 #include "view/home/edition_column.h"
 #include "view/home/home_tablet.h"
 #include "view/home/sound_mode_item.h"
@@ -148,6 +150,15 @@ std::vector<QImage> marksOf(QWidget* part) {
     if (auto* button = qobject_cast<QAbstractButton*>(part); button != nullptr && !button->icon().isNull())
         marks.push_back(button->icon().pixmap(button->iconSize()).toImage());
     return marks;
+}
+
+// The dialog of type `T` open over the window, if any.
+template <typename T>
+T* openDialog(AppBench& app) {
+    for (auto* backdrop : app.host.findChildren<DialogBackdrop*>())
+        if (backdrop->dialog() != nullptr && !backdrop->dialog()->isFinished())
+            if (auto* dialog = qobject_cast<T*>(backdrop->dialog())) return dialog;
+    return nullptr;
 }
 
 // A primary colour and the shade of it that texts take to read on the page, as it was while current.
@@ -326,8 +337,8 @@ TEST(ThemeChange, ACindralSetsFaceComesWithItsNavigationLookOnTheFirstStart) {
 // dots (the firmware link, the key to a notice's web page, the help website's show-all link, the
 // selected notices filter) takes a dot's new colour at once, without leaving the page, and no piece of
 // an open section, panel or page over home (the self-diagnosis results, its success page, the pairing
-// guidance, the privacy policy) keeps the previous dot's colour in its style, its painted marks or its
-// text; and every key
+// guidance, the privacy policy) or dialog (the custom sound mode editor) keeps the previous dot's colour
+// in its style, its painted marks or its text; and every key
 // whose ground is the primary colour keeps a label that reads on it, in either edition and after each
 // dot.
 TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead) {
@@ -350,7 +361,8 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
     };
     // `page`: only the sweep of the open page for the colour of the dot before; `pageOverHome`: the same
     // for a page over home, left open while the dots beneath it change the colour.
-    enum class Look { link, fill, keyLabel, page, pageOverHome };
+    // `dialog`: the same for a dialog over the page.
+    enum class Look { link, fill, keyLabel, page, pageOverHome, dialog };
     struct Piece {
         const char* name;
         Look look;
@@ -403,6 +415,15 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
         {"privacy policy", Look::pageOverHome, over("/home/privacy_policy")},
         {"device search", Look::pageOverHome, over("/home/add_device/search_device")},
         {"HDMI set-up", Look::pageOverHome, over("/home/self_diagnostic/hdmi_setup")},
+        {"custom sound mode editor", Look::dialog,
+         [section](AppBench& app) {
+             section(NavigationSection::control)(app);
+             openAdvancedCustomDialog(soundPage(app));
+             app.advance(500ms);
+             if (auto* dialog = openDialog<AdvancedCustomDialog>(app))
+                 dialog->tabletTabs()->setCurrentIndex(1);
+             app.advance(500ms);
+         }},
         {"runButton", Look::keyLabel,
          [](AppBench& app) {
              app.push(QStringLiteral("/home/usb_game_speaker_check/top"));
@@ -442,8 +463,8 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
                 const Argb primary = themeColorSetOf(c.theme).primary;
                 if (c.dot != SIZE_MAX) {
                     ASSERT_LT(c.dot, home->editionColumn()->themeButtons().size());
-                    // Under a page over home, the dot does what a press does, unseen.
-                    if (piece.look == Look::pageOverHome)
+                    // Under a page or dialog over home, the dot does what a press does, unseen.
+                    if (piece.look == Look::pageOverHome || piece.look == Look::dialog)
                         home->editionColumn()->themeButtons()[c.dot]->click();
                     else
                         app.click(home->editionColumn()->themeButtons()[c.dot]);
@@ -453,7 +474,9 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
                 settleWidgets();
                 auto* widget =
                     app.navigator().currentPage()->findChild<QWidget*>(QString::fromLatin1(piece.name));
-                if (piece.look != Look::page && piece.look != Look::pageOverHome) {
+                const bool sweepOnly = piece.look == Look::page || piece.look == Look::pageOverHome ||
+                                       piece.look == Look::dialog;
+                if (!sweepOnly) {
                     ASSERT_NE(widget, nullptr);
                     ASSERT_TRUE(widget->isVisible());
                 }
@@ -461,7 +484,10 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
                 // painted marks or its text.
                 const Shades now = currentShades(primary);
                 if (!overHome && before != 0 && before != primary) {
-                    for (QWidget* part : app.navigator().currentPage()->findChildren<QWidget*>()) {
+                    QWidget* open = openDialog<QWidget>(app);
+                    if (open == nullptr) open = app.navigator().currentPage();
+                    ASSERT_EQ(open == app.navigator().currentPage(), piece.look != Look::dialog);
+                    for (QWidget* part : open->findChildren<QWidget*>()) {
                         if (!part->isVisible()) continue;
                         const QString stale = staleLook(part, shadesBefore, now);
                         EXPECT_TRUE(stale.isEmpty())
@@ -474,6 +500,7 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
                 switch (piece.look) {
                     case Look::page:
                     case Look::pageOverHome:
+                    case Look::dialog:
                         break;
                     case Look::link: {
                         const QColor expected = readableTextColor(QColor::fromRgba(primary));

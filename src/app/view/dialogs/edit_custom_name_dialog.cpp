@@ -2,6 +2,7 @@
 
 #include "core/bilingual_text.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
 #include "view/dialogs/dialog_parts.h"
 #include "view_model/color_roles.h"
@@ -40,7 +41,8 @@ EditCustomNameDialog::Parts EditCustomNameDialog::buildBody(const QString& name)
     column->setContentsMargins(margin, 0, margin, margin);
     column->setSpacing(wMaxPx(6));
     auto* field = new QLineEdit(name, content);
-    field->setStyleSheet(fieldStyle());
+    // Its focus ring is the primary colour, which a theme change alters while the dialog shows.
+    followPrimaryColour(field, [field] { field->setStyleSheet(fieldStyle()); });
     MyTextStyles::displayMedium().applyTo(*field);
     field->setMinimumHeight(wMaxPx(44));
     column->addWidget(field);
