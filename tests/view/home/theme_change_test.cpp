@@ -392,6 +392,14 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
             app.advance(500ms);
         };
     };
+    // The self-diagnosis page of one finding, or of none.
+    const auto detail = [over](SelfDiagnosticId id) {
+        return [over, id](AppBench& app) {
+            selfDiagnosticModule()._failIdList = {id};
+            selfDiagnosticModule()._failIndex = 0;
+            over(kSelfDiagnosticDetailRoute)(app);
+        };
+    };
     const Piece pieces[] = {
         {"firmwareLink", Look::link, section(NavigationSection::firmwareUpdate)},
         {"detailsHere", Look::link, section(NavigationSection::notifications)},
@@ -402,12 +410,8 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
         {"product information", Look::page, panel(SettingSubDisplay::productInfo)},
         {"about this app", Look::page, panel(SettingSubDisplay::aboutApp)},
         {"self-diagnosis result", Look::pageOverHome, over("/home/self_diagnostic/initial_result")},
-        {"self-diagnosis success", Look::pageOverHome,
-         [over](AppBench& app) {
-             selfDiagnosticModule()._failIdList = {SelfDiagnosticId::success};
-             selfDiagnosticModule()._failIndex = 0;
-             over(kSelfDiagnosticDetailRoute)(app);
-         }},
+        {"self-diagnosis success", Look::pageOverHome, detail(SelfDiagnosticId::success)},
+        {"self-diagnosis finding", Look::pageOverHome, detail(SelfDiagnosticId::arcConnection)},
         {"pairing guidance, transmitter", Look::pageOverHome, over("/home/pairing_guidance/transmitter")},
         {"pairing guidance, neck speaker", Look::pageOverHome,
          over("/home/pairing_guidance/neckspeaker_windows")},
