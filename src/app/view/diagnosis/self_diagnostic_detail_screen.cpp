@@ -390,6 +390,8 @@ QWidget* SelfDiagnosticDetailScreen::_buildFirmwareUpdateSection() {
     const QString address = ModelResources::firmwareDownloadUrl(set.model(), activeLocale());
     firmwareLink_ = new WrappedLinkButton(address, MyTextStyles::displayUrl(), section);
     firmwareLink_->setObjectName(QStringLiteral("firmwareLink"));
+    // The address is drawn in the primary colour, which a colour dot changes while the page shows.
+    followPrimaryColour(firmwareLink_, [link = firmwareLink_] { MyTextStyles::displayUrl().applyTo(*link); });
     connect(firmwareLink_, &QPushButton::clicked, this, [address] { launch(address); });
     column->addWidget(firmwareLink_, 0, Qt::AlignHCenter);
     return section;
