@@ -415,6 +415,7 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
         {"self-diagnosis firmware advice", Look::pageOverHome,
          detail(SelfDiagnosticId::recommendFirmwareUpdate)},
         {"Bluetooth activation", Look::pageOverHome, over("/home/bluetooth_activation")},
+        {"USB game speaker check", Look::pageOverHome, over("/home/usb_game_speaker_check/top")},
         {"pairing guidance, transmitter", Look::pageOverHome, over("/home/pairing_guidance/transmitter")},
         {"pairing guidance, neck speaker", Look::pageOverHome,
          over("/home/pairing_guidance/neckspeaker_windows")},
