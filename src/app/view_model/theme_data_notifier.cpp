@@ -13,7 +13,9 @@ constexpr qint64 kMorvithLampThemes = 4;
 
 }  // namespace
 
-ThemeDataNotifier::ThemeDataNotifier() : StateNotifier(build()) {}
+ThemeDataNotifier::ThemeDataNotifier() : StateNotifier(build()) {
+    myColorPrimaryProvider().setState(myColorPrimary());
+}
 
 AppTheme ThemeDataNotifier::themeOf(const TavrionModel& record) {
     const bool perLampColor = modelEdition(record.model(), record.region()).theme == EditionTheme::perLampColor;
@@ -31,10 +33,13 @@ ThemeSelection ThemeDataNotifier::build() {
     const TavrionModel& record = zebControlViewModelProvider().state();
     const AppTheme theme = themeOf(record);
     applyThemeColors(themeColorSetOf(theme));
-    myColorPrimaryProvider().setState(myColorPrimary());
     return ThemeSelection{theme, fontModeFor(record), myColorPrimary()};
 }
 
 void ThemeDataNotifier::updateTheme() {
     setState(build());
+    // The pieces that follow the primary colour take it after the window has restyled itself for the
+    // new theme: restyling puts back the text colours a widget had before, so a colour given earlier
+    // would be lost.
+    myColorPrimaryProvider().setState(myColorPrimary());
 }

@@ -7,6 +7,8 @@
 #include "model/managers/tavrion_list_manager.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/selected_row.h"
+#include "view/custom_eq/advanced_custom_dialog.h"
+#include "view/dialogs/dialog_backdrop.h"
 #include "view/home/edition_column.h"
 #include "view/home/home_tablet.h"
 #include "view/home/sound_mode_item.h"
@@ -15,6 +17,7 @@
 #include "view/home_tablet/sound_mode_card.h"
 #include "view/notifications/notifications_filter_toggle.h"
 #include "view_model/app_theme.h"
+#include "view_model/diagnosis/self_diagnostic_module.h"
 #include "view_model/home/home_navigation.h"
 #include "view_model/navigation_notifier.h"
 #include "view_model/notifications_selected_index_notifier.h"
@@ -45,17 +48,21 @@ int distance(const QColor& a, const QColor& b) {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
 }
 
+// The colour a painted mark is drawn in: its most opaque pixel (black for an empty picture).
+QColor markColour(const QImage& mark) {
+    QColor strongest(Qt::transparent);
+    for (int y = 0; y < mark.height(); ++y)
+        for (int x = 0; x < mark.width(); ++x)
+            if (mark.pixelColor(x, y).alpha() > strongest.alpha()) strongest = mark.pixelColor(x, y);
+    strongest.setAlpha(255);
+    return strongest;
+}
+
 // The colour the power symbol is painted in: its most opaque pixel.
 QColor powerSymbolColour(QWidget* key) {
     auto* button = qobject_cast<QAbstractButton*>(key);
     if (button == nullptr) return {};
-    const QImage symbol = button->icon().pixmap(button->iconSize()).toImage();
-    QColor strongest(Qt::transparent);
-    for (int y = 0; y < symbol.height(); ++y)
-        for (int x = 0; x < symbol.width(); ++x)
-            if (symbol.pixelColor(x, y).alpha() > strongest.alpha()) strongest = symbol.pixelColor(x, y);
-    strongest.setAlpha(255);
-    return strongest;
+    return markColour(button->icon().pixmap(button->iconSize()).toImage());
 }
 
 // Of the edition's primary colours, the one whose half-strength fill over the strip gives the selected
@@ -133,6 +140,52 @@ QColor strongestInk(const QImage& picture, const QColor& ground) {
             if (contrastRatio(picture.pixelColor(x, y), ground) > contrastRatio(ink, ground))
                 ink = picture.pixelColor(x, y);
     return ink;
+}
+
+// The pictures a widget shows as they are now: a label's picture, a key's mark.
+std::vector<QImage> marksOf(QWidget* part) {
+    std::vector<QImage> marks;
+    if (auto* label = qobject_cast<QLabel*>(part); label != nullptr && !label->pixmap().isNull())
+        marks.push_back(label->pixmap().toImage());
+    if (auto* button = qobject_cast<QAbstractButton*>(part); button != nullptr && !button->icon().isNull())
+        marks.push_back(button->icon().pixmap(button->iconSize()).toImage());
+    return marks;
+}
+
+// The dialog of type `T` open over the window, if any.
+template <typename T>
+T* openDialog(AppBench& app) {
+    for (auto* backdrop : app.host.findChildren<DialogBackdrop*>())
+        if (backdrop->dialog() != nullptr && !backdrop->dialog()->isFinished())
+            if (auto* dialog = qobject_cast<T*>(backdrop->dialog())) return dialog;
+    return nullptr;
+}
+
+// A primary colour and the shade of it that texts take to read on the page, as it was while current.
+struct Shades {
+    QColor primary;
+    QColor text;
+};
+
+Shades currentShades(Argb primary) {
+    return {QColor::fromRgba(primary), readableTextColor(QColor::fromRgba(primary))};
+}
+
+// What of `part` still shows the shades `old` of the dot before: its style, a mark painted in them, or
+// a text coloured from them; empty when nothing does.
+QString staleLook(QWidget* part, const Shades& old, const Shades& now) {
+    if (part->styleSheet().contains(old.primary.name().mid(1)))
+        return QStringLiteral("style: ") + part->styleSheet();
+    for (const QImage& mark : marksOf(part))
+        if (distance(markColour(mark), old.primary) <= 6 && distance(markColour(mark), now.primary) > 6)
+            return QStringLiteral("mark in ") + markColour(mark).name();
+    // A grey text shade is no trace of a colour.
+    if (old.text.hsvSaturation() < 16 || old.text == now.text) return {};
+    if (part->styleSheet().contains(old.text.name().mid(1)))
+        return QStringLiteral("style: ") + part->styleSheet();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        if (part->palette().color(role) == old.text) return QStringLiteral("text in ") + old.text.name();
+    return {};
 }
 
 }  // namespace
@@ -283,7 +336,9 @@ TEST(ThemeChange, ACindralSetsFaceComesWithItsNavigationLookOnTheFirstStart) {
 // Every piece drawn in the theme's primary colour on a page that stays open under the edition's colour
 // dots (the firmware link, the key to a notice's web page, the help website's show-all link, the
 // selected notices filter) takes a dot's new colour at once, without leaving the page, and no piece of
-// an open section or panel keeps the previous dot's colour in its style; and every key
+// an open section, panel or page over home (the self-diagnosis results, its success page, the pairing
+// guidance, the privacy policy) or dialog (the custom sound mode editor) keeps the previous dot's colour
+// in its style, its painted marks or its text; and every key
 // whose ground is the primary colour keeps a label that reads on it, in either edition and after each
 // dot.
 TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead) {
@@ -304,8 +359,10 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
         {"red lamp", 1, AppTheme::cn},
         {"light blue lamp", 0, AppTheme::cn},
     };
-    // `page`: only the sweep of the open page for the colour of the dot before.
-    enum class Look { link, fill, keyLabel, page };
+    // `page`: only the sweep of the open page for the colour of the dot before; `pageOverHome`: the same
+    // for a page over home, left open while the dots beneath it change the colour.
+    // `dialog`: the same for a dialog over the page.
+    enum class Look { link, fill, keyLabel, page, pageOverHome, dialog };
     struct Piece {
         const char* name;
         Look look;
@@ -328,6 +385,21 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
             app.advance(500ms);
         };
     };
+    // A page over home, opened once.
+    const auto over = [](const char* route) {
+        return [route](AppBench& app) {
+            app.push(QString::fromLatin1(route));
+            app.advance(500ms);
+        };
+    };
+    // The self-diagnosis page of one finding, or of none.
+    const auto detail = [over](SelfDiagnosticId id) {
+        return [over, id](AppBench& app) {
+            selfDiagnosticModule()._failIdList = {id};
+            selfDiagnosticModule()._failIndex = 0;
+            over(kSelfDiagnosticDetailRoute)(app);
+        };
+    };
     const Piece pieces[] = {
         {"firmwareLink", Look::link, section(NavigationSection::firmwareUpdate)},
         {"detailsHere", Look::link, section(NavigationSection::notifications)},
@@ -337,6 +409,29 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
         {"diagnosis", Look::page, section(NavigationSection::diagnostic)},
         {"product information", Look::page, panel(SettingSubDisplay::productInfo)},
         {"about this app", Look::page, panel(SettingSubDisplay::aboutApp)},
+        {"self-diagnosis result", Look::pageOverHome, over("/home/self_diagnostic/initial_result")},
+        {"self-diagnosis success", Look::pageOverHome, detail(SelfDiagnosticId::success)},
+        {"self-diagnosis finding", Look::pageOverHome, detail(SelfDiagnosticId::arcConnection)},
+        {"self-diagnosis firmware advice", Look::pageOverHome,
+         detail(SelfDiagnosticId::recommendFirmwareUpdate)},
+        {"Bluetooth activation", Look::pageOverHome, over("/home/bluetooth_activation")},
+        {"USB game speaker check", Look::pageOverHome, over("/home/usb_game_speaker_check/top")},
+        {"pairing guidance, transmitter", Look::pageOverHome, over("/home/pairing_guidance/transmitter")},
+        {"pairing guidance, neck speaker", Look::pageOverHome,
+         over("/home/pairing_guidance/neckspeaker_windows")},
+        {"pairing done", Look::pageOverHome, over("/home/pairing_guidance/result_ok")},
+        {"privacy policy", Look::pageOverHome, over("/home/privacy_policy")},
+        {"device search", Look::pageOverHome, over("/home/add_device/search_device")},
+        {"HDMI set-up", Look::pageOverHome, over("/home/self_diagnostic/hdmi_setup")},
+        {"custom sound mode editor", Look::dialog,
+         [section](AppBench& app) {
+             section(NavigationSection::control)(app);
+             openAdvancedCustomDialog(soundPage(app));
+             app.advance(500ms);
+             if (auto* dialog = openDialog<AdvancedCustomDialog>(app))
+                 dialog->tabletTabs()->setCurrentIndex(1);
+             app.advance(500ms);
+         }},
         {"runButton", Look::keyLabel,
          [](AppBench& app) {
              app.push(QStringLiteral("/home/usb_game_speaker_check/top"));
@@ -370,35 +465,50 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
             const bool overHome = piece.look == Look::keyLabel;
             if (!overHome) piece.open(app);
             Argb before = 0;
+            Shades shadesBefore;
             for (const Dot& c : edition.dots) {
                 SCOPED_TRACE(c.name);
                 const Argb primary = themeColorSetOf(c.theme).primary;
                 if (c.dot != SIZE_MAX) {
                     ASSERT_LT(c.dot, home->editionColumn()->themeButtons().size());
-                    app.click(home->editionColumn()->themeButtons()[c.dot]);
+                    // Under a page or dialog over home, the dot does what a press does, unseen.
+                    if (piece.look == Look::pageOverHome || piece.look == Look::dialog)
+                        home->editionColumn()->themeButtons()[c.dot]->click();
+                    else
+                        app.click(home->editionColumn()->themeButtons()[c.dot]);
                     app.advance(100ms);
                 }
                 if (overHome) piece.open(app);
                 settleWidgets();
                 auto* widget =
                     app.navigator().currentPage()->findChild<QWidget*>(QString::fromLatin1(piece.name));
-                if (piece.look != Look::page) {
+                const bool sweepOnly = piece.look == Look::page || piece.look == Look::pageOverHome ||
+                                       piece.look == Look::dialog;
+                if (!sweepOnly) {
                     ASSERT_NE(widget, nullptr);
                     ASSERT_TRUE(widget->isVisible());
                 }
-                // No piece of the open page keeps the colour of the dot before in its style.
+                // No piece of the open page keeps the colour of the dot before in its style, its
+                // painted marks or its text.
+                const Shades now = currentShades(primary);
                 if (!overHome && before != 0 && before != primary) {
-                    const QString stale = QColor::fromRgba(before).name().mid(1);
-                    for (QWidget* part : app.navigator().currentPage()->findChildren<QWidget*>()) {
+                    QWidget* open = openDialog<QWidget>(app);
+                    if (open == nullptr) open = app.navigator().currentPage();
+                    ASSERT_EQ(open == app.navigator().currentPage(), piece.look != Look::dialog);
+                    for (QWidget* part : open->findChildren<QWidget*>()) {
                         if (!part->isVisible()) continue;
-                        EXPECT_FALSE(part->styleSheet().contains(stale))
+                        const QString stale = staleLook(part, shadesBefore, now);
+                        EXPECT_TRUE(stale.isEmpty())
                             << part->metaObject()->className() << " " << qPrintable(part->objectName())
-                            << ": " << qPrintable(part->styleSheet());
+                            << ": " << qPrintable(stale);
                     }
                 }
                 before = primary;
+                shadesBefore = now;
                 switch (piece.look) {
                     case Look::page:
+                    case Look::pageOverHome:
+                    case Look::dialog:
                         break;
                     case Look::link: {
                         const QColor expected = readableTextColor(QColor::fromRgba(primary));

@@ -11,6 +11,7 @@
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/widget_tree.h"
 #include "view/consent/privacy_policy_agreement.h"
@@ -76,6 +77,16 @@ PrivacyPolicyScreen::PrivacyPolicyScreen(QString routeName, QWidget* parent)
     buildBody(*column_);
     if (firstRun_) buildButtons(*column_);
     followScale(this, [this] { applyScale(); });
+    // The link and its mark are drawn in the primary colour, which a colour dot changes while the page
+    // shows.
+    followPrimaryColour(link_, [this] { colourLink(); });
+}
+
+void PrivacyPolicyScreen::colourLink() {
+    MyTextStyles::displayPrivacyPolicyUrl().applyTo(*link_);
+    link_->setIcon(
+        QIcon(paintedIcon(PaintedIconShape::openInNew, wMax(16), QColor::fromRgba(myColorPrimary()))));
+    link_->setIconSize(QSize(wMaxPx(16), wMaxPx(16)));
 }
 
 void PrivacyPolicyScreen::applyScale() {
@@ -83,9 +94,7 @@ void PrivacyPolicyScreen::applyScale() {
     column_->setContentsMargins(16, 0, 16, firstRun_ ? GuidanceBaseScreen::buttonBottomMargin() : 16);
     if (heading_ != nullptr) heading_->setFixedHeight(wMaxPx(64));
     for (QSpacerItem* gap : gaps_) gap->changeSize(0, wMaxPx(kGap), QSizePolicy::Minimum, QSizePolicy::Fixed);
-    link_->setIcon(
-        QIcon(paintedIcon(PaintedIconShape::openInNew, wMax(16), QColor::fromRgba(myColorPrimary()))));
-    link_->setIconSize(QSize(wMaxPx(16), wMaxPx(16)));
+    colourLink();
     for (QPushButton* button : {disagree_, agree_})
         if (button != nullptr) button->setFixedHeight(wMaxPx(52));
     column_->invalidate();
@@ -121,7 +130,6 @@ void PrivacyPolicyScreen::buildBody(QVBoxLayout& column) {
     link_->setCursor(Qt::PointingHandCursor);
     link_->setStyleSheet(
         QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; }"));
-    MyTextStyles::displayPrivacyPolicyUrl().applyTo(*link_);
     link_->setLayoutDirection(Qt::RightToLeft);
     connect(link_, &QPushButton::clicked, this, [] {
         // In the browser, outside the application.
@@ -147,13 +155,15 @@ void PrivacyPolicyScreen::buildBody(QVBoxLayout& column) {
 }
 
 void PrivacyPolicyScreen::buildButtons(QVBoxLayout& column) {
-    const QColor primary = QColor::fromRgba(myColorPrimary());
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(16);
     const auto makeButton = [&](const BilingualText& text, const char* name) {
         auto* button = new QPushButton(text.text(), column.parentWidget());
         button->setObjectName(QString::fromLatin1(name));
-        MyElevatedButtonStyles::positiveSub(primary).applyTo(*button);
+        // Bordered in the primary colour, which a colour dot changes while the page shows.
+        followPrimaryColour(button, [button] {
+            MyElevatedButtonStyles::positiveSub(QColor::fromRgba(myColorPrimary())).applyTo(*button);
+        });
         MyTextStyles::displaySettingAddDevice().applyTo(*button);
         button->setCursor(Qt::PointingHandCursor);
         buttons->addWidget(button, 1);

@@ -43,6 +43,7 @@ private:
     void addGap(QVBoxLayout& column);
     // The margins, gaps, heading, link icon and keys, for the present scale.
     void applyScale();
+    void colourLink();
     void decide(bool agreed);
 
     bool firstRun_;

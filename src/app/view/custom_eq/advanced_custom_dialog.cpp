@@ -8,6 +8,7 @@
 #include "view/common/longest_line_label.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/thin_scroll_bars.h"
@@ -83,13 +84,16 @@ QTabBar* tabBar(QWidget* parent) {
     bar->setExpanding(true);
     bar->setDrawBase(false);
     for (const auto* text : {&kTabRegister, &kTabEq, &kTabSwap}) bar->addTab(text->text());
-    bar->setStyleSheet(
-        QStringLiteral(
-            "QTabBar { background: #2a2a2a; border-top-left-radius: 8px; border-top-right-radius: 8px; }"
-            "QTabBar::tab { color: rgba(255,255,255,138); padding: 8px 12px; border: none;"
-            " border-bottom: 1px solid rgba(255,255,255,40); background: transparent; }"
-            "QTabBar::tab:selected { color: %1; border-bottom: 2px solid %1; }")
-            .arg(QColor::fromRgba(myColorPrimary()).name()));
+    // The chosen tab is marked in the primary colour, which a theme change alters while the dialog shows.
+    followPrimaryColour(bar, [bar] {
+        bar->setStyleSheet(
+            QStringLiteral(
+                "QTabBar { background: #2a2a2a; border-top-left-radius: 8px; border-top-right-radius: 8px; }"
+                "QTabBar::tab { color: rgba(255,255,255,138); padding: 8px 12px; border: none;"
+                " border-bottom: 1px solid rgba(255,255,255,40); background: transparent; }"
+                "QTabBar::tab:selected { color: %1; border-bottom: 2px solid %1; }")
+                .arg(QColor::fromRgba(myColorPrimary()).name()));
+    });
     setScaledFixedHeight(bar, 38);
     return bar;
 }

@@ -13,6 +13,7 @@
 #include "view/common/my_tooltip.h"
 #include "view/common/page_scroll_area.h"
 #include "view/common/painted_icon.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
@@ -28,6 +29,7 @@
 #include "view/home/home_equalizer.h"
 #include "view_model/color_roles.h"
 #include "view_model/custom_eq/custom_slot_rows.h"
+#include "view_model/my_color_primary_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QCoreApplication>
@@ -171,7 +173,9 @@ FittingButton* wideButton(QWidget* parent) {
     auto* button = new FittingButton(QString(), MyTextStyles::displayMedium(), wMaxPx(8), parent);
     button->setFixedHeight(wMaxPx(40));
     button->setCursor(Qt::PointingHandCursor);
-    applyStyle(*button, MyElevatedButtonStyles::negative(), primaryAt(0.18));
+    // Its hover is a shade of the primary colour, which a theme change alters while the editor shows.
+    followPrimaryColour(
+        button, [button] { applyStyle(*button, MyElevatedButtonStyles::negative(), primaryAt(0.18)); });
     return button;
 }
 
@@ -212,6 +216,11 @@ AdvancedEqEdit::AdvancedEqEdit(QWidget* parent)
     connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] {
         phone_ = isPhoneLayoutActive();
         build();
+    });
+    // The selectors are shaded in the primary colour: a theme change styles them anew.
+    connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, this, [this] {
+        selectorActive_ = {};
+        refresh();
     });
 }
 

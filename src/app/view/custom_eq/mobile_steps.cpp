@@ -7,6 +7,7 @@
 #include "view/common/my_check_box.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/styled_label.h"
 #include "view/common/thin_scroll_bars.h"
@@ -374,12 +375,16 @@ EqPreviewCard::EqPreviewCard(const QList<double>& values, const QString& title, 
     auto* close = new QPushButton(kClose.text(), this);
     close->setFlat(true);
     close->setCursor(Qt::PointingHandCursor);
-    TextStyle style = MyTextStyles::displayHint();
-    style.color = primaryAt(1.0);
-    style.applyTo(*close);
-    close->setStyleSheet(
-        QStringLiteral("QPushButton { background: transparent; border: none; color: %1; padding: 4px 8px; }")
-            .arg(style.color.name()));
+    // Drawn in the primary colour, which a theme change alters while the dialog shows.
+    followPrimaryColour(close, [close] {
+        TextStyle style = MyTextStyles::displayHint();
+        style.color = primaryAt(1.0);
+        style.applyTo(*close);
+        close->setStyleSheet(
+            QStringLiteral(
+                "QPushButton { background: transparent; border: none; color: %1; padding: 4px 8px; }")
+                .arg(style.color.name()));
+    });
     connect(close, &QPushButton::clicked, this, [this] {
         if (MyDialog* dialog = MyDialog::of(this); dialog != nullptr && !dialog->isFinished())
             dialog->finish();

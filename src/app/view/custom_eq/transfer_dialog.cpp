@@ -7,6 +7,7 @@
 #include "view/common/frame_animation_controller.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
 #include "view/dialogs/dialog_backdrop.h"
@@ -206,12 +207,16 @@ TransferDialog::TransferDialog(ActionType action, std::function<void()> onCancel
     auto* cancel = new QPushButton(kCancel.text(), this);
     cancel->setFlat(true);
     cancel->setCursor(Qt::PointingHandCursor);
-    TextStyle style = MyTextStyles::displayHint();
-    style.color = QColor::fromRgba(myColorPrimary());
-    style.applyTo(*cancel);
-    cancel->setStyleSheet(
-        QStringLiteral("QPushButton { background: transparent; border: none; color: %1; padding: 4px 8px; }")
-            .arg(style.color.name()));
+    // Drawn in the primary colour, which a theme change alters while the dialog shows.
+    followPrimaryColour(cancel, [cancel] {
+        TextStyle style = MyTextStyles::displayHint();
+        style.color = QColor::fromRgba(myColorPrimary());
+        style.applyTo(*cancel);
+        cancel->setStyleSheet(
+            QStringLiteral(
+                "QPushButton { background: transparent; border: none; color: %1; padding: 4px 8px; }")
+                .arg(style.color.name()));
+    });
     cancel->adjustSize();
     cancel_ = cancel;
     connect(cancel, &QPushButton::clicked, this, [this] {

@@ -5,6 +5,7 @@
 #include "core/snack_bar_host.h"
 #include "platform/clipboard.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/snack_bar_host_for.h"
 
 #include <QPushButton>
@@ -20,10 +21,13 @@ QPushButton* copyToClipboardButton(const QString& label) {
     auto* button = new QPushButton(label);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    const TextStyle style = MyTextStyles::displayCopyToClipboard();
-    button->setFont(style.font());
-    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 6px; }")
-                              .arg(style.color.name()));
+    button->setFont(MyTextStyles::displayCopyToClipboard().font());
+    // Its text is drawn in the primary colour, which a colour dot changes while the page shows.
+    followPrimaryColour(button, [button] {
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 6px; }")
+                .arg(MyTextStyles::displayCopyToClipboard().color.name()));
+    });
     return button;
 }
 

@@ -37,6 +37,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 const BilingualText kCommonCauses{"Common Causes", "よくある原因"};
@@ -111,12 +113,15 @@ QWidget* gap(double height) {
 }
 
 // A label showing `shape` `size` design pixels large in `colour`, at every scale.
-QLabel* iconOf(PaintedIconShape shape, double size, QColor colour, QWidget* parent) {
+QLabel* iconOf(PaintedIconShape shape, double size, std::function<QColor()> colour, QWidget* parent) {
     auto* icon = new QLabel(parent);
-    followScale(icon, [icon, shape, size, colour] {
-        icon->setPixmap(paintedIcon(shape, wMax(size), colour, icon->devicePixelRatioF()));
+    const auto draw = [icon, shape, size, colour = std::move(colour)] {
+        icon->setPixmap(paintedIcon(shape, wMax(size), colour(), icon->devicePixelRatioF()));
         icon->setFixedSize(wMaxPx(size), wMaxPx(size));
-    });
+    };
+    followScale(icon, draw);
+    // An icon may be drawn in the primary colour, which a colour dot changes while the page shows.
+    followPrimaryColour(icon, draw);
     return icon;
 }
 
@@ -271,7 +276,8 @@ QWidget* SelfDiagnosticDetailScreen::buildFailureBody(const SelfDiagnosticTempla
     column->addWidget(gap(12));
     auto* finding = new QHBoxLayout;
     followScale(finding, [finding] { finding->setSpacing(wMaxPx(8)); });
-    QLabel* warning = iconOf(PaintedIconShape::warningTriangle, 48, QColor::fromRgba(kWarningOrange), body);
+    QLabel* warning = iconOf(
+        PaintedIconShape::warningTriangle, 48, [] { return QColor::fromRgba(kWarningOrange); }, body);
     finding->addWidget(warning, 0, Qt::AlignVCenter);
     finding->addWidget(paragraph(item.message, MyTextStyles::displayMediumClip(), body), 1);
     column->addLayout(finding);
@@ -384,6 +390,8 @@ QWidget* SelfDiagnosticDetailScreen::_buildFirmwareUpdateSection() {
     const QString address = ModelResources::firmwareDownloadUrl(set.model(), activeLocale());
     firmwareLink_ = new WrappedLinkButton(address, MyTextStyles::displayUrl(), section);
     firmwareLink_->setObjectName(QStringLiteral("firmwareLink"));
+    // The address is drawn in the primary colour, which a colour dot changes while the page shows.
+    followPrimaryColour(firmwareLink_, [link = firmwareLink_] { MyTextStyles::displayUrl().applyTo(*link); });
     connect(firmwareLink_, &QPushButton::clicked, this, [address] { launch(address); });
     column->addWidget(firmwareLink_, 0, Qt::AlignHCenter);
     return section;
@@ -408,7 +416,7 @@ QWidget* SelfDiagnosticDetailScreen::_buildSuccessScreen() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(gap(48));
-    QLabel* icon = iconOf(PaintedIconShape::checkCircle, 100, primaryColour(), body);
+    QLabel* icon = iconOf(PaintedIconShape::checkCircle, 100, primaryColour, body);
     column->addWidget(icon, 0, Qt::AlignHCenter);
     column->addWidget(gap(24));
     auto* completed = paragraph(kCompleted.text(), MyTextStyles::displaySettingAddDevice(), body);

@@ -6,6 +6,7 @@
 #include "view/app/navigator.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
 #include "view/diagnosis/copy_to_clipboard.h"
 #include "view/diagnosis/self_diagnostic_detail_screen.h"
@@ -51,10 +52,13 @@ QPixmap resultIcon(const CheckResult& result, SelfDiagnosticItem::Style style, d
 // An icon in a box of 24 design pixels, drawn `size` design pixels large by `draw` at every scale.
 QLabel* iconLabel(double size, std::function<QPixmap(double size, double ratio)> draw) {
     auto* icon = new QLabel;
-    followScale(icon, [icon, size, draw = std::move(draw)] {
+    const auto apply = [icon, size, draw = std::move(draw)] {
         icon->setPixmap(draw(wMax(size), icon->devicePixelRatioF()));
         icon->setFixedSize(wMaxPx(24), wMaxPx(24));
-    });
+    };
+    followScale(icon, apply);
+    // A met check is drawn in the primary colour, which a colour dot changes while the page shows.
+    followPrimaryColour(icon, apply);
     return icon;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/bilingual_text.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/dialogs/dialog_parts.h"
@@ -42,6 +43,8 @@ EditCustomNameDialog::Parts EditCustomNameDialog::buildBody(const QString& name)
     setScaledSpacing(column, 6);
     auto* field = new QLineEdit(name, content);
     followScale(field, [field] { field->setStyleSheet(fieldStyle()); });
+    // Its focus ring is the primary colour, which a theme change alters while the dialog shows.
+    followPrimaryColour(field, [field] { field->setStyleSheet(fieldStyle()); });
     MyTextStyles::displayMedium().applyTo(*field);
     setScaledMinimumHeight(field, 44);
     column->addWidget(field);

@@ -102,7 +102,6 @@ FirmwareUpdateScreenPortal::FirmwareUpdateScreenPortal(TextEditingController& pa
     link_->setObjectName(QStringLiteral("firmwareLink"));
     link_->setWordWrap(true);
     link_->setCursor(Qt::PointingHandCursor);
-    MyTextStyles::displayUrl().applyTo(*link_);
     link_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     showLink(url);
     // The link is drawn in the theme's primary colour, which a colour dot changes while the page shows.
@@ -151,6 +150,7 @@ FirmwareUpdateScreenPortal::FirmwareUpdateScreenPortal(TextEditingController& pa
 }
 
 void FirmwareUpdateScreenPortal::showLink(const QString& url) {
+    MyTextStyles::displayUrl().applyTo(*link_);
     link_->setText(QStringLiteral("<a href=\"%1\" style=\"color: %2\">%1</a>")
                        .arg(url.toHtmlEscaped(), myColorPrimaryText().name()));
 }

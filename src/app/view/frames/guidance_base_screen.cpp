@@ -6,6 +6,7 @@
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/page_scroll_area.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/snack_bar_host_for.h"
 #include "view_model/color_roles.h"
@@ -103,6 +104,8 @@ void GuidanceBaseScreen::buildButton() {
         const bool strong = options_.emphasis || !options_.onPressed;
         (strong ? MyTextStyles::firmwareUpdatePositive() : MyTextStyles::displaySettingAddDevice())
             .applyTo(*button_);
+        // Its ground or border is the primary colour, which a colour dot changes while the page shows.
+        followPrimaryColour(button_, [this] { applyButtonStyle(); });
         buttonArea_->show();
     }
     applyButtonScale();
@@ -113,6 +116,11 @@ void GuidanceBaseScreen::applyButtonScale() {
     // hidden, or dimmed by the area's fade, behind the button.
     layout()->setContentsMargins(0, 0, 0, options_.buttonLabel ? buttonAreaHeight() : 0);
     if (button_ == nullptr) return;
+    applyButtonStyle();
+    placeButtonArea();
+}
+
+void GuidanceBaseScreen::applyButtonStyle() {
     const QColor primary = QColor::fromRgba(myColorPrimary());
     const bool strong = options_.emphasis || !options_.onPressed;
     ButtonStyle style =
@@ -124,7 +132,6 @@ void GuidanceBaseScreen::applyButtonScale() {
         button_->setStyleSheet(button_->styleSheet() +
                                QStringLiteral(" QPushButton { background: #4d4d4d; color: #8a8a8a; }"));
     }
-    placeButtonArea();
 }
 
 void GuidanceBaseScreen::setContent(QWidget* body, std::optional<QString> buttonLabel,

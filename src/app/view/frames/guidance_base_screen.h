@@ -59,6 +59,7 @@ private:
     void buildButton();
     // The button's look and the room it takes, for the present scale.
     void applyButtonScale();
+    void applyButtonStyle();
     void placeButtonArea();
     void onButtonTapped();
 

@@ -4,6 +4,7 @@
 #include "view/common/auto_size_label.h"
 #include "view/common/my_app_bar.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
 #include "view/notifications/notification_parts.h"
@@ -105,11 +106,12 @@ void NotificationsDetailPage::rebuild() {
     previous_ = textButton(kPrevious.text(), body);
     previous_->setObjectName(QStringLiteral("previousNotification"));
     previous_->setEnabled(pos_ >= 1);
-    colourTextButton(*previous_);
+    // Both keys are drawn in the primary colour, which a colour dot changes while the page shows.
+    followPrimaryColour(previous_, [button = previous_] { colourTextButton(*button); });
     next_ = textButton(kNext.text(), body);
     next_->setObjectName(QStringLiteral("nextNotification"));
     next_->setEnabled(pos_ < n - 1);
-    colourTextButton(*next_);
+    followPrimaryColour(next_, [button = next_] { colourTextButton(*button); });
     connect(previous_, &QPushButton::clicked, this, [this] { step(-1); });
     connect(next_, &QPushButton::clicked, this, [this] { step(1); });
     steps->addWidget(previous_);

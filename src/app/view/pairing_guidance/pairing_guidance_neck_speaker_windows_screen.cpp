@@ -7,6 +7,7 @@
 #include "view/app/navigator.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
@@ -134,8 +135,11 @@ void PairingGuidanceNeckSpeakerWindowsScreen::rebuild() {
             start_->setObjectName(QStringLiteral("startPairing"));
             setScaledFixedSize(start_, {300, 32});
             start_->setEnabled(!pairingStarted_);
-            MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimaryProvider().state()))
-                .applyTo(*start_);
+            // Filled with the primary colour, which a colour dot changes while the page shows.
+            followPrimaryColour(start_, [start = start_] {
+                MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimaryProvider().state()))
+                    .applyTo(*start);
+            });
             // The text of the page's other primary key.
             MyTextStyles::firmwareUpdatePositive().applyTo(*start_);
             connect(start_, &QPushButton::clicked, this, [this] { startPairing(); });

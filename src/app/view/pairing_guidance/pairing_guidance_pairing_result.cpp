@@ -4,6 +4,7 @@
 #include "services/model_resources.h"
 #include "view/app/navigator.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/dialogs/dialog_backdrop.h"
@@ -65,10 +66,13 @@ PairingGuidancePairingResult::PairingGuidancePairingResult(bool result, QWidget*
         manualLink_->setCursor(Qt::PointingHandCursor);
         manualLink_->setFlat(true);
         MyTextStyles::displayLinkManualUrl().applyTo(*manualLink_);
-        manualLink_->setStyleSheet(
-            QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; "
-                           "color: %1; padding: 0; }")
-                .arg(myColorPrimaryText().name()));
+        // The link is drawn in the primary colour, which a colour dot changes while the page shows.
+        followPrimaryColour(manualLink_, [link = manualLink_] {
+            link->setStyleSheet(
+                QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; "
+                               "color: %1; padding: 0; }")
+                    .arg(myColorPrimaryText().name()));
+        });
         connect(manualLink_, &QPushButton::clicked, this, [] {
             const TavrionModel& set = zebControlViewModelProvider().state();
             const QLocale locale(activeLanguageIsJapanese() ? QLocale::Japanese : QLocale::English);

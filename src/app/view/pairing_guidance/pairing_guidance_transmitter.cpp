@@ -5,6 +5,7 @@
 #include "model/managers/tavrion_list_manager.h"
 #include "platform/host_platform.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/pairing_guidance/pairing_guidance_progress.h"
@@ -130,12 +131,14 @@ QWidget* PairingGuidanceTransmitter::buildSetList() {
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
     // The circles are drawn in the theme's colour so the chosen row stands out on the dark page.
-    const QString primary = QColor::fromRgba(myColorPrimaryProvider().state()).name();
-    list->setStyleSheet(QStringLiteral("QWidget { background: transparent; }"
-                                       "QRadioButton::indicator { width: 12px; height: 12px; border-radius: 8px;"
-                                       " border: 2px solid #FFFFFF; }"
-                                       "QRadioButton::indicator:checked { background: %1; border: 2px solid %1; }")
-                            .arg(primary));
+    followPrimaryColour(list, [list] {
+        list->setStyleSheet(
+            QStringLiteral("QWidget { background: transparent; }"
+                           "QRadioButton::indicator { width: 12px; height: 12px; border-radius: 8px;"
+                           " border: 2px solid #FFFFFF; }"
+                           "QRadioButton::indicator:checked { background: %1; border: 2px solid %1; }")
+                .arg(QColor::fromRgba(myColorPrimaryProvider().state()).name()));
+    });
     scroll->setWidget(list);
     const int rowCount = static_cast<int>(radios_.size());
     followScale(

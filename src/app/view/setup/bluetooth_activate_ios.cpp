@@ -3,6 +3,7 @@
 #include "core/bilingual_text.h"
 #include "view/common/asset_gen_image.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/frames/guidance_base_screen.h"
 #include "view/setup/bluetooth_activation_mixin.h"
 #include "view/setup/bluetooth_pairing_flow.h"
@@ -29,7 +30,9 @@ public:
         : QLabel(text), onClicked_(std::move(onClicked)) {
         setWordWrap(true);
         setCursor(Qt::PointingHandCursor);
-        MyTextStyles::displaySettingAddDeviceHyperLink().applyTo(*this);
+        // Drawn in the primary colour, which a colour dot changes while the page shows.
+        followPrimaryColour(this,
+                            [this] { MyTextStyles::displaySettingAddDeviceHyperLink().applyTo(*this); });
     }
 
 protected:

@@ -7,6 +7,7 @@
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/my_tooltip.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_parts.h"
@@ -123,7 +124,8 @@ UsbGameSpeakerCheckDialog::UsbGameSpeakerCheckDialog(QWidget* content, QWidget* 
             &SettingCheckRow::refresh);
     column->addWidget(periodicCheck_);
     column->addWidget(wrapped(kChangeLater.text(), MyTextStyles::displayHint(), content));
-    applyEmphasis();
+    // The emphasised key is filled with the primary colour, which a theme change alters while it shows.
+    followPrimaryColour(instructions_, [this] { applyEmphasis(); });
     (new MyConsumerState(this))->onConnectionStateUpdated();
 }
 

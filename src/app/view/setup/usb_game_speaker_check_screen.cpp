@@ -9,6 +9,7 @@
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_slider.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/primary_colour_follower.h"
 #include "view/common/rolling_counter.h"
 #include "view/common/rotating_indicator.h"
 #include "view/common/scaled_lengths.h"
@@ -24,6 +25,7 @@
 #include "view/zeb_selector.h"
 #include "view_model/color_roles.h"
 #include "view_model/locale_notifier.h"
+#include "view_model/my_color_primary_notifier.h"
 #include "view_model/setup/usb_game_speaker_check_run.h"
 #include "view_model/zeb_control_view_model.h"
 
@@ -146,6 +148,8 @@ UsbGameSpeakerCheckScreen::UsbGameSpeakerCheckScreen(QWidget* parent)
     refresh();
     connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { onRecordChanged(); });
     connect(&localeProvider(), &StateNotifierBase::changed, this, [this] { refresh(); });
+    // The run key is filled with the primary colour, which is only known once the record's theme is.
+    connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, this, [this] { refresh(); });
     connect(run_.get(), &UsbGameSpeakerCheckRun::changed, this, [this] { refresh(); });
     // The numbers' indent and the volume icon are measured for the scale in force.
     connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] { refresh(); });
@@ -156,6 +160,7 @@ UsbGameSpeakerCheckScreen::~UsbGameSpeakerCheckScreen() {
     if (AppContext::exists()) {
         disconnect(&zebControlViewModelProvider(), nullptr, this, nullptr);
         disconnect(&localeProvider(), nullptr, this, nullptr);
+        disconnect(&myColorPrimaryProvider(), nullptr, this, nullptr);
     }
     if (scheduler_ != nullptr) {
         cancelTimer(*scheduler_, loadingTimer_);
@@ -196,7 +201,10 @@ QWidget* UsbGameSpeakerCheckScreen::buildBody() {
     selectorButton_ = new QPushButton(selectorStep_);
     setScaledFixedSize(selectorButton_, {250, 32});
     selectorButton_->setCursor(Qt::PointingHandCursor);
-    MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())).applyTo(*selectorButton_);
+    // Filled with the primary colour, which a colour dot changes while the page shows.
+    followPrimaryColour(selectorButton_, [button = selectorButton_] {
+        MyElevatedButtonStyles::positive(QColor::fromRgba(myColorPrimary())).applyTo(*button);
+    });
     MyTextStyles::displayDialogOk().applyTo(*selectorButton_);
     connect(selectorButton_, &QPushButton::clicked, this,
             [] { zebControlViewModelProvider().updateSelector(Selector::usb, true); });
