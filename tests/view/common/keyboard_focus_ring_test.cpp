@@ -208,6 +208,7 @@ TEST(KeyboardFocusRing, TheRingContrastsWithItsSurroundingsInEveryEdition) {
         openOverPage(app, new EditCustomNameDialog(QStringLiteral("Custom 1")));
         QAbstractButton* key = tabToKey(app);
         ASSERT_NE(key, nullptr);
+        ASSERT_TRUE(ringShows(app));
         const QImage picture = app.picture();
         const QRect ring = placeInWindow(app, ringOf(app)->ring());
         const QRect around = placeInWindow(app, key);
