@@ -221,3 +221,38 @@ TEST(KeyboardFocusRing, TheRingContrastsWithItsSurroundingsInEveryEdition) {
         }
     }
 }
+
+// A control that Tab stops at without a mark of its own (a dropdown) gets the ring as a key does; a text
+// field, which shows its own frame, and a scrolled page get none.
+TEST(KeyboardFocusRing, ControlsWithoutAMarkOfTheirOwnGetItTextFieldsAndPagesDoNot) {
+    struct Case {
+        const char* control;
+        bool inDialog;
+        bool ring;
+    };
+    const Case cases[] = {
+        {"SelectSoundModeMenu", false, true}, {"QScrollArea", false, false}, {"QLineEdit", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        AppBench app({.view = AppBench::phone});
+        ASSERT_TRUE(reachHomeWithASet(app));
+        app.takeKeyboard();
+        if (c.inDialog) {
+            openOverPage(app, new EditCustomNameDialog(QStringLiteral("Custom 1")));
+            app.type(Qt::Key_Tab);
+        }
+        QWidget* focused = nullptr;
+        for (int presses = 0; presses < 40 && focused == nullptr; ++presses) {
+            app.type(Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (now != nullptr && now->inherits(c.control)) focused = now;
+        }
+        ASSERT_NE(focused, nullptr);
+        ASSERT_EQ(ringShows(app), c.ring);
+        if (c.ring) {
+            const QRect ring = placeInWindow(app, ringOf(app)->ring());
+            const QRect around = placeInWindow(app, focused);
+            EXPECT_TRUE(ring.contains(around) && ring != around);
+        }
+    }
+}

@@ -3,11 +3,12 @@
 #include "view/common/app_theme_data.h"
 #include "view/common/screen_scaling.h"
 
-#include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 
 #include <algorithm>
@@ -60,6 +61,16 @@ bool isScrollView(const QWidget* widget) {
     return area != nullptr && area->viewport() == widget;
 }
 
+// A control that Tab stops at and that shows nothing of its own when it has the keyboard: a key, a
+// dropdown, a slider. A text field shows its own frame and caret, and a scrolled page is no control.
+QWidget* controlToMark(QWidget* widget) {
+    if (widget == nullptr || (widget->focusPolicy() & Qt::TabFocus) == 0) return nullptr;
+    if (qobject_cast<QLineEdit*>(widget) != nullptr || qobject_cast<QAbstractSpinBox*>(widget) != nullptr ||
+        qobject_cast<QAbstractScrollArea*>(widget) != nullptr)
+        return nullptr;
+    return widget;
+}
+
 bool isTab(const QKeyEvent& key) {
     const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
     return tab && (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
@@ -89,7 +100,7 @@ bool KeyboardFocusRing::concernsKey(QObject* watched) const {
 }
 
 void KeyboardFocusRing::follow() {
-    QAbstractButton* key = key_;
+    QWidget* key = key_;
     QWidget* holder = key != nullptr ? key->parentWidget() : nullptr;
     if (!byKeyboard_ || holder == nullptr || !key->hasFocus() || !key->isVisible()) {
         if (ring_) ring_->hide();
@@ -138,7 +149,7 @@ bool KeyboardFocusRing::eventFilter(QObject* watched, QEvent* event) {
             // Tab on the only key of a dialog leaves the focus where it is: it shows the key all the same.
             if (isTab(*static_cast<QKeyEvent*>(event)) && !byKeyboard_) {
                 byKeyboard_ = true;
-                key_ = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+                key_ = controlToMark(QApplication::focusWidget());
                 follow();
             }
             break;
@@ -147,7 +158,7 @@ bool KeyboardFocusRing::eventFilter(QObject* watched, QEvent* event) {
             // Only the user's own Tab counts: the toolkit also moves the focus "by Tab" from a key that
             // hides, after a click as after a key press.
             if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) byKeyboard_ = false;
-            key_ = qobject_cast<QAbstractButton*>(watched);
+            key_ = controlToMark(static_cast<QWidget*>(watched));
             // A key deleted while it holds the focus takes its ring with it.
             if (key_)
                 connect(key_, &QObject::destroyed, this, &KeyboardFocusRing::follow, Qt::UniqueConnection);
