@@ -10,6 +10,7 @@
 #include "view/app/snack_bar_area.h"
 #include "view/app/title_bar.h"
 #include "view/common/app_theme_data.h"
+#include "view/common/keyboard_focus_ring.h"
 #include "view/common/return_presses_key.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/wheel_scrolls_page.h"
@@ -62,6 +63,8 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     new WheelScrollsPage(this);
     // Return on a focused key presses it, on every page and dialog.
     new ReturnPressesKey(this);
+    // The key that has the keyboard shows a ring while the user drives the keyboard.
+    new KeyboardFocusRing(this);
     AppContext::current().provide<SnackBarHost>(std::make_shared<SnackBarAreaLink>(snackBarArea_));
 
     window_.addListener(this);
