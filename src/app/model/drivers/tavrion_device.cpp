@@ -34,6 +34,11 @@ TavrionDevice::TavrionDevice(std::unique_ptr<ZebDriver> driver)
       }) {
     deviceLog_ = std::make_unique<DeviceLogCapture>(scheduler_, uuid());
     if (!zebDriver_) return;
+    zebDriver_->setLostHandler([this](const QString& why) {
+        lost_ = true;
+        logger().info(QStringLiteral("Link lost (%1): %2").arg(why, uuid()));
+        if (onLost_) onLost_();
+    });
     if (zebDriver_->isTransmitter)
         zebDriver_->startSequence([this](const QByteArray& frame) { txSequencer(frame); });
     else
