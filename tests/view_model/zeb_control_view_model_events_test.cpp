@@ -363,6 +363,8 @@ TEST(DeviceEvents, TheEndOfADeviceLogCaptureReachesTheCaptureHolderAndTheLog) {
          "Memory diagnostic finished: memoryLimit (uuid=TX9, size=3)"},
         {MemoryDiagnosticEndReason::deviceError,
          "Memory diagnostic finished: deviceError (uuid=TX9, size=3)"},
+        {MemoryDiagnosticEndReason::disconnected,
+         "Memory diagnostic finished: disconnected (uuid=TX9, size=3)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(enumName(c.reason).toStdString());

@@ -171,6 +171,7 @@ void TavrionDevice::close() {
     setTransmitterConnected(false);
     setFirmwareUpdating(false);
     deviceLog_->abandonFileDownload(QStringLiteral("the link closed"));
+    deviceLog_->finish(MemoryDiagnosticEndReason::disconnected);
 }
 
 void TavrionDevice::txSequencer(const QByteArray& frame) {

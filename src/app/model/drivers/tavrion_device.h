@@ -151,8 +151,9 @@ public:
 
     // The receiver-connect notification's status byte: bit 0 or 1 set means a neck speaker is connected.
     void handleReceiverConnectionChange(std::uint8_t status);
-    // Drops the transport; armed waits run out, the queue and the capture stay as they are. A file
-    // download of the device log is given up: no reply can reach it any more.
+    // Drops the transport; armed waits run out and the queue stays as it is. No reply can reach the
+    // device log any more: a file download is given up, and a capture ends at once with the bytes it
+    // gathered (end reason `disconnected`), so whoever waits on it need not wait for its bound.
     void close();
     // Called once when the endpoint under this link can carry nothing more (the device went away, even
     // if it came back at once). Whoever made the link installs it, closes the link and makes a new one
