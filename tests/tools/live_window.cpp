@@ -7,6 +7,10 @@
 // LANGUAGE is en or ja (default en); "guidance" leaves the PC speaker guidance on, so it opens over the
 // sound page once the set is connected; "first-run" stores no consent and starts at the splash, which
 // leads through the licence agreement and the privacy policy. The window closes the program.
+//
+// Lines on standard input act on the emulated transmitter: "unplug", "plug", "replug" (pulled and put
+// back at once, between two polls of the device list) and "state" (what the set holds, on standard
+// error), so a walk can unplug a set at a chosen moment and compare the page with the set.
 
 #include "app_context.h"
 #include "app_main.h"
@@ -34,8 +38,12 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <unistd.h>
+
+#include <array>
 #include <cstdio>
 #include <map>
 
@@ -74,7 +82,23 @@ int main(int argc, char** argv) {
     WindowSettingsRepository::instance().setWindowHeight(size[1].toInt());
     settings->completeAll();
     speakerSettingNoticeProvider().update(guidance);
-    emulator->plugSet(chosen->second.first, chosen->second.second);
+    const auto transmitter = emulator->plugSet(chosen->second.first, chosen->second.second);
+    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&commands, &QSocketNotifier::activated, [&commands, transmitter] {
+        std::array<char, 256> line{};
+        const ssize_t n = ::read(STDIN_FILENO, line.data(), line.size() - 1);
+        if (n <= 0) {
+            commands.setEnabled(false);  // standard input closed
+            return;
+        }
+        const QString command = QString::fromLocal8Bit(line.data(), n).trimmed();
+        if (command == QLatin1String("unplug")) transmitter->setPresent(false);
+        if (command == QLatin1String("plug")) transmitter->setPresent(true);
+        if (command == QLatin1String("replug")) transmitter->replug();
+        std::fprintf(stderr, "live_window: %s; the set holds sound mode %d, volume %d; %d opens, %d open now\n",
+                     qPrintable(command), transmitter->settings.soundMode, transmitter->settings.volume,
+                     transmitter->openCount(), transmitter->openEndpoints());
+    });
 
     QWidget host;
     auto window = std::make_shared<QtWindowController>(host);
