@@ -106,12 +106,13 @@ int main(int argc, char** argv) {
                 transmitter->deviceLog.bytes = deviceLogFixture(argument.toLocal8Bit().constData());
             if (command.startsWith(QLatin1String("delay ")))
                 transmitter->faults.replyDelay = std::chrono::milliseconds(argument.toInt());
-            std::fprintf(stderr,
-                         "live_window: %s; the set holds sound mode %d, volume %d, a log of %d bytes; %d opens, "
-                         "%d open now\n",
-                         qPrintable(command), transmitter->settings.soundMode, transmitter->settings.volume,
-                         static_cast<int>(transmitter->deviceLog.bytes.size()), transmitter->openCount(),
-                         transmitter->openEndpoints());
+            std::fprintf(
+                stderr,
+                "live_window: %s; the set holds sound mode %d, volume %d, a log of %d bytes; %d opens, "
+                "%d open now\n",
+                qPrintable(command), transmitter->settings.soundMode, transmitter->settings.volume,
+                static_cast<int>(transmitter->deviceLog.bytes.size()), transmitter->openCount(),
+                transmitter->openEndpoints());
         }
     });
 

@@ -288,8 +288,10 @@ TEST(DeviceLogCapture, ClosingTheLinkEndsItsCaptureAtOnceUnderItsName) {
         EXPECT_FALSE(bench.link->deviceLog().captureActive());
 
         bench.link->finishMemoryDiagnostic(MemoryDiagnosticEndReason::timeout);
-        EXPECT_EQ(bench.listener.named(QStringLiteral("onMemoryDiagnosticFinished")),
-                  QStringList{QStringLiteral("onMemoryDiagnosticFinished %1 disconnected %2").arg(uuid).arg(c.bytes)});
+        EXPECT_EQ(
+            bench.listener.named(QStringLiteral("onMemoryDiagnosticFinished")),
+            QStringList{
+                QStringLiteral("onMemoryDiagnosticFinished %1 disconnected %2").arg(uuid).arg(c.bytes)});
         EXPECT_EQ(bench.listener.capturedLog, bench.device->deviceLog.bytes.left(c.bytes));
         EXPECT_FALSE(bench.log.contains(QStringLiteral("onMemoryDiagnosticFinished callback error")));
     }

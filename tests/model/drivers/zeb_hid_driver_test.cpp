@@ -99,8 +99,8 @@ TEST(ZebHidDriver, AWriteReportsTheEndpointLostOnlyWhenItsDeviceHasGone) {
     const Case cases[] = {
         {"a failed write on a present device", [](EmulatedDevice& d) { d.faults.failWrites = true; },
          "send: write failed (emulated write failure)", false},
-        {"pulled and put back", [](EmulatedDevice& d) { d.replug(); }, "send: write failed (device disconnected)",
-         true},
+        {"pulled and put back", [](EmulatedDevice& d) { d.replug(); },
+         "send: write failed (device disconnected)", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -199,8 +199,8 @@ TEST(HidDiscovery, AReplugWithinOnePollEndsTheLinkAndTheNextPollMakesANewOne) {
         bench.clock.runDue();
         EXPECT_EQ(oldLink->zebDriver(), nullptr) << "the lost link is closed at once";
         EXPECT_EQ(heldLink(), nullptr);
-        EXPECT_EQ(connectionEvents(bench.listener), (QStringList{"onConnected " + type + uuid,
-                                                                 "onDisconnected " + type + uuid}));
+        EXPECT_EQ(connectionEvents(bench.listener),
+                  (QStringList{"onConnected " + type + uuid, "onDisconnected " + type + uuid}));
 
         bench.clock.advance(500ms);  // the next poll lists the device as it never stopped doing
         bench.settle();
@@ -216,7 +216,8 @@ TEST(HidDiscovery, AReplugWithinOnePollEndsTheLinkAndTheNextPollMakesANewOne) {
         ASSERT_GT(all.size(), initialChain.size() + 1);
         EXPECT_EQ(device->requests()[initialChain.size() + 1].key,
                   ProtocolUtils::calculateKey(ProtocolUtils::keyCounterFromSeed(0x55, 0x66, 0x77, 0x88)));
-        EXPECT_TRUE(device->frameErrors().isEmpty()) << device->frameErrors().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(device->frameErrors().isEmpty())
+            << device->frameErrors().join(QLatin1Char('\n')).toStdString();
         EXPECT_FALSE(bench.log.contains(QStringLiteral("write failed")));
         EXPECT_EQ(connectionEvents(bench.listener),
                   (QStringList{"onConnected " + type + uuid, "onDisconnected " + type + uuid,

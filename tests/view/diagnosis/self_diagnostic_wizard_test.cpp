@@ -415,7 +415,8 @@ TEST(SelfDiagnosticWizard, ACaptureCutByAnUnplugIsJudgedAtOnceOnTheBytesReadBefo
     EXPECT_EQ(capture.endReason, MemoryDiagnosticEndReason::disconnected) << "ended at once, not at 30 s";
     EXPECT_EQ(capture.rawBytes, deviceLogFixture("cec_off.log").left(2 * 58));
     EXPECT_EQ(capture.progress, progress);
-    EXPECT_TRUE(app.module._accumulatedLog.startsWith(QString::fromUtf8(deviceLogFixture("cec_off.log").left(40))));
+    EXPECT_TRUE(
+        app.module._accumulatedLog.startsWith(QString::fromUtf8(deviceLogFixture("cec_off.log").left(40))));
     EXPECT_EQ(app.route(), kOutputCheck) << "judged like any other end";
     EXPECT_FALSE(app.app->snackBarArea()->text().startsWith(QStringLiteral("The transmitter")));
 
@@ -447,9 +448,10 @@ TEST(SelfDiagnosticWizard, ACaptureCutBeforeAnyLogArrivedSaysTheTransmitterWasDi
     EXPECT_TRUE(selfDiagnosticCaptureProvider().state().rawBytes.isEmpty());
     EXPECT_EQ(app.route(), kHome) << "nothing to judge: the wizard closes";
     EXPECT_EQ(counter.bars, 1);
-    EXPECT_EQ(app.app->snackBarArea()->text(),
-              QStringLiteral("The transmitter was disconnected before its log could be read. Please check the "
-                             "transmitter connection and run the diagnostic again."));
+    EXPECT_EQ(
+        app.app->snackBarArea()->text(),
+        QStringLiteral("The transmitter was disconnected before its log could be read. Please check the "
+                       "transmitter connection and run the diagnostic again."));
 }
 
 TEST(SelfDiagnosticWizard, ASetStillSendingAtThirtySecondsIsAskedForNothingMore) {

@@ -53,7 +53,8 @@ void UsbHidDeviceMonitor::_handleDevices(const std::vector<HidDeviceInfo>& devic
                 break;
         }
     }
-    repository_.removeMissingDevices(devices, [this](const UsbHidDeviceEntry& entry) { dropTransmitter(entry); });
+    repository_.removeMissingDevices(devices,
+                                     [this](const UsbHidDeviceEntry& entry) { dropTransmitter(entry); });
     handleReceiver(notedReceiver);
 }
 

@@ -20,8 +20,10 @@ void UsbHidDeviceRepository::removeMissingDevices(
         onRemoved);
 }
 
-void UsbHidDeviceRepository::removeLostDevices(const std::function<void(const UsbHidDeviceEntry&)>& onRemoved) {
-    removeWhere([](const UsbHidDeviceEntry& entry) { return entry.device && entry.device->lost(); }, onRemoved);
+void UsbHidDeviceRepository::removeLostDevices(
+    const std::function<void(const UsbHidDeviceEntry&)>& onRemoved) {
+    removeWhere([](const UsbHidDeviceEntry& entry) { return entry.device && entry.device->lost(); },
+                onRemoved);
 }
 
 void UsbHidDeviceRepository::removeWhere(const std::function<bool(const UsbHidDeviceEntry&)>& drop,

@@ -10,7 +10,6 @@ enum class MemoryDiagnosticEndReason { success, memoryLimit, timeout, canceled, 
 template <>
 struct EnumInfo<MemoryDiagnosticEndReason> {
     static constexpr std::string_view typeName = "MemoryDiagnosticEndReason";
-    static constexpr auto names =
-        std::to_array<std::string_view>(
+    static constexpr auto names = std::to_array<std::string_view>(
         {"success", "memoryLimit", "timeout", "canceled", "deviceError", "disconnected"});
 };
