@@ -9,6 +9,7 @@ void HidReaderThread::start(Read read, ErrorText errorText, ReportHandler onRepo
     onReport_ = std::move(onReport);
     onError_ = std::move(onError);
     stop_ = false;
+    failed_ = false;
     thread_ = std::thread(
         [this, read = std::move(read), errorText = std::move(errorText)] { loop(read, errorText); });
 }
@@ -25,6 +26,7 @@ void HidReaderThread::loop(const Read& read, const ErrorText& errorText) {
         const int n = read(buffer.data(), buffer.size(), kReadTimeoutMs);
         if (n < 0) {
             const QString error = errorText();
+            failed_ = true;
             QMetaObject::invokeMethod(
                 &bridge_,
                 [this, error] {

@@ -31,6 +31,9 @@ public:
     void start(Read read, ErrorText errorText, ReportHandler onReport, ErrorHandler onError);
     void stop();
     [[nodiscard]] bool running() const { return thread_.joinable(); }
+    // A read failed and the reader ended: set on the reader thread before the error is handed over,
+    // so the UI thread may know it before the handover arrives.
+    [[nodiscard]] bool failed() const { return failed_; }
 
 private:
     void loop(const Read& read, const ErrorText& errorText);
@@ -40,5 +43,6 @@ private:
     ReportHandler onReport_;
     ErrorHandler onError_;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> failed_{false};
     std::thread thread_;
 };

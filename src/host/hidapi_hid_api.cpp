@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <array>
+
 #include <hidapi/hidapi.h>
 
 // The library is released once no endpoint is open any more.
@@ -43,6 +45,7 @@ public:
                                       static_cast<size_t>(report.size()));
         if (written < 0) {
             lastError_ = errorOf(writer_);
+            gone_ = gone_ || readerThread_.failed() || writerHandleGone();
             return false;
         }
         return true;
@@ -59,6 +62,7 @@ public:
     }
 
     QString lastError() const override { return lastError_; }
+    bool deviceGone() const override { return gone_ || readerThread_.failed(); }
 
     void close() override {
         if (closed_) return;
@@ -71,11 +75,21 @@ public:
     }
 
 private:
+    // A write can fail on a device that is still there (a busy or stalled endpoint); whether it has gone
+    // is asked of the writing handle itself: every platform's read reports an error on a handle whose
+    // device went away, also when a device of the same path has come back since. The writing handle's
+    // own copy of the input reports is read by no one, so the probe takes nothing from the reader.
+    bool writerHandleGone() {
+        std::array<unsigned char, 64> probe{};
+        return hid_read_timeout(writer_, probe.data(), probe.size(), 0) < 0;
+    }
+
     hid_device* reader_;
     hid_device* writer_;
     std::shared_ptr<HidapiHidApi::Library> library_;
     HidReaderThread readerThread_;
     bool closed_ = false;
+    bool gone_ = false;
     QString lastError_;
 };
 }  // namespace

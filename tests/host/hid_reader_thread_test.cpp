@@ -87,6 +87,7 @@ TEST(HidReaderThread, ReportsAndTheReadErrorArriveOnTheUiThreadInOrder) {
     Received received;
     HidReaderThread reader;
     start(reader, device, received);
+    EXPECT_FALSE(reader.failed());
     device.push(QByteArray(64, 'a'));
     device.push(QByteArray(30, 'b'));
     device.push(QByteArray(40, 'c'));  // completes the second report; its last 6 bytes are dropped
@@ -98,6 +99,7 @@ TEST(HidReaderThread, ReportsAndTheReadErrorArriveOnTheUiThreadInOrder) {
     EXPECT_EQ(received.reports[0], QByteArray(64, 'a'));
     EXPECT_EQ(received.reports[1], QByteArray(30, 'b') + QByteArray(34, 'c'));
     EXPECT_EQ(received.errors, QStringList{QStringLiteral("device gone")});
+    EXPECT_TRUE(reader.failed()) << "known to the UI thread without waiting for the handover";
     EXPECT_TRUE(received.allOnUiThread);
     reader.stop();
     EXPECT_FALSE(reader.running());

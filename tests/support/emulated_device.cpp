@@ -13,10 +13,17 @@ void EmulatedDevice::setPresent(bool present) {
     if (present_ == present) return;
     present_ = present;
     if (!present) {
-        // Unplugged: the device forgets its key and every open reader fails.
+        // Unplugged: the device forgets its key and every open endpoint dies.
         authenticated_ = false;
-        failRead(QStringLiteral("device disconnected"));
+        const auto endpoints = endpoints_;
+        for (const auto& weak : endpoints)
+            if (auto endpoint = weak.lock()) endpoint->vanish(QStringLiteral("device disconnected"));
     }
+}
+
+void EmulatedDevice::replug() {
+    setPresent(false);
+    setPresent(true);
 }
 
 std::vector<std::uint8_t> EmulatedDevice::requestedCommands() const {

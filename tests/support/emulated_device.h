@@ -53,8 +53,12 @@ public:
     [[nodiscard]] Role role() const { return role_; }
     Faults faults;
 
-    // Listed by the enumeration or gone from it. Going away ends the reading of every open endpoint.
+    // Listed by the enumeration or gone from it. Going away ends the reading of every open endpoint and
+    // fails its writes for good: an endpoint opened before never works again.
     void setPresent(bool present);
+    // Pulled and put back at once, between two polls: the enumeration never misses it, yet every
+    // endpoint opened before is dead and the device has forgotten its key.
+    void replug();
     [[nodiscard]] bool present() const { return present_; }
 
     // The seed bytes the next authentication reply carries.

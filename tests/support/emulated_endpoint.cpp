@@ -8,6 +8,10 @@ bool EmulatedEndpoint::write(const QByteArray& report) {
         lastError_ = QStringLiteral("device closed");
         return false;
     }
+    if (gone_) {
+        lastError_ = QStringLiteral("device disconnected");
+        return false;
+    }
     if (!device->receive(report)) {
         lastError_ = QStringLiteral("emulated write failure");
         return false;
@@ -42,4 +46,9 @@ void EmulatedEndpoint::endWithError(const QString& error) {
     const ErrorHandler handler = std::move(onError_);
     onReport_ = nullptr;
     if (handler) handler(error);
+}
+
+void EmulatedEndpoint::vanish(const QString& error) {
+    gone_ = true;
+    endWithError(error);
 }

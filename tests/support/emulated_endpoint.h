@@ -14,6 +14,7 @@ public:
     [[nodiscard]] bool write(const QByteArray& report) override;
     void startReading(ReportHandler onReport, ErrorHandler onError) override;
     [[nodiscard]] QString lastError() const override { return lastError_; }
+    [[nodiscard]] bool deviceGone() const override { return gone_; }
     void close() override;
 
     [[nodiscard]] bool isOpen() const { return open_; }
@@ -21,6 +22,9 @@ public:
     // From the device: one report, or the end of the stream.
     void deliver(const QByteArray& report);
     void endWithError(const QString& error);
+    // The device was unplugged: the stream ends with `error` and every later write fails, also once a
+    // device of the same path is back.
+    void vanish(const QString& error);
 
 private:
     std::weak_ptr<EmulatedDevice> device_;
@@ -28,5 +32,6 @@ private:
     ErrorHandler onError_;
     bool open_ = true;
     bool reading_ = false;
+    bool gone_ = false;
     QString lastError_;
 };

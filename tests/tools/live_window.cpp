@@ -7,11 +7,18 @@
 // LANGUAGE is en or ja (default en); "guidance" leaves the PC speaker guidance on, so it opens over the
 // sound page once the set is connected; "first-run" stores no consent and starts at the splash, which
 // leads through the licence agreement and the privacy policy. The window closes the program.
+//
+// Lines on standard input act on the emulated transmitter: "unplug", "plug", "replug" (pulled and put
+// back at once, between two polls of the device list), "log NAME" (it serves the device log NAME of
+// tests/support/device_logs), "delay MS" (its replies take MS milliseconds) and "state" (what the set
+// holds, on standard error), so a walk can unplug a set at a chosen moment and compare the page with
+// the set.
 
 #include "app_context.h"
 #include "app_main.h"
 #include "core/logger.h"
 #include "device_emulator.h"
+#include "device_log_fixture.h"
 #include "fake_audio_player.h"
 #include "fake_audio_recorder.h"
 #include "host/qt_scheduler.h"
@@ -34,8 +41,12 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <unistd.h>
+
+#include <array>
 #include <cstdio>
 #include <map>
 
@@ -74,7 +85,36 @@ int main(int argc, char** argv) {
     WindowSettingsRepository::instance().setWindowHeight(size[1].toInt());
     settings->completeAll();
     speakerSettingNoticeProvider().update(guidance);
-    emulator->plugSet(chosen->second.first, chosen->second.second);
+    const auto transmitter = emulator->plugSet(chosen->second.first, chosen->second.second);
+    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&commands, &QSocketNotifier::activated, [&commands, transmitter] {
+        std::array<char, 256> line{};
+        const ssize_t n = ::read(STDIN_FILENO, line.data(), line.size() - 1);
+        if (n <= 0) {
+            commands.setEnabled(false);  // standard input closed
+            return;
+        }
+        // One read may bring several lines.
+        for (const QString& text : QString::fromLocal8Bit(line.data(), n).split(QLatin1Char('\n'))) {
+            const QString command = text.trimmed();
+            if (command.isEmpty()) continue;
+            const QString argument = command.section(QLatin1Char(' '), 1);
+            if (command == QLatin1String("unplug")) transmitter->setPresent(false);
+            if (command == QLatin1String("plug")) transmitter->setPresent(true);
+            if (command == QLatin1String("replug")) transmitter->replug();
+            if (command.startsWith(QLatin1String("log ")))
+                transmitter->deviceLog.bytes = deviceLogFixture(argument.toLocal8Bit().constData());
+            if (command.startsWith(QLatin1String("delay ")))
+                transmitter->faults.replyDelay = std::chrono::milliseconds(argument.toInt());
+            std::fprintf(
+                stderr,
+                "live_window: %s; the set holds sound mode %d, volume %d, a log of %d bytes; %d opens, "
+                "%d open now\n",
+                qPrintable(command), transmitter->settings.soundMode, transmitter->settings.volume,
+                static_cast<int>(transmitter->deviceLog.bytes.size()), transmitter->openCount(),
+                transmitter->openEndpoints());
+        }
+    });
 
     QWidget host;
     auto window = std::make_shared<QtWindowController>(host);

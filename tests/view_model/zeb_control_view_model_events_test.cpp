@@ -162,6 +162,39 @@ TEST(ConnectionCheck, ALostTransmitterDisconnectsItsSetAndSaysSoOffTheControlSec
     EXPECT_FALSE(bench.shown(kTransmitterLost)) << "the control section shows it already";
 }
 
+// Pulled and put back between two polls: the set shows disconnected until its new link has run the
+// initial exchange, and from then on what the page shows is what the set holds.
+TEST(ConnectionCheck, ATransmitterPutBackWithinOnePollIsDisconnectedUntilItsNewLinkIsUp) {
+    ViewModelBench bench;
+    auto tx = bench.connect({QStringLiteral("TX0001")}).front();
+    const QString uuid = QStringLiteral("TX0001");
+    ASSERT_EQ(bench.record(uuid).transmitterConnectionState(), ZebConnectionState::ready);
+    const auto oldLink = bench.record(uuid).tavrionDevice();
+    bench.run(400ms);
+
+    tx->replug();
+    bench.run(5ms);
+    EXPECT_EQ(bench.record(uuid).transmitterConnectionState(), ZebConnectionState::disconnected);
+    // An edit while the set is away does not reach it, and must not stay on the page once it is back.
+    bench.vm.updateVolume(3, true);
+    bench.run(1000ms);  // the next poll finds the transmitter new
+    EXPECT_EQ(tx->requestCount(EnmCommand::authenticationRequest), 2);
+    bench.run(3500ms);  // the new initial exchange and its connection check
+    TavrionModel record = bench.record(uuid);
+    EXPECT_EQ(record.transmitterConnectionState(), ZebConnectionState::ready);
+    EXPECT_NE(record.tavrionDevice(), oldLink);
+    EXPECT_EQ(tx->requestCount(EnmCommand::getInitialInformationRequest), 2);
+    EXPECT_EQ(record.volume(), tx->settings.volume) << "the page shows what the set holds";
+    EXPECT_NE(tx->settings.volume, 3);
+
+    bench.vm.updateSoundMode(record.getSoundMode(3), true);
+    bench.run(50ms);
+    EXPECT_EQ(tx->settings.soundMode, 3) << "an edit after the replug reaches the set";
+    EXPECT_EQ(bench.record(uuid).soundMode()->modeNo(), 3);
+    EXPECT_TRUE(tx->frameErrors().isEmpty()) << tx->frameErrors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(bench.log.contains(QStringLiteral("write failed")));
+}
+
 TEST(DeviceEvents, EventsOfAnUnknownSetChangeNothing) {
     ViewModelBench bench;
     tavrionListManager().registerModel(TavrionModel({.uuid = QStringLiteral("A")}), true);
@@ -330,6 +363,8 @@ TEST(DeviceEvents, TheEndOfADeviceLogCaptureReachesTheCaptureHolderAndTheLog) {
          "Memory diagnostic finished: memoryLimit (uuid=TX9, size=3)"},
         {MemoryDiagnosticEndReason::deviceError,
          "Memory diagnostic finished: deviceError (uuid=TX9, size=3)"},
+        {MemoryDiagnosticEndReason::disconnected,
+         "Memory diagnostic finished: disconnected (uuid=TX9, size=3)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(enumName(c.reason).toStdString());

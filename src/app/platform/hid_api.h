@@ -39,6 +39,9 @@ public:
     virtual void startReading(ReportHandler onReport, ErrorHandler onError) = 0;
     // The text of the last failure of this endpoint.
     [[nodiscard]] virtual QString lastError() const = 0;
+    // Whether a failed read or write found the device gone. An endpoint outlives nothing: a device
+    // pulled and put back at once is a new device, and this endpoint stays dead.
+    [[nodiscard]] virtual bool deviceGone() const = 0;
     // Stops reading and releases the device. Idempotent; also done on destruction.
     virtual void close() = 0;
 };

@@ -41,6 +41,8 @@ QString endReasonText(MemoryDiagnosticEndReason reason) {
             return QStringLiteral("cancelled");
         case MemoryDiagnosticEndReason::deviceError:
             return QStringLiteral("deviceError");
+        case MemoryDiagnosticEndReason::disconnected:
+            return QStringLiteral("disconnected");
     }
     return QString();
 }

@@ -265,22 +265,36 @@ TEST(DeviceLogCapture, AfterACaptureGivenUpWhileTheDeviceStillSendsNothingMoreIs
     }
 }
 
-TEST(DeviceLogCapture, ACaptureEndedAfterTheLinkClosedStillReachesTheListenersUnderItsName) {
-    LogBench bench;
-    bench.holdLog(1000);
-    bench.device->deviceLog.repliesBeforeStall = 2;
-    const QString uuid = bench.link->uuid();
-    ASSERT_FALSE(uuid.isEmpty());
-    ASSERT_TRUE(bench.link->startMemoryDiagnostic());
-    (void)bench.link->getDiagnosticInfoRequest();
-    bench.settle();
-    bench.link->close();
-    ASSERT_TRUE(bench.link->uuid().isEmpty());
+// No reply can reach a closed link: its capture ends at once with what it gathered, under the
+// endpoint's name, and a later end (the caller's bound) changes nothing.
+TEST(DeviceLogCapture, ClosingTheLinkEndsItsCaptureAtOnceUnderItsName) {
+    struct Case {
+        const char* what;
+        int repliesBeforeStall;
+        int bytes;
+    };
+    for (const Case& c : {Case{"two parts in", 2, 116}, Case{"nothing in yet", 0, 0}}) {
+        SCOPED_TRACE(c.what);
+        LogBench bench;
+        bench.holdLog(1000);
+        bench.device->deviceLog.repliesBeforeStall = c.repliesBeforeStall;
+        const QString uuid = bench.link->uuid();
+        ASSERT_FALSE(uuid.isEmpty());
+        ASSERT_TRUE(bench.link->startMemoryDiagnostic());
+        (void)bench.link->getDiagnosticInfoRequest();
+        bench.settle();
+        bench.link->close();
+        ASSERT_TRUE(bench.link->uuid().isEmpty());
+        EXPECT_FALSE(bench.link->deviceLog().captureActive());
 
-    bench.link->finishMemoryDiagnostic(MemoryDiagnosticEndReason::timeout);
-    EXPECT_EQ(bench.listener.named(QStringLiteral("onMemoryDiagnosticFinished")),
-              QStringList{QStringLiteral("onMemoryDiagnosticFinished %1 timeout 116").arg(uuid)});
-    EXPECT_FALSE(bench.log.contains(QStringLiteral("onMemoryDiagnosticFinished callback error")));
+        bench.link->finishMemoryDiagnostic(MemoryDiagnosticEndReason::timeout);
+        EXPECT_EQ(
+            bench.listener.named(QStringLiteral("onMemoryDiagnosticFinished")),
+            QStringList{
+                QStringLiteral("onMemoryDiagnosticFinished %1 disconnected %2").arg(uuid).arg(c.bytes)});
+        EXPECT_EQ(bench.listener.capturedLog, bench.device->deviceLog.bytes.left(c.bytes));
+        EXPECT_FALSE(bench.log.contains(QStringLiteral("onMemoryDiagnosticFinished callback error")));
+    }
 }
 
 TEST(DeviceLogDownload, TheWholeLogReplacesTheChosenFileOnlyOnceItHasArrived) {

@@ -87,6 +87,39 @@ TEST(ZebHidDriver, SendFailuresGiveFalseAndAreLogged) {
     EXPECT_TRUE(device->rawReports().empty());
 }
 
+// A write that fails on a device that is still there (a busy endpoint) leaves the endpoint in use; one
+// that fails because the device went away, even if it is back already, reports the endpoint lost.
+TEST(ZebHidDriver, AWriteReportsTheEndpointLostOnlyWhenItsDeviceHasGone) {
+    struct Case {
+        const char* what;
+        std::function<void(EmulatedDevice&)> arrange;
+        const char* logLine;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"a failed write on a present device", [](EmulatedDevice& d) { d.faults.failWrites = true; },
+         "send: write failed (emulated write failure)", false},
+        {"pulled and put back", [](EmulatedDevice& d) { d.replug(); },
+         "send: write failed (device disconnected)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeviceBench bench;
+        auto device = bench.emulator->plugTransmitter();
+        // No reading: only the write can find the device gone.
+        ZebHidDriver driver(device->info(), bench.emulator->open(device->info().path), true);
+        QStringList lost;
+        driver.setLostHandler([&lost](const QString& why) { lost << why; });
+        c.arrange(*device);
+        EXPECT_FALSE(driver.send(QByteArray::fromHex("000002000103")));
+        EXPECT_FALSE(driver.send(QByteArray::fromHex("000002000103")));
+        EXPECT_TRUE(bench.log.contains(QLatin1String(c.logLine)));
+        EXPECT_EQ(driver.lost(), c.lost);
+        EXPECT_EQ(lost.size(), c.lost ? 1 : 0) << "reported once";
+        EXPECT_TRUE(device->rawReports().empty()) << "nothing reached the device";
+    }
+}
+
 TEST(ZebHidDriver, ReadErrorEndsTheStreamWithItsLogLine) {
     DeviceBench bench;
     auto device = bench.emulator->plugTransmitter();
@@ -103,6 +136,7 @@ TEST(ZebHidDriver, ReadErrorEndsTheStreamWithItsLogLine) {
     bench.settle();
     EXPECT_EQ(reports, 1);
     EXPECT_TRUE(bench.log.lines().contains(QStringLiteral("receive: Disconnected (I/O error)")));
+    EXPECT_TRUE(driver.lost()) << "nothing can be read from it any more";
 }
 
 TEST(ZebHidDriver, ReleasingTheDriverClosesItsEndpoint) {

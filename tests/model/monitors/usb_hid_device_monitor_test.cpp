@@ -94,20 +94,31 @@ TEST(HidDiscovery, AReceiverIsHeldUntilNoReceiverIsListed) {
 
     auto second = bench.emulator->plugReceiver();
     bench.nextPoll();
-    first->setPresent(false);  // the held one leaves while another stays listed
     bench.nextPoll();
-    EXPECT_EQ(held.device, link);
+    EXPECT_EQ(held.device, link) << "another receiver listed beside the held one changes nothing";
     EXPECT_EQ(held.hidDevice->path, first->info().path);
     EXPECT_EQ(second->openCount(), 0);
+
+    // The held one leaves while the other stays listed: its link is lost, so it is released at once
+    // and the next poll takes the other one.
+    first->setPresent(false);
+    bench.clock.runDue();
+    EXPECT_FALSE(held.hidDevice.has_value());
+    EXPECT_EQ(link->zebDriver(), nullptr) << "the released receiver's link is closed";
+    bench.nextPoll();
+    ASSERT_TRUE(held.hidDevice.has_value());
+    EXPECT_EQ(held.hidDevice->path, second->info().path);
+    EXPECT_EQ(second->openCount(), 1);
 
     second->setPresent(false);
     bench.nextPoll();
     EXPECT_FALSE(held.hidDevice.has_value());
     EXPECT_EQ(held.device, nullptr);
-    EXPECT_EQ(link->zebDriver(), nullptr) << "the released receiver's link is closed";
     EXPECT_EQ(connectionEvents(bench.listener),
               (QStringList{QStringLiteral("onConnected neckspeaker ") + first->info().path,
-                           QStringLiteral("onDisconnected neckspeaker ") + first->info().path}));
+                           QStringLiteral("onDisconnected neckspeaker ") + first->info().path,
+                           QStringLiteral("onConnected neckspeaker ") + second->info().path,
+                           QStringLiteral("onDisconnected neckspeaker ") + second->info().path}));
 }
 
 TEST(HidDiscovery, AReceiverThatCannotBeOpenedIsReleasedAndTriedAgain) {
@@ -157,6 +168,61 @@ TEST(HidDiscovery, AReturningTransmitterGetsANewLinkAndCounter) {
               (QStringList{"onConnected transmitter " + uuid, "onDisconnected transmitter " + uuid,
                            "onConnected transmitter " + uuid}));
     EXPECT_EQ(bench.listener.named(QStringLiteral("onAuthenticationResponseReceived")).size(), 2);
+}
+
+// A cable re-seated or a hub reset: the device is pulled and put back between two polls, so no poll
+// ever misses it; its old endpoint is dead all the same.
+TEST(HidDiscovery, AReplugWithinOnePollEndsTheLinkAndTheNextPollMakesANewOne) {
+    struct Case {
+        const char* what;
+        bool receiver;
+    };
+    for (const Case& c : {Case{"transmitter", false}, Case{"receiver", true}}) {
+        SCOPED_TRACE(c.what);
+        DeviceBench bench;
+        auto device = c.receiver ? bench.emulator->plugReceiver() : bench.emulator->plugSet(Model::xvq50);
+        const auto heldLink = [&]() -> std::shared_ptr<TavrionDevice> {
+            if (c.receiver) return UsbHidReceiverRepository::instance().device;
+            return transmitters().entries().empty() ? nullptr : transmitters().entries().front().device;
+        };
+        bench.start();
+        const auto type = QLatin1String(c.receiver ? "neckspeaker " : "transmitter ");
+        const QString uuid = c.receiver ? device->info().path : device->info().serialNumber;
+        const std::vector<std::uint8_t> initialChain = device->requestedCommands();
+        ASSERT_GE(initialChain.size(), c.receiver ? 2u : 10u) << "the whole initial exchange ran";
+        const auto oldLink = heldLink();
+        ASSERT_NE(oldLink, nullptr);
+
+        bench.clock.advance(450ms);  // halfway to the next poll
+        device->seed = {0x55, 0x66, 0x77, 0x88};
+        device->replug();
+        bench.clock.runDue();
+        EXPECT_EQ(oldLink->zebDriver(), nullptr) << "the lost link is closed at once";
+        EXPECT_EQ(heldLink(), nullptr);
+        EXPECT_EQ(connectionEvents(bench.listener),
+                  (QStringList{"onConnected " + type + uuid, "onDisconnected " + type + uuid}));
+
+        bench.clock.advance(500ms);  // the next poll lists the device as it never stopped doing
+        bench.settle();
+        const auto newLink = heldLink();
+        ASSERT_NE(newLink, nullptr);
+        EXPECT_NE(newLink, oldLink);
+        EXPECT_EQ(device->openCount(), 2);
+        EXPECT_EQ(device->openEndpoints(), 1) << "the dead endpoint was released";
+        const std::vector<std::uint8_t> all = device->requestedCommands();
+        EXPECT_EQ(std::vector<std::uint8_t>(all.begin() + static_cast<long>(initialChain.size()), all.end()),
+                  initialChain)
+            << "a new authentication and the whole initial exchange again";
+        ASSERT_GT(all.size(), initialChain.size() + 1);
+        EXPECT_EQ(device->requests()[initialChain.size() + 1].key,
+                  ProtocolUtils::calculateKey(ProtocolUtils::keyCounterFromSeed(0x55, 0x66, 0x77, 0x88)));
+        EXPECT_TRUE(device->frameErrors().isEmpty())
+            << device->frameErrors().join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(bench.log.contains(QStringLiteral("write failed")));
+        EXPECT_EQ(connectionEvents(bench.listener),
+                  (QStringList{"onConnected " + type + uuid, "onDisconnected " + type + uuid,
+                               "onConnected " + type + uuid}));
+    }
 }
 
 TEST(HidDiscovery, AFailedListingCostsOnePollOnly) {

@@ -361,15 +361,27 @@ TEST(SelfDiagnosticWizard, WithAnEarlierLogAMissingTransmitterIsJudgedOnThatLog)
     EXPECT_TRUE(app.app->snackBarArea()->text().startsWith("The transmitter connection could not be confirmed."));
 }
 
-TEST(SelfDiagnosticWizard, AStalledDeviceIsJudgedOnTheBytesSoFarAtThirtySeconds) {
-    WizardBench app(Selector::hdmi, true, [](EmulatedDevice& tx) {
-        tx.deviceLog.bytes = deviceLogFixture("cec_off.log");
-        tx.deviceLog.repliesBeforeStall = 2;
-    });
+namespace {
+
+// A set whose log stops after its first two parts.
+void stallAfterTwoParts(EmulatedDevice& tx) {
+    tx.deviceLog.bytes = deviceLogFixture("cec_off.log");
+    tx.deviceLog.repliesBeforeStall = 2;
+}
+
+// Audio confirmed at volume 8: Next goes straight to the capture without a restart.
+void openTheCaptureWithoutRestart(WizardBench& app) {
     app.vm.updateVolume(8);
     app.reportChannel();
     app.openWizard();
     app.next();
+}
+
+}  // namespace
+
+TEST(SelfDiagnosticWizard, AStalledDeviceIsJudgedOnTheBytesSoFarAtThirtySeconds) {
+    WizardBench app(Selector::hdmi, true, stallAfterTwoParts);
+    openTheCaptureWithoutRestart(app);
     ASSERT_EQ(app.route(), kRun);
     auto* capture = app.page<SelfDiagnosticRunScreen>()->capture();
     app.advance(1s);
@@ -386,6 +398,60 @@ TEST(SelfDiagnosticWizard, AStalledDeviceIsJudgedOnTheBytesSoFarAtThirtySeconds)
     EXPECT_TRUE(app.module._accumulatedLog.startsWith(QString::fromUtf8(deviceLogFixture("cec_off.log").left(40))));
     app.advance(10ms);
     EXPECT_EQ(app.route(), kOutputCheck);
+}
+
+TEST(SelfDiagnosticWizard, ACaptureCutByAnUnplugIsJudgedAtOnceOnTheBytesReadBeforeIt) {
+    WizardBench app(Selector::hdmi, true, stallAfterTwoParts);
+    openTheCaptureWithoutRestart(app);
+    ASSERT_EQ(app.route(), kRun);
+    app.advance(1s);
+    ASSERT_EQ(app.logRequests(), 3);
+    const int progress = selfDiagnosticCaptureProvider().state().progress;
+    ASSERT_GT(progress, 0);
+
+    app.tx->setPresent(false);
+    app.advance(20ms);
+    const SelfDiagnosticCaptureState& capture = selfDiagnosticCaptureProvider().state();
+    EXPECT_EQ(capture.endReason, MemoryDiagnosticEndReason::disconnected) << "ended at once, not at 30 s";
+    EXPECT_EQ(capture.rawBytes, deviceLogFixture("cec_off.log").left(2 * 58));
+    EXPECT_EQ(capture.progress, progress);
+    EXPECT_TRUE(
+        app.module._accumulatedLog.startsWith(QString::fromUtf8(deviceLogFixture("cec_off.log").left(40))));
+    EXPECT_EQ(app.route(), kOutputCheck) << "judged like any other end";
+    EXPECT_FALSE(app.app->snackBarArea()->text().startsWith(QStringLiteral("The transmitter")));
+
+    // Back ten seconds later: ready again, and the wizard stays where the evaluation put it.
+    app.advance(10s);
+    app.tx->setPresent(true);
+    app.advance(5s);
+    EXPECT_TRUE(isSetReady(app.vm.state()));
+    EXPECT_EQ(app.route(), kOutputCheck);
+}
+
+TEST(SelfDiagnosticWizard, ACaptureCutBeforeAnyLogArrivedSaysTheTransmitterWasDisconnected) {
+    WizardBench app(Selector::hdmi, true, [](EmulatedDevice& tx) {
+        tx.deviceLog.bytes = deviceLogFixture("cec_off.log");
+        tx.deviceLog.repliesBeforeStall = 0;
+    });
+    BarCounter counter(app.app->snackBarArea());
+    app.openWizard();
+    app.next();
+    ASSERT_EQ(app.route(), kHdmiSetup);
+    app.advance(15s);  // restart, countdown, ready: the capture asks for the log
+    ASSERT_EQ(app.logRequests(), 1);
+    app.advance(500ms);
+    ASSERT_EQ(app.route(), kHdmiSetup);
+
+    app.tx->replug();
+    app.advance(20ms);
+    EXPECT_EQ(selfDiagnosticCaptureProvider().state().endReason, MemoryDiagnosticEndReason::disconnected);
+    EXPECT_TRUE(selfDiagnosticCaptureProvider().state().rawBytes.isEmpty());
+    EXPECT_EQ(app.route(), kHome) << "nothing to judge: the wizard closes";
+    EXPECT_EQ(counter.bars, 1);
+    EXPECT_EQ(
+        app.app->snackBarArea()->text(),
+        QStringLiteral("The transmitter was disconnected before its log could be read. Please check the "
+                       "transmitter connection and run the diagnostic again."));
 }
 
 TEST(SelfDiagnosticWizard, ASetStillSendingAtThirtySecondsIsAskedForNothingMore) {

@@ -34,6 +34,11 @@ TavrionDevice::TavrionDevice(std::unique_ptr<ZebDriver> driver)
       }) {
     deviceLog_ = std::make_unique<DeviceLogCapture>(scheduler_, uuid());
     if (!zebDriver_) return;
+    zebDriver_->setLostHandler([this](const QString& why) {
+        lost_ = true;
+        logger().info(QStringLiteral("Link lost (%1): %2").arg(why, uuid()));
+        if (onLost_) onLost_();
+    });
     if (zebDriver_->isTransmitter)
         zebDriver_->startSequence([this](const QByteArray& frame) { txSequencer(frame); });
     else
@@ -166,6 +171,7 @@ void TavrionDevice::close() {
     setTransmitterConnected(false);
     setFirmwareUpdating(false);
     deviceLog_->abandonFileDownload(QStringLiteral("the link closed"));
+    deviceLog_->finish(MemoryDiagnosticEndReason::disconnected);
 }
 
 void TavrionDevice::txSequencer(const QByteArray& frame) {

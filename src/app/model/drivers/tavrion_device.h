@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -150,9 +151,15 @@ public:
 
     // The receiver-connect notification's status byte: bit 0 or 1 set means a neck speaker is connected.
     void handleReceiverConnectionChange(std::uint8_t status);
-    // Drops the transport; armed waits run out, the queue and the capture stay as they are. A file
-    // download of the device log is given up: no reply can reach it any more.
+    // Drops the transport; armed waits run out and the queue stays as it is. No reply can reach the
+    // device log any more: a file download is given up, and a capture ends at once with the bytes it
+    // gathered (end reason `disconnected`), so whoever waits on it need not wait for its bound.
     void close();
+    // Called once when the endpoint under this link can carry nothing more (the device went away, even
+    // if it came back at once). Whoever made the link installs it, closes the link and makes a new one
+    // when the device is found again; the handler must not close the link inside the call.
+    void setLostHandler(std::function<void()> handler) { onLost_ = std::move(handler); }
+    [[nodiscard]] bool lost() const { return lost_; }
 
     // Input report handling.
     void txSequencer(const QByteArray& frame);
@@ -208,4 +215,6 @@ private:
     FirmwareDataProvider firmwareDataProvider_;
     FirmwareStatusCallback firmwareStatusCallback_;
     std::unique_ptr<DeviceLogCapture> deviceLog_;
+    std::function<void()> onLost_;
+    bool lost_ = false;
 };

@@ -27,4 +27,21 @@ public:
     [[nodiscard]] virtual QString getProductName() const = 0;
     // The product string the device reports; the model of a transmitter follows from it.
     [[nodiscard]] virtual QString productString() const = 0;
+
+    // Called once, on the UI thread, when the endpoint can carry nothing more: its input stream ended
+    // or a write found the device gone. The handler must not release this driver inside the call.
+    using LostHandler = std::function<void(const QString& why)>;
+    void setLostHandler(LostHandler handler) { onLost_ = std::move(handler); }
+    [[nodiscard]] bool lost() const { return lost_; }
+
+protected:
+    void reportLost(const QString& why) {
+        if (lost_) return;
+        lost_ = true;
+        if (onLost_) onLost_(why);
+    }
+
+private:
+    LostHandler onLost_;
+    bool lost_ = false;
 };

@@ -65,6 +65,8 @@ bool ZebHidDriver::send(const QByteArray& frame) {
     report.append(frame);
     if (!endpoint_->write(report)) {
         logger().info(QStringLiteral("send: write failed (%1)").arg(endpoint_->lastError()));
+        // A device that has gone takes nothing more through this endpoint, even once it is back.
+        if (endpoint_->deviceGone()) reportLost(QStringLiteral("write failed, device gone"));
         return false;
     }
     return true;
@@ -73,7 +75,9 @@ bool ZebHidDriver::send(const QByteArray& frame) {
 void ZebHidDriver::startSequence(ReportHandler handler) {
     if (!endpoint_ || reading_) return;
     reading_ = true;
-    endpoint_->startReading(std::move(handler), [](const QString& error) {
+    endpoint_->startReading(std::move(handler), [this](const QString& error) {
         logger().info(QStringLiteral("receive: Disconnected (") + error + QLatin1Char(')'));
+        // Nothing is read from this endpoint again: a link on it could only wait for replies in vain.
+        reportLost(QStringLiteral("read failed: ") + error);
     });
 }

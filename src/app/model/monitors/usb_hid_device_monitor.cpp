@@ -13,6 +13,7 @@ UsbHidDeviceMonitor::UsbHidDeviceMonitor(HidApi& hid, Scheduler& scheduler,
 
 UsbHidDeviceMonitor::~UsbHidDeviceMonitor() {
     cancelTimer(scheduler_, pollTimer_);
+    cancelTimer(scheduler_, dropLostTimer_);
 }
 
 void UsbHidDeviceMonitor::setCallbacks(EndpointEvent onConnected, EndpointEvent onDisconnected) {
@@ -52,13 +53,39 @@ void UsbHidDeviceMonitor::_handleDevices(const std::vector<HidDeviceInfo>& devic
                 break;
         }
     }
-    repository_.removeMissingDevices(devices, [this](const UsbHidDeviceEntry& entry) {
-        const QString uuid = getUuidForDevice(entry.hidDevice);
-        disconnected(ZebDeviceType::transmitter, uuid);
-        if (entry.device) entry.device->close();
-        logger().debug(QStringLiteral("TX: Disconnected: ") + entry.hidDevice.describe());
-    });
+    repository_.removeMissingDevices(devices,
+                                     [this](const UsbHidDeviceEntry& entry) { dropTransmitter(entry); });
     handleReceiver(notedReceiver);
+}
+
+void UsbHidDeviceMonitor::dropTransmitter(const UsbHidDeviceEntry& entry) {
+    disconnected(ZebDeviceType::transmitter, getUuidForDevice(entry.hidDevice));
+    if (entry.device) entry.device->close();
+    logger().debug(QStringLiteral("TX: Disconnected: ") + entry.hidDevice.describe());
+}
+
+void UsbHidDeviceMonitor::releaseReceiver() {
+    const HidDeviceInfo held = *receivers_.hidDevice;
+    disconnected(ZebDeviceType::neckspeaker, getUuidForDevice(held));
+    if (receivers_.device) receivers_.device->close();
+    receivers_.clear();
+    logger().debug(QStringLiteral("RX: Disconnected: ") + held.describe());
+}
+
+void UsbHidDeviceMonitor::watchForLoss(TavrionDevice& link) {
+    link.setLostHandler([this, alive = std::weak_ptr<int>(lifetime_)] {
+        if (alive.expired() || dropLostTimer_ != kNoTimer) return;
+        dropLostTimer_ = scheduler_.singleShot(std::chrono::milliseconds(0), [this] {
+            dropLostTimer_ = kNoTimer;
+            dropLostLinks();
+        });
+    });
+}
+
+void UsbHidDeviceMonitor::dropLostLinks() {
+    // The set is reported gone until a poll finds its device again and its new link is up.
+    repository_.removeLostDevices([this](const UsbHidDeviceEntry& entry) { dropTransmitter(entry); });
+    if (receivers_.hidDevice && receivers_.device && receivers_.device->lost()) releaseReceiver();
 }
 
 void UsbHidDeviceMonitor::handleTransmitter(const HidDeviceInfo& device) {
@@ -73,6 +100,7 @@ void UsbHidDeviceMonitor::handleTransmitter(const HidDeviceInfo& device) {
         return;
     }
     auto link = createTavrionDeviceFromHid(device, std::move(endpoint), true);
+    watchForLoss(*link);
     (void)link->authenticationRequest();
     repository_.add({device, std::move(link)});
 }
@@ -92,13 +120,10 @@ void UsbHidDeviceMonitor::handleReceiver(const std::optional<HidDeviceInfo>& not
             return;
         }
         receivers_.device = createTavrionDeviceFromHid(*noted, std::move(endpoint), false);
+        watchForLoss(*receivers_.device);
         (void)receivers_.device->authenticationRequest();
     } else if (receivers_.hidDevice && !noted) {
-        const HidDeviceInfo held = *receivers_.hidDevice;
-        disconnected(ZebDeviceType::neckspeaker, getUuidForDevice(held));
-        if (receivers_.device) receivers_.device->close();
-        receivers_.clear();
-        logger().debug(QStringLiteral("RX: Disconnected: ") + held.describe());
+        releaseReceiver();
     }
     // One held and one listed: nothing, even when the listed one is another receiver.
 }

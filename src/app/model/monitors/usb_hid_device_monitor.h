@@ -7,11 +7,15 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
+class TavrionDevice;
 class UsbHidReceiverRepository;
 
 // Polls the HID device list once a second, opens and links every new transmitter and one receiver,
-// and closes the links of devices that left the list.
+// and closes the links of devices that left the list. A link whose device went away is closed at once,
+// even when the device is listed again by the next poll (pulled and put back within a second): that
+// poll finds it new and gives it a new link.
 class UsbHidDeviceMonitor {
 public:
     using EndpointEvent = std::function<void(ZebDeviceType type, const QString& uuid)>;
@@ -35,6 +39,11 @@ private:
     void getHidDevices();
     void handleTransmitter(const HidDeviceInfo& device);
     void handleReceiver(const std::optional<HidDeviceInfo>& noted);
+    // Has every lost link closed on the next turn, outside the read or write that found it lost.
+    void watchForLoss(TavrionDevice& link);
+    void dropLostLinks();
+    void dropTransmitter(const UsbHidDeviceEntry& entry);
+    void releaseReceiver();
     void connected(ZebDeviceType type, const QString& uuid) const;
     void disconnected(ZebDeviceType type, const QString& uuid) const;
 
@@ -46,4 +55,7 @@ private:
     EndpointEvent onDisconnected_;
     bool started_ = false;
     TimerId pollTimer_ = kNoTimer;
+    TimerId dropLostTimer_ = kNoTimer;
+    // Links may outlive the monitor; their loss then reaches no one.
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };

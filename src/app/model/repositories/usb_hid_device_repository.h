@@ -22,8 +22,13 @@ public:
     // Drops every entry whose device is not listed and calls `onRemoved` with each dropped entry.
     void removeMissingDevices(const std::vector<HidDeviceInfo>& listed,
                               const std::function<void(const UsbHidDeviceEntry&)>& onRemoved);
+    // Drops every entry whose link was lost and calls `onRemoved` with each dropped entry.
+    void removeLostDevices(const std::function<void(const UsbHidDeviceEntry&)>& onRemoved);
     [[nodiscard]] const std::vector<UsbHidDeviceEntry>& entries() const { return entries_; }
 
 private:
+    void removeWhere(const std::function<bool(const UsbHidDeviceEntry&)>& drop,
+                     const std::function<void(const UsbHidDeviceEntry&)>& onRemoved);
+
     std::vector<UsbHidDeviceEntry> entries_;
 };

@@ -16,6 +16,9 @@ void navigateAfterCapture(const QPointer<QWidget>& page, bool judged) {
     Navigator* navigator = page ? navigatorOf(page) : nullptr;
     if (navigator != nullptr && navigator->currentPage() == page) {
         if (judged) {
+            // Judged on the log of earlier captures: the user still learns that this one brought none.
+            if (SelfDiagnosticModule::captureCutBeforeAnyLog())
+                module.showCaptureAbortedNotice(snackBarHostFor(page));
             navigator->pushReplacementNamed(module.takeRouteAfterCapture());
         } else {
             module.showCaptureAbortedNotice(snackBarHostFor(page));

@@ -23,6 +23,11 @@ const BilingualText kCaptureAbortedNotice{
     "transmitter connection.",
     "送信機の接続が確認できませんでした。診断を中止します。送信機の接続を確認してください。"};
 
+const BilingualText kCaptureCutNotice{
+    "The transmitter was disconnected before its log could be read. Please check the transmitter connection "
+    "and run the diagnostic again.",
+    "ログを読み込む前に送信機の接続が切れました。送信機の接続を確認して、もう一度診断を行ってください。"};
+
 constexpr std::chrono::seconds kNoticeDuration{5};
 
 // The first HDMI firmware whose hot-plug handling the cable check can judge; the version is hexadecimal.
@@ -116,9 +121,15 @@ void SelfDiagnosticModule::endCaptureOnTimeout() {
     capture.setFinished(QByteArray(), MemoryDiagnosticEndReason::timeout);
 }
 
+bool SelfDiagnosticModule::captureCutBeforeAnyLog() {
+    const SelfDiagnosticCaptureState& capture = selfDiagnosticCaptureProvider().state();
+    return capture.endReason == MemoryDiagnosticEndReason::disconnected && capture.rawBytes.isEmpty();
+}
+
 void SelfDiagnosticModule::showCaptureAbortedNotice(SnackBarHost* host) {
     if (abortNoticeShown_ || host == nullptr) return;
     abortNoticeShown_ = true;
     host->hideCurrentSnackBar();
-    host->showSnackBar({kCaptureAbortedNotice.text(), std::nullopt}, kNoticeDuration);
+    const BilingualText& notice = captureCutBeforeAnyLog() ? kCaptureCutNotice : kCaptureAbortedNotice;
+    host->showSnackBar({notice.text(), std::nullopt}, kNoticeDuration);
 }

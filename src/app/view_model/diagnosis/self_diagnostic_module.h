@@ -58,9 +58,12 @@ public:
     // the step never waits at 0 %. Nothing when the capture has already ended.
     void endCaptureOnTimeout();
 
-    // Tells the user that the diagnosis stops because the transmitter did not come back. Shown at most
-    // once per capture, whether the capture step or the evaluation notices first, and directly on the
-    // message area: it must appear on the self-diagnosis pages, where feedback messages are held back.
+    // The capture ended because the link to the transmitter was lost before any of its log arrived.
+    [[nodiscard]] static bool captureCutBeforeAnyLog();
+    // Tells the user that the diagnosis stops because the transmitter did not come back, or, for a
+    // capture cut before any log arrived, that the transmitter was disconnected. Shown at most once per
+    // capture, whether the capture step or the evaluation notices first, and directly on the message
+    // area: it must appear on the self-diagnosis pages, where feedback messages are held back.
     void showCaptureAbortedNotice(SnackBarHost* host);
     // The capture's handling is over; the next capture may show the notice again.
     void captureHandled() { abortNoticeShown_ = false; }
