@@ -154,7 +154,12 @@ void SoundSliderCard::buildPhone() {
     phoneTitle_ = new AutoSizeLabel(QString(), MyTextStyles::displayMedium(), 1, 8, this);
     phoneTitle_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     top->addWidget(phoneTitle_, 1);
-    if (info_ != nullptr) top->addWidget(info_, 0, Qt::AlignTop);
+    if (info_ != nullptr) {
+        // The card's height is fixed: the icon is never squeezed below its own height, the gap under
+        // the title yields instead.
+        info_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        top->addWidget(info_, 0, Qt::AlignTop);
+    }
     if (kind_ != Kind::volumeBalance) {
         titleValue_ = new QLabel(this);
         titleValue_->setObjectName(QStringLiteral("titleValue"));
