@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -187,7 +188,10 @@ TEST(WindowFit, CustomRegistrationShowsEveryTabWholeAndScalesItsTabLabels) {
     // The faces the program draws with, whose widths decide what fits.
     const AppFontsInForce faces;
     std::optional<double> labelToTitle;
-    for (const QSize view : kSizes) {
+    std::vector<QSize> views(std::begin(kSizes), std::end(kSizes));
+    // The lowest window of the desktop layout: its tab area is lower than the swap tab's four keys.
+    views.push_back({1024, 480});
+    for (const QSize view : views) {
         SCOPED_TRACE(sizeName(view).toStdString());
         AppBench app({.view = view});
         ASSERT_TRUE(reachHomeWithASet(app, Model::xvq20s, Region::cindral));
