@@ -13,6 +13,7 @@
 #include "view_model/navigation_notifier.h"
 
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -204,6 +205,22 @@ TEST(WindowFit, CustomRegistrationShowsEveryTabWholeAndScalesItsTabLabels) {
                              QFontInfo(dialog->titleLabel()->font()).pixelSize();
         if (!labelToTitle) labelToTitle = ratio;
         EXPECT_NEAR(ratio, *labelToTitle, 0.08) << "the tab labels keep their size to the title's";
+        // A strip too narrow for its labels shows its scroll keys: dark, their arrows light, in every
+        // edition's palette.
+        for (auto* key : tabs->findChildren<QToolButton*>()) {
+            if (!key->isVisible()) continue;
+            const QImage picture = key->grab().toImage();
+            int light = 0;
+            int dark = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const int grey = qGray(picture.pixel(x, y));
+                    light += grey > 150;
+                    dark += grey < 80;
+                }
+            EXPECT_GT(light, 0) << "the arrow is seen";
+            EXPECT_GT(dark, picture.width() * picture.height() / 2) << "on a dark key";
+        }
         for (int tab : {0, 1, 2}) {
             SCOPED_TRACE(tab);
             tabs->setCurrentIndex(tab);
