@@ -53,13 +53,15 @@ void collectFaults(QWidget* widget, const QList<const QWidget*>& sideways, QStri
         faults << *past;
         if (qEnvironmentVariableIsSet("FAULT_CHAIN")) {
             QString chain;
-            for (QWidget* up = widget; up != nullptr; up = up->parentWidget()) chain += widgetName(up) + QStringLiteral(" < ");
+            for (QWidget* up = widget; up != nullptr; up = up->parentWidget())
+                chain += widgetName(up) + QStringLiteral(" < ");
             faults << chain;
         }
         // Whatever it holds runs past with it: one line names the cause.
         return;
     }
-    if (const auto text = cutText(widget)) faults << QStringLiteral("%1 shows \"%2\" cut").arg(widgetName(widget), *text);
+    if (const auto text = cutText(widget))
+        faults << QStringLiteral("%1 shows \"%2\" cut").arg(widgetName(widget), *text);
     for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!child->isWindow()) collectFaults(child, sideways, faults);
 }
@@ -74,7 +76,8 @@ bool isRichText(const QLabel* label) {
 QString widgetName(const QWidget* widget) {
     QString name = QString::fromLatin1(widget->metaObject()->className());
     if (!widget->objectName().isEmpty()) name += QLatin1Char('#') + widget->objectName();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && !button->text().isEmpty())
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        button && !button->text().isEmpty())
         name += QStringLiteral(" \"%1\"").arg(button->text());
     if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty())
         name += QStringLiteral(" \"%1\"").arg(label->text().left(40));
@@ -94,10 +97,12 @@ std::optional<QString> cutText(QWidget* widget) {
                 return tabs->tabText(i);
         return std::nullopt;
     }
-    if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty() && !isRichText(label)) {
+    if (auto* label = qobject_cast<QLabel*>(widget);
+        label && !label->text().isEmpty() && !isRichText(label)) {
         const QRect room = label->contentsRect();
-        const bool cut = label->wordWrap() ? label->heightForWidth(room.width()) > room.height()
-                                           : label->fontMetrics().size(0, label->text()).width() > room.width();
+        const bool cut = label->wordWrap()
+                             ? label->heightForWidth(room.width()) > room.height()
+                             : label->fontMetrics().size(0, label->text()).width() > room.width();
         if (cut) return label->text();
     }
     return std::nullopt;

@@ -4,13 +4,13 @@
 #include "view/common/animated_visibility.h"
 #include "view/common/asset_image.h"
 #include "view/common/expanded_spacer.h"
+#include "view/common/fitted_font.h"
 #include "view/common/frame_animation_controller.h"
 #include "view/common/localized_svg_asset.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/my_tooltip.h"
 #include "view/common/one_line_font.h"
-#include "view/common/fitted_font.h"
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/still_backdrop.h"
@@ -139,14 +139,14 @@ private:
     StillBackdrop backdrop_{*this};
 };
 
-// A label that runs an action when clicked.
 // The chat line: a tap toggles the diagram. It asks for the room of its text in its full font and yields
 // down to the room of the smallest font, which it then takes to stay on its line.
 class TappableLabel : public QLabel {
 public:
     TappableLabel(std::function<void()> onTap, QWidget* parent) : QLabel(parent), onTap_(std::move(onTap)) {
         setCursor(Qt::PointingHandCursor);
-        keepTextOnOneLine(this, [] { return MyTextStyles::displayMedium(); }, [this] { return text(); });
+        keepTextOnOneLine(
+            this, [] { return MyTextStyles::displayMedium(); }, [this] { return text(); });
     }
 
     [[nodiscard]] QSize sizeHint() const override { return sizeAt(MyTextStyles::displayMedium().font()); }

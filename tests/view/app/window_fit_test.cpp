@@ -131,9 +131,12 @@ TEST(WindowFit, ThePagesShowEveryControlWholeFromTheSmallestWindowUp) {
                 app.advance(500ms);
                 if (section == NavigationSection::settings) expandEverySettingRow(app);
                 settleWidgets();
-                if (section == NavigationSection::settings && set.model == Model::xvq50) expectTheDelayTracksLineUp(app);
+                if (section == NavigationSection::settings && set.model == Model::xvq50)
+                    expectTheDelayTracksLineUp(app);
                 if (const QString keep = qEnvironmentVariable("WINDOW_FIT_PICTURES"); !keep.isEmpty())
-                    app.picture().save(QStringLiteral("%1/home_%2_%3_%4.png").arg(keep, sizeName(view), QString::fromLatin1(set.language)).arg(static_cast<int>(section)));
+                    app.picture().save(QStringLiteral("%1/home_%2_%3_%4.png")
+                                           .arg(keep, sizeName(view), QString::fromLatin1(set.language))
+                                           .arg(static_cast<int>(section)));
                 const QStringList faults = unknownFaults(widgetsPastTheirRoom(&app.host));
                 EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             }
@@ -142,9 +145,11 @@ TEST(WindowFit, ThePagesShowEveryControlWholeFromTheSmallestWindowUp) {
             settleWidgets();
             expectTheStepLabelsApart(app);
             if (const QString keep = qEnvironmentVariable("WINDOW_FIT_PICTURES"); !keep.isEmpty())
-                app.picture().save(QStringLiteral("%1/pairing_%2_%3.png").arg(keep, sizeName(view), QString::fromLatin1(set.language)));
+                app.picture().save(QStringLiteral("%1/pairing_%2_%3.png")
+                                       .arg(keep, sizeName(view), QString::fromLatin1(set.language)));
             const QStringList faults = unknownFaults(widgetsPastTheirRoom(&app.host));
-            EXPECT_TRUE(faults.isEmpty()) << "pairing guide:\n" << faults.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(faults.isEmpty()) << "pairing guide:\n"
+                                          << faults.join(QLatin1Char('\n')).toStdString();
         }
     }
 }
@@ -156,11 +161,13 @@ TEST(WindowFit, TheRenameDialogsFieldLinesUpWithItsTitleAndEndsInsideIt) {
     const AppFontsInForce faces;
     for (const QSize view : kSizes) {
         SCOPED_TRACE(sizeName(view).toStdString());
-        const char* kindName = view.width() < 1024 ? "rename a custom mode from the narrow sound-mode editing page"
-                                                   : "rename a custom mode";
+        const char* kindName = view.width() < 1024
+                                   ? "rename a custom mode from the narrow sound-mode editing page"
+                                   : "rename a custom mode";
         const auto& kinds = dialogKinds();
-        const auto kind = std::find_if(kinds.begin(), kinds.end(),
-                                       [&](const DialogKind& each) { return std::string(each.name) == kindName; });
+        const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const DialogKind& each) {
+            return std::string(each.name) == kindName;
+        });
         ASSERT_NE(kind, kinds.end());
         DialogKindBench app(view);
         ASSERT_TRUE(app.ready);
@@ -177,7 +184,8 @@ TEST(WindowFit, TheRenameDialogsFieldLinesUpWithItsTitleAndEndsInsideIt) {
         const QRect field(dialog->field()->mapTo(dialog, QPoint(0, 0)), dialog->field()->size());
         EXPECT_LE(std::abs(field.left() - titleLeft), 4)
             << "the field starts where the title's text starts, within the dialog's own side margins";
-        EXPECT_EQ(dialog->width() - 1 - field.right(), field.left()) << "the field ends as far in as it starts";
+        EXPECT_EQ(dialog->width() - 1 - field.right(), field.left())
+            << "the field ends as far in as it starts";
         const QStringList faults = unknownFaults(widgetsPastTheirRoom(dialog));
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }

@@ -35,8 +35,9 @@ public:
         const TextStyle style = style_();
         const QString text = text_();
         const double room = widget_->width() - (padding_ ? padding_() : 0);
-        const QFont font = fittedFont(style.font(), static_cast<int>(std::lround(style.size)),
-                                      [&](const QFont& each) { return QFontMetricsF(each).horizontalAdvance(text) <= room; });
+        const QFont font = fittedFont(
+            style.font(), static_cast<int>(std::lround(style.size)),
+            [&](const QFont& each) { return QFontMetricsF(each).horizontalAdvance(text) <= room; });
         if (font == widget_->font()) return;
         fitting_ = true;
         widget_->setFont(font);

@@ -318,8 +318,9 @@ QWidget* SwapWithAppTab::buildActionButtons() {
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }") +
-                        thinScrollBarStyleSheet());
+    area->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }") +
+        thinScrollBarStyleSheet());
     setScaledFixedWidth(area, 80);
     auto* column = new QWidget;
     auto* buttons = new QVBoxLayout(column);

@@ -61,9 +61,10 @@ StepProgressHeader::Columns StepProgressHeader::columns() const {
     out.side = std::clamp((band - circles_ * (widest + gap)) / 2, 0, look_.sidePadding);
     out.left = (width() - band) / 2.0 + out.side;
     out.width = std::max(0, band - 2 * out.side) / static_cast<double>(circles_);
-    out.labelPixels = fittedFont(hint.font(), static_cast<int>(std::lround(hint.size)), [&](const QFont& font) {
-                          return widestOf(font) + gap <= out.width;
-                      }).pixelSize();
+    out.labelPixels =
+        fittedFont(hint.font(), static_cast<int>(std::lround(hint.size)), [&](const QFont& font) {
+            return widestOf(font) + gap <= out.width;
+        }).pixelSize();
     return out;
 }
 
