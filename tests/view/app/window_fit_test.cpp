@@ -44,10 +44,6 @@ const QStringList kKnownCuts = {
     // the text's own label is wider than the box on purpose.
     QStringLiteral("runs past QWidget#sourceLine"),
     QStringLiteral("runs past QWidget#nameLine"),
-    // The volume balance card is of a fixed height: its title row is left a pixel or two short of the
-    // information icon's top padding (the icon's lowest pixel row).
-    QStringLiteral("QLabel at 0,3 20x20 runs past QWidget (0,0 20x2"),
-    QStringLiteral("QLabel at 0,3 23x23 runs past QWidget (0,0 23x2"),
 };
 
 QStringList unknownFaults(const QStringList& faults) {

@@ -155,10 +155,11 @@ void SoundSliderCard::buildPhone() {
     phoneTitle_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     top->addWidget(phoneTitle_, 1);
     if (info_ != nullptr) {
-        // The card's height is fixed: the icon is never squeezed below its own height, the gap under
-        // the title yields instead.
-        info_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        top->addWidget(info_, 0, Qt::AlignTop);
+        // The card's height is fixed and its three rows fill it: the icon stands centred on the title's
+        // line without the room above it that lines it up with a taller title elsewhere, so its lowest
+        // pixels are not cut.
+        if (QLayout* box = info_->layout()) box->setContentsMargins(0, 0, 0, 0);
+        top->addWidget(info_, 0, Qt::AlignVCenter);
     }
     if (kind_ != Kind::volumeBalance) {
         titleValue_ = new QLabel(this);
