@@ -4,11 +4,13 @@
 #include "view/common/animated_visibility.h"
 #include "view/common/asset_image.h"
 #include "view/common/expanded_spacer.h"
+#include "view/common/fitted_font.h"
 #include "view/common/frame_animation_controller.h"
 #include "view/common/localized_svg_asset.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/my_tooltip.h"
+#include "view/common/one_line_font.h"
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/still_backdrop.h"
@@ -137,11 +139,21 @@ private:
     StillBackdrop backdrop_{*this};
 };
 
-// A label that runs an action when clicked.
+// The chat line: a tap toggles the diagram. It asks for the room of its text in its full font and yields
+// down to the room of the smallest font, which it then takes to stay on its line.
 class TappableLabel : public QLabel {
 public:
     TappableLabel(std::function<void()> onTap, QWidget* parent) : QLabel(parent), onTap_(std::move(onTap)) {
         setCursor(Qt::PointingHandCursor);
+        keepTextOnOneLine(
+            this, [] { return MyTextStyles::displayMedium(); }, [this] { return text(); });
+    }
+
+    [[nodiscard]] QSize sizeHint() const override { return sizeAt(MyTextStyles::displayMedium().font()); }
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        QFont smallest = MyTextStyles::displayMedium().font();
+        smallest.setPixelSize(kSmallestFittedPixels);
+        return {sizeAt(smallest).width(), sizeHint().height()};
     }
 
 protected:
@@ -150,6 +162,11 @@ protected:
     }
 
 private:
+    [[nodiscard]] QSize sizeAt(const QFont& font) const {
+        const QFontMetrics metrics(font);
+        return {metrics.horizontalAdvance(text()) + 1, metrics.height()};
+    }
+
     std::function<void()> onTap_;
 };
 
@@ -343,6 +360,14 @@ QWidget* ZebSelector::buildSelectorBar() {
         segment->setFixedHeight(wMaxPx(32));
         segment->setCursor(Qt::PointingHandCursor);
         segment->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        // Four segments share a narrow window's width: a label that would be cut takes a smaller font.
+        keepTextOnOneLine(
+            segment,
+            [segment] {
+                return segment->property("highlighted").toBool() ? MyTextStyles::selectorActive()
+                                                                 : MyTextStyles::selectorInactive();
+            },
+            [segment] { return segment->text(); }, [] { return wMaxPx(4); });
         connect(segment, &QPushButton::clicked, this,
                 [selector] { zebControlViewModelProvider().updateSelector(selector, true, QString()); });
         auto* cell = new QWidget(strip);
@@ -381,13 +406,14 @@ void ZebSelector::refresh() {
     for (int i = 0; i < segments_.size(); ++i) {
         QPushButton* segment = segments_[i];
         const bool active = kSegmentOrder[static_cast<std::size_t>(i)] == highlighted_;
+        segment->setProperty("highlighted", active);
         (active ? MyElevatedButtonStyles::selectorActive(primary)
                 : MyElevatedButtonStyles::selectorInactive())
             .applyTo(*segment);
         (active ? MyTextStyles::selectorActive() : MyTextStyles::selectorInactive()).applyTo(*segment);
-        segment->setProperty("highlighted", active);
     }
     chatLine_->setText(kChatLinePrefix.text() + chatLineLabel(set.currentChatSelector()));
+    refitTextOnOneLine(chatLine_);
     diagram_->setInputs(set.selector(), set.currentChatSelector());
 }
 

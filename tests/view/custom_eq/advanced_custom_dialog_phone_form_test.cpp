@@ -1,4 +1,5 @@
 #include "app_bench.h"
+#include "layout_faults.h"
 #include "whole_on_screen.h"
 
 #include "view/custom_eq/advanced_custom_dialog.h"
@@ -23,17 +24,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QString nameOf(const QWidget* widget) {
-    QString name = QString::fromLatin1(widget->metaObject()->className());
-    if (!widget->objectName().isEmpty()) name += QLatin1Char('#') + widget->objectName();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
-        button && !button->text().isEmpty())
-        name += QStringLiteral(" \"%1\"").arg(button->text());
-    if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty())
-        name += QStringLiteral(" \"%1\"").arg(label->text());
-    return name;
-}
-
 // The widgets that the row or column `layout` and the rows and columns nested in it place one beside
 // the other. (A grid may stack a picture and its graph in one cell on purpose.)
 void collectLaidOut(QLayout* layout, QList<QWidget*>& widgets) {
@@ -54,7 +44,7 @@ void findOverlaps(QWidget* widget, QStringList& faults) {
         for (int i = 0; i < placed.size(); ++i)
             for (int j = i + 1; j < placed.size(); ++j)
                 if (placed[i]->geometry().intersects(placed[j]->geometry()))
-                    faults << QStringLiteral("%1 overlaps %2").arg(nameOf(placed[i]), nameOf(placed[j]));
+                    faults << QStringLiteral("%1 overlaps %2").arg(widgetName(placed[i]), widgetName(placed[j]));
     }
     for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         findOverlaps(child, faults);
@@ -68,8 +58,9 @@ bool isControl(QWidget* widget) {
            qobject_cast<ContinueActionRow*>(widget) != nullptr;
 }
 
-// A text that its widget does not show whole.
-std::optional<QString> cutText(QWidget* widget) {
+// A text that its widget does not show whole: a selector key's lines, or what any label, key or tab
+// bar shows.
+std::optional<QString> cutTextOf(QWidget* widget) {
     if (auto* selector = qobject_cast<SelectorButton*>(widget)) {
         const QRect text = selector->textRect();
         const QFontMetrics metrics(selector->paintedFont());
@@ -80,26 +71,7 @@ std::optional<QString> cutText(QWidget* widget) {
         if (!whole) return selector->text();
         return std::nullopt;
     }
-    if (auto* button = qobject_cast<QPushButton*>(widget); button && !button->text().isEmpty()) {
-        const int icon = button->icon().isNull() ? 0 : button->iconSize().width();
-        if (QFontMetrics(button->font()).horizontalAdvance(button->text()) + icon > button->width())
-            return button->text();
-        return std::nullopt;
-    }
-    if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)) > tabs->tabRect(i).width())
-                return tabs->tabText(i);
-        return std::nullopt;
-    }
-    if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
-        const QRect room = label->contentsRect();
-        const bool cut = label->wordWrap()
-                             ? label->heightForWidth(room.width()) > room.height()
-                             : label->fontMetrics().horizontalAdvance(label->text()) > room.width();
-        if (cut) return label->text();
-    }
-    return std::nullopt;
+    return cutText(widget);
 }
 
 // What is wrong with the phone form as it shows now: a tab strip or page narrower than the dialog's
@@ -120,15 +92,15 @@ QStringList formFaults(AdvancedCustomDialog& dialog) {
     for (QWidget* part : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (part->isVisible() && part->width() != box->width())
             faults << QStringLiteral("%1 is %2 of %3 wide")
-                          .arg(nameOf(part))
+                          .arg(widgetName(part))
                           .arg(part->width())
                           .arg(box->width());
     findOverlaps(&dialog, faults);
     for (QWidget* widget : dialog.findChildren<QWidget*>()) {
         if (!widget->isVisible()) continue;
         if (isControl(widget) && !wholeOnScreen(widget))
-            faults << QStringLiteral("%1 cannot be scrolled into view").arg(nameOf(widget));
-        if (const auto text = cutText(widget)) faults << QStringLiteral("\"%1\" is cut").arg(*text);
+            faults << QStringLiteral("%1 cannot be scrolled into view").arg(widgetName(widget));
+        if (const auto text = cutTextOf(widget)) faults << QStringLiteral("\"%1\" is cut").arg(*text);
     }
     return faults;
 }

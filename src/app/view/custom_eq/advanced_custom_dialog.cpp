@@ -79,21 +79,32 @@ QLabel* textLabel(const QString& text, const TextStyle& style, QWidget* parent =
     return label;
 }
 
+// The tab strip's look: the chosen tab in the primary colour; the scroll keys of a narrow strip dark
+// with white arrows in every edition, whose palette may make a plain key white.
+QString tabBarStyle() {
+    return QStringLiteral(
+               "QTabBar { background: #2a2a2a; border-top-left-radius: 8px; border-top-right-radius: 8px; }"
+               "QTabBar::tab { color: rgba(255,255,255,138); padding: %2px %3px; border: none;"
+               " border-bottom: 1px solid rgba(255,255,255,40); background: transparent; }"
+               "QTabBar::tab:selected { color: %1; border-bottom: 2px solid %1; }"
+               "QTabBar QToolButton { background: #2a2a2a; color: white; border: none; }"
+               "QTabBar QToolButton:hover { background: #3a3a3a; }"
+               "QTabBar QToolButton:disabled { color: rgba(255,255,255,60); }")
+        .arg(QColor::fromRgba(myColorPrimary()).name())
+        .arg(wMaxPx(8))
+        .arg(wMaxPx(12));
+}
+
 QTabBar* tabBar(QWidget* parent) {
     auto* bar = new QTabBar(parent);
     bar->setExpanding(true);
     bar->setDrawBase(false);
     for (const auto* text : {&kTabRegister, &kTabEq, &kTabSwap}) bar->addTab(text->text());
+    // The labels grow with the window's scale as the title above them does.
+    MyTextStyles::baseTextStyle().scaledCopy(13, Qt::white).applyTo(*bar);
     // The chosen tab is marked in the primary colour, which a theme change alters while the dialog shows.
-    followPrimaryColour(bar, [bar] {
-        bar->setStyleSheet(
-            QStringLiteral(
-                "QTabBar { background: #2a2a2a; border-top-left-radius: 8px; border-top-right-radius: 8px; }"
-                "QTabBar::tab { color: rgba(255,255,255,138); padding: 8px 12px; border: none;"
-                " border-bottom: 1px solid rgba(255,255,255,40); background: transparent; }"
-                "QTabBar::tab:selected { color: %1; border-bottom: 2px solid %1; }")
-                .arg(QColor::fromRgba(myColorPrimary()).name()));
-    });
+    followPrimaryColour(bar, [bar] { bar->setStyleSheet(tabBarStyle()); });
+    followScale(bar, [bar] { bar->setStyleSheet(tabBarStyle()); });
     setScaledFixedHeight(bar, 38);
     return bar;
 }

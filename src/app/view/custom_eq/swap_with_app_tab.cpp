@@ -311,8 +311,18 @@ QWidget* SwapWithAppTab::buildHeader() {
 }
 
 QWidget* SwapWithAppTab::buildActionButtons() {
+    // A window too low for the four keys scrolls them, as the lists beside them scroll their rows.
+    auto* area = new QScrollArea;
+    area->setObjectName(QStringLiteral("swapActions"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }") +
+        thinScrollBarStyleSheet());
+    setScaledFixedWidth(area, 80);
     auto* column = new QWidget;
-    setScaledFixedWidth(column, 80);
     auto* buttons = new QVBoxLayout(column);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(12);
@@ -330,7 +340,8 @@ QWidget* SwapWithAppTab::buildActionButtons() {
     for (QToolButton* button : {swap_, copyToApp_, copyToDevice_, undo_})
         buttons->addWidget(button, 0, Qt::AlignHCenter);
     buttons->addStretch(1);
-    return column;
+    area->setWidget(column);
+    return area;
 }
 
 QScrollArea* SwapWithAppTab::buildEqList(QVBoxLayout*& rows, bool isDevice) {

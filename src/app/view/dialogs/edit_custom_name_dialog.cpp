@@ -33,13 +33,26 @@ QString fieldStyle() {
         .arg(primary);
 }
 
+// The body asks for the width of a 400-wide dialog and yields to a narrower window: the field then
+// keeps within the dialog, its border, its end and the caret in sight.
+class NameBody : public QWidget {
+public:
+    [[nodiscard]] QSize sizeHint() const override {
+        return {std::max(QWidget::sizeHint().width(), wMaxPx(kPreferredWidth)), QWidget::sizeHint().height()};
+    }
+
+private:
+    static constexpr double kPreferredWidth = 340;
+};
+
 }  // namespace
 
 EditCustomNameDialog::Parts EditCustomNameDialog::buildBody(const QString& name) {
-    auto* content = new QWidget;
+    auto* content = new NameBody;
     auto* column = new QVBoxLayout(content);
+    // The field lines up with the title and the keys, at the dialog's own side margins.
     constexpr double kMargin = 30;
-    setScaledMargins(column, QMarginsF(kMargin, 0, kMargin, kMargin));
+    setScaledMargins(column, QMarginsF(0, 0, 0, kMargin));
     setScaledSpacing(column, 6);
     auto* field = new QLineEdit(name, content);
     followScale(field, [field] { field->setStyleSheet(fieldStyle()); });
@@ -57,7 +70,6 @@ EditCustomNameDialog::Parts EditCustomNameDialog::buildBody(const QString& name)
     tooLong->setSizePolicy(keepRoom);
     tooLong->setVisible(false);
     column->addWidget(tooLong);
-    setScaledMinimumWidth(content, 400 - 2 * kMargin);
     return {content, field, tooLong};
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/bilingual_text.h"
 #include "services/mic_test_service.h"
+#include "view/common/auto_size_label.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/my_tooltip.h"
 #include "view/common/screen_scaling.h"
@@ -29,8 +30,17 @@ MicTestCard::MicTestCard(bool desktopStyle, double height, QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     const MicTestState& state = micTestServiceProvider().state();
     const TavrionModel& set = zebControlViewModelProvider().state();
-    title_ = new QLabel(kTitle.text(), this);
-    (desktopStyle ? MyTextStyles::displayPhoneEditLabel() : MyTextStyles::displayMedium()).applyTo(*title_);
+    if (desktopStyle) {
+        auto* title = new QLabel(kTitle.text(), this);
+        MyTextStyles::displayPhoneEditLabel().applyTo(*title);
+        title_ = title;
+    } else {
+        // Beside the two keys of the narrowest window the title's font shrinks down to 8 to stay on its
+        // line, as the other cards' titles do.
+        auto* title = new AutoSizeLabel(kTitle.text(), MyTextStyles::displayMedium(), 1, 8, this);
+        title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        title_ = title;
+    }
     QWidget* info = myTooltipInfoIcon(kHint.text(), this);
     progress_ = MicTestWidgets::progressIndicator(state.progressMiliseconds());
     progress_->setParent(this);

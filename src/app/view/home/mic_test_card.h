@@ -4,7 +4,6 @@
 
 class HoverableMicTestButton;
 class MicTestProgress;
-class QLabel;
 
 // The sound page's microphone test card: the title with its hint, the progress of the recording or
 // playback and the record and play/stop keys. The record key rests while a recording or playback
@@ -22,7 +21,7 @@ public:
 private:
     void refresh();
 
-    QLabel* title_ = nullptr;
+    QWidget* title_ = nullptr;
     MicTestProgress* progress_ = nullptr;
     HoverableMicTestButton* record_ = nullptr;
     HoverableMicTestButton* playStop_ = nullptr;

@@ -154,7 +154,13 @@ void SoundSliderCard::buildPhone() {
     phoneTitle_ = new AutoSizeLabel(QString(), MyTextStyles::displayMedium(), 1, 8, this);
     phoneTitle_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     top->addWidget(phoneTitle_, 1);
-    if (info_ != nullptr) top->addWidget(info_, 0, Qt::AlignTop);
+    if (info_ != nullptr) {
+        // The card's height is fixed and its three rows fill it: the icon stands centred on the title's
+        // line without the room above it that lines it up with a taller title elsewhere, so its lowest
+        // pixels are not cut.
+        if (QLayout* box = info_->layout()) box->setContentsMargins(0, 0, 0, 0);
+        top->addWidget(info_, 0, Qt::AlignVCenter);
+    }
     if (kind_ != Kind::volumeBalance) {
         titleValue_ = new QLabel(this);
         titleValue_->setObjectName(QStringLiteral("titleValue"));

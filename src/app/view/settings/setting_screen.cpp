@@ -139,7 +139,10 @@ QColor primaryColor() {
 
 // A slider and its value text on one line, optionally after a label: the label one part of the width,
 // the slider five.
-QWidget* sliderLine(const QString& label, MySlider* slider, QLabel* value, int valueWidth, QWidget* parent) {
+// `names` are the labels of every line of the group: each line's name column is as wide as the widest
+// of them needs, so the tracks of a group start and end at the same places however narrow the window.
+QWidget* sliderLine(const QString& label, MySlider* slider, QLabel* value, int valueWidth, QWidget* parent,
+                    const QStringList& names = {}) {
     auto* line = new QWidget(parent);
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(wMaxPx(16), 0, wMaxPx(16), wMaxPx(4));
@@ -148,9 +151,17 @@ QWidget* sliderLine(const QString& label, MySlider* slider, QLabel* value, int v
         auto* name = new QLabel(label, line);
         name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         MyTextStyles::displayMedium().applyTo(*name);
+        followScale(name, [name, names] {
+            const QFontMetrics metrics(MyTextStyles::displayMedium().font());
+            int widest = 0;
+            for (const QString& each : names) widest = std::max(widest, metrics.horizontalAdvance(each) + 1);
+            name->setMinimumWidth(widest);
+        });
         row->addWidget(name, 1);
     }
     slider->setParent(line);
+    // The track stops half a thumb short of the slider's ends, so a thumb at either end shows whole.
+    slider->setEndInset(slider->theme().thumbSize.width() / 2);
     row->addWidget(slider, 5);
     value->setParent(line);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -423,6 +434,8 @@ QWidget* SettingScreen::buildAudioDelayRow(const TavrionModel& record, QWidget* 
     const Input inputs[] = {{"USB", record.usbAudioDelay(), &ZebControlViewModel::updateUsbAudioDelay},
                             {"HDMI", record.hdmiAudioDelay(), &ZebControlViewModel::updateHdmiAudioDelay},
                             {"TV", record.tvAudioDelay(), &ZebControlViewModel::updateTvAudioDelay}};
+    QStringList names;
+    for (const Input& input : inputs) names << QString::fromLatin1(input.name);
     auto* body = new QWidget;
     auto* lines = new QVBoxLayout(body);
     lines->setContentsMargins(0, 0, 0, 0);
@@ -435,7 +448,8 @@ QWidget* SettingScreen::buildAudioDelayRow(const TavrionModel& record, QWidget* 
             },
             0, 150, 10);
         auto* value = new QLabel;
-        lines->addWidget(sliderLine(QString::fromLatin1(input.name), slider, value, kDelayValueWidth, body));
+        lines->addWidget(
+            sliderLine(QString::fromLatin1(input.name), slider, value, kDelayValueWidth, body, names));
         systemWidgets_.sliders[index(Row::audioDelay)].push_back(slider);
         systemWidgets_.values[index(Row::audioDelay)].push_back(value);
     }

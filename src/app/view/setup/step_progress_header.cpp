@@ -1,5 +1,6 @@
 #include "view/setup/step_progress_header.h"
 
+#include "view/common/fitted_font.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
 #include "view_model/my_color_primary_notifier.h"
@@ -7,10 +8,16 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int kLabelHeight = 22;
+
+// The labels' line: 22 high, or a line of the labels' font where a larger window scaled it higher.
+int labelHeight() {
+    return std::max(kLabelHeight, QFontMetrics(MyTextStyles::displayHint().font()).height());
+}
 constexpr int kLabelGap = 5;
 constexpr double kLabelSpacing = 16;
 
@@ -24,12 +31,56 @@ StepProgressHeader::StepProgressHeader(std::function<QStringList()> labelTexts, 
       position_(std::clamp(position, 0, 2 * circles - 2)),
       look_(look) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(look_.circle + kLabelGap + kLabelHeight + 8);
+    followScale(this, [this] { setFixedHeight(look_.circle + kLabelGap + labelHeight() + 8); });
     connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, this, [this] { update(); });
 }
 
 QSize StepProgressHeader::sizeHint() const {
-    return {wMaxPx(400), look_.circle + kLabelGap + kLabelHeight + 8};
+    return {wMaxPx(400), look_.circle + kLabelGap + labelHeight() + 8};
+}
+
+StepProgressHeader::Columns StepProgressHeader::columns() const {
+    const QStringList labels = labelTexts_();
+    const auto widestOf = [&labels](const QFont& font) {
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& text : labels) widest = std::max(widest, metrics.horizontalAdvance(text));
+        return widest;
+    };
+    // One column per circle. The header takes the page's width and draws in a band of at most 400 in
+    // its middle. Labels wider than their circles' spacing would run into each other: the band then
+    // grows just enough to keep them a gap apart. A window too narrow for that gives up the room beside
+    // the outer circles first (their labels then end at the band's edges), then the labels' size, down
+    // to the smallest fitted size.
+    const TextStyle hint = MyTextStyles::displayHint();
+    const int gap = wMaxPx(kLabelSpacing);
+    const int widest = widestOf(hint.font());
+    const int needed = circles_ * (widest + gap) + 2 * look_.sidePadding;
+    const int band = std::min(width(), std::max(wMaxPx(400), needed));
+    Columns out;
+    out.side = std::clamp((band - circles_ * (widest + gap)) / 2, 0, look_.sidePadding);
+    out.left = (width() - band) / 2.0 + out.side;
+    out.width = std::max(0, band - 2 * out.side) / static_cast<double>(circles_);
+    out.labelPixels =
+        fittedFont(hint.font(), static_cast<int>(std::lround(hint.size)), [&](const QFont& font) {
+            return widestOf(font) + gap <= out.width;
+        }).pixelSize();
+    return out;
+}
+
+QList<QRectF> StepProgressHeader::labelBounds() const {
+    const Columns at = columns();
+    QFont font = MyTextStyles::displayHint().font();
+    font.setPixelSize(at.labelPixels);
+    const QFontMetricsF metrics(font);
+    QList<QRectF> bounds;
+    const QStringList labels = labelTexts_();
+    for (int step = 0; step < std::min(circles_, static_cast<int>(labels.size())); ++step) {
+        const double centre = at.left + at.width * (step + 0.5);
+        const double wide = metrics.horizontalAdvance(labels.at(step));
+        bounds << QRectF(centre - wide / 2, 4 + look_.circle + kLabelGap, wide, metrics.height());
+    }
+    return bounds;
 }
 
 void StepProgressHeader::paintEvent(QPaintEvent*) {
@@ -38,18 +89,12 @@ void StepProgressHeader::paintEvent(QPaintEvent*) {
     const QColor primary = QColor::fromRgba(myColorPrimaryProvider().state());
     const QColor white(255, 255, 255, 230);
     const QStringList labels = labelTexts_();
-    // One column per circle; the connectors run between the circles' edges.
-    // The header takes the page's width and draws in a band of at most 400 in its middle.
-    // Labels wider than their circles' spacing would run into each other: the band then grows just
-    // enough to keep them a gap apart.
-    const QFontMetrics metrics(MyTextStyles::displayHint().font());
-    int widest = 0;
-    for (const QString& text : labels) widest = std::max(widest, metrics.horizontalAdvance(text));
-    const int needed = circles_ * (widest + wMaxPx(kLabelSpacing)) + 2 * look_.sidePadding;
-    const int band = std::min(width(), std::max(wMaxPx(400), needed));
-    const double left = (width() - band) / 2.0 + look_.sidePadding;
-    const double inner = std::max(0, band - 2 * look_.sidePadding);
-    const double column = inner / circles_;
+    // The connectors run between the circles' edges.
+    const Columns at = columns();
+    const double left = at.left;
+    const double column = at.width;
+    const int side = at.side;
+    const int labelPixels = at.labelPixels;
     const double top = 4;
     const double radius = look_.circle / 2.0;
     auto centreOf = [&](int step) { return QPointF(left + column * (step + 0.5), top + radius); };
@@ -73,10 +118,12 @@ void StepProgressHeader::paintEvent(QPaintEvent*) {
         // A reached label is white on the page; the circle's dark number style would vanish there.
         const TextStyle label =
             reached ? MyTextStyles::displayHint() : MyTextStyles::displayProgressLabelNotYet();
-        p.setFont(label.font());
+        QFont labelFont = label.font();
+        labelFont.setPixelSize(labelPixels);
+        p.setFont(labelFont);
         p.setPen(label.color);
-        p.drawText(QRectF(c.x() - column / 2 - look_.sidePadding / 2.0, circle.bottom() + kLabelGap,
-                          column + look_.sidePadding, kLabelHeight),
+        p.drawText(QRectF(c.x() - column / 2 - side / 2.0, circle.bottom() + kLabelGap, column + side,
+                          labelHeight()),
                    Qt::AlignHCenter | Qt::AlignTop, labels.at(step));
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRectF>
 #include <QStringList>
 #include <QWidget>
 
@@ -24,11 +26,23 @@ public:
     [[nodiscard]] int position() const { return position_; }
     [[nodiscard]] bool isReached(int slot) const { return slot <= position_; }
     [[nodiscard]] QSize sizeHint() const override;
+    // Where each label's text is drawn at the present width, in the header's coordinates.
+    [[nodiscard]] QList<QRectF> labelBounds() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // How the circles share the width: the first column's left edge, each column's width, the room
+    // kept beside the outer circles and the labels' pixel size.
+    struct Columns {
+        double left = 0;
+        double width = 0;
+        int side = 0;
+        int labelPixels = 0;
+    };
+    [[nodiscard]] Columns columns() const;
+
     std::function<QStringList()> labelTexts_;
     int circles_;
     int position_;

@@ -1,0 +1,242 @@
+#include "app_bench.h"
+#include "app_fonts_in_force.h"
+#include "dialog_kinds.h"
+#include "layout_faults.h"
+#include "whole_on_screen.h"
+
+#include "view/common/my_slider.h"
+#include "view/custom_eq/advanced_custom_dialog.h"
+#include "view/custom_eq/swap_with_app_tab.h"
+#include "view/dialogs/edit_custom_name_dialog.h"
+#include "view/settings/expandable_setting_row.h"
+#include "view/setup/step_progress_header.h"
+#include "view_model/navigation_notifier.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The window sizes every piece here is tried at: the smallest the program allows, just above it, the
+// narrow layout, a low desktop window and a 4K screen.
+const QSize kSizes[] = {{320, 480}, {336, 489}, {800, 600}, {1024, 500}, {3840, 2160}};
+
+// Cuts that are known and left for later, each with its reason; a line of a fault that contains one of
+// these texts is not counted.
+const QStringList kKnownCuts = {
+    // The phone equalizer strip lies under the sound-mode row laid over its card, which covers the
+    // strip's lower edge on purpose.
+    QStringLiteral("runs past HomeEqualizer"),
+    // The lines of custom registration's rows slide their text in and out through a clipping box, so
+    // the text's own label is wider than the box on purpose.
+    QStringLiteral("runs past QWidget#sourceLine"),
+    QStringLiteral("runs past QWidget#nameLine"),
+};
+
+QStringList unknownFaults(const QStringList& faults) {
+    QStringList left;
+    for (const QString& fault : faults)
+        if (std::none_of(kKnownCuts.begin(), kKnownCuts.end(),
+                         [&](const QString& known) { return fault.contains(known); }))
+            left << fault;
+    return left;
+}
+
+QString sizeName(QSize size) {
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// Opens every expandable row of the settings page shown, so their bodies are seen too.
+void expandEverySettingRow(AppBench& app) {
+    for (auto* row : app.host.findChildren<ExpandableSettingRow*>())
+        if (row->isVisible() && !row->isExpanded()) row->toggle();
+    app.advance(500ms);
+}
+
+// The audio-delay row's three tracks start and end at the same places, and a thumb at either end of
+// each lies whole inside its slider.
+void expectTheDelayTracksLineUp(AppBench& app) {
+    for (auto* row : app.host.findChildren<ExpandableSettingRow*>()) {
+        const auto sliders = row->findChildren<MySlider*>();
+        if (!row->isVisible() || sliders.size() != 3) continue;
+        for (MySlider* slider : sliders) {
+            EXPECT_EQ(slider->mapTo(row, QPoint(0, 0)).x(), sliders.front()->mapTo(row, QPoint(0, 0)).x());
+            EXPECT_EQ(slider->width(), sliders.front()->width());
+            const double halfThumb = slider->theme().thumbSize.width() / 2.0;
+            EXPECT_GE(slider->positionOf(slider->minimum()) - halfThumb, 0);
+            EXPECT_LE(slider->positionOf(slider->maximum()) + halfThumb, slider->length());
+        }
+        return;
+    }
+    ADD_FAILURE() << "no audio-delay row";
+}
+
+// The step labels of the guide's header stand apart from each other and inside the header.
+void expectTheStepLabelsApart(AppBench& app) {
+    const auto headers = app.host.findChildren<StepProgressHeader*>();
+    ASSERT_EQ(headers.size(), 1u);
+    const QList<QRectF> labels = headers.front()->labelBounds();
+    ASSERT_EQ(labels.size(), 4);
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        EXPECT_TRUE(QRectF(headers.front()->rect()).contains(labels[i])) << "label " << i;
+        if (i > 0) {
+            EXPECT_LT(labels[i - 1].right(), labels[i].left()) << "labels " << i - 1 << " and " << i;
+        }
+    }
+}
+
+struct SetCase {
+    const char* name;
+    Model model;
+    Region region;
+    const char* language;
+};
+
+const SetCase kSets[] = {{"XV-Q50, English", Model::xvq50, Region::common, "en"},
+                         {"Cindral, Japanese", Model::xvq20s, Region::cindral, "ja"}};
+
+}  // namespace
+
+// From the smallest window up, every control of the sound and settings pages (their rows opened) and
+// of the pairing guide's first page lies whole inside the window and inside every box it stands in; a
+// page scrolls up and down only, and no text is shown cut.
+TEST(WindowFit, ThePagesShowEveryControlWholeFromTheSmallestWindowUp) {
+    // The faces the program draws with, whose widths decide what fits.
+    const AppFontsInForce faces;
+    for (const SetCase& set : kSets) {
+        for (const QSize view : kSizes) {
+            SCOPED_TRACE(std::string(set.name) + ", " + sizeName(view).toStdString());
+            AppBench app({.view = view, .language = QString::fromLatin1(set.language)});
+            ASSERT_TRUE(reachHomeWithASet(app, set.model, set.region));
+            for (const auto section : {NavigationSection::control, NavigationSection::settings}) {
+                SCOPED_TRACE(section == NavigationSection::control ? "sound" : "settings");
+                navigationProvider().setState(section);
+                app.advance(500ms);
+                if (section == NavigationSection::settings) expandEverySettingRow(app);
+                settleWidgets();
+                if (section == NavigationSection::settings && set.model == Model::xvq50)
+                    expectTheDelayTracksLineUp(app);
+                if (const QString keep = qEnvironmentVariable("WINDOW_FIT_PICTURES"); !keep.isEmpty())
+                    app.picture().save(QStringLiteral("%1/home_%2_%3_%4.png")
+                                           .arg(keep, sizeName(view), QString::fromLatin1(set.language))
+                                           .arg(static_cast<int>(section)));
+                const QStringList faults = unknownFaults(widgetsPastTheirRoom(&app.host));
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            }
+            app.push(QStringLiteral("/home/pairing_guidance/top"));
+            app.advance(1s);
+            settleWidgets();
+            expectTheStepLabelsApart(app);
+            if (const QString keep = qEnvironmentVariable("WINDOW_FIT_PICTURES"); !keep.isEmpty())
+                app.picture().save(QStringLiteral("%1/pairing_%2_%3.png")
+                                       .arg(keep, sizeName(view), QString::fromLatin1(set.language)));
+            const QStringList faults = unknownFaults(widgetsPastTheirRoom(&app.host));
+            EXPECT_TRUE(faults.isEmpty()) << "pairing guide:\n"
+                                          << faults.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+// The rename dialog fits the window at every size; its field starts where its title's text starts and
+// ends inside the dialog, so a long name's end and the caret can be seen.
+TEST(WindowFit, TheRenameDialogsFieldLinesUpWithItsTitleAndEndsInsideIt) {
+    // The faces the program draws with, whose widths decide what fits.
+    const AppFontsInForce faces;
+    for (const QSize view : kSizes) {
+        SCOPED_TRACE(sizeName(view).toStdString());
+        const char* kindName = view.width() < 1024
+                                   ? "rename a custom mode from the narrow sound-mode editing page"
+                                   : "rename a custom mode";
+        const auto& kinds = dialogKinds();
+        const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const DialogKind& each) {
+            return std::string(each.name) == kindName;
+        });
+        ASSERT_NE(kind, kinds.end());
+        DialogKindBench app(view);
+        ASSERT_TRUE(app.ready);
+        auto* dialog = qobject_cast<EditCustomNameDialog*>(openKind(app, *kind));
+        ASSERT_NE(dialog, nullptr);
+        dialog->field()->setText(QString(60, QLatin1Char('W')));
+        app.advance(500ms);
+        settleWidgets();
+        auto* title = dialog->findChildren<QLabel*>().value(0);
+        ASSERT_NE(title, nullptr);
+        const QRect dialogPlace(dialog->mapTo(&app.host, QPoint(0, 0)), dialog->size());
+        EXPECT_TRUE(app.host.rect().contains(dialogPlace));
+        const int titleLeft = title->mapTo(dialog, title->contentsRect().topLeft()).x();
+        const QRect field(dialog->field()->mapTo(dialog, QPoint(0, 0)), dialog->field()->size());
+        EXPECT_LE(std::abs(field.left() - titleLeft), 4)
+            << "the field starts where the title's text starts, within the dialog's own side margins";
+        EXPECT_EQ(dialog->width() - 1 - field.right(), field.left())
+            << "the field ends as far in as it starts";
+        const QStringList faults = unknownFaults(widgetsPastTheirRoom(dialog));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Custom registration at every size: each tab shows its controls whole or scrolls to them (the undo
+// key of "Swap with app" in a low window among them), and its tab labels grow with the title.
+TEST(WindowFit, CustomRegistrationShowsEveryTabWholeAndScalesItsTabLabels) {
+    // The faces the program draws with, whose widths decide what fits.
+    const AppFontsInForce faces;
+    std::optional<double> labelToTitle;
+    std::vector<QSize> views(std::begin(kSizes), std::end(kSizes));
+    // The lowest window of the desktop layout: its tab area is lower than the swap tab's four keys.
+    views.push_back({1024, 480});
+    for (const QSize view : views) {
+        SCOPED_TRACE(sizeName(view).toStdString());
+        AppBench app({.view = view});
+        ASSERT_TRUE(reachHomeWithASet(app, Model::xvq20s, Region::cindral));
+        openAdvancedCustomDialog(app.page());
+        app.advance(500ms);
+        auto* dialog = app.host.findChild<AdvancedCustomDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        QTabBar* tabs = dialog->isPhoneForm() ? dialog->mobileTabs() : dialog->tabletTabs();
+        const double ratio = static_cast<double>(QFontInfo(tabs->font()).pixelSize()) /
+                             QFontInfo(dialog->titleLabel()->font()).pixelSize();
+        if (!labelToTitle) labelToTitle = ratio;
+        EXPECT_NEAR(ratio, *labelToTitle, 0.08) << "the tab labels keep their size to the title's";
+        // A strip too narrow for its labels shows its scroll keys: dark, their arrows light, in every
+        // edition's palette.
+        for (auto* key : tabs->findChildren<QToolButton*>()) {
+            if (!key->isVisible()) continue;
+            const QImage picture = key->grab().toImage();
+            int light = 0;
+            int dark = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const int grey = qGray(picture.pixel(x, y));
+                    light += grey > 150;
+                    dark += grey < 80;
+                }
+            EXPECT_GT(light, 0) << "the arrow is seen";
+            EXPECT_GT(dark, picture.width() * picture.height() / 2) << "on a dark key";
+        }
+        for (int tab : {0, 1, 2}) {
+            SCOPED_TRACE(tab);
+            tabs->setCurrentIndex(tab);
+            app.advance(500ms);
+            settleWidgets();
+            const QStringList faults = unknownFaults(widgetsPastTheirRoom(dialog));
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            if (const QString keep = qEnvironmentVariable("WINDOW_FIT_PICTURES"); !keep.isEmpty())
+                app.picture().save(QStringLiteral("%1/custom_%2_%3.png").arg(keep, sizeName(view)).arg(tab));
+        }
+        if (!dialog->isPhoneForm()) {
+            EXPECT_TRUE(wholeOnScreen(dialog->swapTab()->undoButton()));
+        }
+    }
+}
