@@ -1,3 +1,4 @@
+#include "view/common/my_tooltip.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 
 #include "localization/app_localizations.h"
@@ -159,7 +160,7 @@ TEST(AdvancedCustomDialog, UndoWalksBackEveryRegistrationThenHasNoHistory) {
         bench.run(1500ms);
     }
     EXPECT_EQ(bench.vm.state().customEq()[1]->baseSoundMode()->modeNo(), 1);
-    EXPECT_EQ(dialog->undoButton()->toolTip(), QStringLiteral("Undo"));
+    EXPECT_EQ(myTooltipMessage(dialog->undoButton()), QStringLiteral("Undo"));
     for (int i = 0; i < 2; ++i) {
         bench.click(dialog->undoButton());
         bench.run(1500ms);
@@ -168,7 +169,7 @@ TEST(AdvancedCustomDialog, UndoWalksBackEveryRegistrationThenHasNoHistory) {
     EXPECT_EQ(restored->eqValues(), original->eqValues());
     EXPECT_EQ(restored->baseSoundMode()->modeNo(), original->baseSoundMode()->modeNo());
     EXPECT_EQ(restored->name(), original->name());
-    EXPECT_EQ(dialog->undoButton()->toolTip(), QStringLiteral("Undo (no history)"));
+    EXPECT_EQ(myTooltipMessage(dialog->undoButton()), QStringLiteral("Undo (no history)"));
     EXPECT_FALSE(dialog->undoButton()->isEnabled());
 }
 

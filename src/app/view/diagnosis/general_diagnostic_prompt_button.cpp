@@ -5,6 +5,7 @@
 #include "view/common/animated_visibility.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/my_tooltip.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/setup/usb_game_speaker_check_dialog.h"
 #include "view_model/audio_input_tracker.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -87,7 +87,6 @@ GeneralDiagnosticPromptButton::GeneralDiagnosticPromptButton(QWidget* parent) : 
     close_->setText(QStringLiteral("✕"));
     close_->setCursor(Qt::PointingHandCursor);
     close_->setAutoRaise(true);
-    close_->installEventFilter(this);
     row->addWidget(close_, 0, Qt::AlignVCenter);
 
     visibility_ = new AnimatedVisibility(shouldShowGeneralDiagnosticPrompt(), banner_, this);
@@ -126,7 +125,8 @@ void GeneralDiagnosticPromptButton::refresh() {
     // Texts follow the selector even while hidden, so the banner never fades in with a stale one.
     const QString text = message();
     if (message_->text() != text) message_->setText(text);
-    close_->setToolTip(closeTooltip());
+    // The close key explains itself at once: its effect lasts until the app quits.
+    myTooltipOf(close_).setMessage(closeTooltip());
 
     const QColor primary = QColor::fromRgba(myColorPrimary());
     QColor half = primary;
@@ -156,16 +156,8 @@ void GeneralDiagnosticPromptButton::open() {
 }
 
 void GeneralDiagnosticPromptButton::dismiss() {
-    QToolTip::hideText();
+    myTooltipOf(close_).hideNow();
     const TavrionModel& selected = ZebControlViewModel::instance().state();
     AudioInputTracker::instance().updateOnAudioChannel(AudioChannel::two, selected.selector(),
                                                        selected.uuid());
-}
-
-bool GeneralDiagnosticPromptButton::eventFilter(QObject* watched, QEvent* event) {
-    // The close key explains itself at once: its effect lasts until the app quits.
-    if (watched == close_ && event->type() == QEvent::Enter)
-        QToolTip::showText(close_->mapToGlobal(close_->rect().bottomLeft()), close_->toolTip(), close_);
-    if (watched == close_ && event->type() == QEvent::Leave) QToolTip::hideText();
-    return QWidget::eventFilter(watched, event);
 }
