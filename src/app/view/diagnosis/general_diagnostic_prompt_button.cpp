@@ -90,6 +90,7 @@ GeneralDiagnosticPromptButton::GeneralDiagnosticPromptButton(QWidget* parent) : 
     row->addWidget(close_, 0, Qt::AlignVCenter);
 
     visibility_ = new AnimatedVisibility(shouldShowGeneralDiagnosticPrompt(), banner_, this);
+    visibility_->setStandIn(this);
     column->addWidget(visibility_);
 
     connect(banner_, &QPushButton::clicked, this, &GeneralDiagnosticPromptButton::open);
