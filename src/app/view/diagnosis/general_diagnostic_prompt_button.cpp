@@ -3,9 +3,10 @@
 #include "core/bilingual_text.h"
 #include "view/app/navigator.h"
 #include "view/common/animated_visibility.h"
+#include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
 #include "view/common/my_tooltip.h"
+#include "view/common/screen_scaling.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/setup/usb_game_speaker_check_dialog.h"
 #include "view_model/audio_input_tracker.h"
@@ -132,7 +133,9 @@ void GeneralDiagnosticPromptButton::refresh() {
     const QColor primary = QColor::fromRgba(myColorPrimary());
     QColor half = primary;
     half.setAlphaF(0.5);
-    const TextStyle style = MyTextStyles::baseTextStyle();
+    // Black or white, whichever reads better on the primary colour at half strength.
+    TextStyle style = MyTextStyles::baseTextStyle();
+    style.color = labelColourOn(halfPrimaryGround(primary));
     style.applyTo(*message_);
     const QFontMetrics metrics(message_->font());
     message_->setMaximumHeight(metrics.lineSpacing() * kMessageLines);
