@@ -28,6 +28,8 @@ MyTooltip::~MyTooltip() {
 }
 
 void MyTooltip::setMessage(const QString& message) {
+    // Keys set their message on every change of the record (many a second while a band is dragged).
+    if (message == message_) return;
     message_ = message;
     if (!popup_) return;
     popup_->setText(message);
