@@ -21,6 +21,8 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 #include <QTextLayout>
@@ -105,6 +107,53 @@ TEST(AnimatedVisibility, AGoneSectionHoldsNoWidthSoANarrowPageStaysAsWideAsItsWi
     box->setShown(true);
     holders.clock->advance(milliseconds(600));
     EXPECT_EQ(box->minimumSizeHint().width(), bannerWidth) << "shown, the section needs its child's width";
+}
+
+// A gone piece with a stand-in takes no room in the column it lies in, not even the column's spacing:
+// alone or held by a widget of its own (a banner under the new-firmware key), the next piece follows the
+// one before it at one spacing, as if the gone one were not there; shown, it takes its height and a
+// spacing more.
+TEST(AnimatedVisibility, AGonePieceTakesNoRoomNorSpacingInItsColumn) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held by a widget of its own" : "alone");
+        HolderTestContext holders;
+        QWidget page;
+        auto* column = new QVBoxLayout(&page);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(13);
+        auto* above = new QLabel(QStringLiteral("New firmware is available."));
+        above->setFixedHeight(40);
+        auto* child = new QLabel(QStringLiteral("A new app has been released."));
+        child->setFixedHeight(30);
+        auto* box = new AnimatedVisibility(false, child);
+        QWidget* piece = box;
+        if (!held) box->setStandIn(box);
+        if (held) {
+            piece = new QWidget;
+            auto* holder = new QVBoxLayout(piece);
+            holder->setContentsMargins(0, 0, 0, 0);
+            holder->addWidget(box);
+            box->setStandIn(piece);
+        }
+        auto* below = new QLabel(QStringLiteral("Sound Mode"));
+        column->addWidget(above);
+        column->addWidget(piece);
+        column->addWidget(below);
+        column->addStretch(1);
+        page.resize(400, 300);
+        page.show();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(below->y(), above->geometry().bottom() + 1 + 13) << "gone";
+        box->setShown(true);
+        holders.clock->advance(milliseconds(600));
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(child->isVisible());
+        EXPECT_EQ(below->y(), above->geometry().bottom() + 1 + 13 + 30 + 13) << "shown";
+        box->setShown(false);
+        holders.clock->advance(milliseconds(600));
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(below->y(), above->geometry().bottom() + 1 + 13) << "gone again";
+    }
 }
 
 TEST(AutoSizeLabel, TheFittedSizeFollowsEachNewTextStyleAndWidth) {
@@ -425,6 +474,111 @@ TEST(MyTooltip, TheBoxTakesTheMessagesWidthUpToItsLimitInEveryFaceAndIsSolid) {
     }
     HolderTestContext holders;
     AppThemeData::apply(buildLightTheme(QColor::fromRgba(0xFF2AD2C9), FontMode::notoSans));
+}
+
+// A page scrolled under a shown tooltip moves its widget: the box closes when the widget left the
+// pointer, and follows the widget while the pointer is still on it; it never stays where the widget was
+// over another row.
+TEST(MyTooltip, ClosesOrFollowsWhenItsPageScrolls) {
+    struct Case {
+        const char* name;
+        int scroll;
+        bool shows;
+    };
+    const Case cases[] = {{"scrolled away from under the pointer", 120, false},
+                          {"scrolled a little, still under the pointer", 4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HolderTestContext holders;
+        QWidget window;
+        window.resize(400, 300);
+        auto* area = new QScrollArea(&window);
+        area->setGeometry(0, 0, 400, 300);
+        auto* content = new QWidget;
+        content->resize(380, 1000);
+        auto* icon = new QLabel(QStringLiteral("(i)"), content);
+        icon->setGeometry(100, 200, 40, 40);
+        area->setWidget(content);
+        auto* tip = new MyTooltip(icon, QStringLiteral("You can choose the color of the lights."));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The pointer comes from outside the icon onto it.
+        QTest::mouseMove(&window, QPoint(5, 5));
+        QTest::mouseMove(&window, icon->mapTo(&window, QPoint(20, 20)));
+        ASSERT_TRUE(tip->isShowing());
+        const QPoint offset = tip->popup()->pos() - icon->mapTo(&window, QPoint());
+        area->verticalScrollBar()->setValue(c.scroll);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(tip->isShowing(), c.shows);
+        if (c.shows) {
+            EXPECT_EQ(tip->popup()->pos() - icon->mapTo(&window, QPoint()), offset) << "it moved with its widget";
+        }
+    }
+}
+
+// A message longer than the room the window gives the box (a notice of 25 lines over a low window)
+// shows as many whole lines as fit there and ends in an ellipsis on its last line: the box lies inside
+// the window and every line of it is seen whole.
+TEST(MyTooltip, ALongMessageEndsVisiblyInsideTheWindow) {
+    QStringList english;
+    for (int i = 1; i <= 25; ++i)
+        english << QStringLiteral("Line %1 tells something about the service that matters to you.").arg(i);
+    const QString japanese = QString(QStringLiteral(u"メンテナンスのため、サービスを一時停止いたします。")).repeated(30);
+    struct Case {
+        const char* name;
+        QString message;
+        QSize window;
+    };
+    const Case cases[] = {{"25 lines, low window", english.join(QLatin1Char('\n')), QSize(600, 300)},
+                          {"25 lines, tall window", english.join(QLatin1Char('\n')), QSize(600, 900)},
+                          {"one long Japanese paragraph", japanese, QSize(600, 300)}};
+    const AppFontsInForce faces;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HolderTestContext holders;
+        QWidget window;
+        window.resize(c.window);
+        auto* target = new QLabel(QStringLiteral("banner"), &window);
+        target->setGeometry(100, 60, 300, 30);
+        MyTooltip tip(target, c.message);
+        window.show();
+        tip.showNow();
+        const QLabel* box = tip.popup();
+        ASSERT_TRUE(tip.isShowing());
+        EXPECT_TRUE(window.rect().contains(box->geometry())) << "inside the window";
+        EXPECT_LE(box->height(), static_cast<int>(ScreenScaling::instance().w(350)));
+        EXPECT_GE(box->height(), box->heightForWidth(box->width())) << "every line it holds is seen whole";
+        const QStringList lines = box->text().split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_TRUE(lines.back().endsWith(QChar(0x2026))) << qPrintable(lines.back());
+        // What shows is the message's start, cut where the ellipsis stands.
+        QString shown = box->text();
+        shown.chop(1);
+        const auto words = [](QString text) { return text.remove(QLatin1Char('\n')).remove(QLatin1Char(' ')); };
+        EXPECT_TRUE(words(c.message).startsWith(words(shown))) << qPrintable(box->text());
+        EXPECT_GT(words(shown).size(), words(c.message).size() / 10) << "more than a line or two";
+    }
+}
+
+// Every tooltip is the program's own: a message given as a key's tooltip (a refusal, a key that changes
+// with its state) shows in the solid wrapped box, and an empty one shows nothing.
+TEST(MyTooltip, AKeysTooltipIsOneBoxThatShowsOnlyAMessage) {
+    HolderTestContext holders;
+    QWidget window;
+    window.resize(600, 400);
+    auto* key = new QToolButton(&window);
+    key->setGeometry(100, 300, 44, 44);
+    window.show();
+    MyTooltip& tip = myTooltipOf(key);
+    EXPECT_EQ(&myTooltipOf(key), &tip) << "one tooltip per widget";
+    tip.showNow();
+    EXPECT_FALSE(tip.isShowing()) << "an empty message shows nothing";
+    tip.setMessage(QStringLiteral("Undo (no history)"));
+    key->setEnabled(false);
+    tip.showNow();
+    EXPECT_TRUE(tip.isShowing()) << "a disabled key explains itself too";
+    EXPECT_EQ(myTooltipMessage(key), QStringLiteral("Undo (no history)"));
+    EXPECT_TRUE(key->toolTip().isEmpty());
 }
 
 TEST(MyAppBar, TheBackArrowRunsItsActionElseClosesTheRoute) {

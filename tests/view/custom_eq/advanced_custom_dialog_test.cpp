@@ -1,3 +1,4 @@
+#include "view/common/my_tooltip.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 
 #include "localization/app_localizations.h"
@@ -159,7 +160,7 @@ TEST(AdvancedCustomDialog, UndoWalksBackEveryRegistrationThenHasNoHistory) {
         bench.run(1500ms);
     }
     EXPECT_EQ(bench.vm.state().customEq()[1]->baseSoundMode()->modeNo(), 1);
-    EXPECT_EQ(dialog->undoButton()->toolTip(), QStringLiteral("Undo"));
+    EXPECT_EQ(myTooltipMessage(dialog->undoButton()), QStringLiteral("Undo"));
     for (int i = 0; i < 2; ++i) {
         bench.click(dialog->undoButton());
         bench.run(1500ms);
@@ -168,7 +169,7 @@ TEST(AdvancedCustomDialog, UndoWalksBackEveryRegistrationThenHasNoHistory) {
     EXPECT_EQ(restored->eqValues(), original->eqValues());
     EXPECT_EQ(restored->baseSoundMode()->modeNo(), original->baseSoundMode()->modeNo());
     EXPECT_EQ(restored->name(), original->name());
-    EXPECT_EQ(dialog->undoButton()->toolTip(), QStringLiteral("Undo (no history)"));
+    EXPECT_EQ(myTooltipMessage(dialog->undoButton()), QStringLiteral("Undo (no history)"));
     EXPECT_FALSE(dialog->undoButton()->isEnabled());
 }
 
@@ -257,6 +258,38 @@ TEST(AdvancedCustomDialog, ReopensOnTheTabUsedLastAndEnteringSwapTakesTheRegistr
     EXPECT_EQ(again->tabletTabs()->currentIndex(), 2);
     EXPECT_EQ(again->state()._selectedDeviceIndex, 0);
     EXPECT_FALSE(again->state()._expandedSwapDeviceIndex.has_value());
+}
+
+// The information icon by the title explains the dialog in the program's own box, wrapped within its
+// limit and inside a 1024-wide window, as every tooltip; no key of the dialog, in either form, carries
+// the toolkit's plain tooltip.
+TEST(AdvancedCustomDialog, TheTooltipsAreTheProgramsOwnWrappedInsideTheWindow) {
+    for (const double width : {1024.0, 800.0}) {
+        SCOPED_TRACE(width);
+        DialogBench bench(0, width);
+        AdvancedCustomDialog* dialog = bench.dialog();
+        ASSERT_NE(dialog, nullptr);
+        bench.run(400ms);
+        for (const QWidget* part : dialog->findChildren<QWidget*>())
+            EXPECT_TRUE(part->toolTip().isEmpty())
+                << part->metaObject()->className() << ": " << qPrintable(part->toolTip());
+        QWidget* info = dialog->infoIcon();
+        ASSERT_NE(info, nullptr);
+        ASSERT_TRUE(info->isVisible());
+        QTest::mouseMove(info->window(), QPoint(1, 1));
+        QTest::mouseMove(info, info->rect().center());
+        bench.run(50ms);
+        const auto* tip = info->findChild<MyTooltip*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(tip, nullptr);
+        ASSERT_TRUE(tip->isShowing());
+        const QLabel* box = tip->popup();
+        EXPECT_TRUE(box->text().startsWith(QStringLiteral("You can register preset sound modes")));
+        EXPECT_TRUE(info->window()->rect().contains(box->geometry()))
+            << box->geometry().x() << "," << box->geometry().y() << " " << box->width() << "x" << box->height();
+        EXPECT_LE(box->width(), static_cast<int>(ScreenScaling::instance().w(350)));
+        EXPECT_GE(box->height(), 2 * box->fontMetrics().lineSpacing()) << "wrapped";
+        EXPECT_EQ(box->text(), myTooltipMessage(info)) << "whole";
+    }
 }
 
 TEST(AdvancedCustomDialog, InEveryFaceTheTitleKeepsToOneLineAndTheKeysHaveTheHeightOfTheirKind) {

@@ -1,3 +1,4 @@
+#include "view/common/my_tooltip.h"
 #include "view/custom_eq/mobile_steps.h"
 
 #include "model/managers/tavrion_list_manager.h"
@@ -411,7 +412,7 @@ TEST(PhoneSwapSteps, ARefusedAppSlotDisablesSwapAndCopyToUnitWithItsReason) {
     // The refused slot chosen after the action: Execute goes off and names the reason.
     bench.steps()._handleMobileSelect(2, std::nullopt, 3);
     EXPECT_FALSE(bench.dialog()->executeFooterButton()->isEnabled());
-    EXPECT_EQ(bench.dialog()->executeFooterButton()->toolTip(), reason);
+    EXPECT_EQ(myTooltipMessage(bench.dialog()->executeFooterButton()), reason);
     const auto& actions = steps.rows(true, 3);
     ASSERT_EQ(actions.size(), 3u);
     struct Row {
@@ -421,7 +422,7 @@ TEST(PhoneSwapSteps, ARefusedAppSlotDisablesSwapAndCopyToUnitWithItsReason) {
     for (const Row r : {Row{0, false}, Row{1, true}, Row{2, false}}) {
         SCOPED_TRACE(r.row);
         EXPECT_EQ(actions[r.row]->isRowEnabled(), r.enabled);
-        EXPECT_EQ(actions[r.row]->toolTip(), r.enabled ? QString() : reason);
+        EXPECT_EQ(myTooltipMessage(actions[r.row]), r.enabled ? QString() : reason);
     }
     bench.tapRow(true, 3, 2);
     EXPECT_EQ(bench.dialog()->state()._mobileSwapAction, ActionType::swap)
@@ -429,7 +430,7 @@ TEST(PhoneSwapSteps, ARefusedAppSlotDisablesSwapAndCopyToUnitWithItsReason) {
     bench.tapRow(true, 3, 1);
     EXPECT_EQ(bench.dialog()->state()._mobileSwapAction, ActionType::copyToApp);
     EXPECT_TRUE(bench.dialog()->executeFooterButton()->isEnabled());
-    EXPECT_TRUE(bench.dialog()->executeFooterButton()->toolTip().isEmpty());
+    EXPECT_TRUE(myTooltipMessage(bench.dialog()->executeFooterButton()).isEmpty());
 }
 
 TEST(PhoneSwapSteps, WithTheTickTheEntryStaysForTheDesktopUndoOfAWidenedWindow) {

@@ -1,3 +1,4 @@
+#include "view/common/my_tooltip.h"
 #include "view/custom_eq/swap_with_app_tab.h"
 
 #include "app_context.h"
@@ -143,7 +144,7 @@ TEST(SwapWithAppTab, CopiesAndSwapsReachTheDeviceAndTheStoreAndUndoTakesThemBack
         }
         EXPECT_FALSE(tab.undoButton()->isEnabled());
         bench.run(1500ms);
-        EXPECT_EQ(tab.undoButton()->toolTip(), QStringLiteral("Undo (no history)"));
+        EXPECT_EQ(myTooltipMessage(tab.undoButton()), QStringLiteral("Undo (no history)"));
     }
 }
 
@@ -175,7 +176,7 @@ TEST(SwapWithAppTab, APressWithin1500msOfTheLastActionIsIgnored) {
     bench.press(tab.copyToAppButton());
     for (QToolButton* button :
          {tab.swapButton(), tab.copyToAppButton(), tab.copyToUnitButton(), tab.undoButton()})
-        EXPECT_FALSE(button->isEnabled()) << qPrintable(button->toolTip());
+        EXPECT_FALSE(button->isEnabled()) << qPrintable(myTooltipMessage(button));
     const size_t from = bench.tx->requests().size();
     // As a click would, past the disabled look.
     tab.copyToDevice();
@@ -213,9 +214,9 @@ TEST(SwapWithAppTab, ARefusedSlotDisablesSwapAndCopyToUnitWithTheReason) {
         EXPECT_EQ(tab.swapButton()->isEnabled(), c.reason == nullptr);
         EXPECT_EQ(tab.copyToUnitButton()->isEnabled(), c.reason == nullptr);
         EXPECT_TRUE(tab.copyToAppButton()->isEnabled()) << "copying to the app is never refused";
-        EXPECT_EQ(tab.swapButton()->toolTip(),
+        EXPECT_EQ(myTooltipMessage(tab.swapButton()),
                   c.reason ? QString::fromUtf8(c.reason) : QStringLiteral("Swap left/right"));
-        EXPECT_EQ(tab.copyToUnitButton()->toolTip(),
+        EXPECT_EQ(myTooltipMessage(tab.copyToUnitButton()),
                   c.reason ? QString::fromUtf8(c.reason) : QStringLiteral("Copy to unit"));
     }
 }
@@ -260,7 +261,7 @@ TEST(SwapWithAppTab, ADeviceSlotTheRecordDoesNotHoldIsNeverRead) {
     // An index left from a record that had more slots.
     tab.selectDevice(3);
     for (QToolButton* button : {tab.swapButton(), tab.copyToAppButton(), tab.copyToUnitButton()})
-        EXPECT_FALSE(button->isEnabled()) << qPrintable(button->toolTip());
+        EXPECT_FALSE(button->isEnabled()) << qPrintable(myTooltipMessage(button));
     const size_t from = bench.tx->requests().size();
     const CustomEqPtr app = bench.vm.appCustomEqsStatic()[0];
     tab.swap();

@@ -461,7 +461,7 @@ TEST(DialogsOnScreen, TheFirstConnectionNoticeOutlivesALayoutSwitch) {
 }
 
 // While a dialog of any kind is open the keyboard stays in it, over the page and over another dialog
-// alike.
+// alike; and no widget of the window carries the toolkit's plain tooltip.
 TEST(DialogKeyboard, ADialogKeepsTheKeyboard) {
     for (const DialogKind& kind : dialogKinds()) {
         SCOPED_TRACE(kind.name);
@@ -472,6 +472,15 @@ TEST(DialogKeyboard, ADialogKeepsTheKeyboard) {
         ASSERT_NE(dialog, nullptr);
         app.advance(std::chrono::milliseconds(MyDialog::kOpeningMilliseconds + 100));
         expectTheKeyboardStaysIn(app, dialog);
+        // Every tooltip of the window, the dialog's and the page's under it, is the program's own.
+        for (const QWidget* part : app.host.findChildren<QWidget*>()) {
+            EXPECT_TRUE(part->toolTip().isEmpty())
+                << part->metaObject()->className() << " " << qPrintable(part->objectName()) << ": "
+                << qPrintable(part->toolTip());
+            if (const auto* tabs = qobject_cast<const QTabBar*>(part)) {
+                for (int i = 0; i < tabs->count(); ++i) EXPECT_TRUE(tabs->tabToolTip(i).isEmpty());
+            }
+        }
     }
 }
 

@@ -23,6 +23,7 @@
 #include "view_model/notifications_selected_index_notifier.h"
 #include "view_model/setting_sub_display_notifier.h"
 #include "view_model/speaker_setting_notice_notifier.h"
+#include "view_model/zeb_control_view_model.h"
 
 #include <QAbstractButton>
 #include <QHash>
@@ -340,7 +341,8 @@ TEST(ThemeChange, ACindralSetsFaceComesWithItsNavigationLookOnTheFirstStart) {
 // guidance, the privacy policy) or dialog (the custom sound mode editor) keeps the previous dot's colour
 // in its style, its painted marks or its text; and every key
 // whose ground is the primary colour keeps a label that reads on it, in either edition and after each
-// dot.
+// dot, as does every label on the primary colour at half strength (the "Main" badge, the new-firmware
+// banner) at 4.5:1 and the selected navigation button's icon at 3:1, as the window shows them.
 TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead) {
     struct Dot {
         const char* name;
@@ -362,7 +364,9 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
     // `page`: only the sweep of the open page for the colour of the dot before; `pageOverHome`: the same
     // for a page over home, left open while the dots beneath it change the colour.
     // `dialog`: the same for a dialog over the page.
-    enum class Look { link, fill, keyLabel, page, pageOverHome, dialog };
+    // `label`: a text on the primary colour at half strength; `navigationIcon`: the selected navigation
+    // button's icon.
+    enum class Look { link, fill, keyLabel, label, navigationIcon, page, pageOverHome, dialog };
     struct Piece {
         const char* name;
         Look look;
@@ -400,7 +404,17 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
             over(kSelfDiagnosticDetailRoute)(app);
         };
     };
+    // The sound page with the banner of a newer firmware up.
+    const auto newFirmware = [section](AppBench& app) {
+        section(NavigationSection::control)(app);
+        zebControlViewModelProvider().updateNewFirmwareAvailable(true);
+        zebControlViewModelProvider().updateNewFirmwareAvailableButtonVisible(true);
+        app.advance(1s);
+    };
     const Piece pieces[] = {
+        {"mainBadge", Look::label, panel(SettingSubDisplay::productInfo)},
+        {"newFirmwareButton", Look::label, newFirmware},
+        {"the selected navigation button", Look::navigationIcon, section(NavigationSection::control)},
         {"firmwareLink", Look::link, section(NavigationSection::firmwareUpdate)},
         {"detailsHere", Look::link, section(NavigationSection::notifications)},
         {"NotificationsFilterToggle", Look::fill, section(NavigationSection::notifications)},
@@ -480,8 +494,10 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
                 }
                 if (overHome) piece.open(app);
                 settleWidgets();
-                auto* widget =
-                    app.navigator().currentPage()->findChild<QWidget*>(QString::fromLatin1(piece.name));
+                QWidget* widget =
+                    piece.look == Look::navigationIcon
+                        ? home->navigationButton(NavigationSection::control)
+                        : app.navigator().currentPage()->findChild<QWidget*>(QString::fromLatin1(piece.name));
                 const bool sweepOnly = piece.look == Look::page || piece.look == Look::pageOverHome ||
                                        piece.look == Look::dialog;
                 if (!sweepOnly) {
@@ -527,6 +543,30 @@ TEST(ThemeChange, ThePrimaryColouredPiecesFollowAColourDotAtOnceAndKeyLabelsRead
                         EXPECT_LE(hueApart(shown, QColor::fromRgba(primary)), 6)
                             << qPrintable(shown.name()) << " for "
                             << qPrintable(QColor::fromRgba(primary).name());
+                        break;
+                    }
+                    case Look::label:
+                    case Look::navigationIcon: {
+                        // The piece as drawn over the dark page it lies on: the middle of a banner, away
+                        // from its close mark.
+                        QRect place = widget->rect();
+                        if (piece.look == Look::label && place.width() > 4 * place.height())
+                            place = place.adjusted(place.width() / 4, 0, -place.width() / 4, 0);
+                        ASSERT_FALSE(place.isEmpty());
+                        QImage picture(place.size(), QImage::Format_RGB32);
+                        picture.fill(QColor::fromRgba(0xFF191919));
+                        widget->render(&picture, QPoint(), QRegion(place), QWidget::DrawChildren);
+                        const QColor ground = dominantColour(picture);
+                        const QColor ink = strongestInk(picture, ground);
+                        // A Cindral set's selected button shows the edition's own picture.
+                        if (piece.look == Look::label || edition.region != Region::cindral) {
+                            EXPECT_LE(hueApart(ground, QColor::fromRgba(primary)), 12)
+                                << "the ground " << qPrintable(ground.name()) << " is the primary colour's";
+                        }
+                        EXPECT_GT(distance(ink, ground), 100) << "something is drawn on it";
+                        EXPECT_GE(contrastRatio(ink, ground),
+                                  piece.look == Look::label ? kTextContrast : kMarkContrast)
+                            << qPrintable(ink.name()) << " on " << qPrintable(ground.name());
                         break;
                     }
                     case Look::keyLabel: {

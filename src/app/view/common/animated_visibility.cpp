@@ -6,6 +6,7 @@
 #include <QEasingCurve>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
+#include <QLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -86,8 +87,29 @@ void AnimatedVisibility::applyPresence(double presence) {
         fade_->setEnabled(presence < 1.0);
     }
     if (child_ != nullptr) child_->setVisible(presence > 0);
+    // A layout gives a widget of no height its spacing all the same: gone, the piece is hidden. It shows
+    // before it takes a height, so that the layouts it lies in hear of each new one.
+    if (presence > 0) showAgain(standIn_);
     setFixedHeight(presence > 0 ? sizeHint().height() : 0);
+    if (presence <= 0 && standIn_) standIn_->hide();
     updateGeometry();
+    // A holder measures itself anew: its layout heard of no change while it was hidden.
+    if (standIn_ && standIn_ != this && standIn_->layout() != nullptr) {
+        standIn_->layout()->invalidate();
+        standIn_->updateGeometry();
+    }
+}
+
+void AnimatedVisibility::setStandIn(QWidget* holder) {
+    if (standIn_ != holder) showAgain(standIn_);
+    standIn_ = holder;
+    if (standIn_ && presence_ <= 0) standIn_->hide();
+}
+
+void AnimatedVisibility::showAgain(QWidget* widget) {
+    // Only what was hidden here is shown: a widget not yet in its page would open as a window of its own.
+    if (widget != nullptr && widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        widget->show();
 }
 
 void AnimatedVisibility::resizeEvent(QResizeEvent*) {

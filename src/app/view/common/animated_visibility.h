@@ -20,6 +20,9 @@ public:
     [[nodiscard]] bool isShown() const { return shown_; }
     // 0 (gone) to 1 (fully there).
     [[nodiscard]] double presence() const { return presence_; }
+    // The widget that stands for this one in a page's layout (this one, or a banner's own widget that
+    // holds it alone): gone, the piece hides it, so that the layout gives it no spacing either.
+    void setStandIn(QWidget* holder);
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
@@ -30,10 +33,12 @@ protected:
 
 private:
     void applyPresence(double presence);
+    static void showAgain(QWidget* widget);
     // The child's full height at the width it has now.
     [[nodiscard]] int childHeight() const;
 
     QPointer<QWidget> child_;
+    QPointer<QWidget> standIn_;
     bool shown_;
     double presence_;
     QGraphicsOpacityEffect* fade_ = nullptr;

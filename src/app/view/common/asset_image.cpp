@@ -2,6 +2,7 @@
 
 #include "app_context.h"
 #include "core/logger.h"
+#include "view/common/screen_scaling.h"
 
 #include <QFile>
 #include <QPainter>
@@ -69,6 +70,7 @@ QImage AssetImage::image(const QString& assetName, QSize size, double devicePixe
         if (path.isEmpty()) logger().warning(QStringLiteral("Missing image asset: ") + assetName);
         return {};
     }
+    if (devicePixelRatio <= 0) devicePixelRatio = screensPixelRatio();
     const QSize pixels(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
                        static_cast<int>(std::ceil(size.height() * devicePixelRatio)));
     const QString key = QStringLiteral("%1|%2x%3|%4")

@@ -18,10 +18,10 @@ public:
     [[nodiscard]] static bool exists(const QString& assetName) { return !resourcePath(assetName).isEmpty(); }
     // The drawing's own size in logical pixels (empty when the asset is missing).
     [[nodiscard]] static QSize naturalSize(const QString& assetName);
-    // Renders the asset into `size` device-independent pixels at `devicePixelRatio`; a missing asset
-    // gives a null image and a log line.
-    [[nodiscard]] static QImage image(const QString& assetName, QSize size, double devicePixelRatio = 1.0);
-    [[nodiscard]] static QPixmap pixmap(const QString& assetName, QSize size, double devicePixelRatio = 1.0);
+    // Renders the asset into `size` device-independent pixels at `devicePixelRatio` (0: at the densest
+    // screen's, `screensPixelRatio`); a missing asset gives a null image and a log line.
+    [[nodiscard]] static QImage image(const QString& assetName, QSize size, double devicePixelRatio = 0);
+    [[nodiscard]] static QPixmap pixmap(const QString& assetName, QSize size, double devicePixelRatio = 0);
 };
 
 // The drawings already rendered, by asset and pixel size. Pages paint their pictures on every frame of

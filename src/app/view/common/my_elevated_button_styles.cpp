@@ -84,6 +84,12 @@ QColor labelColourOn(const QColor& ground) {
     return contrastRatio(black, ground) >= contrastRatio(white, ground) ? black : white;
 }
 
+QColor halfPrimaryGround(const QColor& primary) {
+    QColor half = primary;
+    half.setAlpha(128);
+    return composedOver(half, QColor::fromRgba(0xFF191919));
+}
+
 ButtonStyle MyElevatedButtonStyles::positive(QColor color) {
     // A key filled with the primary colour, which may be light or dark by theme and dot.
     ButtonStyle style = rounded(color, 5);

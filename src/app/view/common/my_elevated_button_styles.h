@@ -30,6 +30,9 @@ struct ButtonStyle {
 // keeps the card colour of the theme in force then); the five functions follow the colours they get.
 // Black or white, whichever reads better on `ground`: the label of a key filled with that colour.
 [[nodiscard]] QColor labelColourOn(const QColor& ground);
+// What a piece filled with `primary` at half strength (a badge, a banner, the selected navigation key)
+// shows on the dark page it lies on: the ground its label is read on.
+[[nodiscard]] QColor halfPrimaryGround(const QColor& primary);
 
 class MyElevatedButtonStyles {
 public:

@@ -10,9 +10,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScreen>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 MyTooltip::MyTooltip(QWidget* child, QString message, std::chrono::milliseconds wait)
     : QObject(child), child_(child), message_(std::move(message)), wait_(wait) {
@@ -26,6 +28,8 @@ MyTooltip::~MyTooltip() {
 }
 
 void MyTooltip::setMessage(const QString& message) {
+    // Keys set their message on every change of the record (many a second while a band is dragged).
+    if (message == message_) return;
     message_ = message;
     if (!popup_) return;
     popup_->setText(message);
@@ -38,14 +42,58 @@ QSize MyTooltip::boxSize() const {
     // The box of this message alone: its widest line up to the limit, then as many wrapped lines as it
     // takes there. The label's own guess of a wrapped text's shape depends on what it held before and
     // on the face's average letter, and leaves a short message a large empty box.
-    const int limit = static_cast<int>(ScreenScaling::instance().w(350));
+    const int limit = std::min(static_cast<int>(ScreenScaling::instance().w(350)), child_->window()->width());
     const QFontMetrics metrics(popup_->font());
     int widest = 0;
     for (const QString& line : message_.split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line));
     const QMargins frame = popup_->contentsMargins();
-    const int width = std::min(limit, widest + 2 * popup_->margin() + frame.left() + frame.right() + 1);
-    return {width, std::min(limit, popup_->heightForWidth(width))};
+    const int width = std::max(1, std::min(limit, widest + 2 * popup_->margin() + frame.left() + frame.right() + 1));
+    return {width, popup_->heightForWidth(width)};
+}
+
+void MyTooltip::fitText(int width, int height) {
+    // The lines the label breaks the message into at this width.
+    const QMargins frame = popup_->contentsMargins();
+    const int textWidth = std::max(1, width - 2 * popup_->margin() - frame.left() - frame.right());
+    struct Line {
+        QString text;
+        // The message from this line's start to its end, on one line.
+        QString rest;
+    };
+    std::vector<Line> lines;
+    const QStringList paragraphs = message_.split(QLatin1Char('\n'));
+    for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+        const QString& paragraph = paragraphs[p];
+        const auto restFrom = [&](qsizetype start) {
+            return (QStringList{paragraph.mid(start)} + paragraphs.mid(p + 1)).join(QLatin1Char(' '));
+        };
+        const std::size_t before = lines.size();
+        QTextLayout layout(paragraph, popup_->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(textWidth);
+            lines.push_back({paragraph.mid(line.textStart(), line.textLength()).trimmed(), restFrom(line.textStart())});
+        }
+        layout.endLayout();
+        if (lines.size() == before) lines.push_back({QString(), restFrom(0)});
+    }
+    // As many whole lines as fit, the last of them ending in an ellipsis that says the message goes on.
+    const QFontMetrics metrics(popup_->font());
+    for (std::size_t count = lines.size(); count > 0; --count) {
+        QStringList shown;
+        for (std::size_t i = 0; i + 1 < count; ++i) shown << lines[i].text;
+        // One pixel of room for the label's rounding of the width it lays its text out in.
+        shown << (count == lines.size()
+                      ? lines.back().text
+                      : metrics.elidedText(lines[count - 1].rest.simplified() + QStringLiteral(" \u2026"),
+                                           Qt::ElideRight, textWidth - 1));
+        popup_->setText(shown.join(QLatin1Char('\n')));
+        if (popup_->heightForWidth(width) <= height) return;
+    }
 }
 
 bool MyTooltip::isShowing() const {
@@ -53,9 +101,15 @@ bool MyTooltip::isShowing() const {
 }
 
 void MyTooltip::showNow() {
+    if (message_.isEmpty()) {
+        hideNow();
+        return;
+    }
     if (!popup_) {
-        popup_ = new QLabel(message_, child_->window());
+        popup_ = new QLabel(child_->window());
         popup_->setObjectName(QStringLiteral("MyTooltip"));
+        // A message may come from outside (a notice): it is shown as it is written, never as markup.
+        popup_->setTextFormat(Qt::PlainText);
         popup_->setWordWrap(true);
         popup_->setMargin(3);
         MyTextStyles::displayHint().applyTo(*popup_);
@@ -64,11 +118,22 @@ void MyTooltip::showNow() {
         popup_->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     popup_->setText(message_);
-    popup_->resize(boxSize());
     QWidget* window = child_->window();
     const QPoint topLeft = child_->mapTo(window, QPoint(0, 0));
-    const QSize size = popup_->size();
+    const QSize whole = boxSize();
+    const int limit = static_cast<int>(ScreenScaling::instance().w(350));
     constexpr int kGap = 4;
+    // Above the child when there is room there, below it only when there is not; a message longer
+    // than either room takes the larger. Beside the child, the box has the window's height.
+    const int above = topLeft.y() - kGap;
+    const int below = window->height() - (topLeft.y() + child_->height() + kGap);
+    const bool goesAbove = whole.height() <= std::min(above, limit) ||
+                           (whole.height() > std::min(below, limit) && above > below);
+    const int room = placement_ == Placement::beside ? window->height() : goesAbove ? above : below;
+    const int height = std::max(1, std::min(limit, room));
+    if (whole.height() > height) fitText(whole.width(), height);
+    popup_->resize(whole.width(), std::min(height, popup_->heightForWidth(whole.width())));
+    const QSize size = popup_->size();
     int x = 0;
     int y = 0;
     if (placement_ == Placement::beside) {
@@ -76,22 +141,43 @@ void MyTooltip::showNow() {
         x = topLeft.x() + child_->width() + kGap;
         if (x + size.width() > window->width()) x = topLeft.x() - size.width() - kGap;
         y = topLeft.y() + (child_->height() - size.height()) / 2;
-        y = std::clamp(y, 0, std::max(0, window->height() - size.height()));
     } else {
         x = topLeft.x() + (child_->width() - size.width()) / 2;
-        // Above the child when there is room there, below it only when there is not.
-        y = topLeft.y() - size.height() - kGap;
-        if (y < 0) y = topLeft.y() + child_->height() + kGap;
+        y = goesAbove ? topLeft.y() - size.height() - kGap : topLeft.y() + child_->height() + kGap;
     }
     x = std::clamp(x, 0, std::max(0, window->width() - size.width()));
+    y = std::clamp(y, 0, std::max(0, window->height() - size.height()));
     popup_->move(x, y);
     popup_->show();
     popup_->raise();
+    watchAnchor(true);
 }
 
 void MyTooltip::hideNow() {
     if (Scheduler* scheduler = uiScheduler()) cancelTimer(*scheduler, timer_);
+    watchAnchor(false);
     if (popup_) popup_->hide();
+}
+
+void MyTooltip::watchAnchor(bool watch) {
+    for (const QPointer<QWidget>& ancestor : std::as_const(watched_))
+        if (ancestor) ancestor->removeEventFilter(this);
+    watched_.clear();
+    if (!watch) return;
+    // Every widget between the child and its window, and the window, whose size bounds the box.
+    for (QWidget* ancestor = child_->parentWidget(); ancestor != nullptr; ancestor = ancestor->parentWidget()) {
+        ancestor->installEventFilter(this);
+        watched_.append(ancestor);
+        if (ancestor->isWindow()) break;
+    }
+}
+
+void MyTooltip::anchorMoved() {
+    // Still under the pointer, the box follows its widget; moved away from it, the box closes.
+    if (isShowing() && pointerIsOnChild())
+        showNow();
+    else
+        hideNow();
 }
 
 bool MyTooltip::pointerIsOnChild() const {
@@ -101,7 +187,14 @@ bool MyTooltip::pointerIsOnChild() const {
 }
 
 bool MyTooltip::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != child_) return QObject::eventFilter(watched, event);
+    if (watched != child_) {
+        // An ancestor of the shown box's widget: a scrolled page moves the widget within it.
+        if (auto* ancestor = qobject_cast<QWidget*>(watched); ancestor != nullptr && isShowing()) {
+            const bool moved = event->type() == QEvent::Move && !ancestor->isWindow();
+            if (moved || (event->type() == QEvent::Resize && ancestor->isWindow())) anchorMoved();
+        }
+        return QObject::eventFilter(watched, event);
+    }
     // Where the pointer is: a widget laid out anew under a resting pointer is told of no leave.
     if (const auto* pointed = dynamic_cast<const QSinglePointEvent*>(event);
         pointed != nullptr && pointed->pointCount() > 0 &&
@@ -132,10 +225,23 @@ bool MyTooltip::eventFilter(QObject* watched, QEvent* event) {
             pointer_.reset();
             hideNow();
             break;
+        case QEvent::Move:
+            if (isShowing()) anchorMoved();
+            break;
         default:
             break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+MyTooltip& myTooltipOf(QWidget* widget, std::chrono::milliseconds wait) {
+    if (auto* tooltip = widget->findChild<MyTooltip*>(QString(), Qt::FindDirectChildrenOnly)) return *tooltip;
+    return *new MyTooltip(widget, QString(), wait);
+}
+
+QString myTooltipMessage(const QWidget* widget) {
+    const auto* tooltip = widget->findChild<const MyTooltip*>(QString(), Qt::FindDirectChildrenOnly);
+    return tooltip != nullptr ? tooltip->message() : QString();
 }
 
 namespace {

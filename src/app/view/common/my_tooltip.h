@@ -3,6 +3,7 @@
 #include "platform/scheduler.h"
 
 #include <QLabel>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -15,6 +16,10 @@ class QWidget;
 
 // A hover tooltip on a widget: after the wait the message shows above the widget when there is room
 // there, else below it, in the hint style inside a small padded box at most 350 scaled pixels each way.
+// The box stays inside the window: a message longer than the room there ends on the last line that fits,
+// with an ellipsis. It never stays behind where its widget was: when the widget moves (its page scrolls
+// under the pointer) it closes, or follows while the pointer is still on the widget. An empty message
+// shows nothing. Every tooltip of the program is one of these, never the toolkit's plain one.
 class MyTooltip : public QObject {
     Q_OBJECT
 public:
@@ -40,8 +45,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The box's width for the message and the height the whole message takes at that width.
     [[nodiscard]] QSize boxSize() const;
     [[nodiscard]] bool pointerIsOnChild() const;
+    // Shows the message cut to the box's lines that fit in `height`, its last line ending in an ellipsis.
+    void fitText(int width, int height);
+    // Watches the widget's ancestors while the box shows: a move of any of them moves the widget.
+    void watchAnchor(bool watch);
+    void anchorMoved();
 
     QWidget* child_;
     QString message_;
@@ -49,9 +60,16 @@ private:
     Placement placement_ = Placement::aboveOrBelow;
     QPointer<QLabel> popup_;
     TimerId timer_ = kNoTimer;
+    QList<QPointer<QWidget>> watched_;
     // The pointer's last known place on the screen while it is over the widget.
     std::optional<QPoint> pointer_;
 };
+
+// The tooltip of `widget`, made at the first call with `wait`; a widget has at most one. For keys whose
+// message changes with their state (an empty message shows nothing).
+MyTooltip& myTooltipOf(QWidget* widget, std::chrono::milliseconds wait = std::chrono::milliseconds(0));
+// The message of `widget`'s tooltip; empty when it has none.
+[[nodiscard]] QString myTooltipMessage(const QWidget* widget);
 
 // A grey information-outline icon (`wMax`(20), `wMax`(3) of space above) carrying a tooltip that shows
 // after the pointer rested on it for `wait`.

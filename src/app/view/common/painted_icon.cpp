@@ -1,5 +1,7 @@
 #include "view/common/painted_icon.h"
 
+#include "view/common/screen_scaling.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -252,6 +254,7 @@ void drawShape(QPainter& p, PaintedIconShape shape, const QColor& color) {
 }  // namespace
 
 QPixmap paintedIcon(PaintedIconShape shape, double size, const QColor& color, double devicePixelRatio) {
+    if (devicePixelRatio <= 0) devicePixelRatio = screensPixelRatio();
     const int side = std::max(1, static_cast<int>(std::ceil(size * devicePixelRatio)));
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);

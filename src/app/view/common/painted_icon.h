@@ -41,6 +41,7 @@ enum class PaintedIconShape {
     checkCircle,      // a filled disc with a tick cut out of it: all is well
 };
 
-// The icon in a square of `size` logical pixels.
+// The icon in a square of `size` logical pixels, drawn at `devicePixelRatio` (0: at the densest screen's,
+// `screensPixelRatio`).
 [[nodiscard]] QPixmap paintedIcon(PaintedIconShape shape, double size, const QColor& color,
-                                  double devicePixelRatio = 1.0);
+                                  double devicePixelRatio = 0);

@@ -3,6 +3,8 @@
 #include "app_context.h"
 #include "platform/host_platform.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -65,4 +67,8 @@ double wMax(double designPixels) {
 
 int wMaxPx(double designPixels) {
     return static_cast<int>(std::lround(wMax(designPixels)));
+}
+
+double screensPixelRatio() {
+    return qGuiApp != nullptr ? std::max(1.0, qGuiApp->devicePixelRatio()) : 1.0;
 }

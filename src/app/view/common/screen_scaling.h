@@ -54,6 +54,10 @@ private:
 // The same rounded to whole logical pixels, for widget geometry.
 [[nodiscard]] int wMaxPx(double designPixels);
 
+// The device pixel ratio of the densest screen: a picture made before its widget shows on a screen is
+// drawn at it, so that it is sharp on any screen (a less dense one shrinks it).
+[[nodiscard]] double screensPixelRatio();
+
 // Calls `apply` now and again on every new scale while `context` lives: for lengths a widget takes once,
 // when it is built.
 template <typename Apply>

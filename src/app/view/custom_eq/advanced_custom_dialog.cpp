@@ -13,6 +13,7 @@
 #include "view/common/screen_scaling.h"
 #include "view/common/thin_scroll_bars.h"
 #include "view/common/ui_scheduler.h"
+#include "view/common/my_tooltip.h"
 #include "view/custom_eq/advanced_eq_edit.h"
 #include "view/custom_eq/custom_eq_texts.h"
 #include "view/custom_eq/eq_graph.h"
@@ -243,7 +244,7 @@ QToolButton* buildActionButton(const QIcon& icon, std::function<void()> onPresse
     setScaledFixedSize(button, QSizeF(44, 44));
     button->setIcon(icon);
     setScaledIconSize(button, iconSize);
-    button->setToolTip(tooltip);
+    myTooltipOf(button).setMessage(tooltip);
     button->setEnabled(static_cast<bool>(onPressed));
     button->setCursor(Qt::PointingHandCursor);
     const QColor hover = primaryAt(0.18);
@@ -302,7 +303,7 @@ AdvancedCustomDialog::AdvancedCustomDialog(QWidget* parent)
                   QIcon(paintedIcon(PaintedIconShape::infoOutline, 40, QColor(255, 255, 255, 179), 2.0)));
               setScaledIconSize(info, 20);
               info->setAutoRaise(true);
-              info->setToolTip(kInfo.text());
+              myTooltipOf(info).setMessage(kInfo.text());
               info->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
               parts.info = info;
               row->addWidget(info);
@@ -488,7 +489,7 @@ void AdvancedCustomDialog::updateFooter() {
     footerExecute_->setVisible(phone_ && swapTab);
     footerRegister_->setEnabled(mobileRegisterEnabled(state_, vm_.state()));
     footerExecute_->setEnabled(mobileSteps_->executeEnabled());
-    footerExecute_->setToolTip(mobileSteps_->executeRefusal().value_or(QString()));
+    myTooltipOf(footerExecute_).setMessage(mobileSteps_->executeRefusal().value_or(QString()));
 }
 
 namespace {
@@ -789,7 +790,7 @@ void AdvancedCustomDialog::rebuildRegisterTab() {
             rename->setIcon(QIcon(paintedIcon(PaintedIconShape::edit, 40, QColor(255, 255, 255, 200), 2.0)));
             setScaledIconSize(rename, 18);
             rename->setAutoRaise(true);
-            rename->setToolTip(kRename.text());
+            myTooltipOf(rename).setMessage(kRename.text());
             rename->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
             const QString name = slot->name();
             connect(rename, &QToolButton::clicked, this, [this, s, name] { _showRenameDialog(s, name); });
@@ -816,7 +817,7 @@ void AdvancedCustomDialog::rebuildRegisterTab() {
     };
     enable(register_, !busy, PaintedIconShape::arrowForward);
     enable(undo_, !busy && history, PaintedIconShape::undo);
-    undo_->setToolTip(history ? kUndo.text() : kUndoNone.text());
+    myTooltipOf(undo_).setMessage(history ? kUndo.text() : kUndoNone.text());
 }
 
 void AdvancedCustomDialog::selectRegSource(int position) {

@@ -12,6 +12,7 @@
 #include "view/common/styled_label.h"
 #include "view/common/thin_scroll_bars.h"
 #include "view/common/ui_scheduler.h"
+#include "view/common/my_tooltip.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/custom_eq_texts.h"
 #include "view/custom_eq/eq_graph.h"
@@ -273,7 +274,7 @@ MobileListItem::MobileListItem(QWidget* content, bool tinted, double tintFrom, b
             palette.setColor(QPalette::WindowText, grey);
             label->setPalette(palette);
         }
-        if (!disabledTooltip.isEmpty()) setToolTip(disabledTooltip);
+        if (!disabledTooltip.isEmpty()) myTooltipOf(this).setMessage(disabledTooltip);
     }
     const double target = tinted ? 1.0 : 0.0;
     Scheduler* scheduler = uiScheduler();
@@ -497,7 +498,7 @@ QAbstractButton* MobileSteps::_eqPreviewButton(const QList<double>& values, cons
     button->setCursor(Qt::PointingHandCursor);
     button->setIcon(axisLineIcon(18, 2.0));
     button->setIconSize(QSize(wMaxPx(18), wMaxPx(18)));
-    button->setToolTip(kPreview.text());
+    myTooltipOf(button).setMessage(kPreview.text());
     button->setStyleSheet(
         QStringLiteral("QToolButton { border: none; background: transparent; padding: 0; }"));
     // The values are taken once, as they stand when the row is built.

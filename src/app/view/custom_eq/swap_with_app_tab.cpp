@@ -8,6 +8,7 @@
 #include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/thin_scroll_bars.h"
+#include "view/common/my_tooltip.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/custom_eq_texts.h"
 #include "view/custom_eq/eq_graph.h"
@@ -447,7 +448,7 @@ void SwapWithAppTab::updateActionButtons() {
                         bool mirror) {
         const bool turned = button->isEnabled() != enabled;
         button->setEnabled(enabled);
-        button->setToolTip(tooltip);
+        myTooltipOf(button).setMessage(tooltip);
         if (turned) button->setIcon(actionIcon(shape, mirror, enabled));
     };
     set(swap_, !busy && !reason && deviceSlot, reason.value_or(kSwap.text()),

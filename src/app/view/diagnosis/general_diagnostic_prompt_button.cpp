@@ -3,7 +3,9 @@
 #include "core/bilingual_text.h"
 #include "view/app/navigator.h"
 #include "view/common/animated_visibility.h"
+#include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/my_tooltip.h"
 #include "view/common/screen_scaling.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/setup/usb_game_speaker_check_dialog.h"
@@ -19,7 +21,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -87,10 +88,10 @@ GeneralDiagnosticPromptButton::GeneralDiagnosticPromptButton(QWidget* parent) : 
     close_->setText(QStringLiteral("✕"));
     close_->setCursor(Qt::PointingHandCursor);
     close_->setAutoRaise(true);
-    close_->installEventFilter(this);
     row->addWidget(close_, 0, Qt::AlignVCenter);
 
     visibility_ = new AnimatedVisibility(shouldShowGeneralDiagnosticPrompt(), banner_, this);
+    visibility_->setStandIn(this);
     column->addWidget(visibility_);
 
     connect(banner_, &QPushButton::clicked, this, &GeneralDiagnosticPromptButton::open);
@@ -126,12 +127,15 @@ void GeneralDiagnosticPromptButton::refresh() {
     // Texts follow the selector even while hidden, so the banner never fades in with a stale one.
     const QString text = message();
     if (message_->text() != text) message_->setText(text);
-    close_->setToolTip(closeTooltip());
+    // The close key explains itself at once: its effect lasts until the app quits.
+    myTooltipOf(close_).setMessage(closeTooltip());
 
     const QColor primary = QColor::fromRgba(myColorPrimary());
     QColor half = primary;
     half.setAlphaF(0.5);
-    const TextStyle style = MyTextStyles::baseTextStyle();
+    // Black or white, whichever reads better on the primary colour at half strength.
+    TextStyle style = MyTextStyles::baseTextStyle();
+    style.color = labelColourOn(halfPrimaryGround(primary));
     style.applyTo(*message_);
     const QFontMetrics metrics(message_->font());
     message_->setMaximumHeight(metrics.lineSpacing() * kMessageLines);
@@ -156,16 +160,8 @@ void GeneralDiagnosticPromptButton::open() {
 }
 
 void GeneralDiagnosticPromptButton::dismiss() {
-    QToolTip::hideText();
+    myTooltipOf(close_).hideNow();
     const TavrionModel& selected = ZebControlViewModel::instance().state();
     AudioInputTracker::instance().updateOnAudioChannel(AudioChannel::two, selected.selector(),
                                                        selected.uuid());
-}
-
-bool GeneralDiagnosticPromptButton::eventFilter(QObject* watched, QEvent* event) {
-    // The close key explains itself at once: its effect lasts until the app quits.
-    if (watched == close_ && event->type() == QEvent::Enter)
-        QToolTip::showText(close_->mapToGlobal(close_->rect().bottomLeft()), close_->toolTip(), close_);
-    if (watched == close_ && event->type() == QEvent::Leave) QToolTip::hideText();
-    return QWidget::eventFilter(watched, event);
 }

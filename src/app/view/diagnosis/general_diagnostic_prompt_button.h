@@ -24,9 +24,6 @@ public:
     [[nodiscard]] QString message() const;
     [[nodiscard]] QString closeTooltip() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void refresh();
     void open();

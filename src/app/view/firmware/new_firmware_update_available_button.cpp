@@ -57,11 +57,13 @@ NewFirmwareUpdateAvailableButton::NewFirmwareUpdateAvailableButton(const Tavrion
     button_->setObjectName(QStringLiteral("newFirmwareButton"));
     button_->setMinimumHeight(wMaxPx(32));
     MyTextStyles::newFirmwareFound().applyTo(*button_);
-    // The key and its label are drawn in the primary colour, which a colour dot changes while it shows;
-    // the label's colour is written into the style, which the window's next polish keeps.
+    // The key is drawn in the primary colour, which a colour dot changes while it shows, and its label
+    // in black or white, whichever reads better on it; the label's colour is written into the style,
+    // which the window's next polish keeps.
     followPrimaryColour(button_, [button = button_] {
-        ButtonStyle style = MyElevatedButtonStyles::newFirmware(QColor::fromRgba(myColorPrimary()));
-        style.foreground = MyTextStyles::newFirmwareFound().color;
+        const QColor primary = QColor::fromRgba(myColorPrimary());
+        ButtonStyle style = MyElevatedButtonStyles::newFirmware(primary);
+        style.foreground = labelColourOn(halfPrimaryGround(primary));
         style.applyTo(*button);
     });
     connect(button_, &QPushButton::clicked, this, [this] { onPressed(); });

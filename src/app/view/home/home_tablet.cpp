@@ -3,6 +3,7 @@
 #include "model/state/device_feature_config.h"
 #include "view/common/loading_overlay.h"
 #include "view/common/my_elevated_button_styles.h"
+#include "view/common/selected_row.h"
 #include "view/common/my_tooltip.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/usb_bus_reset_overlay.h"
@@ -64,7 +65,7 @@ struct HomeTablet::Button : QPushButton {
     void refresh(const TavrionModel& record) {
         const bool isSelected = isSectionSelected(section);
         const bool cindral = DeviceFeatureConfig::isFeatureSupported(record, DeviceFeatureKind::cindralTheme);
-        icon->setColor(isSelected && cindral ? QColor(Qt::black) : QColor::fromRgba(0xFFE6E6E6));
+        icon->setColor(iconColour(isSelected, cindral));
         icon->setEditionPicture(isSelected && cindral);
         if (badge != nullptr && tightBadge != cindral) {
             tightBadge = cindral;
@@ -85,6 +86,16 @@ struct HomeTablet::Button : QPushButton {
                 .applyTo(*this);
         else
             MyElevatedButtonStyles::navigationNotSelected().applyTo(*this);
+    }
+
+    // The light icon, or black where the selected key's ground is too light for it to stand out (the
+    // edition's own picture; a light primary colour at half strength).
+    static QColor iconColour(bool isSelected, bool cindral) {
+        const QColor light = QColor::fromRgba(0xFFE6E6E6);
+        if (!isSelected) return light;
+        if (cindral) return Qt::black;
+        const QColor ground = halfPrimaryGround(QColor::fromRgba(myColorPrimary()));
+        return contrastRatio(Qt::black, ground) > contrastRatio(light, ground) ? QColor(Qt::black) : light;
     }
 
     void retranslate() {

@@ -27,6 +27,7 @@ NewAppUpdateAvailableButton::NewAppUpdateAvailableButton(QWidget* parent) : QWid
     banner_ = new NoticeBannerButton(QColor::fromRgba(myColorPrimary()));
     banner_->setBannerText(kNewApp.text());
     visibility_ = new AnimatedVisibility(false, banner_, this);
+    visibility_->setStandIn(this);
     layout->addWidget(visibility_);
     connect(banner_, &QPushButton::clicked, this, &NewAppUpdateAvailableButton::openDownloadPage);
     connect(banner_, &NoticeBannerButton::closeClicked, this,

@@ -21,6 +21,8 @@ NoticeBannerButton::NoticeBannerButton(QColor accent, QWidget* parent) : QPushBu
     row->setContentsMargins(wMaxPx(16), wMaxPx(4), wMaxPx(10), wMaxPx(4));
     row->setSpacing(wMaxPx(6));
     TextStyle style = MyTextStyles::displayMedium();
+    // Black or white, whichever reads better on the accent at half strength.
+    style.color = labelColourOn(halfPrimaryGround(accent));
     text_ = new AutoSizeLabel(QString(), style, 3, 8, this);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     text_->setAttribute(Qt::WA_TransparentForMouseEvents);

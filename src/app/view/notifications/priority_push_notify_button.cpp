@@ -38,6 +38,7 @@ PriorityPushNotifyButton::PriorityPushNotifyButton(PriorityLevel level, QWidget*
         QColor::fromRgba(level == PriorityLevel::urgent ? kUrgentAccent : kImportantAccent));
     banner_->setCloseHint(kCloseHint.text());
     visibility_ = new AnimatedVisibility(false, banner_, this);
+    visibility_->setStandIn(this);
     layout->addWidget(visibility_);
     connect(banner_, &QPushButton::clicked, this, &PriorityPushNotifyButton::tap);
     connect(banner_, &NoticeBannerButton::closeClicked, this, &PriorityPushNotifyButton::dismiss);

@@ -68,7 +68,8 @@ QLabel* valueText(const QString& text, QWidget* parent) {
     return label;
 }
 
-// "Main" on the primary colour at half strength, as wide as its text.
+// "Main" on the primary colour at half strength, as wide as its text, in black or white, whichever
+// reads better there. The ground is made solid over the dark page, so the label reads as chosen.
 QWidget* mainBadge(QWidget* parent) {
     auto* holder = new QWidget(parent);
     auto* row = new QHBoxLayout(holder);
@@ -77,13 +78,9 @@ QWidget* mainBadge(QWidget* parent) {
     badge->setObjectName(QStringLiteral("mainBadge"));
     badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     MyTextStyles::displayMedium().applyTo(*badge);
-    QColor background = QColor::fromRgba(myColorPrimaryProvider().state());
-    background.setAlpha(128);
-    badge->setStyleSheet(QStringLiteral("background: rgba(%1, %2, %3, %4); border-radius: 4px; padding: 2px 8px;")
-                             .arg(background.red())
-                             .arg(background.green())
-                             .arg(background.blue())
-                             .arg(background.alpha()));
+    const QColor ground = halfPrimaryGround(QColor::fromRgba(myColorPrimaryProvider().state()));
+    badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 4px; padding: 2px 8px;")
+                             .arg(ground.name(), labelColourOn(ground).name()));
     row->addWidget(badge);
     row->addStretch(1);
     return holder;
