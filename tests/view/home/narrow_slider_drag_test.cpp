@@ -2,7 +2,9 @@
 
 #include "view/common/home_cards.h"
 #include "view/common/labeled_my_slider.h"
+#include "view/common/home_switch_card.h"
 #include "view/common/my_slider.h"
+#include "view/common/my_switch.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/advanced_eq_edit.h"
 #include "view/home/control_screen.h"
@@ -107,6 +109,14 @@ void scrollIntoView(QWidget* widget) {
     settleWidgets();
 }
 
+// Shows `control` and gives it the keyboard as Tab would; whether it took it.
+bool focusAsByTab(QWidget* control) {
+    if (control == nullptr) return false;
+    scrollIntoView(control);
+    control->setFocus(Qt::TabFocusReason);
+    return control->hasFocus();
+}
+
 struct SliderRow {
     const char* name;
     EnmCommand command;
@@ -114,8 +124,7 @@ struct SliderRow {
     // Frames a step sends: a slider without divisions reports each whole unit it passes.
     int framesPerStep = 1;
     // The band editor sends its whole curve as it stands at the press, and again at the release: frames
-    // that repeat the one before are not counted. Its sliders go back to 0 once their step is applied to
-    // the bands.
+    // that repeat the one before are not counted.
     bool editor = false;
 };
 
@@ -254,7 +263,10 @@ TEST(NarrowSliderDrag, ADragFromTheThumbMovesTheSliderAndTheSectionStays) {
                 dragAcross(app, slider, thumb, dx);
                 EXPECT_EQ(framesSince(sentFrames(*set, row.command), before, row.editor), row.framesPerStep)
                     << "one frame per step";
-                EXPECT_NEAR(slider->value(), row.editor ? 0 : to, 0.5) << "the owner passed the new value back";
+                // The band editor's own display after a drag is left to its tests; its frames are counted above.
+                if (!row.editor) {
+                    EXPECT_NEAR(slider->value(), to, 0.5) << "the owner passed the new value back";
+                }
                 EXPECT_EQ(navigationProvider().state(), section);
                 EXPECT_EQ(home->pageView()->position(), position);
             }
@@ -278,5 +290,75 @@ TEST(NarrowSliderDrag, ADragFromTheThumbMovesTheSliderAndTheSectionStays) {
             EXPECT_EQ(navigationProvider().state(), NavigationSection::settings);
             EXPECT_EQ(home->pageView()->position(), 1.0);
         }
+    }
+}
+
+// Each kind of value control works from the keyboard as by the mouse: a slider that has the focus steps
+// with Right (Left at its top end) and sends the frame of one drag step, once; a switch toggles with the
+// space bar and sends the frame of a click, once.
+TEST(ValueControlKeys, AKeySendsWhatOneDragStepOrClickSendsOnce) {
+    using namespace narrow_slider_drag;
+    for (const SetRows& rows : setRows()) {
+        AppBench app({.view = QSize(800, 600)});
+        app.takeKeyboard();
+        const std::shared_ptr<EmulatedDevice> set = plugSet(app, rows);
+        ASSERT_EQ(app.route(), "/home");
+        for (const SliderRow& row : rows.rows) {
+            SCOPED_TRACE(row.name);
+            MySlider* slider = row.find(app);
+            ASSERT_TRUE(focusAsByTab(slider));
+            const double from = slider->displayedValue();
+            const bool up = from + slider->step() <= slider->maximum();
+            const std::size_t before = sentFrames(*set, row.command).size();
+            app.type(up ? Qt::Key_Right : Qt::Key_Left);
+            app.advance(500ms);
+            EXPECT_EQ(framesSince(sentFrames(*set, row.command), before, row.editor), 1) << "one frame, once";
+            EXPECT_EQ(slider->value(), from + (up ? 1 : -1) * slider->step());
+        }
+    }
+
+    struct SwitchRow {
+        const char* name;
+        EnmCommand command;
+        std::function<MySwitch*(AppBench&)> find;
+    };
+    const auto settingSwitch = [](AppBench& app, Row row) -> MySwitch* {
+        QWidget* page = showSection(app, NavigationSection::settings);
+        auto* settings = page != nullptr ? page->findChild<SettingScreen*>() : nullptr;
+        MySwitchListTile* tile = settings != nullptr ? settings->switchRow(row) : nullptr;
+        return tile != nullptr ? tile->switchControl() : nullptr;
+    };
+    const SwitchRow switches[] = {
+        {"surround", EnmCommand::setVirtualSurroundRequest,
+         [](AppBench& app) -> MySwitch* {
+             home::ControlScreen* page = soundPage(app);
+             return page != nullptr && page->cards().virtualSurround != nullptr
+                        ? page->cards().virtualSurround->switchControl()
+                        : nullptr;
+         }},
+        {"lighting", EnmCommand::setLightingRequest,
+         [&](AppBench& app) { return settingSwitch(app, Row::lighting); }},
+        {"selector indication", EnmCommand::setPowerOnSpeakSelNameRequest,
+         [&](AppBench& app) { return settingSwitch(app, Row::selectorIndication); }},
+        {"Bluetooth auto connect", EnmCommand::setBtAutoConnectRequest,
+         [&](AppBench& app) { return settingSwitch(app, Row::btAutoConnect); }},
+        {"HDMI control", EnmCommand::setHdmiControlRequest,
+         [&](AppBench& app) { return settingSwitch(app, Row::hdmiControl); }},
+    };
+    AppBench app({.view = QSize(800, 600)});
+    app.takeKeyboard();
+    const std::shared_ptr<EmulatedDevice> set = plugSet(app, setRows().front());
+    for (const SwitchRow& row : switches) {
+        SCOPED_TRACE(row.name);
+        MySwitch* control = row.find(app);
+        ASSERT_TRUE(focusAsByTab(control));
+        const bool on = control->value();
+        const std::size_t before = sentFrames(*set, row.command).size();
+        app.type(Qt::Key_Space);
+        app.advance(500ms);
+        const auto frames = sentFrames(*set, row.command);
+        ASSERT_EQ(frames.size(), before + 1) << "one frame, once";
+        EXPECT_EQ(static_cast<std::uint8_t>(frames.back().at(0)), on ? 0 : 1);
+        EXPECT_EQ(control->value(), !on);
     }
 }
