@@ -6,8 +6,11 @@
 #include "view_model/color_roles.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <utility>
 
 namespace {
 
@@ -19,6 +22,8 @@ MySwitch::MySwitch(bool value, std::function<void(bool)> onToggle, QWidget* pare
     : QWidget(parent), value_(value), onToggle_(std::move(onToggle)), knob_(value ? 1.0 : 0.0) {
     followScale(this, [this] { setFixedSize(wMaxPx(44), wMaxPx(24)); });
     setCursor(Qt::PointingHandCursor);
+    // A switch that asks nothing does nothing: no Tab stop.
+    if (onToggle_) setFocusPolicy(Qt::StrongFocus);
 }
 
 MySwitch::~MySwitch() = default;
@@ -53,6 +58,41 @@ void MySwitch::toggle() {
 
 void MySwitch::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) toggle();
+}
+
+namespace {
+
+bool isPlainSpace(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Space &&
+           (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+}
+
+}  // namespace
+
+// The switch toggles when the bar comes up, as a key does: holding the bar down toggles once, whether the
+// system repeats the press with releases between (marked as repeats) or without.
+void MySwitch::keyPressEvent(QKeyEvent* event) {
+    if (!isPlainSpace(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat()) spaceDown_ = true;
+}
+
+void MySwitch::keyReleaseEvent(QKeyEvent* event) {
+    if (!isPlainSpace(*event)) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat() || !std::exchange(spaceDown_, false)) return;
+    toggle();
+}
+
+void MySwitch::focusOutEvent(QFocusEvent* event) {
+    spaceDown_ = false;
+    QWidget::focusOutEvent(event);
 }
 
 void MySwitch::paintEvent(QPaintEvent*) {

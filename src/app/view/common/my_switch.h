@@ -8,7 +8,8 @@
 class FrameAnimationController;
 
 // The on/off switch: a rounded track with a knob that slides over 200 ms. A tap calls `onToggle` with
-// the opposite of the value; the owner passes the new value back in.
+// the opposite of the value; the owner passes the new value back in. It is a Tab stop, and the space bar
+// toggles it as a tap does.
 class MySwitch : public QWidget {
     Q_OBJECT
 public:
@@ -26,10 +27,15 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool value_;
+    // The space bar went down on this switch and is not up yet.
+    bool spaceDown_ = false;
     std::function<void(bool)> onToggle_;
     double knob_;
     std::unique_ptr<FrameAnimationController> animation_;
