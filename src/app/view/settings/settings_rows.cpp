@@ -1,5 +1,6 @@
 #include "view/settings/settings_rows.h"
 
+#include "view/common/key_activation.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/my_tooltip.h"
 #include "view/common/painted_icon.h"
@@ -86,10 +87,13 @@ private:
 TapRow::TapRow(std::function<void()> onTap, QWidget* parent) : QWidget(parent), onTap_(std::move(onTap)) {
     setCursor(Qt::PointingHandCursor);
     setMinimumHeight(kRowHeight);
+    activateByKeys(*this, [this] { tap(); });
 }
 
 void TapRow::tap() {
-    if (onTap_) onTap_();
+    // The action may rebuild the page around the row: it runs from a copy.
+    const std::function<void()> action = onTap_;
+    if (action) action();
 }
 
 void TapRow::mouseReleaseEvent(QMouseEvent* event) {

@@ -12,7 +12,8 @@ class QLabel;
 // The building blocks of the about, product-information and help-link pages: rows of a title with a
 // value or a chevron, titles with an information icon, and dividers.
 
-// A row that runs its action when clicked anywhere on it; the pointer turns into the clicking hand.
+// A row that runs its action when clicked anywhere on it, or by Space or Return while it has the focus;
+// the pointer turns into the clicking hand.
 class TapRow : public QWidget {
     Q_OBJECT
 public:
