@@ -25,6 +25,7 @@
 #include "view/setup/unregister_button.h"
 #include "view/setup/windows_speaker_dialog_handler.h"
 #include "view/setup/windows_speaker_setting_guidance_dialog.h"
+#include "view/zeb_selector.h"
 #include "view_model/locale_notifier.h"
 #include "view_model/navigation_notifier.h"
 #include "view_model/notifications_selected_index_notifier.h"
@@ -87,6 +88,11 @@ bool ringAround(const AppBench& app, const QWidget* widget) {
     const QRect around(ring->mapToGlobal(QPoint(0, 0)), ring->size());
     const QRect control(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     return around.contains(control) && around != control;
+}
+
+QString focusName() {
+    const QWidget* focused = QApplication::focusWidget();
+    return QStringLiteral("focus on ") + (focused != nullptr ? focused->objectName() : QStringLiteral("nothing"));
 }
 
 size_t framesSent(const AppBench& app) {
@@ -267,19 +273,30 @@ std::vector<PageCase> pageCases() {
                      AppBench::desktop,
                      [](DialogKindBench&) {},
                      [](DialogKindBench& app) {
-                         std::vector<QWidget*> controls = soundModeControls(app);
+                         std::vector<QWidget*> controls{shown<ZebSelector>(app)->chatLine()};
+                         const std::vector<QWidget*> rows = soundModeControls(app);
+                         controls.insert(controls.end(), rows.begin(), rows.end());
                          const std::vector<QWidget*> values = valueControls(app.page());
                          controls.insert(controls.end(), values.begin(), values.end());
                          controls.push_back(customRegistrationKey(app));
                          return controls;
                      },
                      {chooseMode(Qt::Key_Space, "Space on a sound-mode row chooses its mode, once"),
-                      chooseMode(Qt::Key_Return, "Return on a sound-mode row chooses its mode, once")}});
+                      chooseMode(Qt::Key_Return, "Return on a sound-mode row chooses its mode, once"),
+                      {"Return on the voice-chat selector line opens its diagram",
+                       [](DialogKindBench& app) -> QWidget* { return shown<ZebSelector>(app)->chatLine(); },
+                       Qt::Key_Return,
+                       [](DialogKindBench& app, size_t) {
+                           return QString::fromLatin1(shown<ZebSelector>(app)->diagramShown() ? "diagram shown"
+                                                                                               : "diagram hidden");
+                       },
+                       is(QStringLiteral("diagram shown"))}}});
     cases.push_back({"sound page, narrow layout",
                      AppBench::phone,
                      [](DialogKindBench&) {},
                      [](DialogKindBench& app) {
-                         std::vector<QWidget*> controls{shown<home::SoundModeCard>(app)->editButton(),
+                         std::vector<QWidget*> controls{shown<ZebSelector>(app)->chatLine(),
+                                                        shown<home::SoundModeCard>(app)->editButton(),
                                                         shown<SelectSoundModeMenu>(app)};
                          const std::vector<QWidget*> values = valueControls(app.page());
                          controls.insert(controls.end(), values.begin(), values.end());
@@ -365,17 +382,20 @@ std::vector<PageCase> pageCases() {
            Qt::Key_Return,
            [](DialogKindBench& app, size_t) {
                auto* option = shown<AboutApp>(app)->languageOption(QStringLiteral("ja"));
-               return QStringLiteral("expanded: %1; Japanese shown: %2")
+               return QStringLiteral("expanded: %1; Japanese shown: %2; %3")
                    .arg(shown<AboutApp>(app)->languageExpanded() ? "yes" : "no")
-                   .arg(option != nullptr && option->isVisible() ? "yes" : "no");
+                   .arg(option != nullptr && option->isVisible() ? "yes" : "no")
+                   .arg(focusName());
            },
-           is(QStringLiteral("expanded: yes; Japanese shown: yes"))},
+           // The page is built anew around the row; the keyboard stays on it.
+           is(QStringLiteral("expanded: yes; Japanese shown: yes; focus on languageRow"))},
           {"Space on a language changes the language",
            [](DialogKindBench& app) -> QWidget* {
                return shown<AboutApp>(app)->languageOption(QStringLiteral("ja"));
            },
-           Qt::Key_Space, [](DialogKindBench&, size_t) { return localeProvider().languageCode(); },
-           is(QStringLiteral("ja"))}}});
+           Qt::Key_Space,
+           [](DialogKindBench&, size_t) { return localeProvider().languageCode() + "; " + focusName(); },
+           is(QStringLiteral("ja; focus on language_ja"))}}});
     cases.push_back(
         {"help links",
          AppBench::desktop,

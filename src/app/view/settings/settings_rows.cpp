@@ -6,6 +6,7 @@
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -145,14 +146,31 @@ QFrame* settingsDivider(bool thin, QWidget* parent) {
 }
 
 void replaceBodyContent(QWidget* body, QPointer<QWidget>& content, QWidget* next) {
+    // The control that has the keyboard in the old content keeps it in the new one: the control of its
+    // class and name there. It is given the focus before the old one goes, so that the focus never
+    // passes on to another control of the window on the way.
+    QWidget* focused = QApplication::focusWidget();
+    const bool keepFocus = content && focused != nullptr && content->isAncestorOf(focused) &&
+                           !focused->objectName().isEmpty();
+    const QString focusName = keepFocus ? focused->objectName() : QString();
+    const QByteArray focusClass = keepFocus ? QByteArray(focused->metaObject()->className()) : QByteArray();
+    next->setParent(body);
+    body->layout()->addWidget(next);
+    next->show();
+    if (keepFocus) {
+        for (QWidget* same : next->findChildren<QWidget*>(focusName)) {
+            if (focusClass == same->metaObject()->className() && same->isVisibleTo(next) &&
+                (same->focusPolicy() & Qt::TabFocus) != 0) {
+                same->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
     if (content) {
         body->layout()->removeWidget(content);
         content->hide();
         content->setParent(nullptr);
         content->deleteLater();
     }
-    next->setParent(body);
-    body->layout()->addWidget(next);
-    next->show();
     content = next;
 }

@@ -42,5 +42,6 @@ private:
 [[nodiscard]] QFrame* settingsDivider(bool thin = false, QWidget* parent = nullptr);
 
 // Puts `next` in the place of `content` at the end of `body`'s column. The old content leaves the page
-// at once but is deleted only after the event that asked for the new one, which may come from it.
+// at once but is deleted only after the event that asked for the new one, which may come from it. A
+// control of the old content that had the keyboard hands it to its namesake in the new one.
 void replaceBodyContent(QWidget* body, QPointer<QWidget>& content, QWidget* next);
