@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
@@ -238,6 +239,24 @@ TEST(MySwitch, ATapAsksForTheOppositeAndTheKnobSlidesOver200Milliseconds) {
     EXPECT_LT(control.knobPosition(), 0.7);
     holders.clock->advance(milliseconds(120));
     EXPECT_EQ(control.knobPosition(), 1.0);
+}
+
+// The space bar toggles as a tap does, once per press however long the bar is held; other keys do not.
+TEST(MySwitch, TheSpaceBarAsksForTheOppositeOncePerPress) {
+    HolderTestContext holders;
+    std::vector<bool> asked;
+    MySwitch control(true, [&](bool value) { asked.push_back(value); });
+    EXPECT_EQ(control.focusPolicy(), Qt::StrongFocus);
+    QTest::keyClick(&control, Qt::Key_Space);
+    EXPECT_EQ(asked, std::vector<bool>{false});
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QCoreApplication::sendEvent(&control, &held);
+    for (const Qt::Key other : {Qt::Key_Return, Qt::Key_Right, Qt::Key_A}) QTest::keyClick(&control, other);
+    QTest::keyClick(&control, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(asked, std::vector<bool>{false});
+    // A switch that asks nothing is no Tab stop.
+    MySwitch mute(false, {});
+    EXPECT_EQ(mute.focusPolicy(), Qt::NoFocus);
 }
 
 TEST(MySwitchListTile, ATapAnywhereOnTheRowAsksForTheOppositeAsTheSwitchDoes) {

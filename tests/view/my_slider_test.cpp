@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -93,6 +94,64 @@ TEST(MySlider, OutOfRangeValuesShowTheMiddleAndDiscreteSlidersCountDivisions) {
     }
 }
 
+// Each key reports, once, what one step of a drag reports: the change, then the end; nothing at an end.
+TEST(MySlider, KeysMoveItByAStepALargerStepOrToAnEnd) {
+    struct Case {
+        const char* name;
+        double min, max;
+        int step;
+        double start;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::optional<double> sent;
+    };
+    const Case cases[] = {
+        {"Right", -24, 24, 1, 0, Qt::Key_Right, {}, 1},
+        {"Up", -24, 24, 1, 0, Qt::Key_Up, {}, 1},
+        {"Left", -24, 24, 1, 0, Qt::Key_Left, {}, -1},
+        {"Down", -24, 24, 1, 0, Qt::Key_Down, {}, -1},
+        {"Page Up: a fifth of the range", -24, 24, 1, 0, Qt::Key_PageUp, {}, 10},
+        {"Page Down: a fifth of the range", -24, 24, 1, 3, Qt::Key_PageDown, {}, -7},
+        {"Home", -24, 24, 1, 5, Qt::Key_Home, {}, -24},
+        {"End", -24, 24, 1, 5, Qt::Key_End, {}, 24},
+        {"Page Up stops at the end", -24, 24, 1, 20, Qt::Key_PageUp, {}, 24},
+        {"Right at the end sends nothing", -24, 24, 1, 24, Qt::Key_Right, {}, std::nullopt},
+        {"Home at the start sends nothing", -24, 24, 1, -24, Qt::Key_Home, {}, std::nullopt},
+        {"a value outside the range steps from the middle shown", -24, 24, 1, 30, Qt::Key_Right, {}, 1},
+        {"a step of five", 0, 20, 5, 10, Qt::Key_Right, {}, 15},
+        {"Page Up on a short range: two steps", 0, 20, 5, 5, Qt::Key_PageUp, {}, 15},
+        {"Page Down on four steps: two steps", 0, 4, 1, 4, Qt::Key_PageDown, {}, 2},
+        {"a key held with Control is not the slider's", -24, 24, 1, 0, Qt::Key_Right, Qt::ControlModifier,
+         std::nullopt},
+        {"Tab is not the slider's", -24, 24, 1, 0, Qt::Key_Tab, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> changes, ends;
+        MySlider slider(
+            c.start, [&](double v) { changes.push_back(v); }, [&](double v) { ends.push_back(v); }, c.min, c.max,
+            c.step);
+        slider.resize(480, 32);
+        EXPECT_EQ(slider.focusPolicy(), Qt::StrongFocus);
+        QTest::keyClick(&slider, c.key, c.modifiers);
+        const std::vector<double> expected = c.sent ? std::vector<double>{*c.sent} : std::vector<double>{};
+        EXPECT_EQ(changes, expected);
+        EXPECT_EQ(ends, expected);
+    }
+}
+
+// The value shown is the owner's: a second key steps on from the value the owner passed back.
+TEST(MySlider, EachKeyStepsFromTheValueTheOwnerPassedBack) {
+    std::vector<double> ends;
+    MySlider* shown = nullptr;
+    MySlider slider(
+        3, [&](double v) { shown->setValue(v); }, [&](double v) { ends.push_back(v); }, 0, 6);
+    shown = &slider;
+    for (int i = 0; i < 4; ++i) QTest::keyClick(&slider, Qt::Key_Right);
+    QTest::keyClick(&slider, Qt::Key_Left);
+    EXPECT_EQ(ends, (std::vector<double>{4, 5, 6, 5}));
+}
+
 TEST(MySlider, WithoutAChangeCallbackItIsDisabledAndReportsNothing) {
     std::vector<double> ends;
     MySlider slider(
@@ -100,6 +159,7 @@ TEST(MySlider, WithoutAChangeCallbackItIsDisabledAndReportsNothing) {
     slider.resize(480, 32);
     EXPECT_FALSE(slider.isEnabled());
     QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(245, 16));
+    QTest::keyClick(&slider, Qt::Key_Right);
     EXPECT_TRUE(ends.empty());
 }
 

@@ -5,6 +5,7 @@
 #include "view_model/color_roles.h"
 #include "view_model/my_color_primary_notifier.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,6 +25,7 @@ MySlider::MySlider(double value, ValueCallback onChanged, ValueCallback onChange
     setEnabled(static_cast<bool>(onChanged_));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
     if (AppContext::exists())
         connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, this, [this] { update(); });
 }
@@ -152,6 +154,44 @@ void MySlider::mouseReleaseEvent(QMouseEvent* event) {
     if (!dragging_ || event->button() != Qt::LeftButton) return;
     dragging_ = false;
     dragEnd(lastValue_);
+}
+
+double MySlider::pageStep() const {
+    if (step_ <= 0) return 0;
+    const double steps = std::round((max_ - min_) / step_ / 5);
+    return std::max(2.0, steps) * step_;
+}
+
+std::optional<double> MySlider::keyTarget(int key) const {
+    const double from = displayedValue();
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Down: return from - step_;
+    case Qt::Key_Right:
+    case Qt::Key_Up: return from + step_;
+    case Qt::Key_PageDown: return from - pageStep();
+    case Qt::Key_PageUp: return from + pageStep();
+    case Qt::Key_Home: return min_;
+    case Qt::Key_End: return max_;
+    default: return std::nullopt;
+    }
+}
+
+// A key is a deliberate move: it goes where it asks, even further than one step (Page Up, End), which
+// the guard of the first move of a drag is not for.
+void MySlider::keyPressEvent(QKeyEvent* event) {
+    const auto target = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0
+                            ? keyTarget(event->key())
+                            : std::nullopt;
+    if (!target || !isEnabled()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const double next = std::clamp(*target, min_, max_);
+    if (next == displayedValue() || dragging_) return;
+    if (onChanged_) onChanged_(next);
+    if (onChangeEnd_) onChangeEnd_(next);
 }
 
 void MySlider::paintEvent(QPaintEvent*) {

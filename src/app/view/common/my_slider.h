@@ -11,7 +11,9 @@
 // the current value moves it by exactly one step towards that point, and the rest of that gesture is
 // ignored: a stray click never throws a volume from one end to the other. It lies across (minimum at
 // the left) or upright (minimum at the bottom, the equalizer bands), and draws its look in the present
-// primary colour.
+// primary colour. It is a Tab stop: Left/Down and Right/Up move it one step, Page Down/Up a larger step,
+// Home/End to its ends; each key reports what one step of a drag reports (the change, then the end),
+// once, and nothing at an end. The wheel is left to the page around it.
 class MySlider : public QWidget {
     Q_OBJECT
 public:
@@ -57,6 +59,8 @@ public:
     // lie along the rest.
     void setEndInset(double inset);
     [[nodiscard]] double endInset() const { return endInset_; }
+    // The larger step of Page Up and Page Down: a fifth of the range in whole steps, at least two steps.
+    [[nodiscard]] double pageStep() const;
 
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -64,6 +68,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -71,6 +76,8 @@ private:
     void dragChange(double value);
     void dragEnd(double value);
     [[nodiscard]] double along(QPointF point) const;
+    // The value a key asks for, when the key moves the slider.
+    [[nodiscard]] std::optional<double> keyTarget(int key) const;
 
     double value_;
     ValueCallback onChanged_;

@@ -6,6 +6,7 @@
 #include "view_model/color_roles.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,6 +20,8 @@ MySwitch::MySwitch(bool value, std::function<void(bool)> onToggle, QWidget* pare
     : QWidget(parent), value_(value), onToggle_(std::move(onToggle)), knob_(value ? 1.0 : 0.0) {
     followScale(this, [this] { setFixedSize(wMaxPx(44), wMaxPx(24)); });
     setCursor(Qt::PointingHandCursor);
+    // A switch that asks nothing does nothing: no Tab stop.
+    if (onToggle_) setFocusPolicy(Qt::StrongFocus);
 }
 
 MySwitch::~MySwitch() = default;
@@ -53,6 +56,17 @@ void MySwitch::toggle() {
 
 void MySwitch::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) toggle();
+}
+
+// One toggle per press: holding the bar down does not flick the switch on and off.
+void MySwitch::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat()) toggle();
 }
 
 void MySwitch::paintEvent(QPaintEvent*) {

@@ -8,7 +8,8 @@
 class FrameAnimationController;
 
 // The on/off switch: a rounded track with a knob that slides over 200 ms. A tap calls `onToggle` with
-// the opposite of the value; the owner passes the new value back in.
+// the opposite of the value; the owner passes the new value back in. It is a Tab stop, and the space bar
+// toggles it as a tap does.
 class MySwitch : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
