@@ -7,6 +7,7 @@
 #include "view/common/themed_buttons.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/dialogs/dialog_backdrop.h"
+#include "view/dialogs/dialog_keyboard.h"
 #include "view/home/edit_sound_mode.h"
 #include "view/home/select_sound_mode_menu.h"
 #include "view/home/sound_mode_card.h"
@@ -45,6 +46,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -92,7 +94,8 @@ bool ringAround(const AppBench& app, const QWidget* widget) {
 
 QString focusName() {
     const QWidget* focused = QApplication::focusWidget();
-    return QStringLiteral("focus on ") + (focused != nullptr ? focused->objectName() : QStringLiteral("nothing"));
+    return QStringLiteral("focus on ") +
+           (focused != nullptr ? focused->objectName() : QStringLiteral("nothing"));
 }
 
 size_t framesSent(const AppBench& app) {
@@ -233,6 +236,17 @@ std::vector<QWidget*> valueControls(QWidget* holder) {
     return controls;
 }
 
+// `controls` split into those that stand wholly above `anchor` and the others, each in its order.
+std::pair<std::vector<QWidget*>, std::vector<QWidget*>> aboveAndBelow(const std::vector<QWidget*>& controls,
+                                                                      const QWidget* anchor) {
+    const int top = anchor->mapToGlobal(QPoint(0, 0)).y();
+    std::pair<std::vector<QWidget*>, std::vector<QWidget*>> split;
+    for (QWidget* control : controls)
+        (control->mapToGlobal(QPoint(0, control->height())).y() <= top ? split.first : split.second)
+            .push_back(control);
+    return split;
+}
+
 std::vector<QWidget*> settingsListControls(DialogKindBench& app) {
     auto* screen = shown<SettingScreen>(app);
     std::vector<QWidget*> controls;
@@ -273,12 +287,13 @@ std::vector<PageCase> pageCases() {
                      AppBench::desktop,
                      [](DialogKindBench&) {},
                      [](DialogKindBench& app) {
-                         std::vector<QWidget*> controls{shown<ZebSelector>(app)->chatLine()};
                          const std::vector<QWidget*> rows = soundModeControls(app);
+                         const auto [above, below] = aboveAndBelow(valueControls(app.page()), rows.front());
+                         std::vector<QWidget*> controls{shown<ZebSelector>(app)->chatLine()};
+                         controls.insert(controls.end(), above.begin(), above.end());
                          controls.insert(controls.end(), rows.begin(), rows.end());
-                         const std::vector<QWidget*> values = valueControls(app.page());
-                         controls.insert(controls.end(), values.begin(), values.end());
                          controls.push_back(customRegistrationKey(app));
+                         controls.insert(controls.end(), below.begin(), below.end());
                          return controls;
                      },
                      {chooseMode(Qt::Key_Space, "Space on a sound-mode row chooses its mode, once"),
@@ -287,19 +302,21 @@ std::vector<PageCase> pageCases() {
                        [](DialogKindBench& app) -> QWidget* { return shown<ZebSelector>(app)->chatLine(); },
                        Qt::Key_Return,
                        [](DialogKindBench& app, size_t) {
-                           return QString::fromLatin1(shown<ZebSelector>(app)->diagramShown() ? "diagram shown"
-                                                                                               : "diagram hidden");
+                           return QString::fromLatin1(
+                               shown<ZebSelector>(app)->diagramShown() ? "diagram shown" : "diagram hidden");
                        },
                        is(QStringLiteral("diagram shown"))}}});
     cases.push_back({"sound page, narrow layout",
                      AppBench::phone,
                      [](DialogKindBench&) {},
                      [](DialogKindBench& app) {
-                         std::vector<QWidget*> controls{shown<ZebSelector>(app)->chatLine(),
-                                                        shown<home::SoundModeCard>(app)->editButton(),
-                                                        shown<SelectSoundModeMenu>(app)};
-                         const std::vector<QWidget*> values = valueControls(app.page());
-                         controls.insert(controls.end(), values.begin(), values.end());
+                         QWidget* edit = shown<home::SoundModeCard>(app)->editButton();
+                         const auto [above, below] = aboveAndBelow(valueControls(app.page()), edit);
+                         std::vector<QWidget*> controls{shown<ZebSelector>(app)->chatLine()};
+                         controls.insert(controls.end(), above.begin(), above.end());
+                         controls.push_back(edit);
+                         controls.push_back(shown<SelectSoundModeMenu>(app));
+                         controls.insert(controls.end(), below.begin(), below.end());
                          return controls;
                      },
                      {}});
@@ -541,6 +558,20 @@ void checkPage(const PageCase& page) {
     if (qEnvironmentVariableIsSet("KEYBOARD_REACH_ROUND"))
         for (QWidget* stop : round.order) std::printf("  %s\n", describe(stop).c_str());
     expectReachedInOrder(round, expected);
+    // Every slider and switch the page shows is reached too, whichever list holds it.
+    // Behind a dialog nothing is reached.
+    QWidget* holder = &app.host;
+    if (DialogBackdrop* backdrop = DialogKeyboard::ownerOf(&app.host)) holder = backdrop->dialog();
+    int values = 0;
+    for (QWidget* control : holder->findChildren<QWidget*>()) {
+        if ((qobject_cast<MySlider*>(control) == nullptr && qobject_cast<MySwitch*>(control) == nullptr) ||
+            !control->isVisible() || !control->isEnabled())
+            continue;
+        ++values;
+        EXPECT_NE(std::find(round.order.begin(), round.order.end(), control), round.order.end())
+            << describe(control) << " is shown but Tab never reaches it";
+    }
+    if (qEnvironmentVariableIsSet("KEYBOARD_REACH_ROUND")) std::printf("  %d sliders and switches\n", values);
 
     for (const KeyEffect& key : page.keys) {
         SCOPED_TRACE(key.what);
