@@ -1,5 +1,6 @@
 #include "dialog_kinds.h"
 #include "services/global_state_manager.h"
+#include "view/common/hoverable_list_item.h"
 #include "view/common/keyboard_focus_ring.h"
 #include "view/common/my_slider.h"
 #include "view/common/my_switch.h"
@@ -456,6 +457,23 @@ std::vector<PageCase> pageCases() {
                        Qt::Key_Space,
                        [](DialogKindBench&, size_t) { return zebControlViewModelProvider().state().uuid(); },
                        is(QStringLiteral("gone-1"))}}});
+    cases.push_back({"list of sets on the page of a set not connected",
+                     AppBench::desktop,
+                     [](DialogKindBench& app) {
+                         zebControlViewModelProvider().selectTavrion(QStringLiteral("gone-1"));
+                         app.advance(1s);
+                         settleWidgets();
+                     },
+                     [](DialogKindBench& app) { return allShown<HoverableListItem>(app); },
+                     {{"Return on another set's row chooses it",
+                       [](DialogKindBench& app) -> QWidget* {
+                           for (QWidget* row : allShown<HoverableListItem>(app))
+                               if (!static_cast<HoverableListItem*>(row)->options().selected) return row;
+                           return nullptr;
+                       },
+                       Qt::Key_Return,
+                       [](DialogKindBench&, size_t) { return zebControlViewModelProvider().state().name(); },
+                       [](QWidget* row) { return static_cast<HoverableListItem*>(row)->options().title; }}}});
     cases.push_back(
         {"notifications",
          AppBench::desktop,

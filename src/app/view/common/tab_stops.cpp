@@ -28,13 +28,11 @@ std::vector<QLayoutItem*> itemsInReadingOrder(QLayout& layout) {
         items.clear();
         for (const auto& [row, column, i] : places) items.push_back(layout.itemAt(i));
     } else if (auto* box = qobject_cast<QBoxLayout*>(&layout)) {
+        // A row laid out from its end places its first item at the right, read last; a widget mirrored
+        // for a language read from the right mirrors the places and so keeps the order of the items.
         const QBoxLayout::Direction direction = box->direction();
-        const bool mirrored =
-            box->parentWidget() != nullptr && box->parentWidget()->layoutDirection() == Qt::RightToLeft;
-        const bool rightToLeft =
-            (direction == QBoxLayout::RightToLeft) != mirrored &&
-            (direction == QBoxLayout::LeftToRight || direction == QBoxLayout::RightToLeft);
-        if (rightToLeft || direction == QBoxLayout::BottomToTop) std::reverse(items.begin(), items.end());
+        if (direction == QBoxLayout::RightToLeft || direction == QBoxLayout::BottomToTop)
+            std::reverse(items.begin(), items.end());
     }
     return items;
 }
