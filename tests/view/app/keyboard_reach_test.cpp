@@ -334,6 +334,16 @@ std::vector<PageCase> pageCases() {
                      },
                      {chooseMode(Qt::Key_Space, "Space on a sound-mode row chooses its mode, once")},
                      true});
+    cases.push_back({"settings list, narrow layout",
+                     AppBench::phone,
+                     [](DialogKindBench& app) { showSection(app, NavigationSection::settings); },
+                     settingsListControls,
+                     {{"Return on an entry opens its page",
+                       [](DialogKindBench& app) -> QWidget* {
+                           return shown<SettingScreen>(app)->entry(SettingScreen::Entry::aboutApp);
+                       },
+                       Qt::Key_Return, [](DialogKindBench& app, size_t) { return app.route(); },
+                       is(QStringLiteral("/home/about_app"))}}});
     cases.push_back(
         {"settings list",
          AppBench::desktop,
