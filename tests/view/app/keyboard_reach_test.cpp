@@ -20,6 +20,7 @@
 #include "view/settings/about_app.h"
 #include "view/settings/expandable_setting_row.h"
 #include "view/settings/help_website.h"
+#include "view/settings/product_info.h"
 #include "view/settings/setting_entry_row.h"
 #include "view/settings/setting_screen.h"
 #include "view/setup/device_list_view.h"
@@ -424,6 +425,24 @@ std::vector<PageCase> pageCases() {
            Qt::Key_Space,
            [](DialogKindBench&, size_t) { return localeProvider().languageCode() + "; " + focusName(); },
            is(QStringLiteral("ja; focus on language_ja"))}}});
+    cases.push_back({"product information",
+                     AppBench::desktop,
+                     [](DialogKindBench& app) { showPanel(app, SettingSubDisplay::productInfo); },
+                     [](DialogKindBench& app) {
+                         auto* info = shown<ProductInfo>(app);
+                         std::vector<QWidget*> controls;
+                         for (QWidget* key : {static_cast<QWidget*>(info->blinkButton(0)),
+                                              static_cast<QWidget*>(info->blinkButton(1)),
+                                              static_cast<QWidget*>(info->checkButton()),
+                                              static_cast<QWidget*>(info->updateButton())})
+                             if (key != nullptr && key->isVisible()) controls.push_back(key);
+                         // One column: read from top to bottom.
+                         std::stable_sort(controls.begin(), controls.end(), [](QWidget* a, QWidget* b) {
+                             return a->mapToGlobal(QPoint(0, 0)).y() < b->mapToGlobal(QPoint(0, 0)).y();
+                         });
+                         return controls;
+                     },
+                     {}});
     cases.push_back(
         {"help links",
          AppBench::desktop,
