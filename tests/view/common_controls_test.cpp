@@ -241,19 +241,36 @@ TEST(MySwitch, ATapAsksForTheOppositeAndTheKnobSlidesOver200Milliseconds) {
     EXPECT_EQ(control.knobPosition(), 1.0);
 }
 
-// The space bar toggles as a tap does, once per press however long the bar is held; other keys do not.
+// The space bar toggles as a tap does, once per press however long the bar is held (the system repeating
+// the press with releases marked as repeats, or repeating only the press); other keys do not.
 TEST(MySwitch, TheSpaceBarAsksForTheOppositeOncePerPress) {
     HolderTestContext holders;
     std::vector<bool> asked;
     MySwitch control(true, [&](bool value) { asked.push_back(value); });
     EXPECT_EQ(control.focusPolicy(), Qt::StrongFocus);
+    const auto send = [&control](QEvent::Type type, bool repeat) {
+        QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), repeat);
+        QCoreApplication::sendEvent(&control, &key);
+    };
     QTest::keyClick(&control, Qt::Key_Space);
     EXPECT_EQ(asked, std::vector<bool>{false});
-    QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
-    QCoreApplication::sendEvent(&control, &held);
+    // Held, with repeated presses and releases marked as repeats.
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < 3; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+    EXPECT_EQ(asked, (std::vector<bool>{false, false}));
+    // Held, with only the press repeated and not marked.
+    for (int i = 0; i < 3; ++i) send(QEvent::KeyPress, false);
+    send(QEvent::KeyRelease, false);
+    EXPECT_EQ(asked, (std::vector<bool>{false, false, false}));
+    // A release whose press another control took does nothing; nor do other keys.
+    send(QEvent::KeyRelease, false);
     for (const Qt::Key other : {Qt::Key_Return, Qt::Key_Right, Qt::Key_A}) QTest::keyClick(&control, other);
     QTest::keyClick(&control, Qt::Key_Space, Qt::ControlModifier);
-    EXPECT_EQ(asked, std::vector<bool>{false});
+    EXPECT_EQ(asked.size(), 3u);
     // A switch that asks nothing is no Tab stop.
     MySwitch mute(false, {});
     EXPECT_EQ(mute.focusPolicy(), Qt::NoFocus);

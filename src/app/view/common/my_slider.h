@@ -39,6 +39,7 @@ public:
     [[nodiscard]] std::optional<int> divisions() const;
     [[nodiscard]] double minimum() const { return min_; }
     [[nodiscard]] double maximum() const { return max_; }
+    [[nodiscard]] double step() const { return step_; }
 
     void setLook(Look look);
     void setTrackShape(TrackShape shape);

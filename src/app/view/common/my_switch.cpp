@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 constexpr std::chrono::milliseconds kToggleDuration{200};
@@ -58,15 +60,39 @@ void MySwitch::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) toggle();
 }
 
-// One toggle per press: holding the bar down does not flick the switch on and off.
+namespace {
+
+bool isPlainSpace(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Space &&
+           (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+}
+
+}  // namespace
+
+// The switch toggles when the bar comes up, as a key does: holding the bar down toggles once, whether the
+// system repeats the press with releases between (marked as repeats) or without.
 void MySwitch::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Space ||
-        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+    if (!isPlainSpace(*event)) {
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
-    if (!event->isAutoRepeat()) toggle();
+    if (!event->isAutoRepeat()) spaceDown_ = true;
+}
+
+void MySwitch::keyReleaseEvent(QKeyEvent* event) {
+    if (!isPlainSpace(*event)) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat() || !std::exchange(spaceDown_, false)) return;
+    toggle();
+}
+
+void MySwitch::focusOutEvent(QFocusEvent* event) {
+    spaceDown_ = false;
+    QWidget::focusOutEvent(event);
 }
 
 void MySwitch::paintEvent(QPaintEvent*) {

@@ -28,10 +28,14 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool value_;
+    // The space bar went down on this switch and is not up yet.
+    bool spaceDown_ = false;
     std::function<void(bool)> onToggle_;
     double knob_;
     std::unique_ptr<FrameAnimationController> animation_;

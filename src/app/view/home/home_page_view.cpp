@@ -1,5 +1,6 @@
 #include "view/home/home_page_view.h"
 
+#include "view/common/drag_axis.h"
 #include "view/common/ui_scheduler.h"
 
 #include <QChildEvent>
@@ -142,7 +143,27 @@ void HomePageView::watchTree(QObject* object) {
         if (child->isWidgetType()) watchTree(child);
 }
 
+// Whether a press on `widget` begins a sideways drag of a control between it and the view: the drag is
+// the control's, not a swipe.
+bool HomePageView::pressTakenBySideways(const QWidget* widget) const {
+    for (; widget != nullptr && widget != this; widget = widget->parentWidget())
+        if (takesDragsAlong(*widget, Qt::Horizontal)) return true;
+    return false;
+}
+
 bool HomePageView::eventFilter(QObject* watched, QEvent* event) {
+    // A widget made inside a page and then taken out of it (a dialog opened from a page moves to the
+    // window's veil) is no longer the view's: a drag there moves nothing behind it.
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (!watched->isWidgetType() || !isAncestorOf(static_cast<QWidget*>(watched)))
+            return QWidget::eventFilter(watched, event);
+        break;
+    default: return QWidget::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::ChildAdded: {
         auto* child = static_cast<QChildEvent*>(event)->child();
@@ -151,7 +172,12 @@ bool HomePageView::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) dragStart(mouse->globalPosition().toPoint());
+        if (mouse->button() != Qt::LeftButton) break;
+        if (pressTakenBySideways(static_cast<QWidget*>(watched))) {
+            pressed_ = dragging_ = false;
+            break;
+        }
+        dragStart(mouse->globalPosition().toPoint());
         break;
     }
     case QEvent::MouseMove: {

@@ -14,7 +14,8 @@
 // The phone home's pages side by side, each the full width, one on screen at a time. A page is built
 // only while some of it is on screen, so a page's own state starts afresh whenever it comes back. A
 // horizontal drag moves the pages with the finger; on release the view settles on a page and reports
-// it. The program moves it on the scheduler, so tests step through a move.
+// it. A drag that starts on a control that drags sideways itself (a slider lying across) is the
+// control's, not a swipe. The program moves it on the scheduler, so tests step through a move.
 class HomePageView : public QWidget {
     Q_OBJECT
 public:
@@ -57,6 +58,7 @@ private:
     void setPosition(double position);
     void layoutPages();
     void watchTree(QObject* object);
+    [[nodiscard]] bool pressTakenBySideways(const QWidget* widget) const;
     void dragStart(QPoint globalPos);
     void dragMove(QPoint globalPos);
     void dragEnd();
