@@ -1,6 +1,6 @@
 #include "view/home/home_page_view.h"
 
-#include "view/common/drag_axis.h"
+#include "view/common/takes_drags_along.h"
 #include "view/common/ui_scheduler.h"
 
 #include <QChildEvent>

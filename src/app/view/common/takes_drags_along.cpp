@@ -1,4 +1,4 @@
-#include "view/common/drag_axis.h"
+#include "view/common/takes_drags_along.h"
 
 #include "view/common/my_slider.h"
 
