@@ -1,6 +1,7 @@
 #include "dialog_keyboard_checks.h"
 
 #include "view/common/quarter_turn_view.h"
+#include "view/common/tab_stops.h"
 #include "view/common/widget_tree.h"
 #include "view/dialogs/dialog_backdrop.h"
 
@@ -44,7 +45,7 @@ std::set<QWidget*> tabStops(MyDialog* dialog) {
     std::set<QWidget*> stops;
     for (auto* widget : dialog->findChildren<QWidget*>())
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled() &&
-            widget->focusProxy() == nullptr)
+            widget->focusProxy() == nullptr && !isScrolledPage(*widget))
             stops.insert(widget);
     return stops;
 }

@@ -18,7 +18,8 @@
 // A widget as a failure names it: its class, its text, its name and what holds it.
 [[nodiscard]] std::string describe(const QWidget* widget);
 
-// The widgets of `dialog` that Tab stops at: shown, enabled and taking focus by Tab themselves.
+// The widgets of `dialog` that Tab stops at: shown, enabled and taking focus by Tab themselves, scrolled
+// pages left out.
 [[nodiscard]] std::set<QWidget*> tabStops(MyDialog* dialog);
 
 // What a key acting behind a dialog would change: the frames the set got, the pages, the dialogs and

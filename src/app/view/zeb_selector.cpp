@@ -6,6 +6,7 @@
 #include "view/common/expanded_spacer.h"
 #include "view/common/fitted_font.h"
 #include "view/common/frame_animation_controller.h"
+#include "view/common/key_activation.h"
 #include "view/common/localized_svg_asset.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
@@ -388,6 +389,8 @@ QWidget* ZebSelector::buildAudioRouteToggle() {
     row->setSpacing(0);
     row->addWidget(new ExpandedSpacer(1, box));
     chatLine_ = new TappableLabel([this] { toggleAudioRouteDiagram(); }, box);
+    // The line is the line's one stop for the keyboard; its chevron does the same for the mouse.
+    activateByKeys(*chatLine_, [this] { toggleAudioRouteDiagram(); });
     MyTextStyles::displayMedium().applyTo(*chatLine_);
     row->addWidget(chatLine_);
     chevron_ = new ChevronKey([this] { return scroll_->value(); }, [this] { return iconTurns_; },

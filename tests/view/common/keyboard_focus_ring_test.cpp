@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -246,6 +247,16 @@ TEST(KeyboardFocusRing, ControlsWithoutAMarkOfTheirOwnGetItTextFieldsAndPagesDoN
             app.type(Qt::Key_Tab);
             QWidget* now = QApplication::focusWidget();
             if (now != nullptr && now->inherits(c.control)) focused = now;
+        }
+        // Tab passes over a scrolled page, which does nothing of its own; given the focus while the user
+        // drives the keyboard, it still shows no ring.
+        if (focused == nullptr && QString::fromLatin1(c.control) == QLatin1String("QScrollArea")) {
+            for (auto* page : app.host.findChildren<QScrollArea*>()) {
+                if (!page->isVisible()) continue;
+                page->setFocus(Qt::OtherFocusReason);
+                focused = page;
+                break;
+            }
         }
         ASSERT_NE(focused, nullptr);
         ASSERT_EQ(ringShows(app), c.ring);

@@ -16,6 +16,7 @@
 #include "view_model/speaker_setting_notice_notifier.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTest>

@@ -7,6 +7,7 @@
 #include "services/version_check_service.h"
 #include "view/app/app_routes.h"
 #include "view/app/navigator.h"
+#include "view/app/reading_order_tab.h"
 #include "view/app/snack_bar_area.h"
 #include "view/app/title_bar.h"
 #include "view/common/app_theme_data.h"
@@ -63,7 +64,10 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     new WheelScrollsPage(this);
     // Return on a focused key presses it, on every page and dialog.
     new ReturnPressesKey(this);
-    // The key that has the keyboard shows a ring while the user drives the keyboard.
+    // Tab goes through the controls in reading order.
+    new ReadingOrderTab(this);
+    // The key that has the keyboard shows a ring while the user drives the keyboard; it sees a Tab before
+    // the focus moves.
     new KeyboardFocusRing(this);
     AppContext::current().provide<SnackBarHost>(std::make_shared<SnackBarAreaLink>(snackBarArea_));
 

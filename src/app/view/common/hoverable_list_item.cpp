@@ -2,6 +2,7 @@
 
 #include "view/common/asset_image.h"
 #include "view/common/hover_fade.h"
+#include "view/common/key_activation.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
 #include "view/common/primary_colour_follower.h"
@@ -39,6 +40,7 @@ HoverableListItem::HoverableListItem(Options options, QWidget* parent)
     : QWidget(parent), options_(std::move(options)), hover_(std::make_unique<HoverFade>([this] { update(); })) {
     setObjectName(QStringLiteral("HoverableListItem"));
     setCursor(Qt::PointingHandCursor);
+    activateByKeys(*this, [this] { tap(); });
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(0);
@@ -94,7 +96,13 @@ void HoverableListItem::leaveEvent(QEvent*) {
 
 void HoverableListItem::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
-    if (options_.onTap) options_.onTap();
+    tap();
+}
+
+void HoverableListItem::tap() {
+    // The action may rebuild the list: it runs from a copy.
+    const std::function<void()> action = options_.onTap;
+    if (action) action();
 }
 
 void HoverableListItem::paintEvent(QPaintEvent*) {

@@ -9,7 +9,7 @@ class HoverFade;
 class QLabel;
 
 // One row of the list of sets: link state, neck-speaker picture, the name, and a check mark on the
-// selected set. The row lights up faintly under the mouse pointer.
+// selected set. The row lights up faintly under the mouse pointer; Space or Return chooses it as a click does.
 class HoverableListItem : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +38,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void tap();
+
     Options options_;
     QLabel* title_ = nullptr;
     std::unique_ptr<HoverFade> hover_;

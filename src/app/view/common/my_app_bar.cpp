@@ -18,6 +18,8 @@ MyAppBar::MyAppBar(const QString& title, std::function<void()> onBack, bool show
     title_->setAlignment(Qt::AlignCenter);
     if (showBackButton) {
         back_ = new QToolButton(this);
+        // A click focuses the key, as it does a push button: a dialog it opens gives the focus back to it.
+        back_->setFocusPolicy(Qt::StrongFocus);
         back_->setObjectName(QStringLiteral("backButton"));
         back_->setAutoRaise(true);
         back_->setCursor(Qt::PointingHandCursor);

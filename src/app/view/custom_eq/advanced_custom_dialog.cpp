@@ -5,6 +5,7 @@
 #include "core/logger.h"
 #include "view/app/navigator.h"
 #include "view/common/frame_animation_controller.h"
+#include "view/common/key_activation.h"
 #include "view/common/longest_line_label.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
@@ -140,6 +141,7 @@ RegisterRow::RegisterRow(QString title, QString source, QList<double> values, QW
       sourcePrefix_(kSourcePrefix.text()) {
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
+    activateByKeys(*this, [this] { emit tapped(); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 6, 10, 6);
     column->setSpacing(2);
@@ -241,6 +243,8 @@ void RegisterRow::paintEvent(QPaintEvent*) {
 QToolButton* buildActionButton(const QIcon& icon, std::function<void()> onPressed, const QString& tooltip,
                                double iconSize, QWidget* parent) {
     auto* button = new QToolButton(parent);
+    // A click focuses the key, as it does a push button: a dialog it opens gives the focus back to it.
+    button->setFocusPolicy(Qt::StrongFocus);
     setScaledFixedSize(button, QSizeF(44, 44));
     button->setIcon(icon);
     setScaledIconSize(button, iconSize);
@@ -299,6 +303,8 @@ AdvancedCustomDialog::AdvancedCustomDialog(QWidget* parent)
               row->addStretch();
               row->addWidget(parts.titleLabel);
               auto* info = new QToolButton;
+              // A click focuses the key, as it does a push button: a dialog it opens gives the focus back to it.
+              info->setFocusPolicy(Qt::StrongFocus);
               info->setIcon(
                   QIcon(paintedIcon(PaintedIconShape::infoOutline, 40, QColor(255, 255, 255, 179), 2.0)));
               setScaledIconSize(info, 20);
@@ -787,6 +793,8 @@ void AdvancedCustomDialog::rebuildRegisterTab() {
              !row->takeValues(slot->name(), base, slot->eqValues()))) {
             row = new RegisterRow(slot->name(), base, slot->eqValues());
             auto* rename = new QToolButton;
+            // A click focuses the key, as it does a push button: a dialog it opens gives the focus back to it.
+            rename->setFocusPolicy(Qt::StrongFocus);
             rename->setIcon(QIcon(paintedIcon(PaintedIconShape::edit, 40, QColor(255, 255, 255, 200), 2.0)));
             setScaledIconSize(rename, 18);
             rename->setAutoRaise(true);

@@ -109,6 +109,8 @@ void applyStyle(QAbstractButton& button, const ButtonStyle& style, const QColor&
 
 QToolButton* iconButton(PaintedIconShape shape, double size, QWidget* parent) {
     auto* button = new QToolButton(parent);
+    // A click focuses the key, as it does a push button: a dialog it opens gives the focus back to it.
+    button->setFocusPolicy(Qt::StrongFocus);
     button->setIcon(QIcon(paintedIcon(shape, wMax(size), QColor(255, 255, 255, 179), 2.0)));
     button->setIconSize(QSize(wMaxPx(size), wMaxPx(size)));
     button->setAutoRaise(true);

@@ -4,6 +4,7 @@
 #include "view/app/navigator.h"
 #include "view/common/asset_gen_image.h"
 #include "view/common/frame_animation_controller.h"
+#include "view/common/key_activation.h"
 #include "view/common/my_check_box.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
@@ -155,6 +156,8 @@ StepPreviewTile::StepPreviewTile(const QString& title, QWidget* parent) : QWidge
     title_->setWordWrap(true);
     header->addWidget(title_, 1);
     arrow_ = new QToolButton;
+    // A click focuses the key, as it does a push button: a dialog it opens gives the focus back to it.
+    arrow_->setFocusPolicy(Qt::StrongFocus);
     arrow_->setAutoRaise(true);
     arrow_->setCursor(Qt::PointingHandCursor);
     arrow_->setIconSize(QSize(wMaxPx(24), wMaxPx(24)));
@@ -258,7 +261,13 @@ MobileListItem::MobileListItem(QWidget* content, bool tinted, double tintFrom, b
                                const QString& disabledTooltip, std::function<void()> onTap, QWidget* parent)
     : QWidget(parent), tinted_(tinted), tint_(tintFrom), enabled_(enabled), onTap_(std::move(onTap)) {
     setAttribute(Qt::WA_Hover);
-    if (enabled_) setCursor(Qt::PointingHandCursor);
+    if (enabled_) {
+        setCursor(Qt::PointingHandCursor);
+        activateByKeys(*this, [this] {
+            const auto action = onTap_;
+            if (action) action();
+        });
+    }
     setMinimumHeight(wMaxPx(48));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(wMaxPx(12), std::max(4, wMaxPx(4)), wMaxPx(4), std::max(4, wMaxPx(4)));
@@ -493,6 +502,8 @@ QWidget* MobileSteps::buildMobileSwapContent() {
 QAbstractButton* MobileSteps::_eqPreviewButton(const QList<double>& values, const QString& title,
                                                const QString& registeredFrom) {
     auto* button = new QToolButton;
+    // A click focuses the key, as it does a push button: a dialog it opens gives the focus back to it.
+    button->setFocusPolicy(Qt::StrongFocus);
     button->setObjectName(QStringLiteral("eqPreviewButton"));
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);

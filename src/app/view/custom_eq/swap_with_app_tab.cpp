@@ -3,6 +3,7 @@
 #include "core/bilingual_text.h"
 #include "view/common/asset_image.h"
 #include "view/common/frame_animation_controller.h"
+#include "view/common/key_activation.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
 #include "view/common/scaled_lengths.h"
@@ -136,6 +137,7 @@ SwapRow::SwapRow(QString key, Content content, std::optional<Content> previous, 
       sourcePrefix_(kSourcePrefix.text()) {
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
+    activateByKeys(*this, [this] { emit tapped(); });
     const bool animate = previous_.has_value();
     const Content before = previous_.value_or(Content{});
     const auto track = [this](SlidingPair* pair) {

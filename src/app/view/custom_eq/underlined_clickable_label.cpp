@@ -1,5 +1,6 @@
 #include "view/custom_eq/underlined_clickable_label.h"
 
+#include "view/common/key_activation.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
 #include "view_model/color_roles.h"
@@ -15,6 +16,17 @@ UnderlinedClickableLabel::UnderlinedClickableLabel(QString text, std::function<v
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    activateByKeys(*this, [this] {
+        const auto action = onTap_;
+        if (action) action();
+    });
+    // Without an action there is nothing for a key to do: no Tab stop.
+    setFocusPolicy(onTap_ ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void UnderlinedClickableLabel::setOnTap(std::function<void()> onTap) {
+    onTap_ = std::move(onTap);
+    setFocusPolicy(onTap_ ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void UnderlinedClickableLabel::setText(const QString& text) {

@@ -7,7 +7,7 @@
 
 // A one-line text in the primary colour, cut with an ellipsis, that a click runs an action from. The
 // pointer turns into the clicking hand over it, and a line appears under the text while it is there,
-// also when there is no action.
+// also when there is no action. With an action, Tab stops at it and Space or Return runs it.
 class UnderlinedClickableLabel : public QWidget {
     Q_OBJECT
 public:
@@ -15,7 +15,7 @@ public:
 
     void setText(const QString& text);
     [[nodiscard]] const QString& text() const { return text_; }
-    void setOnTap(std::function<void()> onTap) { onTap_ = std::move(onTap); }
+    void setOnTap(std::function<void()> onTap);
     [[nodiscard]] bool isHovered() const { return _isHovered; }
     // The hover flag; a repaint only when it changes.
     void _setHover(bool hovered);

@@ -2,11 +2,11 @@
 
 #include "view/app/navigator.h"
 #include "view/common/quarter_turn_view.h"
+#include "view/common/tab_stops.h"
 #include "view/dialogs/dialog_backdrop.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QStyleHints>
 
 namespace {
 
@@ -25,14 +25,6 @@ QWidget* widgetOf(QObject* object) {
         if (o->isWidgetType()) return static_cast<QWidget*>(o);
     }
     return nullptr;
-}
-
-// A widget that Tab stops at, as the toolkit decides it for a window of its own.
-bool takesTab(const QWidget& widget, const QWidget& dialog) {
-    const bool allControls = QGuiApplication::styleHints()->tabFocusBehavior() == Qt::TabFocusAllControls;
-    const Qt::FocusPolicy wanted = allControls ? Qt::TabFocus : Qt::StrongFocus;
-    return (widget.focusPolicy() & wanted) == wanted && widget.isEnabled() && widget.isVisibleTo(&dialog) &&
-           widget.focusProxy() == nullptr;
 }
 
 }  // namespace
@@ -92,15 +84,9 @@ bool DialogKeyboard::moveFocus(bool next) {
     QWidget* dialog = this->dialog();
     QWidget* start = backdrop_.window()->focusWidget();
     if (start == nullptr || !dialog->isAncestorOf(start)) start = dialog;
-    // The focus chain runs through the whole window; the dialog's own stops are picked from it in order.
-    for (QWidget* w = next ? start->nextInFocusChain() : start->previousInFocusChain();
-         w != nullptr && w != start; w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        if (dialog->isAncestorOf(w) && takesTab(*w, *dialog)) {
-            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            break;
-        }
-    }
-    // Without another stop the focus stays where it is, inside the dialog.
+    // The dialog's own stops in reading order, however its rows were made; without another stop the
+    // focus stays where it is, inside the dialog.
+    moveFocusFrom(*dialog, start, next);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/bilingual_text.h"
 #include "view/app/navigator.h"
 #include "view/common/asset_gen_image.h"
+#include "view/common/key_activation.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/my_tooltip.h"
 #include "view/common/screen_scaling.h"
@@ -65,6 +66,8 @@ SoundModeItem::SoundModeItem(SoundModePtr mode, int index, QWidget* pageContext,
     : QWidget(parent), mode_(std::move(mode)), index_(index), pageContext_(pageContext) {
     setFixedHeight(rowHeight());
     setCursor(Qt::PointingHandCursor);
+    // Space or Return on the row chooses its mode, as a click on it does.
+    activateByKeys(*this, [this] { select(); });
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(wMaxPx(24), 0, wMaxPx(16), 0);
     row->setSpacing(0);

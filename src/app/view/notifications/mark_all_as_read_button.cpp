@@ -42,6 +42,8 @@ MarkAllAsReadButton::MarkAllAsReadButton(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     button_ = new QToolButton(this);
+    // A click focuses the key, as it does a push button: a dialog it opens gives the focus back to it.
+    button_->setFocusPolicy(Qt::StrongFocus);
     button_->setAutoRaise(true);
     button_->setCursor(Qt::PointingHandCursor);
     button_->setIconSize(QSize(wMaxPx(24), wMaxPx(24)));

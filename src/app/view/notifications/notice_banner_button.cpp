@@ -33,6 +33,8 @@ NoticeBannerButton::NoticeBannerButton(QColor accent, QWidget* parent) : QPushBu
     linkMark_->hide();
     row->addWidget(linkMark_, 0, Qt::AlignVCenter);
     close_ = new QToolButton(this);
+    // A click focuses the key, as it does a push button: a dialog it opens gives the focus back to it.
+    close_->setFocusPolicy(Qt::StrongFocus);
     close_->setObjectName(QStringLiteral("bannerClose"));
     close_->setCursor(Qt::PointingHandCursor);
     close_->setAutoRaise(true);

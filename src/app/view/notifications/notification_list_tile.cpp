@@ -1,5 +1,6 @@
 #include "view/notifications/notification_list_tile.h"
 
+#include "view/common/key_activation.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/selected_row.h"
@@ -89,6 +90,7 @@ NotificationListTile::NotificationListTile(const QString& dateText, bool read,
     : QWidget(parent), read_(read), selected_(selected), onTap_(std::move(onTap)) {
     setObjectName(QStringLiteral("notificationListTile"));
     setCursor(Qt::PointingHandCursor);
+    activateByKeys(*this, [this] { tap(); });
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(wMaxPx(8), wMaxPx(6), wMaxPx(8), wMaxPx(6));
     row->setSpacing(wMaxPx(10));
@@ -133,10 +135,15 @@ QString NotificationListTile::shownFirstLine() const {
 }
 
 void NotificationListTile::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()) || !onTap_) return;
-    // The tap may rebuild the list this row lies in; nothing of the row is touched after it.
-    const auto tap = onTap_;
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
     tap();
+}
+
+void NotificationListTile::tap() {
+    if (!onTap_) return;
+    // The tap may rebuild the list this row lies in; nothing of the row is touched after it.
+    const auto action = onTap_;
+    action();
 }
 
 void NotificationListTile::paintEvent(QPaintEvent*) {

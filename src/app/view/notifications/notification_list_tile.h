@@ -10,7 +10,7 @@ class QLabel;
 
 // One row of a notification list: the unread dot, the title with the date at its right and the
 // message's first line. Unread rows draw the date and the message bold; a selected row lies on the
-// primary colour. A click calls the tap action.
+// primary colour. A click, or Space or Return while the row has the focus, calls the tap action.
 class NotificationListTile : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +34,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void tap();
+
     bool read_;
     bool selected_;
     std::function<void()> onTap_;

@@ -2,6 +2,7 @@
 
 #include "view/common/animated_visibility.h"
 #include "view/common/auto_size_label.h"
+#include "view/common/key_activation.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
@@ -24,6 +25,7 @@ ExpandableSettingRow::ExpandableSettingRow(const QString& title, const QString& 
     header_ = new QWidget(this);
     header_->setCursor(Qt::PointingHandCursor);
     header_->installEventFilter(this);
+    activateByKeys(*header_, [this] { toggle(); });
     auto* grid = new QGridLayout(header_);
     title_ = titleWithHelp(title, help, header_);
     grid->addWidget(title_, 0, 0);

@@ -1,10 +1,12 @@
 #include "view/settings/settings_rows.h"
 
+#include "view/common/key_activation.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/my_tooltip.h"
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -86,10 +88,13 @@ private:
 TapRow::TapRow(std::function<void()> onTap, QWidget* parent) : QWidget(parent), onTap_(std::move(onTap)) {
     setCursor(Qt::PointingHandCursor);
     setMinimumHeight(kRowHeight);
+    activateByKeys(*this, [this] { tap(); });
 }
 
 void TapRow::tap() {
-    if (onTap_) onTap_();
+    // The action may rebuild the page around the row: it runs from a copy.
+    const std::function<void()> action = onTap_;
+    if (action) action();
 }
 
 void TapRow::mouseReleaseEvent(QMouseEvent* event) {
@@ -141,14 +146,31 @@ QFrame* settingsDivider(bool thin, QWidget* parent) {
 }
 
 void replaceBodyContent(QWidget* body, QPointer<QWidget>& content, QWidget* next) {
+    // The control that has the keyboard in the old content keeps it in the new one: the control of its
+    // class and name there. It is given the focus before the old one goes, so that the focus never
+    // passes on to another control of the window on the way.
+    QWidget* focused = QApplication::focusWidget();
+    const bool keepFocus = content && focused != nullptr && content->isAncestorOf(focused) &&
+                           !focused->objectName().isEmpty();
+    const QString focusName = keepFocus ? focused->objectName() : QString();
+    const QByteArray focusClass = keepFocus ? QByteArray(focused->metaObject()->className()) : QByteArray();
+    next->setParent(body);
+    body->layout()->addWidget(next);
+    next->show();
+    if (keepFocus) {
+        for (QWidget* same : next->findChildren<QWidget*>(focusName)) {
+            if (focusClass == same->metaObject()->className() && same->isVisibleTo(next) &&
+                (same->focusPolicy() & Qt::TabFocus) != 0) {
+                same->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
     if (content) {
         body->layout()->removeWidget(content);
         content->hide();
         content->setParent(nullptr);
         content->deleteLater();
     }
-    next->setParent(body);
-    body->layout()->addWidget(next);
-    next->show();
     content = next;
 }

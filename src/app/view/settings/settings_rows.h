@@ -12,7 +12,8 @@ class QLabel;
 // The building blocks of the about, product-information and help-link pages: rows of a title with a
 // value or a chevron, titles with an information icon, and dividers.
 
-// A row that runs its action when clicked anywhere on it; the pointer turns into the clicking hand.
+// A row that runs its action when clicked anywhere on it, or by Space or Return while it has the focus;
+// the pointer turns into the clicking hand.
 class TapRow : public QWidget {
     Q_OBJECT
 public:
@@ -41,5 +42,6 @@ private:
 [[nodiscard]] QFrame* settingsDivider(bool thin = false, QWidget* parent = nullptr);
 
 // Puts `next` in the place of `content` at the end of `body`'s column. The old content leaves the page
-// at once but is deleted only after the event that asked for the new one, which may come from it.
+// at once but is deleted only after the event that asked for the new one, which may come from it. A
+// control of the old content that had the keyboard hands it to its namesake in the new one.
 void replaceBodyContent(QWidget* body, QPointer<QWidget>& content, QWidget* next);

@@ -1,5 +1,6 @@
 #include "view/setup/setting_check_row.h"
 
+#include "view/common/key_activation.h"
 #include "view/common/my_check_box.h"
 #include "view/common/my_text_styles.h"
 #include "view_model/color_roles.h"
@@ -16,9 +17,11 @@ SettingCheckRow::SettingCheckRow(QString title, QString subtitle, std::function<
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     box_ = new MyCheckBox(this);
-    // The row takes the click, so a click on the box and one beside it do the same.
+    // The row takes the click and the keyboard, so a click on the box, one beside it and Space or Return
+    // on the row do the same; the ring marks the whole row.
     box_->setAttribute(Qt::WA_TransparentForMouseEvents);
     box_->setFocusPolicy(Qt::NoFocus);
+    activateByKeys(*this, [this] { toggle(); });
     row->addWidget(box_, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -46,6 +49,10 @@ void SettingCheckRow::addTrailing(QWidget* widget) {
 
 void SettingCheckRow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+    toggle();
+}
+
+void SettingCheckRow::toggle() {
     onToggle_(!current_());
     refresh();
 }

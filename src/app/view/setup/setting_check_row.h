@@ -9,7 +9,8 @@ class QLabel;
 
 // A stored on/off setting as a row: a leading check box, a title and an optional subtitle. A click
 // anywhere on the row asks `onToggle` with the negation of what `current` reads; the box shows only
-// what `current` reads after `refresh`, so box and store never disagree.
+// what `current` reads after `refresh`, so box and store never disagree. Space or Return on the row, which
+// takes the focus, does what a click does.
 class SettingCheckRow : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void toggle();
+
     std::function<bool()> current_;
     std::function<void(bool)> onToggle_;
     MyCheckBox* box_ = nullptr;

@@ -60,6 +60,9 @@ UnregisterButton::UnregisterButton(QString name, QString uuid, std::function<voi
     setFixedSize(icon + 12, icon + 12);
     setAutoRaise(true);
     setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; }"));
+    // A click gives the key the focus, as it does a push button: the question it opens gives the focus
+    // back to it.
+    setFocusPolicy(Qt::StrongFocus);
     tooltip_ = new MyTooltip(this, kTooltip.text());
     connect(this, &QToolButton::clicked, this, [this] { ask(); });
 }

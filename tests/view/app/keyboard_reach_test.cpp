@@ -1,0 +1,701 @@
+#include "dialog_kinds.h"
+#include "services/global_state_manager.h"
+#include "view/common/hoverable_list_item.h"
+#include "view/common/keyboard_focus_ring.h"
+#include "view/common/my_slider.h"
+#include "view/common/my_switch.h"
+#include "view/common/tab_stops.h"
+#include "view/common/themed_buttons.h"
+#include "view/custom_eq/advanced_custom_dialog.h"
+#include "view/dialogs/dialog_backdrop.h"
+#include "view/dialogs/dialog_keyboard.h"
+#include "view/home/edit_sound_mode.h"
+#include "view/home/select_sound_mode_menu.h"
+#include "view/home/sound_mode_card.h"
+#include "view/home/sound_mode_item.h"
+#include "view/home_tablet/sound_mode_card.h"
+#include "view/notifications/notification_list_tile.h"
+#include "view/notifications/notifications_filter_toggle.h"
+#include "view/notifications/notifications_screen.h"
+#include "view/settings/about_app.h"
+#include "view/settings/expandable_setting_row.h"
+#include "view/settings/help_website.h"
+#include "view/settings/product_info.h"
+#include "view/settings/setting_entry_row.h"
+#include "view/settings/setting_screen.h"
+#include "view/setup/device_list_view.h"
+#include "view/setup/setting_check_row.h"
+#include "view/setup/unregister_button.h"
+#include "view/setup/windows_speaker_dialog_handler.h"
+#include "view/setup/windows_speaker_setting_guidance_dialog.h"
+#include "view/zeb_selector.h"
+#include "view_model/locale_notifier.h"
+#include "view_model/navigation_notifier.h"
+#include "view_model/notifications_selected_index_notifier.h"
+#include "view_model/push_notify_cache_notifier.h"
+#include "view_model/setting_sub_display_notifier.h"
+#include "view_model/speaker_setting_notice_notifier.h"
+#include "view_model/zeb_control_view_model.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+template <class T>
+T* shown(const AppBench& app) {
+    for (T* widget : app.host.findChildren<T*>())
+        if (widget->isVisible()) return widget;
+    return nullptr;
+}
+
+template <class T>
+std::vector<QWidget*> allShown(const AppBench& app) {
+    std::vector<QWidget*> found;
+    for (T* widget : app.host.findChildren<T*>())
+        if (widget->isVisible()) found.push_back(widget);
+    return found;
+}
+
+std::string describe(const QWidget* widget) {
+    if (widget == nullptr) return "nothing";
+    QString text = QString::fromLatin1(widget->metaObject()->className());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        button != nullptr && !button->text().isEmpty())
+        text += QStringLiteral(" \"") + button->text() + QLatin1Char('"');
+    if (const auto* row = qobject_cast<const SettingEntryRow*>(widget))
+        text += QStringLiteral(" \"") + row->titleLabel()->text() + QLatin1Char('"');
+    if (const auto* row = qobject_cast<const NotificationListTile*>(widget))
+        text += QStringLiteral(" \"") + row->title() + QLatin1Char('"');
+    if (!widget->objectName().isEmpty())
+        text += QStringLiteral(" (") + widget->objectName() + QLatin1Char(')');
+    return text.toStdString();
+}
+
+// Whether the keyboard ring stands around `widget` now, wider than it on every side.
+bool ringAround(const AppBench& app, const QWidget* widget) {
+    const QWidget* ring = app.app->findChild<KeyboardFocusRing*>()->ring();
+    if (ring == nullptr || !ring->isVisible()) return false;
+    const QRect around(ring->mapToGlobal(QPoint(0, 0)), ring->size());
+    const QRect control(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    return around.contains(control) && around != control;
+}
+
+QString focusName() {
+    const QWidget* focused = QApplication::focusWidget();
+    return QStringLiteral("focus on ") +
+           (focused != nullptr ? focused->objectName() : QStringLiteral("nothing"));
+}
+
+size_t framesSent(const AppBench& app) {
+    size_t frames = 0;
+    for (const auto& device : app.emulator->devices()) frames += device->requests().size();
+    return frames;
+}
+
+// One round of Tab from where the focus is: each control reached, in order, until the first comes again.
+struct Round {
+    std::vector<QWidget*> order;
+    std::vector<QWidget*> ringed;
+};
+
+Round tabRound(AppBench& app, int most = 160) {
+    Round round;
+    for (int press = 0; press < most; ++press) {
+        app.type(Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (now == nullptr || (!round.order.empty() && now == round.order.front())) break;
+        round.order.push_back(now);
+        if (ringAround(app, now)) round.ringed.push_back(now);
+    }
+    return round;
+}
+
+// Tab from where the focus is until `control` has it; false when a round never reaches it.
+bool tabTo(AppBench& app, const QWidget* control, int most = 160) {
+    for (int press = 0; press < most && QApplication::focusWidget() != control; ++press)
+        app.type(Qt::Key_Tab);
+    return QApplication::focusWidget() == control;
+}
+
+// The round reaches every control of `expected`, in that order, with the ring around each; no scrolled
+// page is a stop of it.
+void expectReachedInOrder(const Round& round, const std::vector<QWidget*>& expected) {
+    ASSERT_FALSE(expected.empty());
+    std::ptrdiff_t last = -1;
+    for (QWidget* control : expected) {
+        const auto at = std::find(round.order.begin(), round.order.end(), control);
+        if (at == round.order.end()) {
+            ADD_FAILURE() << "Tab never reaches " << describe(control);
+            continue;
+        }
+        const std::ptrdiff_t index = at - round.order.begin();
+        EXPECT_GT(index, last) << describe(control) << " is reached out of reading order";
+        last = std::max(last, index);
+        EXPECT_NE(std::find(round.ringed.begin(), round.ringed.end(), control), round.ringed.end())
+            << describe(control) << " shows no ring";
+    }
+    for (QWidget* stop : round.order) EXPECT_FALSE(isScrolledPage(*stop)) << "a scrolled page is a stop";
+}
+
+// The controls Tab should reach on the page as the user sees it now, in reading order.
+using Controls = std::function<std::vector<QWidget*>(DialogKindBench&)>;
+
+// A key on a control of a page and what it does: `effect` read once the key has acted, as a text, given
+// the number of frames sent before; `expected` told by the control before the key.
+struct KeyEffect {
+    const char* what;
+    std::function<QWidget*(DialogKindBench&)> control;
+    Qt::Key key;
+    std::function<QString(DialogKindBench&, size_t)> effect;
+    std::function<QString(QWidget*)> expected;
+};
+
+std::function<QString(QWidget*)> is(const QString& text) {
+    return [text](QWidget*) { return text; };
+}
+
+struct PageCase {
+    const char* name;
+    QSize view;
+    // Brings the page up as the user reaches it.
+    std::function<void(DialogKindBench&)> reach;
+    Controls controls;
+    std::vector<KeyEffect> keys;
+    // The round starts inside a dialog rather than from no focus.
+    bool dialog = false;
+};
+
+void showSection(DialogKindBench& app, NavigationSection section) {
+    navigationProvider().setState(section);
+    app.advance(500ms);
+    settleWidgets();
+}
+
+void showPanel(DialogKindBench& app, SettingSubDisplay panel) {
+    showSection(app, NavigationSection::settings);
+    settingSubDisplayProvider().setState(panel);
+    app.advance(500ms);
+    settleWidgets();
+}
+
+// Every row of the sound-mode list with its keys, row by row.
+std::vector<QWidget*> soundModeControls(DialogKindBench& app) {
+    std::vector<QWidget*> controls;
+    for (QWidget* widget : allShown<SoundModeItem>(app)) {
+        auto* row = static_cast<SoundModeItem*>(widget);
+        controls.push_back(row);
+        if (row->renameButton() != nullptr) controls.push_back(row->renameButton());
+        controls.push_back(row->checkButton());
+    }
+    return controls;
+}
+
+// The "Custom Registration" key of the sound page shown: on the card of the desktop layout, on the
+// editing page of the narrow one.
+QWidget* customRegistrationKey(DialogKindBench& app) {
+    if (auto* card = shown<home_tablet::SoundModeCard>(app)) return card->customRegistrationButton();
+    if (auto* edit = shown<EditSoundMode>(app)) return edit->customRegistrationButton();
+    return nullptr;
+}
+
+SoundModeItem* soundModeRow(DialogKindBench& app, bool current) {
+    for (QWidget* widget : allShown<SoundModeItem>(app)) {
+        auto* row = static_cast<SoundModeItem*>(widget);
+        if (row->isCurrent() == current && row->isChecked()) return row;
+    }
+    return nullptr;
+}
+
+QString chosenMode(DialogKindBench& app, size_t framesBefore) {
+    const auto& state = zebControlViewModelProvider().state();
+    return QStringLiteral("frames: %1; mode: %2")
+        .arg(framesSent(app) - framesBefore)
+        .arg(state.soundMode() ? state.soundMode()->modeNo() : -1);
+}
+
+// The switches and sliders a page holds, where they take the keyboard; none while they take no focus.
+std::vector<QWidget*> valueControls(QWidget* holder) {
+    std::vector<QWidget*> controls;
+    if (holder == nullptr) return controls;
+    for (QWidget* stop : tabStopsInReadingOrder(*holder))
+        if (qobject_cast<MySlider*>(stop) != nullptr || qobject_cast<MySwitch*>(stop) != nullptr ||
+            qobject_cast<MySwitchListTile*>(stop) != nullptr)
+            controls.push_back(stop);
+    return controls;
+}
+
+// `controls` split into those that stand wholly above `anchor` and the others, each in its order.
+std::pair<std::vector<QWidget*>, std::vector<QWidget*>> aboveAndBelow(const std::vector<QWidget*>& controls,
+                                                                      const QWidget* anchor) {
+    const int top = anchor->mapToGlobal(QPoint(0, 0)).y();
+    std::pair<std::vector<QWidget*>, std::vector<QWidget*>> split;
+    for (QWidget* control : controls)
+        (control->mapToGlobal(QPoint(0, control->height())).y() <= top ? split.first : split.second)
+            .push_back(control);
+    return split;
+}
+
+std::vector<QWidget*> settingsListControls(DialogKindBench& app) {
+    auto* screen = shown<SettingScreen>(app);
+    std::vector<QWidget*> controls;
+    for (auto entry : {SettingScreen::Entry::registerDevice, SettingScreen::Entry::useAnotherDevice,
+                       SettingScreen::Entry::pairing})
+        controls.push_back(screen->entry(entry));
+    for (int row = 0; row < SettingScreen::kRowCount; ++row) {
+        QWidget* widget = screen->row(static_cast<SettingScreen::Row>(row));
+        if (widget == nullptr || !widget->isVisible()) continue;
+        if (auto* expandable = qobject_cast<ExpandableSettingRow*>(widget)) {
+            controls.push_back(expandable->header());
+        }
+        for (QWidget* value : valueControls(widget)) controls.push_back(value);
+    }
+    for (auto entry : {SettingScreen::Entry::selfDiagnostic, SettingScreen::Entry::audioOutputCheck,
+                       SettingScreen::Entry::helpWebsite, SettingScreen::Entry::productInfo,
+                       SettingScreen::Entry::aboutApp})
+        if (screen->entry(entry)->isVisible()) controls.push_back(screen->entry(entry));
+    return controls;
+}
+
+DisplayedNotification notice(const QString& id) {
+    return {{"id", id},   {"title", "T" + id}, {"message", "M" + id},
+            {"date", ""}, {"url", ""},         {"priority", "Info"}};
+}
+
+std::vector<PageCase> pageCases() {
+    std::vector<PageCase> cases;
+    const auto chooseMode = [](Qt::Key key, const char* what) {
+        return KeyEffect{what, [](DialogKindBench& app) -> QWidget* { return soundModeRow(app, false); }, key,
+                         chosenMode,
+                         [](QWidget* row) {
+                             return QStringLiteral("frames: 1; mode: %1")
+                                 .arg(static_cast<SoundModeItem*>(row)->mode()->modeNo());
+                         }};
+    };
+    cases.push_back({"sound page",
+                     AppBench::desktop,
+                     [](DialogKindBench&) {},
+                     [](DialogKindBench& app) {
+                         const std::vector<QWidget*> rows = soundModeControls(app);
+                         const auto [above, below] = aboveAndBelow(valueControls(app.page()), rows.front());
+                         std::vector<QWidget*> controls{shown<ZebSelector>(app)->chatLine()};
+                         controls.insert(controls.end(), above.begin(), above.end());
+                         controls.insert(controls.end(), rows.begin(), rows.end());
+                         controls.push_back(customRegistrationKey(app));
+                         controls.insert(controls.end(), below.begin(), below.end());
+                         return controls;
+                     },
+                     {chooseMode(Qt::Key_Space, "Space on a sound-mode row chooses its mode, once"),
+                      chooseMode(Qt::Key_Return, "Return on a sound-mode row chooses its mode, once"),
+                      {"Return on the voice-chat selector line opens its diagram",
+                       [](DialogKindBench& app) -> QWidget* { return shown<ZebSelector>(app)->chatLine(); },
+                       Qt::Key_Return,
+                       [](DialogKindBench& app, size_t) {
+                           return QString::fromLatin1(
+                               shown<ZebSelector>(app)->diagramShown() ? "diagram shown" : "diagram hidden");
+                       },
+                       is(QStringLiteral("diagram shown"))}}});
+    cases.push_back({"sound page, narrow layout",
+                     AppBench::phone,
+                     [](DialogKindBench&) {},
+                     [](DialogKindBench& app) {
+                         QWidget* edit = shown<home::SoundModeCard>(app)->editButton();
+                         const auto [above, below] = aboveAndBelow(valueControls(app.page()), edit);
+                         std::vector<QWidget*> controls{shown<ZebSelector>(app)->chatLine()};
+                         controls.insert(controls.end(), above.begin(), above.end());
+                         controls.push_back(edit);
+                         controls.push_back(shown<SelectSoundModeMenu>(app));
+                         controls.insert(controls.end(), below.begin(), below.end());
+                         return controls;
+                     },
+                     {}});
+    cases.push_back({"sound-mode editing page, narrow layout",
+                     AppBench::phone,
+                     [](DialogKindBench& app) {
+                         showEditSoundMode(app.page());
+                         app.advance(400ms);
+                     },
+                     [](DialogKindBench& app) {
+                         std::vector<QWidget*> controls = soundModeControls(app);
+                         controls.push_back(customRegistrationKey(app));
+                         return controls;
+                     },
+                     {chooseMode(Qt::Key_Space, "Space on a sound-mode row chooses its mode, once")},
+                     true});
+    cases.push_back({"settings list, narrow layout",
+                     AppBench::phone,
+                     [](DialogKindBench& app) { showSection(app, NavigationSection::settings); },
+                     settingsListControls,
+                     {{"Return on an entry opens its page",
+                       [](DialogKindBench& app) -> QWidget* {
+                           return shown<SettingScreen>(app)->entry(SettingScreen::Entry::aboutApp);
+                       },
+                       Qt::Key_Return, [](DialogKindBench& app, size_t) { return app.route(); },
+                       is(QStringLiteral("/home/about_app"))}}});
+    cases.push_back(
+        {"settings list",
+         AppBench::desktop,
+         [](DialogKindBench& app) { showSection(app, NavigationSection::settings); },
+         settingsListControls,
+         {{"Return on an entry opens its page beside the list",
+           [](DialogKindBench& app) -> QWidget* {
+               return shown<SettingScreen>(app)->entry(SettingScreen::Entry::aboutApp);
+           },
+           Qt::Key_Return,
+           [](DialogKindBench& app, size_t) {
+               return QStringLiteral("panel: %1; about shown: %2")
+                   .arg(static_cast<int>(settingSubDisplayProvider().state()))
+                   .arg(shown<AboutApp>(app) != nullptr ? "yes" : "no");
+           },
+           is(QStringLiteral("panel: %1; about shown: yes")
+                  .arg(static_cast<int>(SettingSubDisplay::aboutApp)))},
+          {"Space on a row that opens opens it",
+           [](DialogKindBench& app) -> QWidget* {
+               auto* row = qobject_cast<ExpandableSettingRow*>(
+                   shown<SettingScreen>(app)->row(SettingScreen::Row::chatSelector));
+               return row != nullptr ? row->header() : nullptr;
+           },
+           Qt::Key_Space,
+           [](DialogKindBench& app, size_t) {
+               QStringList lines;
+               for (QWidget* line : shown<SettingScreen>(app)->chatChoices())
+                   lines << (line->isVisible() ? "shown" : "hidden");
+               return lines.join(QLatin1Char(' '));
+           },
+           is(QStringLiteral("shown shown"))},
+          {"Return on a choice line of the voice-chat selector sends it, once",
+           [](DialogKindBench& app) -> QWidget* {
+               const auto lines = shown<SettingScreen>(app)->chatChoices();
+               return lines.size() == 2 ? lines[1] : nullptr;
+           },
+           Qt::Key_Return,
+           [](DialogKindBench& app, size_t frames) {
+               return QStringLiteral("frames: %1; chat selector: %2")
+                   .arg(framesSent(app) - frames)
+                   .arg(static_cast<int>(zebControlViewModelProvider().state().chatSelectorSetting()));
+           },
+           is(QStringLiteral("frames: 1; chat selector: %1").arg(static_cast<int>(ChatSelector::bluetooth)))},
+          {"Return on Register device opens its page",
+           [](DialogKindBench& app) -> QWidget* {
+               return shown<SettingScreen>(app)->entry(SettingScreen::Entry::registerDevice);
+           },
+           Qt::Key_Return, [](DialogKindBench& app, size_t) { return app.route(); },
+           is(QStringLiteral("/home/add_device/top"))}}});
+    cases.push_back(
+        {"about page",
+         AppBench::desktop,
+         [](DialogKindBench& app) { showPanel(app, SettingSubDisplay::aboutApp); },
+         [](DialogKindBench& app) {
+             auto* about = shown<AboutApp>(app);
+             std::vector<QWidget*> controls{about->languageRow()};
+             for (QWidget* value : valueControls(about)) controls.push_back(value);
+             for (QWidget* row : {about->licenseRow(), about->privacyPolicyRow(), about->initAppRow()})
+                 controls.push_back(row);
+             return controls;
+         },
+         {{"Return on the language row opens its choices",
+           [](DialogKindBench& app) -> QWidget* { return shown<AboutApp>(app)->languageRow(); },
+           Qt::Key_Return,
+           [](DialogKindBench& app, size_t) {
+               auto* option = shown<AboutApp>(app)->languageOption(QStringLiteral("ja"));
+               return QStringLiteral("expanded: %1; Japanese shown: %2; %3")
+                   .arg(shown<AboutApp>(app)->languageExpanded() ? "yes" : "no")
+                   .arg(option != nullptr && option->isVisible() ? "yes" : "no")
+                   .arg(focusName());
+           },
+           // The page is built anew around the row; the keyboard stays on it.
+           is(QStringLiteral("expanded: yes; Japanese shown: yes; focus on languageRow"))},
+          {"Space on a language changes the language",
+           [](DialogKindBench& app) -> QWidget* {
+               return shown<AboutApp>(app)->languageOption(QStringLiteral("ja"));
+           },
+           Qt::Key_Space,
+           [](DialogKindBench&, size_t) { return localeProvider().languageCode() + "; " + focusName(); },
+           is(QStringLiteral("ja; focus on language_ja"))}}});
+    cases.push_back({"product information",
+                     AppBench::desktop,
+                     [](DialogKindBench& app) { showPanel(app, SettingSubDisplay::productInfo); },
+                     [](DialogKindBench& app) {
+                         auto* info = shown<ProductInfo>(app);
+                         std::vector<QWidget*> controls;
+                         for (QWidget* key : {static_cast<QWidget*>(info->blinkButton(0)),
+                                              static_cast<QWidget*>(info->blinkButton(1)),
+                                              static_cast<QWidget*>(info->checkButton()),
+                                              static_cast<QWidget*>(info->updateButton())})
+                             if (key != nullptr && key->isVisible()) controls.push_back(key);
+                         // One column: read from top to bottom.
+                         std::stable_sort(controls.begin(), controls.end(), [](QWidget* a, QWidget* b) {
+                             return a->mapToGlobal(QPoint(0, 0)).y() < b->mapToGlobal(QPoint(0, 0)).y();
+                         });
+                         return controls;
+                     },
+                     {}});
+    cases.push_back(
+        {"help links",
+         AppBench::desktop,
+         [](DialogKindBench& app) { showPanel(app, SettingSubDisplay::helpWebsite); },
+         [](DialogKindBench& app) {
+             std::vector<QWidget*> controls{shown<HelpWebsite>(app)->showAllButton()};
+             for (const auto& [row, link] : shown<HelpWebsite>(app)->linkRows())
+                 if (row->isVisible()) controls.push_back(row);
+             // One column: read from top to bottom.
+             std::stable_sort(controls.begin(), controls.end(), [](QWidget* a, QWidget* b) {
+                 return a->mapToGlobal(QPoint(0, 0)).y() < b->mapToGlobal(QPoint(0, 0)).y();
+             });
+             return controls;
+         },
+         {{"Return on a link opens its address once",
+           [](DialogKindBench& app) -> QWidget* { return shown<HelpWebsite>(app)->linkRows().front().first; },
+           Qt::Key_Return,
+           [](DialogKindBench& app, size_t) { return QString::number(app.browser->opened.size()); },
+           is(QStringLiteral("1"))}}});
+    cases.push_back({"list of sets",
+                     AppBench::desktop,
+                     [](DialogKindBench& app) { showPanel(app, SettingSubDisplay::selectDevice); },
+                     [](DialogKindBench& app) {
+                         std::vector<QWidget*> controls;
+                         auto* list = shown<DeviceListView>(app);
+                         for (DeviceListRow* row : list->rows()) {
+                             controls.push_back(row);
+                             if (row->unregisterButton() != nullptr)
+                                 controls.push_back(row->unregisterButton());
+                         }
+                         if (list->registerButton() != nullptr && list->registerButton()->isVisible())
+                             controls.push_back(list->registerButton());
+                         return controls;
+                     },
+                     {{"Space on a set's row chooses it",
+                       [](DialogKindBench& app) -> QWidget* {
+                           for (DeviceListRow* row : shown<DeviceListView>(app)->rows())
+                               if (row->uuid() == QLatin1String("gone-1")) return row;
+                           return nullptr;
+                       },
+                       Qt::Key_Space,
+                       [](DialogKindBench&, size_t) { return zebControlViewModelProvider().state().uuid(); },
+                       is(QStringLiteral("gone-1"))}}});
+    cases.push_back({"list of sets on the page of a set not connected",
+                     AppBench::desktop,
+                     [](DialogKindBench& app) {
+                         zebControlViewModelProvider().selectTavrion(QStringLiteral("gone-1"));
+                         app.advance(1s);
+                         settleWidgets();
+                     },
+                     [](DialogKindBench& app) { return allShown<HoverableListItem>(app); },
+                     {{"Return on another set's row chooses it",
+                       [](DialogKindBench& app) -> QWidget* {
+                           for (QWidget* row : allShown<HoverableListItem>(app))
+                               if (!static_cast<HoverableListItem*>(row)->options().selected) return row;
+                           return nullptr;
+                       },
+                       Qt::Key_Return,
+                       [](DialogKindBench&, size_t) { return zebControlViewModelProvider().state().name(); },
+                       [](QWidget* row) { return static_cast<HoverableListItem*>(row)->options().title; }}}});
+    cases.push_back(
+        {"notifications",
+         AppBench::desktop,
+         [](DialogKindBench& app) {
+             pushNotifyCacheProvider().setState({notice("a"), notice("b"), notice("c")});
+             showSection(app, NavigationSection::notifications);
+         },
+         [](DialogKindBench& app) {
+             auto* screen = shown<NotificationsScreen>(app);
+             std::vector<QWidget*> controls{screen->toggle()->allSegment(),
+                                            screen->toggle()->unreadSegment()};
+             for (NotificationListTile* row : screen->rows()) controls.push_back(row);
+             return controls;
+         },
+         {{"Return on a notice's row shows it",
+           [](DialogKindBench& app) -> QWidget* {
+               const auto rows = shown<NotificationsScreen>(app)->rows();
+               return rows.size() > 1 ? rows[1] : nullptr;
+           },
+           Qt::Key_Return,
+           [](DialogKindBench& app, size_t) { return shown<NotificationsScreen>(app)->paneTitle(); },
+           is(QStringLiteral("Tb"))},
+          {"Space on the filter's other segment shows the unread only",
+           [](DialogKindBench& app) -> QWidget* {
+               return shown<NotificationsScreen>(app)->toggle()->unreadSegment();
+           },
+           Qt::Key_Space,
+           [](DialogKindBench& app, size_t) {
+               return QString::fromLatin1(shown<NotificationsScreen>(app)->unreadOnly() ? "unread" : "all");
+           },
+           is(QStringLiteral("unread"))}}});
+    cases.push_back(
+        {"custom registration",
+         AppBench::desktop,
+         [](DialogKindBench& app) {
+             openAdvancedCustomDialog(app.page());
+             app.advance(1s);
+         },
+         [](DialogKindBench& app) {
+             auto* dialog =
+                 qobject_cast<AdvancedCustomDialog*>(app.openDialog(QStringLiteral("AdvancedCustomDialog")));
+             std::vector<QWidget*> controls;
+             for (QWidget* row : allShown<RegisterRow>(app))
+                 if (dialog->isAncestorOf(row)) controls.push_back(row);
+             return controls;
+         },
+         {{"Space on a row of the source list selects it",
+           [](DialogKindBench& app) -> QWidget* {
+               const auto rows = allShown<RegisterRow>(app);
+               return rows.empty() ? nullptr : rows[1];
+           },
+           Qt::Key_Space,
+           [](DialogKindBench& app, size_t) {
+               const auto rows = allShown<RegisterRow>(app);
+               return QString::fromLatin1(static_cast<RegisterRow*>(rows[1])->isSelected() ? "selected"
+                                                                                           : "not selected");
+           },
+           is(QStringLiteral("selected"))}},
+         true});
+    cases.push_back({"speaker notice",
+                     AppBench::desktop,
+                     [](DialogKindBench& app) {
+                         speakerSettingNoticeProvider().update(true);
+                         globalState().speakerSettingDialogShown = false;
+                         WindowsSpeakerDialogHandler::showSpeakerSettingDialogIfNeeded(app.page());
+                         app.advance(1s);
+                     },
+                     [](DialogKindBench& app) {
+                         auto* dialog = qobject_cast<WindowsSpeakerSettingGuidanceDialog*>(
+                             app.openDialog(QStringLiteral("WindowsSpeakerSettingGuidanceDialog")));
+                         return std::vector<QWidget*>{dialog->doNotShowRow(), dialog->okButton()};
+                     },
+                     {{"Space on \"Do not display from next time\" ticks it, once",
+                       [](DialogKindBench& app) -> QWidget* {
+                           return qobject_cast<WindowsSpeakerSettingGuidanceDialog*>(
+                                      app.openDialog(QStringLiteral("WindowsSpeakerSettingGuidanceDialog")))
+                               ->doNotShowRow();
+                       },
+                       Qt::Key_Space,
+                       [](DialogKindBench&, size_t) {
+                           return QString::fromLatin1(speakerSettingNoticeProvider().state() ? "notice on"
+                                                                                             : "notice off");
+                       },
+                       is(QStringLiteral("notice off"))}},
+                     true});
+    return cases;
+}
+
+void checkPage(const PageCase& page) {
+    DialogKindBench app(page.view);
+    ASSERT_TRUE(app.ready);
+    app.takeKeyboard();
+    page.reach(app);
+    settleWidgets();
+    if (!page.dialog) {
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    }
+    const std::vector<QWidget*> expected = page.controls(app);
+    const Round round = tabRound(app);
+    if (qEnvironmentVariableIsSet("KEYBOARD_REACH_ROUND"))
+        for (QWidget* stop : round.order) std::printf("  %s\n", describe(stop).c_str());
+    expectReachedInOrder(round, expected);
+    // Every slider and switch the page shows is reached too, whichever list holds it.
+    // Behind a dialog nothing is reached.
+    QWidget* holder = &app.host;
+    if (DialogBackdrop* backdrop = DialogKeyboard::ownerOf(&app.host)) holder = backdrop->dialog();
+    int values = 0;
+    for (QWidget* control : holder->findChildren<QWidget*>()) {
+        if ((qobject_cast<MySlider*>(control) == nullptr && qobject_cast<MySwitch*>(control) == nullptr) ||
+            !control->isVisible() || !control->isEnabled())
+            continue;
+        ++values;
+        EXPECT_NE(std::find(round.order.begin(), round.order.end(), control), round.order.end())
+            << describe(control) << " is shown but Tab never reaches it";
+    }
+    if (qEnvironmentVariableIsSet("KEYBOARD_REACH_ROUND")) std::printf("  %d sliders and switches\n", values);
+
+    for (const KeyEffect& key : page.keys) {
+        SCOPED_TRACE(key.what);
+        QPointer<QWidget> control = key.control(app);
+        ASSERT_TRUE(control);
+        ASSERT_TRUE(tabTo(app, control)) << describe(control);
+        const size_t frames = framesSent(app);
+        const QString expected = key.expected(control);
+        app.type(key.key);
+        app.advance(500ms);
+        settleWidgets();
+        EXPECT_EQ(key.effect(app, frames), expected);
+    }
+}
+
+}  // namespace
+
+// Every control of each page that a mouse reaches, Tab reaches: in reading order from the page's start,
+// with the ring around it, and no scrolled page in between; Space or Return on it does what a click does,
+// once.
+TEST(KeyboardReach, TabReachesEveryControlInReadingOrderAndItsKeyActsAsAClick) {
+    for (const PageCase& page : pageCases()) {
+        SCOPED_TRACE(page.name);
+        checkPage(page);
+    }
+}
+
+// A dialog opened from a control, by the keyboard or the mouse, gives the focus back to that control when
+// it closes; after Tab, the ring shows there again.
+TEST(KeyboardReach, AClosedDialogGivesTheFocusBackToTheControlThatOpenedIt) {
+    struct Opener {
+        const char* name;
+        std::function<void(DialogKindBench&)> reach;
+        std::function<QWidget*(DialogKindBench&)> control;
+    };
+    const Opener openers[] = {
+        {"Init App", [](DialogKindBench& app) { showPanel(app, SettingSubDisplay::aboutApp); },
+         [](DialogKindBench& app) -> QWidget* { return shown<AboutApp>(app)->initAppRow(); }},
+        {"a set's remove key", [](DialogKindBench& app) { showPanel(app, SettingSubDisplay::selectDevice); },
+         [](DialogKindBench& app) -> QWidget* {
+             for (DeviceListRow* row : shown<DeviceListView>(app)->rows())
+                 if (row->unregisterButton() != nullptr) return row->unregisterButton();
+             return nullptr;
+         }},
+        {"a custom mode's rename key", [](DialogKindBench&) {},
+         [](DialogKindBench& app) -> QWidget* {
+             for (QWidget* row : allShown<SoundModeItem>(app))
+                 if (auto* rename = static_cast<SoundModeItem*>(row)->renameButton()) return rename;
+             return nullptr;
+         }},
+        {"Custom Registration", [](DialogKindBench&) {}, customRegistrationKey},
+    };
+    for (const Opener& opener : openers) {
+        for (const bool byKeyboard : {true, false}) {
+            SCOPED_TRACE(std::string(opener.name) + (byKeyboard ? ", by the keyboard" : ", by the mouse"));
+            DialogKindBench app(AppBench::desktop);
+            ASSERT_TRUE(app.ready);
+            app.takeKeyboard();
+            opener.reach(app);
+            QPointer<QWidget> control = opener.control(app);
+            ASSERT_TRUE(control);
+            if (byKeyboard) {
+                ASSERT_TRUE(tabTo(app, control));
+                app.type(Qt::Key_Return);
+            } else {
+                app.click(control);
+            }
+            app.advance(1s);
+            auto dialogs = app.host.findChildren<DialogBackdrop*>();
+            ASSERT_EQ(dialogs.size(), 1);
+            MyDialog* dialog = dialogs.front()->dialog();
+            ASSERT_NE(dialog, nullptr);
+            dialog->finish();
+            app.advance(1s);
+            ASSERT_TRUE(control);
+            EXPECT_EQ(QApplication::focusWidget(), control.data()) << describe(QApplication::focusWidget());
+            EXPECT_EQ(ringAround(app, control), byKeyboard);
+        }
+    }
+}
