@@ -4,6 +4,7 @@
 //
 //   gallery OUTPUT_FOLDER
 //   GALLERY_ONLY='settings_*,routes' gallery OUTPUT_FOLDER    (only these sheets)
+//   gallery --help
 
 #include "emulated_device.h"
 #include "gallery/gallery_sheet.h"
@@ -78,14 +79,48 @@ bool wanted(const std::string& sheet) {
     return false;
 }
 
+constexpr const char* kUsage =
+    "usage: gallery OUTPUT_FOLDER\n"
+    "       gallery -h | --help\n"
+    "Draws every route and every sheet, in the phone and the desktop layout and in English and Japanese,\n"
+    "to PNG files in OUTPUT_FOLDER, which is made when it is missing.\n"
+    "GALLERY_ONLY='settings_*,routes' draws only the sheets named (a name may end in \"*\").\n"
+    "A folder whose name starts with \"-\" is given as ./-name.\n";
+
+enum class Arguments { draw, help, wrong };
+
+// Whether the words after the toolkit's own options ask for help, name one folder, or are wrong. A word
+// that starts with "-" is an option, never a folder: a mistyped option must not become a folder of pictures.
+Arguments readArguments(int argc, char** argv) {
+    bool help = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString word = QString::fromLocal8Bit(argv[i]);
+        if (word == QLatin1String("-h") || word == QLatin1String("--help")) {
+            help = true;
+        } else if (word.startsWith(QLatin1Char('-'))) {
+            std::fprintf(stderr, "gallery: unknown option %s\n", argv[i]);
+            return Arguments::wrong;
+        }
+    }
+    if (help) return Arguments::help;
+    return argc == 2 ? Arguments::draw : Arguments::wrong;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The toolkit takes its own options (-platform ...) out of the words first.
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gallery OUTPUT_FOLDER\n");
-        return 2;
+    switch (readArguments(argc, argv)) {
+        case Arguments::help:
+            std::fputs(kUsage, stdout);
+            return 0;
+        case Arguments::wrong:
+            std::fputs(kUsage, stderr);
+            return 2;
+        case Arguments::draw:
+            break;
     }
     logger().setConsoleEnabled(false);
     QDir out(QString::fromLocal8Bit(argv[1]));

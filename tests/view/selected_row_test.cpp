@@ -10,26 +10,35 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 namespace {
 
 // The lightest point of a theme's wallpaper, where a translucent card lets the most light through;
-// none for a theme without a wallpaper.
+// none for a theme without a wallpaper. Each wallpaper is walked once: two tests ask for every theme.
 std::optional<QColor> lightestPointOfWallpaper(AppTheme theme) {
+    static std::map<AppTheme, std::optional<QColor>> found;
+    if (const auto known = found.find(theme); known != found.end()) return known->second;
+    std::optional<QColor>& lightest = found[theme];
     const std::optional<WallpaperConfig> wallpaper = WallPaper::wallpaperFor(theme);
-    if (!wallpaper) return std::nullopt;
+    if (!wallpaper) return lightest;
     const QImage image = AssetImage::image(wallpaper->asset, AssetImage::naturalSize(wallpaper->asset))
                              .convertToFormat(QImage::Format_RGB32);
-    if (image.isNull()) return std::nullopt;
-    QColor lightest = Qt::black;
+    if (image.isNull()) return lightest;
+    QColor brightest = Qt::black;
+    double brightestRatio = contrastRatio(brightest, Qt::black);
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QColor here = QColor::fromRgb(line[x]);
-            if (contrastRatio(here, Qt::black) > contrastRatio(lightest, Qt::black)) lightest = here;
+            if (const double ratio = contrastRatio(here, Qt::black); ratio > brightestRatio) {
+                brightest = here;
+                brightestRatio = ratio;
+            }
         }
     }
+    lightest = brightest;
     return lightest;
 }
 

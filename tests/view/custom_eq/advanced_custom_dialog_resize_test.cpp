@@ -88,54 +88,66 @@ bool insideAList(const QWidget* widget) {
     return false;
 }
 
+// Whether every knob of the band columns of `dialog` shows at both ends of its slider without scrolling;
+// `combined` when front and rear share one set of columns.
+void expectEveryKnobWhole(AdvancedCustomDialog* dialog, bool combined) {
+    // The layouts asked for have run.
+    settleWidgets();
+    AdvancedEqEdit* editor = dialog->eqEditor();
+    ASSERT_NE(editor, nullptr);
+    int knobs = 0;
+    for (HomeEqualizer* equalizer : editor->equalizers()) {
+        for (MySlider* slider : equalizer->sliders()) {
+            EXPECT_TRUE(knobShowsWhole(slider, slider->minimum())) << "band " << knobs << " at its lowest";
+            EXPECT_TRUE(knobShowsWhole(slider, slider->maximum())) << "band " << knobs << " at its highest";
+            ++knobs;
+        }
+    }
+    EXPECT_EQ(knobs, combined ? 12 : 24);
+}
+
 }  // namespace
 
 // In every edition's face and both languages, with front and rear together or apart, every knob of the
 // band columns shows at both ends of its slider without scrolling, in a window opened at the size or
-// resized to it: the columns never run under the dialog's footer.
+// resized to it: the columns never run under the dialog's footer. Each walk checks where it opens, where
+// it ends, or both, so that one application serves two of the window's histories: opened at 1024, at
+// 1100 and at 1366; 1366 then 1024; 1024 then 900 then 1366; 1366 then 1100.
 TEST(AdvancedCustomDialogResize, EveryBandKnobStaysInsideItsColumn) {
-    const std::vector<std::vector<QSize>> runs{
-        {{1024, 768}},
-        {{1100, 768}},
-        {{1366, 768}},
-        {{1366, 768}, {1024, 768}},
-        {{1024, 768}, {900, 700}, {1366, 768}},
-        {{1366, 768}, {1100, 768}},
+    struct Step {
+        QSize size;
+        bool checked;
+    };
+    const std::vector<std::vector<Step>> walks{
+        {{{1024, 768}, true}, {{900, 700}, false}, {{1366, 768}, true}},
+        {{{1366, 768}, true}, {{1024, 768}, true}},
+        {{{1100, 768}, true}},
+        {{{1366, 768}, false}, {{1100, 768}, true}},
     };
     for (const EditionSet& set : kEditionSets) {
         for (const char* language : {"en", "ja"}) {
             for (const bool combined : {true, false}) {
-                for (const auto& sizes : runs) {
-                    SCOPED_TRACE(QStringLiteral("%1, %2, %3, opened at %4, ends at %5x%6")
-                                     .arg(QLatin1String(set.name), QLatin1String(language),
-                                          combined ? QStringLiteral("front and rear together")
-                                                   : QStringLiteral("front and rear apart"))
-                                     .arg(sizes.front().width())
-                                     .arg(sizes.back().width())
-                                     .arg(sizes.back().height())
-                                     .toStdString());
-                    AppBench app({.view = sizes.front(), .language = QString::fromLatin1(language)});
+                for (const auto& walk : walks) {
+                    AppBench app({.view = walk.front().size, .language = QString::fromLatin1(language)});
                     ASSERT_TRUE(reachHomeWithASet(app, set.model, set.region));
                     app.host.show();
                     zebControlViewModelProvider().updateDisplayBothFrontRearEq(combined);
                     AdvancedCustomDialog* dialog = openOnTheBandEditor(app);
                     ASSERT_NE(dialog, nullptr);
-                    resizeThrough(app, std::vector<QSize>(sizes.begin() + 1, sizes.end()));
-                    // The layouts asked for have run.
-                    settleWidgets();
-                    AdvancedEqEdit* editor = dialog->eqEditor();
-                    ASSERT_NE(editor, nullptr);
-                    int knobs = 0;
-                    for (HomeEqualizer* equalizer : editor->equalizers()) {
-                        for (MySlider* slider : equalizer->sliders()) {
-                            EXPECT_TRUE(knobShowsWhole(slider, slider->minimum()))
-                                << "band " << knobs << " at its lowest";
-                            EXPECT_TRUE(knobShowsWhole(slider, slider->maximum()))
-                                << "band " << knobs << " at its highest";
-                            ++knobs;
-                        }
+                    for (size_t step = 0; step < walk.size(); ++step) {
+                        if (step > 0) resizeThrough(app, {walk[step].size});
+                        if (!walk[step].checked) continue;
+                        SCOPED_TRACE(QStringLiteral("%1, %2, %3, opened at %4, after %5 size(s) at %6x%7")
+                                         .arg(QLatin1String(set.name), QLatin1String(language),
+                                              combined ? QStringLiteral("front and rear together")
+                                                       : QStringLiteral("front and rear apart"))
+                                         .arg(walk.front().size.width())
+                                         .arg(step + 1)
+                                         .arg(walk[step].size.width())
+                                         .arg(walk[step].size.height())
+                                         .toStdString());
+                        expectEveryKnobWhole(dialog, combined);
                     }
-                    EXPECT_EQ(knobs, combined ? 12 : 24);
                 }
             }
         }

@@ -32,6 +32,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -288,7 +290,8 @@ bool isNarrow(QSize view) {
 
 // Every dialog, opened at one size and left open while the window is dragged through others, ends as the
 // same dialog opened at the last size: whatever it scaled from the window follows the size it ends in.
-// Both windows live through the same virtual time.
+// Both windows live through the same virtual time; one dialog opened at a last size serves every run
+// that ends there, read after as long as each of them lasts.
 TEST(DialogResize, ADialogResizedEqualsOneOpenedAtTheLastSize) {
     const std::vector<std::vector<QSize>> runs{
         {{1024, 768}, {1366, 768}},
@@ -300,24 +303,39 @@ TEST(DialogResize, ADialogResizedEqualsOneOpenedAtTheLastSize) {
     };
     constexpr auto kPerSize = 500ms;
     for (const DialogCase& c : dialogCases()) {
+        // The dialog opens the way the user opens it at the first and at the last size.
+        std::vector<const std::vector<QSize>*> taken;
         for (const auto& sizes : runs) {
-            // The dialog opens the way the user opens it at the first and at the last size.
-            if (isNarrow(sizes.front()) != isNarrow(c.view) || isNarrow(sizes.back()) != isNarrow(c.view))
-                continue;
+            if (isNarrow(sizes.front()) == isNarrow(c.view) && isNarrow(sizes.back()) == isNarrow(c.view))
+                taken.push_back(&sizes);
+        }
+        // The fresh dialog's geometry by the last size (width, height) and the number of sizes of the run.
+        std::map<std::pair<int, int>, std::map<size_t, QStringList>> fresh;
+        for (const auto* sizes : taken) fresh[{sizes->back().width(), sizes->back().height()}][sizes->size()];
+        for (auto& [last, byLength] : fresh) {
+            SCOPED_TRACE(QStringLiteral("%1, opened at %2x%3")
+                             .arg(QLatin1String(c.name))
+                             .arg(last.first)
+                             .arg(last.second)
+                             .toStdString());
+            AppBench app({.view = QSize(last.first, last.second)});
+            MyDialog* dialog = openAndUse(app, c);
+            ASSERT_NE(dialog, nullptr);
+            size_t lived = 0;
+            for (auto& [length, geometry] : byLength) {
+                for (; lived < length; ++lived) app.advance(kPerSize);
+                geometry = dialogGeometry(dialog);
+            }
+        }
+        for (const auto* run : taken) {
+            const std::vector<QSize>& sizes = *run;
             SCOPED_TRACE(QStringLiteral("%1, from %2 to %3x%4")
                              .arg(QLatin1String(c.name))
                              .arg(sizes.front().width())
                              .arg(sizes.back().width())
                              .arg(sizes.back().height())
                              .toStdString());
-            QStringList fresh;
-            {
-                AppBench app({.view = sizes.back()});
-                MyDialog* dialog = openAndUse(app, c);
-                ASSERT_NE(dialog, nullptr);
-                for (size_t i = 0; i < sizes.size(); ++i) app.advance(kPerSize);
-                fresh = dialogGeometry(dialog);
-            }
+            const QStringList& opened = fresh[{sizes.back().width(), sizes.back().height()}][sizes.size()];
             AppBench app({.view = sizes.front()});
             const QPointer<MyDialog> dialog = openAndUse(app, c);
             ASSERT_NE(dialog, nullptr);
@@ -328,9 +346,9 @@ TEST(DialogResize, ADialogResizedEqualsOneOpenedAtTheLastSize) {
             }
             ASSERT_TRUE(dialog && !dialog->isFinished());
             const QStringList resized = dialogGeometry(dialog);
-            EXPECT_EQ(resized.first().toStdString(), fresh.first().toStdString()) << "the dialog's size";
-            EXPECT_EQ(missingFrom(resized, fresh), "") << "shown after the resizes only";
-            EXPECT_EQ(missingFrom(fresh, resized), "") << "shown when opened fresh only";
+            EXPECT_EQ(resized.first().toStdString(), opened.first().toStdString()) << "the dialog's size";
+            EXPECT_EQ(missingFrom(resized, opened), "") << "shown after the resizes only";
+            EXPECT_EQ(missingFrom(opened, resized), "") << "shown when opened fresh only";
         }
     }
 }
