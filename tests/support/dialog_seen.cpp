@@ -32,10 +32,14 @@ QImage veilAlone(AppBench& app, QWidget* backdrop, const QRect& area) {
     return veil.convertToFormat(QImage::Format_RGB32);
 }
 
+// Both pictures are RGB32 of the window's size.
 int differingPixels(const QImage& a, const QImage& b, const QRect& area) {
     int differing = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) differing += rowA[x] != rowB[x];
+    }
     return differing;
 }
 
@@ -66,6 +70,7 @@ void expectSeen(AppBench& app, MyDialog* dialog) {
     ASSERT_NE(backdrop, nullptr) << "the dialog lies on no veil";
     const QRect seen = place & app.host.rect();
     const QImage screen = onScreen(app);
+    ASSERT_EQ(screen.size(), app.host.size()) << "the screen is compared pixel for pixel";
     // A card differs from the veil nearly everywhere; a busy indicator's picture covers a good part of
     // its square.
     EXPECT_GT(differingPixels(screen, veilAlone(app, backdrop, seen), seen),
