@@ -42,7 +42,7 @@ QWidget* controlsSheet(QSize view) {
     auto* chevron = new QLabel(sheet);
     chevron->setPixmap(paintedIcon(PaintedIconShape::chevronRight, wMax(24), QColor::fromRgba(0xE6FFFFFF)));
     switches->addWidget(chevron);
-    switches->addWidget(new NeckSpeakerRotatingIndicator(wMax(40), sheet));
+    switches->addWidget(new NeckSpeakerRotatingIndicator(40, sheet));
     switches->addStretch(1);
     column->addLayout(switches);
     auto* tileTitle = new QLabel(QStringLiteral("Virtual surround"), sheet);

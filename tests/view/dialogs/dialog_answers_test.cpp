@@ -1,5 +1,6 @@
 #include "dialog_keyboard_checks.h"
 #include "dialog_kinds.h"
+#include "dialog_seen.h"
 #include "source_tree.h"
 
 #include <QDirIterator>
@@ -83,8 +84,10 @@ void byKeyboard(DialogKindBench& app, MyDialog* dialog, const DialogAnswer& answ
 }
 
 // Opens the dialog of `kind`, lets the window cross the layout boundary `crossings` times, answers the
-// dialog as `answering` does and tells what the answer did.
-QString effectAfterCrossings(const DialogKind& kind, int crossings, const Answering& answering = byClick) {
+// dialog as `answering` does and tells what the answer did. With `seen`, the dialog is also seen in the
+// layout it ends in before it is answered.
+QString effectAfterCrossings(const DialogKind& kind, int crossings, const Answering& answering = byClick,
+                             bool seen = false) {
     DialogKindBench app(kind.view, kind.prepare);
     EXPECT_TRUE(app.ready) << "home with a set never came";
     const QPointer<MyDialog> dialog = openKind(app, kind);
@@ -102,6 +105,7 @@ QString effectAfterCrossings(const DialogKind& kind, int crossings, const Answer
         ADD_FAILURE() << "the dialog went with the switch";
         return {};
     }
+    if (seen) expectSeen(app, dialog);
     answering(app, dialog, kind.answer);
     app.advance(100ms);
     return kind.effect(app);
@@ -135,13 +139,15 @@ TEST(DialogAnswers, EveryDialogAndEveryOpenerIsInTheList) {
 }
 
 // Every dialog kind, answered after none, one or two crossings of the layout boundary, has the same
-// effect, once.
+// effect, once. After one crossing, in the other layout than the one it opened in, it is seen as when it
+// opened: inside the window at a size that is not empty, its content drawn, an indicator turning.
 TEST(DialogAnswers, AnAnswerAfterLayoutSwitchesDoesWhatItDoesWithoutThem) {
     for (const DialogKind& kind : dialogKinds()) {
         SCOPED_TRACE(kind.name);
         for (int crossings = 0; crossings <= 2; ++crossings) {
             SCOPED_TRACE(crossings);
-            EXPECT_EQ(effectAfterCrossings(kind, crossings).toStdString(), kind.expected.toStdString());
+            EXPECT_EQ(effectAfterCrossings(kind, crossings, byClick, crossings == 1).toStdString(),
+                      kind.expected.toStdString());
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "app_bench.h"
 #include "dialog_keyboard_checks.h"
 #include "dialog_kinds.h"
+#include "dialog_seen.h"
 #include "paint_count.h"
 
 #include "view/common/quarter_turn_view.h"
@@ -223,6 +224,13 @@ std::vector<DialogCase> dialogCases() {
                          app.advance(50ms);
                      },
                      [](AppBench& app) -> MyDialog* { return openDialog<MySimpleDialog>(app); }});
+    // A busy indicator is a dialog without a card, of the indicator's own fixed size.
+    cases.push_back({"the power-off waiting indicator, narrow", kNarrow,
+                     [](AppBench& app) {
+                         showLoadingFor5Seconds(app.page());
+                         app.advance(50ms);
+                     },
+                     [](AppBench& app) -> MyDialog* { return openDialog<FramelessDialog>(app); }});
     cases.push_back({"narrow sound-mode editing page", kNarrow,
                      [](AppBench& app) {
                          showEditSoundMode(app.page());
@@ -325,6 +333,9 @@ TEST(DialogResize, ADialogResizedEqualsOneOpenedAtTheLastSize) {
             for (auto& [length, geometry] : byLength) {
                 for (; lived < length; ++lived) app.advance(kPerSize);
                 geometry = dialogGeometry(dialog);
+                // Two dialogs alike are no proof unless the user sees them: the resized one is seen below,
+                // and this one has its size.
+                EXPECT_FALSE(dialog->size().isEmpty()) << geometry.first().toStdString();
             }
         }
         for (const auto* run : taken) {
@@ -346,6 +357,7 @@ TEST(DialogResize, ADialogResizedEqualsOneOpenedAtTheLastSize) {
             }
             ASSERT_TRUE(dialog && !dialog->isFinished());
             const QStringList resized = dialogGeometry(dialog);
+            expectSeen(app, dialog);
             EXPECT_EQ(resized.first().toStdString(), opened.first().toStdString()) << "the dialog's size";
             EXPECT_EQ(missingFrom(resized, opened), "") << "shown after the resizes only";
             EXPECT_EQ(missingFrom(opened, resized), "") << "shown when opened fresh only";
@@ -478,17 +490,21 @@ TEST(DialogsOnScreen, TheFirstConnectionNoticeOutlivesALayoutSwitch) {
     EXPECT_TRUE(openDialogs(app).empty());
 }
 
-// While a dialog of any kind is open the keyboard stays in it, over the page and over another dialog
-// alike; and no widget of the window carries the toolkit's plain tooltip.
-TEST(DialogKeyboard, ADialogKeepsTheKeyboard) {
+// Every kind of dialog is seen when it opens: inside the window at a size that is not empty, its content
+// drawn over the veil, a busy indicator turning (after a crossing to the other layout, the walk of the
+// answers checks it again). While it is open the keyboard stays in it, over the page and over another
+// dialog alike, and no widget of the window carries the toolkit's plain tooltip. One walk of the kinds
+// checks all of this, as each kind's window costs the most here.
+TEST(DialogKinds, EveryKindIsSeenWhenItOpensAndKeepsTheKeyboard) {
     for (const DialogKind& kind : dialogKinds()) {
         SCOPED_TRACE(kind.name);
         DialogKindBench app(kind.view, kind.prepare);
         ASSERT_TRUE(app.ready) << "home with a set never came";
         app.takeKeyboard();
-        MyDialog* dialog = openKind(app, kind);
+        const QPointer<MyDialog> dialog = openKind(app, kind);
         ASSERT_NE(dialog, nullptr);
         app.advance(std::chrono::milliseconds(MyDialog::kOpeningMilliseconds + 100));
+        expectSeen(app, dialog);
         expectTheKeyboardStaysIn(app, dialog);
         // Every tooltip of the window, the dialog's and the page's under it, is the program's own.
         for (const QWidget* part : app.host.findChildren<QWidget*>()) {
@@ -532,4 +548,40 @@ TEST(DialogKeyboard, ANestedDialogTakesTheKeyboardAndGivesItBack) {
     EXPECT_EQ(openDialog<EditCustomNameDialog>(app), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), row->renameButton());
     expectTheKeyboardStaysIn(app, page);
+}
+
+// Power off from the sound page: the neck speaker's indicator covers the window for its five seconds, seen
+// and turning, while the page under it turns to the neck-speaker view; then it goes.
+TEST(DialogsOnScreen, ThePowerOffIndicatorStaysItsFiveSecondsWhileThePageBelowTurns) {
+    for (const QSize view : {AppBench::desktop, kNarrow}) {
+        SCOPED_TRACE(view.width());
+        DialogKindBench app(view);
+        ASSERT_TRUE(app.ready);
+        QAbstractButton* key = nullptr;
+        for (auto* shown : app.host.findChildren<QAbstractButton*>(QStringLiteral("powerOffButton")))
+            if (shown->isVisible()) key = shown;
+        ASSERT_NE(key, nullptr);
+        app.click(key);
+        app.clickKey(app.openDialog(QStringLiteral("ConfirmPowerOffDialog")), QStringLiteral("OK"));
+        const QPointer<MyDialog> indicator = app.openDialog(QStringLiteral("FramelessDialog"));
+        ASSERT_NE(indicator, nullptr);
+        app.advance(std::chrono::milliseconds(MyDialog::kOpeningMilliseconds + 100));
+        expectSeen(app, indicator);
+        const auto pageSays = [&app](const QString& text) {
+            for (auto* label : app.page()->findChildren<QLabel*>())
+                if (label->isVisible() && label->text() == text) return true;
+            return false;
+        };
+        // 700 ms after the answer; seen again at 4.2 s, gone at 5.1 s.
+        bool turned = false;
+        for (auto at = 1200ms; at <= 4200ms; at += 500ms) {
+            app.advance(500ms);
+            ASSERT_TRUE(indicator && !indicator->isFinished()) << "gone at " << at.count() << " ms";
+            turned = turned || pageSays(QStringLiteral("Could not find the wireless neck speaker."));
+        }
+        EXPECT_TRUE(turned) << "the page below turned to the neck-speaker view";
+        expectSeen(app, indicator);
+        app.advance(600ms);
+        EXPECT_TRUE(!indicator || indicator->isFinished()) << "it goes after five seconds";
+    }
 }

@@ -262,7 +262,8 @@ TEST(FirmwarePages, KeysSideBySideInTheBarHaveOneTextSize) {
             << keys.at(0)->text().toStdString() << " / " << keys.at(1)->text().toStdString();
     }
     // The question asked when the window closes during an update, in a narrow window where the longer
-    // key's label must shrink: the shorter one beside it takes the same size.
+    // key's label does not fit one line: it takes two, whole, in a key grown to hold them, rather than
+    // shrink to half its size; the shorter one beside it takes the same size and height.
     for (const char* language : {"en", "ja"}) {
         SCOPED_TRACE(language);
         AppBench app({.view = QSize(420, 800), .language = QString::fromLatin1(language)});
@@ -273,8 +274,21 @@ TEST(FirmwarePages, KeysSideBySideInTheBarHaveOneTextSize) {
         ASSERT_TRUE(dialog->isVisible());
         const int shown = QFontInfo(dialogKeyLabelFont(*dialog->returnButton())).pixelSize();
         EXPECT_EQ(shown, QFontInfo(dialogKeyLabelFont(*dialog->closeButton())).pixelSize());
-        EXPECT_LT(shown, QFontInfo(dialog->returnButton()->font()).pixelSize())
-            << "the window leaves room enough";
+        EXPECT_GE(shown * 4, QFontInfo(dialog->returnButton()->font()).pixelSize() * 3)
+            << "drawn at " << shown << " px: the keys have room for a second line";
+        EXPECT_EQ(dialogKeyLabelLines(*dialog->returnButton()).size(), 2);
+        EXPECT_EQ(dialog->returnButton()->height(), dialog->closeButton()->height());
+        for (QPushButton* key : {dialog->returnButton(), dialog->closeButton()}) {
+            SCOPED_TRACE(key->text().toStdString());
+            const QStringList lines = dialogKeyLabelLines(*key);
+            const QFontMetrics metrics(dialogKeyLabelFont(*key));
+            EXPECT_EQ(lines.join(QString()).remove(QLatin1Char(' ')), QString(key->text()).remove(QLatin1Char(' ')))
+                << "the label is whole";
+            EXPECT_GE(key->height(), static_cast<int>(lines.size()) * metrics.lineSpacing()) << "its lines fit";
+            for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), key->width() - 2 * wMaxPx(16));
+            const QRect place(key->mapTo(&app.host, QPoint()), key->size());
+            EXPECT_TRUE(app.host.rect().contains(place));
+        }
         dialog->finish();
         app.advance(500ms);
     }

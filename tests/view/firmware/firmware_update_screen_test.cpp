@@ -124,6 +124,12 @@ TEST(FirmwareUpdateScreenPortal, ARefusedFileSaysWhyUntilAnotherIsPicked) {
                 << portal->refusal()->text().toStdString();
             EXPECT_TRUE(log.contains(QString::fromUtf8(c.logged))) << log.lines().join('\n').toStdString();
             EXPECT_FALSE(portal->refusal()->text().contains(QString::fromUtf8(c.logged)));
+            // Whole, and a margin above the card's button bar.
+            settleWidgets();
+            QLabel* refusal = portal->refusal();
+            EXPECT_GE(refusal->height(), refusal->heightForWidth(refusal->width()));
+            const QWidget* area = refusal->parentWidget()->parentWidget();
+            EXPECT_GE(area->height() - refusal->mapTo(area, QPoint(0, refusal->height())).y(), 16);
 
             // A cancelled pick changes nothing; the next good file clears the reason.
             portal->selectButton()->click();

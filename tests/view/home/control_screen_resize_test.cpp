@@ -12,6 +12,10 @@
 #include "view/home/home_tablet.h"
 #include "view/home/sound_slider_card.h"
 #include "view/home_tablet/control_screen.h"
+#include "view/common/auto_size_label.h"
+#include "view/notifications/notice_banner_button.h"
+#include "view/notifications/priority_push_notify_button.h"
+#include "view_model/push_notify_cache_notifier.h"
 #include "view_model/home/home_navigation.h"
 #include "view_model/speaker_setting_notice_notifier.h"
 
@@ -19,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -98,7 +103,96 @@ QStringList introGeometry(AppBench& app) {
     return geometryOf(&app.host, {frame->appBar(), frame->buttonArea(), frame->scrollArea()});
 }
 
+// The banners shown on the page, by level (urgent first): their place across the window and height, the
+// text's place and size, and the sizes of the link mark and of the close cross. With `scaleOnly`, only
+// what the scale alone sets: the text's size before it is fitted and the marks' sizes.
+QStringList bannerLooks(AppBench& app, bool scaleOnly) {
+    settleWidgets();
+    QStringList lines;
+    for (const PriorityLevel level : {PriorityLevel::urgent, PriorityLevel::important}) {
+        for (auto* holder : app.page()->findChildren<PriorityPushNotifyButton*>()) {
+            NoticeBannerButton* banner = holder->banner();
+            if (holder->level() != level || !banner->isVisible()) continue;
+            auto* text = banner->findChild<AutoSizeLabel*>();
+            auto* mark = banner->findChild<QLabel*>();
+            const QString marks = QStringLiteral("link mark %1, cross %2, text of %3 px")
+                                      .arg(mark->pixmap().deviceIndependentSize().width())
+                                      .arg(banner->closeButton()->iconSize().width())
+                                      .arg(text->fittedFontSize(1'000'000));
+            if (scaleOnly) {
+                lines << marks;
+                continue;
+            }
+            const QRect place(banner->mapTo(&app.host, QPoint(0, 0)), banner->size());
+            lines << QStringLiteral("x %1 to %2, %3 high; text at %4,%5 %6x%7 in %8 px; %9")
+                         .arg(place.left())
+                         .arg(place.right())
+                         .arg(place.height())
+                         .arg(text->x())
+                         .arg(text->y())
+                         .arg(text->width())
+                         .arg(text->height())
+                         .arg(text->fittedFontSize())
+                         .arg(marks);
+        }
+    }
+    return lines;
+}
+
+// An urgent and an important notice, each with a link, for the sound page's banners.
+void postTwoNotices() {
+    const auto notice = [](const char* id, const char* priority) {
+        return DisplayedNotification{{"id", id},
+                                     {"title", QStringLiteral("A %1 notice").arg(QLatin1String(priority))},
+                                     {"message", "More"},
+                                     {"date", ""},
+                                     {"url", "https://example.com/n"},
+                                     {"priority", priority}};
+    };
+    pushNotifyCacheProvider().setState({notice("u", "Urgent"), notice("i", "Important")});
+}
+
 }  // namespace
+
+// The urgent banner stands above the sound page's content, the important one in it: both are as wide as
+// the content's column. Through a resize of the window they take the new scale at once (their marks
+// and text), and once the page was laid out again they look as in a window opened at that size.
+TEST(ControlScreenResize, NoticeBannersTakeTheNewScaleAtOnceAndStandAsWideAsTheContent) {
+    struct Case {
+        QSize from;
+        QSize to;
+    };
+    const Case cases[] = {{{1024, 768}, {1600, 900}}, {{1600, 900}, {1024, 768}}, {{1000, 700}, {800, 600}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 to %2 wide").arg(c.from.width()).arg(c.to.width()).toStdString());
+        QStringList fresh;
+        QStringList freshScale;
+        {
+            AppBench app({.view = c.to});
+            ASSERT_TRUE(reachHomeWithASet(app));
+            postTwoNotices();
+            app.advance(500ms);
+            fresh = bannerLooks(app, false);
+            freshScale = bannerLooks(app, true);
+        }
+        ASSERT_EQ(fresh.size(), 2) << "both banners show";
+        // Both banners take the content column's place across the window.
+        EXPECT_EQ(fresh[0].section(QLatin1Char(','), 0, 0).toStdString(),
+                  fresh[1].section(QLatin1Char(','), 0, 0).toStdString());
+        AppBench app({.view = c.from});
+        ASSERT_TRUE(reachHomeWithASet(app));
+        postTwoNotices();
+        app.advance(500ms);
+        app.resize(c.to);
+        app.advance(50ms);
+        EXPECT_EQ(bannerLooks(app, true).join(QLatin1Char('\n')).toStdString(),
+                  freshScale.join(QLatin1Char('\n')).toStdString())
+            << "at once";
+        app.advance(500ms);
+        EXPECT_EQ(bannerLooks(app, false).join(QLatin1Char('\n')).toStdString(),
+                  fresh.join(QLatin1Char('\n')).toStdString());
+    }
+}
 
 // However many sizes the window passes through, it ends as a window opened at its last size: the
 // navigation strip with the battery and the edition column, the sound page's header (set drop-down,

@@ -5,12 +5,16 @@
 #include "device_emulator.h"
 #include "edition_sets.h"
 #include "home_controls_bench.h"
+#include "dominant_colour.h"
 #include "ink_bounds.h"
+#include "view/common/selected_row.h"
+#include "view/home/select_sound_mode_menu.h"
 #include "view_model/speaker_setting_notice_notifier.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -155,5 +159,39 @@ TEST(DeviceSelectDropdownButtonMenu, TheAddIconIsCentredOnItsName) {
             EXPECT_LE(std::abs(letter - mark), 1.0) << "letter at " << letter << ", icon at " << mark;
             menu->hidePopup();
         }
+    }
+}
+
+// In either drop-down's open list, in the window with the application's own look, the entry under the
+// pointer reads as well as the others: light text on its grey, not the dark text of a selection.
+TEST(DeviceSelectDropdownButtonMenu, TheEntryUnderThePointerReadsInEitherDropDown) {
+    AppBench app({.view = QSize(800, 560)});
+    ASSERT_TRUE(reachHomeWithASet(app));
+    for (QComboBox* menu : {static_cast<QComboBox*>(app.app->findChild<DeviceSelectDropdownButtonMenu*>()),
+                            static_cast<QComboBox*>(app.app->findChild<SelectSoundModeMenu*>())}) {
+        ASSERT_NE(menu, nullptr);
+        SCOPED_TRACE(menu->metaObject()->className());
+        menu->showPopup();
+        app.advance(500ms);
+        QAbstractItemView* list = menu->view();
+        ASSERT_TRUE(list->isVisible());
+        // The first entry: a set, or the first sound mode.
+        const QModelIndex entry = list->model()->index(0, 0);
+        const QRect place = list->visualRect(entry);
+        ASSERT_FALSE(place.isEmpty());
+        QTest::mouseMove(list->viewport(), place.center());
+        list->setCurrentIndex(entry);
+        app.advance(100ms);
+        // The name, right of the room an icon takes.
+        const int start = menu->iconSize().width() + 8;
+        const QImage row =
+            list->viewport()->grab(place.adjusted(start, 0, 0, 0)).toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor ground = dominantColour(row);
+        double best = 1;
+        for (int y = 0; y < row.height(); ++y)
+            for (int x = 0; x < row.width(); ++x) best = std::max(best, contrastRatio(row.pixelColor(x, y), ground));
+        EXPECT_GE(best, 4.5) << "on " << ground.name().toStdString();
+        menu->hidePopup();
+        app.advance(100ms);
     }
 }

@@ -1,5 +1,7 @@
 #include "view/common/auto_size_label.h"
 
+#include "view/common/screen_scaling.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -53,6 +55,16 @@ AutoSizeLabel::AutoSizeLabel(QString text, TextStyle style, int maxLines, double
       maxLines_(std::max(1, maxLines)),
       minFontSize_(minFontSize) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // A scaled style's size follows every change of the window's scale, as it does on any other text.
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] {
+        if (style_.designSize <= 0) return;
+        const double size = wMax(style_.designSize);
+        if (size == style_.size) return;
+        style_.size = size;
+        fitted_.clear();
+        updateGeometry();
+        update();
+    });
 }
 
 void AutoSizeLabel::setText(const QString& text) {

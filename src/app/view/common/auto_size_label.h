@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // A text that shrinks its font, one step at a time down to a minimum size, until it fits the given
-// number of lines in its width; what still does not fit at the minimum is cut with an ellipsis.
+// number of lines in its width; what still does not fit at the minimum is cut with an ellipsis. The size
+// of a scaled style follows every change of the window's scale.
 class AutoSizeLabel : public QWidget {
     Q_OBJECT
 public:

@@ -1,16 +1,19 @@
 #include "view/common/rotating_indicator.h"
 
 #include "view/common/asset_image.h"
+#include "view/common/screen_scaling.h"
 
 #include <QPainter>
 
 #include <cmath>
 
-RotatingIndicator::RotatingIndicator(QString asset, double size, std::chrono::milliseconds period,
+RotatingIndicator::RotatingIndicator(QString asset, double designSize, std::chrono::milliseconds period,
                                      QEasingCurve curve, QWidget* parent)
     : QWidget(parent), asset_(std::move(asset)), curve_(std::move(curve)), animation_(period, false) {
-    const int side = static_cast<int>(std::ceil(size));
-    setFixedSize(side, side);
+    followScale(this, [this, designSize] {
+        const int side = static_cast<int>(std::ceil(wMax(designSize)));
+        setFixedSize(side, side);
+    });
     animation_.onValue = [this](double) { update(); };
 }
 
@@ -34,6 +37,6 @@ void RotatingIndicator::paintEvent(QPaintEvent*) {
     painter.drawImage(QRectF(rect()), AssetImage::image(asset_, size(), devicePixelRatioF()));
 }
 
-NeckSpeakerRotatingIndicator::NeckSpeakerRotatingIndicator(double size, QWidget* parent)
-    : RotatingIndicator(QStringLiteral("images/038_settings_rx.svg"), size, std::chrono::seconds(2),
+NeckSpeakerRotatingIndicator::NeckSpeakerRotatingIndicator(double designSize, QWidget* parent)
+    : RotatingIndicator(QStringLiteral("images/038_settings_rx.svg"), designSize, std::chrono::seconds(2),
                         QEasingCurve(QEasingCurve::InOutCubic), parent) {}

@@ -8,11 +8,13 @@
 #include <chrono>
 
 // An SVG picture turning about its centre, one turn per period, with the curve applied within each
-// turn. The page's busy indicator.
+// turn. The page's busy indicator. Its side is given in design pixels and follows every change of the
+// window's scale.
 class RotatingIndicator : public QWidget {
     Q_OBJECT
 public:
-    RotatingIndicator(QString asset, double size, std::chrono::milliseconds period = std::chrono::seconds(2),
+    RotatingIndicator(QString asset, double designSize,
+                      std::chrono::milliseconds period = std::chrono::seconds(2),
                       QEasingCurve curve = QEasingCurve(QEasingCurve::InOutCubic), QWidget* parent = nullptr);
 
     // The present angle in degrees, 0 to 360.
@@ -34,5 +36,5 @@ private:
 class NeckSpeakerRotatingIndicator : public RotatingIndicator {
     Q_OBJECT
 public:
-    explicit NeckSpeakerRotatingIndicator(double size, QWidget* parent = nullptr);
+    explicit NeckSpeakerRotatingIndicator(double designSize, QWidget* parent = nullptr);
 };

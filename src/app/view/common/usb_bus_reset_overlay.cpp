@@ -1,14 +1,17 @@
 #include "view/common/usb_bus_reset_overlay.h"
 
+#include <QPainter>
+#include <QVBoxLayout>
 #include "view/common/blurred_picture.h"
 #include "view/common/rotating_indicator.h"
-#include "view/common/screen_scaling.h"
-
-#include <QPainter>
 
 UsbBusResetOverlay::UsbBusResetOverlay(bool underUsbBusReset, QWidget* parent) : WindowVeil(parent) {
     setObjectName(QStringLiteral("UsbBusResetOverlay"));
-    indicator_ = new NeckSpeakerRotatingIndicator(wMax(80), this);
+    indicator_ = new NeckSpeakerRotatingIndicator(80, this);
+    // In the middle at every size of the window and of the indicator.
+    auto* centre = new QVBoxLayout(this);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addWidget(indicator_, 0, Qt::AlignCenter);
     setUnderUsbBusReset(underUsbBusReset);
 }
 
@@ -28,8 +31,6 @@ void UsbBusResetOverlay::coverParent() {
         markVeilOpaque(*this, behind_);
         if (shown) show();
     }
-    const int side = wMaxPx(80);
-    indicator_->setGeometry((width() - side) / 2, (height() - side) / 2, side, side);
 }
 
 void UsbBusResetOverlay::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QPushButton;
@@ -17,3 +18,6 @@ class QWidget;
 // The font a footer key draws its label in now: the size its bar shares, which may be smaller than the
 // key's own font. For any other button, its font.
 [[nodiscard]] QFont dialogKeyLabelFont(const QPushButton& key);
+// The lines a footer key draws its label in now: a label too long for one line takes two. For any other
+// button, its text.
+[[nodiscard]] QStringList dialogKeyLabelLines(const QPushButton& key);

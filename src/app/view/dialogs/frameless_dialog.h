@@ -13,8 +13,8 @@ public:
 
     [[nodiscard]] QString shortDescription() const override { return kind_; }
     [[nodiscard]] QWidget* content() const { return content_; }
-    // The content's own measure, asked anew each time: a page shown as a dialog measures itself by the
-    // window, whose resize tells its layout nothing.
+    // The content's own measure within its least and largest size, asked anew each time: a page shown
+    // as a dialog measures itself by the window, whose resize tells its layout nothing.
     [[nodiscard]] QSize sizeHint() const override;
 
 private:

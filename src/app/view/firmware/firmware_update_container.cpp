@@ -12,8 +12,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -36,6 +38,42 @@ protected:
 
 private:
     QWidget* bar_;
+};
+
+// The body's area: the page's height for it, and more where the window's width leaves its texts more
+// lines than that height holds (a narrow window, a refusal of two lines), so that none is cut or runs up
+// to the button bar.
+class BodyArea : public QWidget {
+public:
+    explicit BodyArea(double designHeight) : designHeight_(designHeight) {
+        followScale(this, [this] { fitHeight(); });
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        // The width decides the lines of its texts; the height follows them.
+        fitHeight();
+    }
+    // A text shown, hidden or changed asks for another layout.
+    bool event(QEvent* event) override {
+        const bool handled = QWidget::event(event);
+        if (event->type() == QEvent::LayoutRequest) fitHeight();
+        return handled;
+    }
+
+private:
+    void fitHeight() {
+        int needed = wMaxPx(designHeight_);
+        if (layout() != nullptr) {
+            const int least = layout()->hasHeightForWidth() ? layout()->totalMinimumHeightForWidth(width())
+                                                            : layout()->totalMinimumSize().height();
+            needed = std::max(needed, least);
+        }
+        if (minimumHeight() != needed || maximumHeight() != needed) setFixedHeight(needed);
+    }
+
+    double designHeight_;
 };
 
 QWidget* slotOrSpacer(QWidget* control) {
@@ -68,10 +106,10 @@ QWidget* firmwareUpdateContainer(QWidget* body, QWidget* left, QWidget* right, d
     cardColumn->setContentsMargins(0, 0, 0, 0);
     cardColumn->setSpacing(0);
 
-    auto* area = new QWidget;
-    area->setFixedHeight(wMaxPx(height));
+    auto* area = new BodyArea(height);
     auto* areaLayout = new QVBoxLayout(area);
-    areaLayout->setContentsMargins(16, 16, 16, 0);
+    // A body that fills its area still ends a margin above the button bar.
+    areaLayout->setContentsMargins(16, 16, 16, 16);
     areaLayout->addWidget(body);
     cardColumn->addWidget(area);
 

@@ -50,7 +50,7 @@ Scheduler& scheduler() {
 }  // namespace
 
 QPointer<MyDialog> showDialogLoading(QWidget* context) {
-    auto* indicator = new NeckSpeakerRotatingIndicator(wMax(80));
+    auto* indicator = new NeckSpeakerRotatingIndicator(80);
     QPointer<MyDialog> dialog = new FramelessDialog(indicator, QStringLiteral("FirmwareLoadingDialog"));
     showCenteredModalDialogWithBackdrop(context, dialog);
     if (dialog && dialog->isFinished()) return nullptr;

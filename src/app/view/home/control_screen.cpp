@@ -3,6 +3,7 @@
 #include "view/common/asset_image.h"
 #include "view/common/home_cards.h"
 #include "view/common/home_switch_card.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/zeb_widget.h"
 #include "view/home/audio_channel_badge.h"
@@ -73,6 +74,14 @@ void ControlScreen::refreshHeader(const TavrionModel& record) {
         battery_->setPixmap(image.transformed(QTransform().rotate(270)));
     }
     battery_->setVisible(connected);
+}
+
+QWidget* ControlScreen::inContentColumn(QWidget* inner, QWidget* parent) {
+    auto* frame = new QWidget(parent);
+    auto* column = new QVBoxLayout(frame);
+    setScaledMargins(column, {kSideMargin, 0, kSideMargin, 0});
+    column->addWidget(inner);
+    return frame;
 }
 
 QWidget* ControlScreen::buildMainContent(const TavrionModel& record, QWidget* parent) {

@@ -103,7 +103,8 @@ void ControlScreenBase::buildPage() {
     header_ = buildHeader();
     header_->setParent(column_->parentWidget());
     column_->addWidget(header_);
-    column_->addWidget(new PriorityPushNotifyButton(PriorityLevel::urgent, column_->parentWidget()));
+    column_->addWidget(
+        inContentColumn(new PriorityPushNotifyButton(PriorityLevel::urgent), column_->parentWidget()));
     column_->addStretch(1);
     connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] { followScale(); });
     // The page may be built before the set's theme is known: the header takes its face at once, and

@@ -66,6 +66,9 @@ protected:
     virtual void refreshHeader(const TavrionModel& record) = 0;
     // A new main content for the record, with its parts in place.
     virtual QWidget* buildMainContent(const TavrionModel& record, QWidget* parent) = 0;
+    // `inner` framed to take the place across the page that the main content's column takes, at every
+    // later scale too: the urgent notice stands above the main content as wide as its banners.
+    [[nodiscard]] virtual QWidget* inContentColumn(QWidget* inner, QWidget* parent) = 0;
     virtual void refreshMainContent(const TavrionModel& record) = 0;
     virtual void retranslate();
 

@@ -90,7 +90,7 @@ DeviceSelectDropdownButtonMenu::DeviceSelectDropdownButtonMenu(QWidget* parent) 
     // The open menu lies on a dark background.
     view()->setStyleSheet(
         QStringLiteral("QAbstractItemView { background: #262626; color: white; "
-                       "selection-background-color: #3a3a3a; }"));
+                       "selection-background-color: #3a3a3a; selection-color: white; }"));
     setStyleSheet(
         QStringLiteral("QComboBox { background: transparent; border: none; color: white; "
                        "padding-left: 4px; }"));

@@ -65,7 +65,7 @@ void showConfirmPowerOffAndDisconnect(QWidget* context, ZebControlViewModel& vie
 
 void showLoadingFor5Seconds(QWidget* context, std::function<void()> done) {
     // A dialog kind of its own, named after the indicator, without a card around it.
-    auto* dialog = new FramelessDialog(new NeckSpeakerRotatingIndicator(wMax(80)));
+    auto* dialog = new FramelessDialog(new NeckSpeakerRotatingIndicator(80));
     QPointer<MyDialog> indicator(dialog);
     showCenteredModalDialogWithBackdrop(context, dialog);
     Scheduler* scheduler = uiScheduler();

@@ -14,7 +14,7 @@ SelectSoundModeMenu::SelectSoundModeMenu(QWidget* parent) : QComboBox(parent) {
     setStyleSheet(QStringLiteral("QComboBox { background: transparent; color: white; border: none;"
                                  " border-bottom: 1px solid rgba(255,255,255,140); padding: %1px 2px; }"
                                  "QComboBox QAbstractItemView { background: #212121; color: white;"
-                                 " selection-background-color: #424242; outline: none; }")
+                                 " selection-background-color: #424242; selection-color: white; outline: none; }")
                       .arg(wMaxPx(4)));
     refresh();
     connect(&zebControlViewModelProvider(), &StateNotifierBase::changed, this, [this] { refresh(); });

@@ -2,6 +2,7 @@
 
 #include "view/common/home_cards.h"
 #include "view/common/home_switch_card.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/home/audio_channel_badge.h"
 #include "view/home/sound_slider_card.h"
@@ -51,19 +52,24 @@ void ControlScreen::refreshHeader(const TavrionModel& record) {
     badge_->setChannel(isSetConnected(record) ? record.currentAudioChannel() : AudioChannel::unknown);
 }
 
-QWidget* ControlScreen::buildMainContent(const TavrionModel& record, QWidget* parent) {
-    auto* main = new QWidget(parent);
-    auto* outer = new QHBoxLayout(main);
-    outer->setContentsMargins(0, 0, wMaxPx(kEdgeGap), wMaxPx(kEdgeGap));
-    auto* content = new QWidget(main);
+QWidget* ControlScreen::inContentColumn(QWidget* inner, QWidget* parent) {
+    auto* frame = new QWidget(parent);
+    auto* outer = new QHBoxLayout(frame);
+    setScaledMargins(outer, {0, 0, kEdgeGap, 0});
     // The column keeps its width while the pane allows it, and narrows rather than be cut off.
-    content->setMaximumWidth(wMaxPx(kContentWidth));
-    content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setScaledMaximumWidth(inner, kContentWidth);
+    inner->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     outer->addStretch(0);
-    outer->addWidget(content, 1);
+    outer->addWidget(inner, 1);
     outer->addStretch(0);
+    return frame;
+}
+
+QWidget* ControlScreen::buildMainContent(const TavrionModel& record, QWidget* parent) {
+    auto* content = new QWidget;
+    QWidget* main = inContentColumn(content, parent);
     auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(0, 0, 0, wMaxPx(kEdgeGap));
     layout->setSpacing(wMaxPx(10));
     addNoticeButtons(layout, content, record);
     if (QWidget* selector = makeSelectorBar(record, content)) layout->addWidget(selector);

@@ -26,6 +26,7 @@ private:
     [[nodiscard]] bool desktopLayout() const override { return true; }
     void refreshHeader(const TavrionModel& record) override;
     QWidget* buildMainContent(const TavrionModel& record, QWidget* parent) override;
+    [[nodiscard]] QWidget* inContentColumn(QWidget* inner, QWidget* parent) override;
     void refreshMainContent(const TavrionModel& record) override;
 
     QWidget* header_ = nullptr;

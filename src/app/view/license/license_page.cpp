@@ -122,7 +122,7 @@ public:
         auto* indicatorLayout = new QHBoxLayout(indicator_);
         indicatorLayout->setContentsMargins(0, 24, 0, 24);
         indicatorLayout->addStretch(1);
-        indicatorLayout->addWidget(new NeckSpeakerRotatingIndicator(wMax(80), indicator_));
+        indicatorLayout->addWidget(new NeckSpeakerRotatingIndicator(80, indicator_));
         indicatorLayout->addStretch(1);
         layout_->addWidget(indicator_);
         layout_->addStretch(1);

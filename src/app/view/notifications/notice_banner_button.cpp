@@ -5,6 +5,7 @@
 #include "view/common/my_text_styles.h"
 #include "view/common/my_tooltip.h"
 #include "view/common/painted_icon.h"
+#include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 
 #include <QHBoxLayout>
@@ -18,8 +19,8 @@ NoticeBannerButton::NoticeBannerButton(QColor accent, QWidget* parent) : QPushBu
     MyElevatedButtonStyles::newFirmware(accent).applyTo(*this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(wMaxPx(16), wMaxPx(4), wMaxPx(10), wMaxPx(4));
-    row->setSpacing(wMaxPx(6));
+    setScaledMargins(row, {16, 4, 10, 4});
+    setScaledSpacing(row, 6);
     TextStyle style = MyTextStyles::displayMedium();
     // Black or white, whichever reads better on the accent at half strength.
     style.color = labelColourOn(halfPrimaryGround(accent));
@@ -28,7 +29,6 @@ NoticeBannerButton::NoticeBannerButton(QColor accent, QWidget* parent) : QPushBu
     text_->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(text_, 1);
     linkMark_ = new QLabel(this);
-    linkMark_->setPixmap(paintedIcon(PaintedIconShape::openInNew, wMax(16), Qt::white, devicePixelRatioF()));
     linkMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
     linkMark_->hide();
     row->addWidget(linkMark_, 0, Qt::AlignVCenter);
@@ -40,9 +40,16 @@ NoticeBannerButton::NoticeBannerButton(QColor accent, QWidget* parent) : QPushBu
     close_->setAutoRaise(true);
     close_->setStyleSheet(
         QStringLiteral("QToolButton { border: none; background: transparent; padding: 2px; }"));
-    close_->setIcon(QIcon(paintedIcon(PaintedIconShape::close, wMax(16), Qt::white, devicePixelRatioF())));
-    close_->setIconSize(QSize(wMaxPx(16), wMaxPx(16)));
     row->addWidget(close_, 0, Qt::AlignVCenter);
+    // The marks are drawn anew at each scale: the banner outlives a resize of the window.
+    followScale(this, [this] {
+        linkMark_->setPixmap(
+            paintedIcon(PaintedIconShape::openInNew, wMax(16), Qt::white, devicePixelRatioF()));
+        close_->setIcon(
+            QIcon(paintedIcon(PaintedIconShape::close, wMax(16), Qt::white, devicePixelRatioF())));
+        close_->setIconSize(QSize(wMaxPx(16), wMaxPx(16)));
+        updateGeometry();
+    });
     connect(close_, &QToolButton::clicked, this, &NoticeBannerButton::closeClicked);
     closeHint_ = new MyTooltip(close_, QString());
 }

@@ -24,7 +24,7 @@ PairingWait::~PairingWait() {
 
 void PairingWait::start(int savedCount) {
     if (scheduler_ == nullptr || isRunning()) return;
-    auto* dialog = new FramelessDialog(new NeckSpeakerRotatingIndicator(wMax(80)));
+    auto* dialog = new FramelessDialog(new NeckSpeakerRotatingIndicator(80));
     indicator_ = dialog;
     showCenteredModalDialogWithBackdrop(page_, dialog);
     ticks_ = 0;

@@ -29,11 +29,7 @@ QWidget* searchBody() {
     label->setAlignment(Qt::AlignHCenter);
     MyTextStyles::displayMedium().applyTo(*label);
     column->addWidget(label);
-    auto* indicator = new NeckSpeakerRotatingIndicator(wMax(80), body);
-    followScale(indicator, [indicator] {
-        const int side = static_cast<int>(std::ceil(wMax(80)));
-        indicator->setFixedSize(side, side);
-    });
+    auto* indicator = new NeckSpeakerRotatingIndicator(80, body);
     column->addWidget(indicator, 0, Qt::AlignHCenter);
     return body;
 }

@@ -421,7 +421,7 @@ void UsbGameSpeakerCheckScreen::openSelectorLoadingDialog() {
     loadingOpen_ = scheduler_->singleShot(std::chrono::milliseconds(0), [this] {
         loadingOpen_ = kNoTimer;
         if (loadingDialog_) return;
-        auto* dialog = new FramelessDialog(new NeckSpeakerRotatingIndicator(wMax(80)));
+        auto* dialog = new FramelessDialog(new NeckSpeakerRotatingIndicator(80));
         loadingDialog_ = dialog;
         showCenteredModalDialogWithBackdrop(this, dialog, [this, dialog](const DialogResult&) {
             if (loadingDialog_ == dialog) loadingDialog_ = nullptr;
