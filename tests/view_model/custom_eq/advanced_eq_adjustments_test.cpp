@@ -341,3 +341,15 @@ TEST(AdvancedEqAdjustments, AQuickDragWhoseReportsComeLateKeepsItsOffsets) {
     bench.run(50ms);
     EXPECT_EQ(bench.editor->overall(kFront), 0);
 }
+
+TEST(AdvancedEqAdjustments, ANoticeBeforeTheSetReportsADragConfirmsNoneOfItsWrites) {
+    EditorBench bench(all(12), all(12), false);
+    // A drag of one step as the slider reports it: the press, the step, the release.
+    for (double value : {0.0, 1.0, 1.0}) bench.editor->_onOverallSliderChanged(OperationTarget::front, value);
+    // The screen refreshed for something else before the set has reported any of the three.
+    bench.vm.forceRefreshScreen();
+    bench.run(50ms);
+    EXPECT_EQ(bench.sent().size(), 3u);
+    EXPECT_EQ(bench.slotValues(), joined(all(13), all(12)));
+    EXPECT_EQ(bench.editor->overall(kFront), 1) << "the set's report of the press is the editor's own";
+}
