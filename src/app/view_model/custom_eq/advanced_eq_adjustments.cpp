@@ -138,8 +138,12 @@ void AdvancedEqAdjustments::_handleTiltChange(const TavrionModel& record, Operat
 void AdvancedEqAdjustments::handleLevelChange(const TavrionModel& record, OperationTarget target, int x,
                                               const Offsets& previous, std::array<int, 2> Offsets::* moved,
                                               std::array<int, 2> Offsets::* other) {
-    // Leaving 0 folds whatever the other kinds did into the base, so clearing them moves nothing.
-    if ((previous.*moved)[shownSide(target)] == 0 && x != 0) {
+    // Leaving 0 folds whatever the other kinds did into the base, so clearing them moves nothing. So
+    // does staying at 0 while another kind is cleared: the press of a drag reports the value as it
+    // stands, and the curve the user made with the other slider must not drop back at a touch.
+    const int shown = shownSide(target);
+    const bool clearsOthers = (previous.*other)[shown] != 0 || previous.bands[shown] != std::array<int, 3>{};
+    if ((previous.*moved)[shown] == 0 && (x != 0 || clearsOthers)) {
         for (int side : sidesOf(target)) _rebaseFromCurrent(record, side, Offsets{});
     }
     for (int side : sidesOf(target)) {
