@@ -144,6 +144,65 @@ TEST(AdvancedEqEdit, AFarClickOnTheOverallTrackMovesOneStepAndWritesOnce) {
     EXPECT_EQ(bench.slotValues(0), QList<double>(24, 13)) << "both halves, as the view is combined";
 }
 
+// A drag of Overall level or Sound balance by the thumb sends the curve as it stands at the press, each
+// step, and the curve again at the release; the set reports every frame after the drag has ended. The
+// slider keeps showing where it was let go, and the set holds that curve.
+TEST(AdvancedEqEdit, ADragOfALevelSliderShowsWhatTheSetHoldsOnceItHasReported) {
+    struct Slider {
+        const char* name;
+        LabeledMySlider* (AdvancedEqEdit::*find)() const;
+        // Band i of a half over the flat 12 with the slider at `v`.
+        int (*band)(int i, int v);
+    };
+    const Slider sliders[] = {
+        {"overall level", &AdvancedEqEdit::overallSlider, [](int, int v) { return 12 + v; }},
+        {"sound balance", &AdvancedEqEdit::tiltSlider,
+         [](int i, int v) { return 12 + AdvancedEqAdjustments::_tiltOffset(i, v); }},
+    };
+    struct Drag {
+        const char* name;
+        // The values the thumb passes after the press, the last where it is let go.
+        std::vector<int> path;
+    };
+    const Drag drags[] = {{"one step", {1}}, {"three steps", {1, 2, 3}}, {"out and back", {1, 0}}};
+    for (const Slider& row : sliders) {
+        for (const Drag& drag : drags) {
+            SCOPED_TRACE(std::string(row.name) + ", " + drag.name);
+            EditorBench bench(true);
+            MySlider* slider = (bench.editor->*row.find)()->slider();
+            ASSERT_GT(slider->width(), 0);
+            ASSERT_EQ(slider->value(), 0);
+            const int y = slider->height() / 2;
+            const auto at = [&](int value) { return QPoint(qRound(slider->positionOf(value)), y); };
+            const size_t before = bench.tx->requests().size();
+            QTest::mousePress(slider, Qt::LeftButton, {}, at(0));
+            for (int value : drag.path) QTest::mouseMove(slider, at(value));
+            QTest::mouseRelease(slider, Qt::LeftButton, {}, at(drag.path.back()));
+            // The set's reports of the press, the steps and the release.
+            bench.run(200ms);
+            const int end = drag.path.back();
+            QList<double> expected;
+            for (int side = 0; side < 2; ++side)
+                for (int i = 0; i < 12; ++i) expected.append(row.band(i, end));
+            QByteArray last;
+            int frames = 0;
+            for (size_t i = before; i < bench.tx->requests().size(); ++i) {
+                const auto& request = bench.tx->requests()[i];
+                if (request.command != commandId(EnmCommand::setPresetParameterRequest)) continue;
+                last = request.payload;
+                ++frames;
+            }
+            EXPECT_EQ(frames, static_cast<int>(drag.path.size()) + 2) << "the press, each step and the release";
+            QList<double> held;
+            for (int band = 0; band < 24 && 1 + band < last.size(); ++band)
+                held.append(static_cast<std::uint8_t>(last.at(1 + band)));
+            EXPECT_EQ(held, expected) << "the last frame sent";
+            EXPECT_EQ(bench.slotValues(0), expected) << "the curve the set reported";
+            EXPECT_EQ(slider->value(), end) << "the slider where it was let go";
+        }
+    }
+}
+
 TEST(AdvancedEqEdit, TheResetKeyNamesTheRegisteredMode) {
     EditorBench bench;
     EXPECT_EQ(bench.editor->resetButton()->text(), QStringLiteral("Reset all bands to Cinema"));

@@ -166,6 +166,12 @@ TEST(AdvancedEqAdjustments, StepsReachTheSetAsWholeSlots) {
         {"Overall +3, then Sound balance: the +3 is folded into the base",
          all(12), all(12), false, 6, {overall(F, 3), tilt(F, 24)}, 2,
          joined({0, 0, 0, 4, 8, 13, 17, 22, 24, 24, 24, 24}, all(12)), tiltOnly},
+        {"Overall +3, then a drag of Sound balance, whose press reports 0: the press moves nothing",
+         all(12), all(12), false, 6, {overall(F, 3), tilt(F, 0), tilt(F, 24), tilt(F, 24)}, 4,
+         joined({0, 0, 0, 4, 8, 13, 17, 22, 24, 24, 24, 24}, all(12)), tiltOnly},
+        {"Sound balance 24, then a drag of Overall, whose press reports 0: the press moves nothing",
+         all(12), all(12), false, 6, {tilt(F, 24), overall(F, 0), overall(F, 3), overall(F, 3)}, 4,
+         joined({3, 3, 3, 4, 8, 13, 17, 22, 24, 24, 24, 24}, all(12)), front3},
         {"Mid 4, 6, then 0 on a front of 22: no new base, so the clamp loses nothing",
          all(22), all(12), false, 6, {band(Kind::mid, F, 4), band(Kind::mid, F, 6), band(Kind::mid, F, 0)}, 3,
          joined(all(22), all(12)), {}},
@@ -340,4 +346,16 @@ TEST(AdvancedEqAdjustments, AQuickDragWhoseReportsComeLateKeepsItsOffsets) {
     bench.vm.updateCustomEqValue(3, 2);
     bench.run(50ms);
     EXPECT_EQ(bench.editor->overall(kFront), 0);
+}
+
+TEST(AdvancedEqAdjustments, ANoticeBeforeTheSetReportsADragConfirmsNoneOfItsWrites) {
+    EditorBench bench(all(12), all(12), false);
+    // A drag of one step as the slider reports it: the press, the step, the release.
+    for (double value : {0.0, 1.0, 1.0}) bench.editor->_onOverallSliderChanged(OperationTarget::front, value);
+    // The screen refreshed for something else before the set has reported any of the three.
+    bench.vm.forceRefreshScreen();
+    bench.run(50ms);
+    EXPECT_EQ(bench.sent().size(), 3u);
+    EXPECT_EQ(bench.slotValues(), joined(all(13), all(12)));
+    EXPECT_EQ(bench.editor->overall(kFront), 1) << "the set's report of the press is the editor's own";
 }

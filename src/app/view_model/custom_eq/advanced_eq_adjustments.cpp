@@ -4,6 +4,7 @@
 #include "view_model/zeb_control_view_model.h"
 
 #include <QPointer>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -137,8 +138,12 @@ void AdvancedEqAdjustments::_handleTiltChange(const TavrionModel& record, Operat
 void AdvancedEqAdjustments::handleLevelChange(const TavrionModel& record, OperationTarget target, int x,
                                               const Offsets& previous, std::array<int, 2> Offsets::* moved,
                                               std::array<int, 2> Offsets::* other) {
-    // Leaving 0 folds whatever the other kinds did into the base, so clearing them moves nothing.
-    if ((previous.*moved)[shownSide(target)] == 0 && x != 0) {
+    // Leaving 0 folds whatever the other kinds did into the base, so clearing them moves nothing. So
+    // does staying at 0 while another kind is cleared: the press of a drag reports the value as it
+    // stands, and the curve the user made with the other slider must not drop back at a touch.
+    const int shown = shownSide(target);
+    const bool clearsOthers = (previous.*other)[shown] != 0 || previous.bands[shown] != std::array<int, 3>{};
+    if ((previous.*moved)[shown] == 0 && (x != 0 || clearsOthers)) {
         for (int side : sidesOf(target)) _rebaseFromCurrent(record, side, Offsets{});
     }
     for (int side : sidesOf(target)) {
@@ -252,7 +257,11 @@ void AdvancedEqAdjustments::write(int slot, const Values& values) {
     QList<double> eqValues;
     eqValues.reserve(SoundMode::bandCount);
     for (int value : values) eqValues.append(value);
-    viewModel_.updateCustomEq(slot, eqValues, nullptr, true);
+    {
+        // The state this write publishes at once is the editor's own values, not the set's report.
+        const QScopedValueRollback publishing(publishing_, true);
+        viewModel_.updateCustomEq(slot, eqValues, nullptr, true);
+    }
     // Kept only now, so the state the write itself publishes is judged as the steps above say.
     unconfirmed_.push_back(values);
     if (unconfirmed_.size() > kUnconfirmedKept) unconfirmed_.pop_front();
@@ -411,7 +420,13 @@ void AdvancedEqAdjustments::_onStateChanged() {
     std::array<bool, 2> sideChanged{};
     for (int side : {kFront, kRear}) sideChanged[side] = !lastSeen_[side] || *lastSeen_[side] != halves[side];
     if (!sideChanged[kFront] && !sideChanged[kRear]) {
-        (void)confirmsOwnWrite(*current);
+        // A write that changed nothing has been seen as well: no later report may pass for it.
+        if (_pendingEq == *current) _pendingEq.reset();
+        // The set reports the values it already shows: the report of the oldest write it had not
+        // reported, when it wrote those values, and of no later one. Anything else (another setting
+        // reported, the editor's own write published) confirms nothing, so the set's reports of the
+        // writes before still count as the editor's when they come.
+        if (!publishing_ && !unconfirmed_.empty() && unconfirmed_.front() == *current) unconfirmed_.pop_front();
         return;
     }
 
@@ -425,7 +440,7 @@ void AdvancedEqAdjustments::_onStateChanged() {
     }
     // The set reports each write when it has taken it, so during a quick drag it reports earlier steps
     // after later ones were made. Those are the editor's own too, and the later reports still come.
-    if (confirmsOwnWrite(*current)) {
+    if (!publishing_ && confirmsOwnWrite(*current)) {
         lastSeen_ = {halves[kFront], halves[kRear]};
         return;
     }

@@ -137,6 +137,8 @@ private:
     // The editor's writes the set has not reported yet, oldest first.
     static constexpr size_t kUnconfirmedKept = 16;
     std::deque<Values> unconfirmed_;
+    // True while the view model publishes one of the editor's own writes.
+    bool publishing_ = false;
     bool _canUndoFlat = false;
     FlatUndo _flatUndo;
 };
