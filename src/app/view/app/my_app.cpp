@@ -26,6 +26,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QWindow>
@@ -87,6 +88,10 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     applyTheme(themeOfHolder());
     connect(&themeDataProvider(), &StateNotifierBase::changed, this,
             [this, themeOfHolder] { applyTheme(themeOfHolder()); });
+    // The toolkit keeps its pictures of controls and icons by pixel size (and icons by palette), and
+    // never lets the smallest ones go; a drag of the window's edge makes every size on screen new, so
+    // what it kept would only pile up.
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [] { QPixmapCache::clear(); });
     navigator_->pushNamed(QStringLiteral("/"));
     rebuild();
 }
@@ -147,6 +152,8 @@ void MyApp::applyTheme(const AppThemeData& theme) {
         previous->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     AppThemeData::apply(theme);
+    // The toolkit's pictures of icons were kept for the old palette.
+    QPixmapCache::clear();
     titleBar_->refreshColors();
     if (previous == nullptr) return;
     previous->show();
