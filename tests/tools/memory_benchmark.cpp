@@ -8,7 +8,8 @@
 //
 // ACTION is resize, dialog, colour, language or replug (all when none is named); the sets are an XV-Q50
 // and a Cindral XV-Q20S (MEMBENCH_SET=q50 or cindral for one of them). REPEATS defaults to 200, after a
-// warm-up of 20. The emulated sets forget what they received before each figure is taken.
+// warm-up of 20. The emulated sets and the bench's web forget what they received before each figure
+// is taken, so that the figures are the application's own.
 
 #include "app_bench.h"
 #include "device_emulator.h"
@@ -57,6 +58,10 @@ struct Sample {
 
 Sample sample(AppBench& app) {
     for (const auto& set : app.emulator->devices()) set->forgetRequests();
+    // The bench's web never answers and keeps every request with its answer's callback.
+    app.http->requests.clear();
+    app.http->pending.clear();
+    app.http->pending.shrink_to_fit();
     settleWidgets();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     malloc_trim(0);
