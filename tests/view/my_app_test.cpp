@@ -109,7 +109,7 @@ TEST(MyApp, HomeLayoutFollowsTheViewWidth) {
     }
 }
 
-TEST(MyApp, ANewScaleOrThemeLetsGoOfTheToolkitsPicturesOfTheOldSizes) {
+TEST(MyApp, ANewScaleLetsGoOfTheToolkitsPicturesOfTheOldSizes) {
     RunningApp running({.view = QSize(1280, 720)});
     const auto keep = [] {
         QPixmap small(4, 4);  // small enough to cost the toolkit's cache nothing, and so never pushed out
@@ -124,9 +124,6 @@ TEST(MyApp, ANewScaleOrThemeLetsGoOfTheToolkitsPicturesOfTheOldSizes) {
     EXPECT_TRUE(QPixmapCache::find(kept, &found));
     running.window->setSize(QSize(1100, 700) + QtWindowController::kFrameExtent);
     EXPECT_FALSE(QPixmapCache::find(kept, &found)) << "kept for the old scale";
-    const QPixmapCache::Key again = keep();
-    themeDataProvider().setState({AppTheme::normal, FontMode::notoSans, 0xFF00FF00u});
-    EXPECT_FALSE(QPixmapCache::find(again, &found)) << "kept for the old palette";
 }
 
 TEST(MyApp, HomeSwapsItsShellWhenTheWidthCrossesTheLimitAndKeepsTheSection) {

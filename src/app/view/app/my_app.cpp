@@ -152,8 +152,6 @@ void MyApp::applyTheme(const AppThemeData& theme) {
         previous->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     AppThemeData::apply(theme);
-    // The toolkit's pictures of icons were kept for the old palette.
-    QPixmapCache::clear();
     titleBar_->refreshColors();
     if (previous == nullptr) return;
     previous->show();
