@@ -124,6 +124,7 @@ TEST(MyApp, ANewScaleLetsGoOfTheToolkitsPicturesOfTheOldSizes) {
     EXPECT_TRUE(QPixmapCache::find(kept, &found));
     running.window->setSize(QSize(1100, 700) + QtWindowController::kFrameExtent);
     EXPECT_FALSE(QPixmapCache::find(kept, &found)) << "kept for the old scale";
+    EXPECT_EQ(QPixmapCache::cacheLimit(), MyApp::kToolkitPictureKilobytes);
 }
 
 TEST(MyApp, HomeSwapsItsShellWhenTheWidthCrossesTheLimitAndKeepsTheSection) {

@@ -92,6 +92,8 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     // never lets the smallest ones go; a drag of the window's edge makes every size on screen new, so
     // what it kept would only pile up.
     connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [] { QPixmapCache::clear(); });
+    // What one page of ours draws through it fits in far less than the toolkit's own 10 MiB bound.
+    QPixmapCache::setCacheLimit(kToolkitPictureKilobytes);
     navigator_->pushNamed(QStringLiteral("/"));
     rebuild();
 }
