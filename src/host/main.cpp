@@ -26,6 +26,9 @@
 
 #include <windows.h>
 
+#include <QChildEvent>
+#include <QLayout>
+
 #include <functional>
 #include <memory>
 #endif
@@ -76,10 +79,11 @@ void startApplication(const std::vector<std::string>& arguments) {
 #ifdef _WIN32
 namespace {
 // The application's Qt view, a child of the host's Win32 window.
-class QtEngineController final : public EngineController {
+class QtEngineController final : public QObject, public EngineController {
 public:
     QtEngineController(AppContext& context, const EngineProject& project, int width, int height)
         : context_(context) {
+        view_.installEventFilter(this);
         // The host window draws the frame and carries the title; the view only fills its client area.
         view_.setWindowFlags(Qt::FramelessWindowHint);
         view_.setAttribute(Qt::WA_NativeWindow);
@@ -90,6 +94,7 @@ public:
             milliseconds(0),
             [this, arguments = project.entrypointArguments] { startApplication(arguments); });
     }
+    ~QtEngineController() override { view_.removeEventFilter(this); }
     bool HasEngine() const override { return true; }
     HWND ViewWindow() const override { return handle_; }
     // Qt receives the messages of its own view; of the top-level window's messages the window
@@ -104,17 +109,31 @@ public:
     // Qt reads the installed fonts when it looks one up, so nothing is cached here to reload.
     void ReloadSystemFonts() override {}
     void SetNextFrameCallback(std::function<void()> callback) override { nextFrame_ = std::move(callback); }
+    // The view's frame that counts is the first with the application's page in it: the window waits
+    // hidden until the application has put its content in, which it does once its start-up has run.
     void ForceRedraw() override {
         view_.show();
         view_.update();
-        // Queued behind the application's start and the paint it causes.
+        if (view_.layout() != nullptr && view_.layout()->count() > 0) callAfterThisTurn();
+    }
+    void RegisterNativePlugins() override { ::RegisterNativePlugins(context_, view_); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &view_ && event->type() == QEvent::ChildAdded && nextFrame_ &&
+            static_cast<QChildEvent*>(event)->child()->isWidgetType())
+            callAfterThisTurn();
+        return false;
+    }
+
+private:
+    // Queued behind the layout and paint of the content just put in.
+    void callAfterThisTurn() {
         context_.service<Scheduler>().singleShot(milliseconds(0), [this] {
             if (auto callback = std::exchange(nextFrame_, {})) callback();
         });
     }
-    void RegisterNativePlugins() override { ::RegisterNativePlugins(context_, view_); }
 
-private:
     AppContext& context_;
     QWidget view_;
     HWND handle_ = nullptr;

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <utility>
+
 QtWindowController::QtWindowController(QWidget& window) : window_(&window) {
     window.installEventFilter(this);
 }
@@ -58,11 +60,21 @@ QSize QtWindowController::contentSize() const {
 }
 
 void QtWindowController::show() {
-    if (window_) window_->show();
+    if (!window_) return;
+    // The first frame on screen is the page: until the content is in, the window waits hidden.
+    if (!hasContent()) {
+        showWithContent_ = true;
+        return;
+    }
+    window_->show();
 }
 
 void QtWindowController::focus() {
     if (!window_) return;
+    if (showWithContent_) {
+        focusWithContent_ = true;
+        return;
+    }
     window_->raise();
     window_->activateWindow();
 }
@@ -116,8 +128,20 @@ void QtWindowController::setContent(QWidget* content) {
     }
     if (content == nullptr) return;
     layout->addWidget(content);
+    if (showWithContent_) {
+        // The window's first frame, laid out and painted with the content in it.
+        showWithContent_ = false;
+        window_->show();
+        if (std::exchange(focusWithContent_, false)) focus();
+        return;
+    }
     // Shown at once, not on the next turn of the event loop, so the first frame already holds it.
     if (window_->isVisible()) content->show();
+}
+
+bool QtWindowController::hasContent() const {
+    const QLayout* layout = window_ ? window_->layout() : nullptr;
+    return layout != nullptr && layout->count() > 0;
 }
 
 void QtWindowController::addListener(WindowListener* listener) {

@@ -9,7 +9,8 @@
 
 // The main window as a frameless top-level widget. The window has no frame of its own, so the frame
 // that the outer size includes is taken off again: a stored view size comes back unchanged at the next
-// start instead of growing by the frame each run.
+// start instead of growing by the frame each run. The window shows itself only with its content: a
+// window shown empty would fill the screen with the toolkit's ground until the page arrived.
 class QtWindowController final : public QObject, public WindowController {
     Q_OBJECT
 public:
@@ -43,6 +44,8 @@ public:
     void removeListener(WindowListener* listener) override;
 
     [[nodiscard]] QWidget* window() const { return window_.data(); }
+    // Whether content has been put into the window.
+    [[nodiscard]] bool hasContent() const;
 
     // The frame that a decorated window of the target platform adds around the view.
     static constexpr QSize kFrameExtent{16, 9};
@@ -52,6 +55,9 @@ protected:
 
 private:
     QPointer<QWidget> window_;
+    // Asked to show (and to take the focus) before there was content: done when the content comes.
+    bool showWithContent_ = false;
+    bool focusWithContent_ = false;
     bool preventClose_ = false;
     WindowListeners listeners_;
 };

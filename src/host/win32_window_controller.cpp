@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 Win32WindowController::Win32WindowController(QWidget& view) : view_(&view), content_(view) {
     content_.addListener(this);
@@ -107,10 +108,19 @@ QSize Win32WindowController::contentSize() const {
 }
 
 void Win32WindowController::show() {
+    // As the host does: the window stays hidden until its content is in, so its first frame is the page.
+    if (!content_.hasContent()) {
+        showWithContent_ = true;
+        return;
+    }
     if (HWND window = topLevel()) ShowWindow(window, SW_SHOW);
 }
 
 void Win32WindowController::focus() {
+    if (showWithContent_) {
+        focusWithContent_ = true;
+        return;
+    }
     if (HWND window = topLevel()) SetForegroundWindow(window);
 }
 
@@ -150,6 +160,10 @@ void Win32WindowController::startDragging() {
 
 void Win32WindowController::setContent(QWidget* content) {
     content_.setContent(content);
+    if (!showWithContent_ || !content_.hasContent()) return;
+    showWithContent_ = false;
+    show();
+    if (std::exchange(focusWithContent_, false)) focus();
 }
 
 void Win32WindowController::addListener(WindowListener* listener) {

@@ -63,6 +63,9 @@ private:
     // Lays the application's content into the view.
     QtWindowController content_;
     QSize minimumSize_;
+    // Asked to show (and to take the focus) before there was content: done when the content comes.
+    bool showWithContent_ = false;
+    bool focusWithContent_ = false;
     bool preventClose_ = false;
     WindowListeners listeners_;
 };

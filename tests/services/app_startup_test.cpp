@@ -67,6 +67,9 @@ TEST(WindowSetUp, StoredViewSizeGivesTheWindowSizeWithItsFrame) {
         EXPECT_EQ(window.minimumSize(), QSize(336, 489));
         EXPECT_EQ(window.title(), "TAVRION Engine");
         EXPECT_TRUE(host.windowFlags().testFlag(Qt::FramelessWindowHint));
+        // Shown with its content, so that the first frame on screen is the page, not an empty window.
+        EXPECT_FALSE(host.isVisible());
+        window.setContent(new QWidget);
         EXPECT_TRUE(host.isVisible());
     }
 }
@@ -160,7 +163,9 @@ TEST(Startup, StepsRunInOrderAndEachIsWaitedFor) {
         finished = ok;
     });
     EXPECT_EQ(order, std::vector<QString>{"list"});
-    EXPECT_TRUE(host.isVisible()) << "the window is set up before the list loads";
+    EXPECT_EQ(window.size(), QSize(1040, 777)) << "the window is set up before the list loads";
+    EXPECT_EQ(window.title(), "TAVRION Engine");
+    EXPECT_FALSE(host.isVisible()) << "the window shows with its content, not empty";
     finishList();
     settings.store->completeAll();
     EXPECT_EQ(order, (std::vector<QString>{"list", "wav", "done"}));

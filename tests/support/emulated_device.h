@@ -99,6 +99,13 @@ public:
     [[nodiscard]] std::vector<std::uint8_t> requestedCommands() const;
     [[nodiscard]] int requestCount(EnmCommand command) const;
     [[nodiscard]] const std::vector<QByteArray>& rawReports() const { return rawReports_; }
+    // Forgets what the device saw so far: a long run measured for its memory keeps the record out.
+    void forgetRequests() {
+        requests_.clear();
+        requests_.shrink_to_fit();
+        rawReports_.clear();
+        rawReports_.shrink_to_fit();
+    }
     [[nodiscard]] const QStringList& frameErrors() const { return frameErrors_; }
     [[nodiscard]] bool authenticated() const { return authenticated_; }
     [[nodiscard]] int openCount() const { return openCount_; }

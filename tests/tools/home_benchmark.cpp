@@ -72,11 +72,16 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// When main began: the start figures a process reports count from here.
+Clock::time_point processStart;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -198,6 +203,11 @@ struct StartCost {
     double wallMs = 0;
     double cpuMs = 0;
     double peakMb = 0;
+    // From main to the window's first frame on screen, and to the frame with the awaited page in it.
+    double windowFrameMs = 0;
+    double pageFrameMs = 0;
+    // The window's first frame on screen was the page: nothing of another look came before it.
+    bool firstFrameHeldPage = false;
 };
 
 // A fresh process of this program in `mode` (offscreen, on the core the benchmark runs on), timed
@@ -219,6 +229,11 @@ bool timeStart(const QString& mode, StartCost& cost) {
     if (fields.size() < 2) return false;
     cost.cpuMs = fields[0].toDouble();
     cost.peakMb = fields[1].toDouble() / 1024.0;
+    if (fields.size() >= 5) {
+        cost.windowFrameMs = fields[2].toDouble();
+        cost.pageFrameMs = fields[3].toDouble();
+        cost.firstFrameHeldPage = fields[4] == "1";
+    }
     child.waitForFinished(20'000);
     return true;
 }
@@ -230,34 +245,36 @@ double processCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// Tells the parent the first frame is painted, with the CPU time so far and the peak resident
-// memory, and leaves at once.
-[[noreturn]] void reportFirstFrame() {
-    std::printf("%.3f %ld\n", processCpuMs(), peakResidentKilobytes());
+// Tells the parent the page's first frame is painted, with the CPU time so far, the peak resident
+// memory, the times from main to the window's first frame and to this one, and whether they were one
+// frame; then leaves at once.
+[[noreturn]] void reportFirstFrame(double windowFrameMs, bool firstFrameHeldPage) {
+    std::printf("%.3f %ld %.3f %.3f %d\n", processCpuMs(), peakResidentKilobytes(), windowFrameMs,
+                msSince(processStart), firstFrameHeldPage ? 1 : 0);
     std::fflush(stdout);
     _exit(0);
 }
 
-// Handles events until `widget` has been painted once: its first frame, as the window shows it. A
-// grab would paint it a second time, and lay out and polish what is not shown besides. With `report`,
-// the process reports and leaves as soon as the window event that painted it has been handled (the
-// whole window painted and flushed), before the event loop goes on to, say, an animation's next frame.
+// Watches the frames of `top`'s window from its creation on: each expose or update of the window in
+// which any of its widgets painted is a frame on screen. `wait` handles events until the awaited page
+// has been painted once: its first frame, as the window shows it (a grab would paint it a second time,
+// and lay out and polish what is not shown besides). With `report`, the process reports and leaves as
+// soon as the window event that painted the page has been handled (the whole window painted and
+// flushed), before the event loop goes on to, say, an animation's next frame.
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(QWidget& widget, bool report = false) : widget_(&widget), report_(report) {
-        widget.installEventFilter(this);
-        QWidget* top = widget.window();
-        top_ = top;
-        if (top != &widget) top->installEventFilter(this);
-        (void)top->winId();  // the native window, so that its events can be watched from the start
-        window_ = top->windowHandle();
-        if (window_) window_->installEventFilter(this);
+    explicit FirstPaint(QWidget& top, QWidget* page = nullptr, bool report = false)
+        : top_(&top), page_(page), report_(report) {
+        (void)top.winId();  // the native window, so that its events can be watched from the start
+        window_ = top.windowHandle();
+        qApp->installEventFilter(this);
     }
-    // The page may be gone by then: a later set or section makes its own.
-    ~FirstPaint() override {
-        if (widget_) widget_->removeEventFilter(this);
-        if (top_) top_->removeEventFilter(this);
-        if (window_) window_->removeEventFilter(this);
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+
+    // The page whose first paint `wait` waits for; it may come after the window's first frame.
+    void await(QWidget& page) {
+        page_ = &page;
+        painted_ = false;
     }
 
     void wait() {
@@ -268,21 +285,29 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == widget_ && event->type() == QEvent::Paint) painted_ = true;
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            const auto* widget = static_cast<const QWidget*>(watched);
+            if (widget == page_) painted_ = true;
+            if (widget->window() == top_) framePainted_ = true;
+        }
         const bool paintsWindow = event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest;
-        if (!report_ || (watched != window_ && watched != top_) || !paintsWindow) return false;
+        if ((watched != window_ && watched != top_) || !paintsWindow) return false;
         // The window handles the event here and now, so that its end is known.
         const bool handled = watched->event(event);
-        if (painted_) reportFirstFrame();
+        if (std::exchange(framePainted_, false) && ++frames_ == 1) windowFrameMs_ = msSince(processStart);
+        if (report_ && painted_) reportFirstFrame(windowFrameMs_, frames_ == 1);
         return handled;
     }
 
 private:
-    QPointer<QWidget> widget_;
     QPointer<QWidget> top_;
+    QPointer<QWidget> page_;
     QPointer<QWindow> window_;
     bool report_ = false;
     bool painted_ = false;
+    bool framePainted_ = false;
+    int frames_ = 0;
+    double windowFrameMs_ = 0;
 };
 
 // What a bare window shows: nothing, one line in the system's default face (which loads the system's
@@ -304,10 +329,11 @@ int bareWindow(int argc, char** argv, BareText text) {
             MyTextStyles::titleBarTitle().applyTo(*line);
         }
     }
-    FirstPaint painted(window, true);
+    FirstPaint painted(window, &window, true);
     window.show();
     painted.wait();
-    reportFirstFrame();
+    std::fprintf(stderr, "home_benchmark: the bare window was never painted\n");
+    _exit(1);
 }
 
 // Waits on the wall clock until `done` holds, for `limit` at most.
@@ -342,6 +368,13 @@ struct StartFigure {
             medianOf(bareStarts, &StartCost::cpuMs), median(wallRatios),
             medianOf(appStarts, &StartCost::wallMs), medianOf(bareStarts, &StartCost::wallMs),
             medianOf(appStarts, &StartCost::peakMb), medianOf(bareStarts, &StartCost::peakMb));
+        const auto held = std::count_if(appStarts.begin(), appStarts.end(),
+                                        [](const StartCost& cost) { return cost.firstFrameHeldPage; });
+        std::printf(
+            "  from main: the window's first frame at %.0f ms, the page's at %.0f ms (a bare window's at "
+            "%.0f ms); the first frame on screen was the page in %lld of %zu starts\n",
+            medianOf(appStarts, &StartCost::windowFrameMs), medianOf(appStarts, &StartCost::pageFrameMs),
+            medianOf(bareStarts, &StartCost::pageFrameMs), static_cast<long long>(held), appStarts.size());
     }
 };
 
@@ -375,7 +408,7 @@ bool selectConnected(Model model, Region region) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto processStart = Clock::now();
+    processStart = Clock::now();
     const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
     const bool bareText = argc > 1 && std::strcmp(argv[1], "--bare-text") == 0;
     const bool bareTitle = argc > 1 && std::strcmp(argv[1], "--bare-title") == 0;
@@ -415,6 +448,8 @@ int main(int argc, char** argv) {
     q50->settings.volume = 7;
 
     QWidget host;
+    // Every frame of the window counts, from before start-up shows it.
+    auto frames = std::make_unique<FirstPaint>(host, nullptr, splashFrameOnly || firstFrameOnly);
     auto window = std::make_shared<QtWindowController>(host);
     context.provide<WindowController>(window);
     bool started = false;
@@ -427,19 +462,24 @@ int main(int argc, char** argv) {
     window->setContent(app);
     if (splashFrameOnly) {
         // The program's own first frame: the splash it opens with, the home still to come.
-        FirstPaint splash(*app->navigator().currentPage(), true);
+        frames->await(*app->navigator().currentPage());
         host.show();
-        splash.wait();
-        reportFirstFrame();
+        frames->wait();
+        std::fprintf(stderr, "home_benchmark: the splash was never painted\n");
+        return 1;
     }
     app->navigator().setTransitionsEnabled(false);
     app->navigator().pushReplacementNamed(QStringLiteral("/home"));
     // The first frame of the home: the home page itself painted in the window.
-    FirstPaint painted(*app->navigator().currentPage(), firstFrameOnly);
+    frames->await(*app->navigator().currentPage());
     host.show();
-    painted.wait();
+    frames->wait();
     const double firstFrame = msSince(processStart);
-    if (firstFrameOnly) reportFirstFrame();
+    if (firstFrameOnly) {
+        std::fprintf(stderr, "home_benchmark: the home was never painted\n");
+        return 1;
+    }
+    frames.reset();
     storeAnswers.setInterval(250);
 
     if (!waitFor([] { return isSetConnected(zebControlViewModelProvider().state()); },

@@ -285,6 +285,22 @@ TEST(Icons, EachAssetIsRenderedOncePerPixelSizeAndTheCacheStaysBounded) {
     EXPECT_GT(AssetImageCache::instance().imageCount(), 0);
 }
 
+TEST(Icons, ADragThroughManySizesKeepsOnlyTheLatestSizesOfEachDrawing) {
+    AppContext context;
+    const QString icon = QStringLiteral("images/018_012_battery_powered_100percent.png");
+    const QImage shown = AssetImage::image(icon, QSize(40, 40));
+    ASSERT_FALSE(shown.isNull());
+    // The window's edge dragged through forty widths: the wallpaper is drawn at each of them.
+    const QString wallpaper = QStringLiteral("images/802_001_wallpaper_blue.png");
+    for (int width = 800; width < 840; ++width) (void)AssetImage::image(wallpaper, QSize(width, 500));
+    EXPECT_EQ(AssetImageCache::instance().imageCount(), 1 + AssetImageCache::kSizesPerDrawing);
+    // The sizes still on screen are kept: the icon's, and the wallpaper's last one.
+    EXPECT_EQ(AssetImage::image(icon, QSize(40, 40)).cacheKey(), shown.cacheKey());
+    const QImage last = AssetImage::image(wallpaper, QSize(839, 500));
+    EXPECT_EQ(AssetImage::image(wallpaper, QSize(839, 500)).cacheKey(), last.cacheKey());
+    EXPECT_EQ(AssetImageCache::instance().imageCount(), 1 + AssetImageCache::kSizesPerDrawing);
+}
+
 TEST(SliderShapes, ThumbAndTrackGeometry) {
     const SliderThemeData phone = phoneEqSliderThemeData(Qt::green);
     const SliderThemeData desktop = tabletEqSliderThemeData(Qt::green);

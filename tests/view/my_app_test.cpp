@@ -32,6 +32,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QLayout>
 #include <QTest>
@@ -106,6 +107,24 @@ TEST(MyApp, HomeLayoutFollowsTheViewWidth) {
         EXPECT_EQ(qobject_cast<Home*>(home) != nullptr, c.phone);
         EXPECT_EQ(qobject_cast<HomeTablet*>(home) != nullptr, !c.phone);
     }
+}
+
+TEST(MyApp, ANewScaleLetsGoOfTheToolkitsPicturesOfTheOldSizes) {
+    RunningApp running({.view = QSize(1280, 720)});
+    const auto keep = [] {
+        QPixmap small(4, 4);  // small enough to cost the toolkit's cache nothing, and so never pushed out
+        small.fill(Qt::red);
+        return QPixmapCache::insert(small);
+    };
+    const QPixmapCache::Key kept = keep();
+    QPixmap found;
+    ASSERT_TRUE(QPixmapCache::find(kept, &found));
+    // A resize at the same scale keeps what was drawn for it.
+    running.window->setSize(QSize(1280, 720) + QtWindowController::kFrameExtent);
+    EXPECT_TRUE(QPixmapCache::find(kept, &found));
+    running.window->setSize(QSize(1100, 700) + QtWindowController::kFrameExtent);
+    EXPECT_FALSE(QPixmapCache::find(kept, &found)) << "kept for the old scale";
+    EXPECT_EQ(QPixmapCache::cacheLimit(), MyApp::kToolkitPictureKilobytes);
 }
 
 TEST(MyApp, HomeSwapsItsShellWhenTheWidthCrossesTheLimitAndKeepsTheSection) {

@@ -27,6 +27,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QWindow>
@@ -91,6 +92,12 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     applyTheme(themeOfHolder());
     connect(&themeDataProvider(), &StateNotifierBase::changed, this,
             [this, themeOfHolder] { applyTheme(themeOfHolder()); });
+    // The toolkit keeps its pictures of controls and icons by pixel size (and icons by palette), and
+    // never lets the smallest ones go; a drag of the window's edge makes every size on screen new, so
+    // what it kept would only pile up.
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [] { QPixmapCache::clear(); });
+    // What one page of ours draws through it fits in far less than the toolkit's own 10 MiB bound.
+    QPixmapCache::setCacheLimit(kToolkitPictureKilobytes);
     navigator_->pushNamed(QStringLiteral("/"));
     rebuild();
 }

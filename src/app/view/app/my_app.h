@@ -37,6 +37,9 @@ struct MyAppServices {
 class MyApp : public QWidget, private WindowListener {
     Q_OBJECT
 public:
+    // The bound of the toolkit's own cache of drawn pieces of controls and icons.
+    static constexpr int kToolkitPictureKilobytes = 2048;
+
     MyApp(WindowController& window, MyAppServices services, QWidget* parent = nullptr);
     ~MyApp() override;
 

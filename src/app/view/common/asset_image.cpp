@@ -24,16 +24,23 @@ AssetImageCache& AssetImageCache::instance() {
     return AppContext::current().single<AssetImageCache>();
 }
 
-std::optional<QImage> AssetImageCache::find(const QString& key) const {
+std::optional<QImage> AssetImageCache::find(const QString& drawing, const QString& key) {
     const QImage* found = images_.object(key);
     if (found == nullptr) return std::nullopt;
+    QStringList& sizes = sizesOf_[drawing];
+    if (sizes.removeOne(key)) sizes.prepend(key);
     return *found;
 }
 
-void AssetImageCache::store(const QString& key, const QImage& image) {
+void AssetImageCache::store(const QString& drawing, const QString& key, const QImage& image) {
     const auto kilobytes = static_cast<int>(std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     // One picture larger than the whole cache is drawn but not kept.
-    if (kilobytes <= kMaxKilobytes) images_.insert(key, new QImage(image), kilobytes);
+    if (kilobytes > kMaxKilobytes) return;
+    images_.insert(key, new QImage(image), kilobytes);
+    QStringList& sizes = sizesOf_[drawing];
+    sizes.removeOne(key);
+    sizes.prepend(key);
+    while (sizes.size() > kSizesPerDrawing) images_.remove(sizes.takeLast());
 }
 
 std::optional<QSize> AssetImageCache::naturalSize(const QString& path) const {
@@ -80,7 +87,7 @@ QImage AssetImage::image(const QString& assetName, QSize size, double devicePixe
                             .arg(devicePixelRatio);
     AssetImageCache* cache = assetImageCache();
     if (cache != nullptr) {
-        if (auto cached = cache->find(key)) return *cached;
+        if (auto cached = cache->find(path, key)) return *cached;
     }
     QSvgRenderer renderer(path);
     QImage result(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -89,7 +96,7 @@ QImage AssetImage::image(const QString& assetName, QSize size, double devicePixe
     renderer.render(&painter);
     painter.end();
     result.setDevicePixelRatio(devicePixelRatio);
-    if (cache != nullptr) cache->store(key, result);
+    if (cache != nullptr) cache->store(path, key, result);
     return result;
 }
 

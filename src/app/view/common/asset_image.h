@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -26,21 +27,29 @@ public:
 
 // The drawings already rendered, by asset and pixel size. Pages paint their pictures on every frame of
 // an animation above them, and parsing and rendering an SVG each time cost a core a quarter of its time.
-// The least recently used go first once kMaxKilobytes is reached.
+// Of each drawing only the few sizes used last are kept: a drag of the window's edge renders a page's
+// pictures at every size it passes, and none of those sizes comes back. The least recently used go
+// first once kMaxKilobytes is reached.
 class AssetImageCache {
 public:
     static constexpr int kMaxKilobytes = 24 * 1024;
+    // Sizes kept of one drawing: enough for a drawing shown at a few sizes at once on one page.
+    static constexpr int kSizesPerDrawing = 3;
 
     AssetImageCache() : images_(kMaxKilobytes) {}
     static AssetImageCache& instance();
 
-    [[nodiscard]] std::optional<QImage> find(const QString& key) const;
-    void store(const QString& key, const QImage& image);
+    // The rendering of `drawing` under `key` (its pixel size), which then counts as used last.
+    [[nodiscard]] std::optional<QImage> find(const QString& drawing, const QString& key);
+    void store(const QString& drawing, const QString& key, const QImage& image);
     [[nodiscard]] std::optional<QSize> naturalSize(const QString& path) const;
     void storeNaturalSize(const QString& path, QSize size) { naturalSizes_.insert(path, size); }
     [[nodiscard]] int imageCount() const { return images_.count(); }
+    [[nodiscard]] int kilobytes() const { return static_cast<int>(images_.totalCost()); }
 
 private:
     QCache<QString, QImage> images_;
+    // The keys stored of each drawing, used last first.
+    QHash<QString, QStringList> sizesOf_;
     QHash<QString, QSize> naturalSizes_;
 };
