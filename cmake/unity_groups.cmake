@@ -46,9 +46,10 @@ endfunction()
 
 # Puts every C++ source of the target into a unity group of at most batch_size files, each file into
 # the first group (in source order) where none of its file-level names is declared. A file also must not
-# meet a file whose headers (those it includes from include_dir) declare one of its names: a page's
-# helper may share the name of a function that another page's header declares.
-function(tavrion_unity_groups target batch_size include_dir)
+# meet a file whose headers (those it includes from its own folder or from the folders in include_dirs)
+# declare one of its names: a page's helper may share the name of a function that another page's
+# header declares.
+function(tavrion_unity_groups target batch_size include_dirs)
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
@@ -58,16 +59,21 @@ function(tavrion_unity_groups target batch_size include_dir)
     tavrion_file_level_names("${path}" own)
     set(seen "")
     file(STRINGS "${path}" includes REGEX "^#include \"")
+    cmake_path(GET path PARENT_PATH own_dir)
+    set(search_dirs "${own_dir}" ${include_dirs})
     foreach(include IN LISTS includes)
       string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" header "${include}")
-      string(MAKE_C_IDENTIFIER "${header}" header_id)
-      if(NOT DEFINED header_names_${header_id})
-        set(header_names_${header_id} "")
+      # As the compiler looks: beside the including file first, then in the include folders.
+      foreach(include_dir IN LISTS search_dirs)
         if(EXISTS "${include_dir}/${header}")
-          tavrion_file_level_names("${include_dir}/${header}" header_names_${header_id})
+          string(MAKE_C_IDENTIFIER "${include_dir}/${header}" header_id)
+          if(NOT DEFINED header_names_${header_id})
+            tavrion_file_level_names("${include_dir}/${header}" header_names_${header_id})
+          endif()
+          list(APPEND seen ${header_names_${header_id}})
+          break()
         endif()
-      endif()
-      list(APPEND seen ${header_names_${header_id}})
+      endforeach()
     endforeach()
     list(REMOVE_DUPLICATES seen)
     set(chosen -1)

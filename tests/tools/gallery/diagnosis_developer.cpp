@@ -13,6 +13,7 @@
 #include "view_model/zeb_control_view_model.h"
 
 #include <QAbstractButton>
+#include <QLayout>
 #include <QScrollArea>
 
 namespace {

@@ -20,6 +20,7 @@
 #include "view_model/loading_progress_notifier.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <memory>

@@ -8,6 +8,7 @@
 #include "view_model/bluetooth_adapter_notifier.h"
 #include "view_model/bluetooth_pairing_guidance_notifier.h"
 
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 

@@ -26,6 +26,8 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 
 #include <memory>
 

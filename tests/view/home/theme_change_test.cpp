@@ -29,6 +29,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
