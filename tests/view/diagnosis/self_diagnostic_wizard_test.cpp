@@ -454,6 +454,23 @@ TEST(SelfDiagnosticWizard, ACaptureCutBeforeAnyLogArrivedSaysTheTransmitterWasDi
                        "transmitter connection and run the diagnostic again."));
 }
 
+TEST(SelfDiagnosticWizard, ALogEndedWithNothingToJudgeSaysSoNotThatTheTransmitterIsMissing) {
+    WizardBench app(Selector::hdmi, true, [](EmulatedDevice& tx) { tx.deviceLog.bytes.clear(); });
+    BarCounter counter(app.app->snackBarArea());
+    app.openWizard();
+    app.next();
+    ASSERT_EQ(app.route(), kHdmiSetup);
+    app.advance(16s);
+    ASSERT_EQ(app.logRequests(), 1);
+    ASSERT_TRUE(isSetReady(app.vm.state()));
+    ASSERT_TRUE(selfDiagnosticCaptureProvider().state().endReason.has_value());
+    EXPECT_NE(selfDiagnosticCaptureProvider().state().endReason, MemoryDiagnosticEndReason::disconnected);
+    EXPECT_EQ(app.route(), kHome) << "nothing to judge: the wizard closes";
+    EXPECT_EQ(counter.bars, 1);
+    EXPECT_EQ(app.app->snackBarArea()->text(),
+              QStringLiteral("No log to diagnose came from the transmitter. Please run the diagnostic again."));
+}
+
 TEST(SelfDiagnosticWizard, ASetStillSendingAtThirtySecondsIsAskedForNothingMore) {
     // A set that serves its log slowly: one byte per part, a tenth of a second per reply.
     WizardBench app(Selector::hdmi, true, [](EmulatedDevice& tx) {

@@ -28,7 +28,25 @@ const BilingualText kCaptureCutNotice{
     "and run the diagnostic again.",
     "ログを読み込む前に送信機の接続が切れました。送信機の接続を確認して、もう一度診断を行ってください。"};
 
+// The set answered every request and ended its log without one line to judge.
+const BilingualText kCaptureEmptyNotice{
+    "No log to diagnose came from the transmitter. Please run the diagnostic again.",
+    "送信機から診断できるログが届きませんでした。もう一度診断を行ってください。"};
+
 constexpr std::chrono::seconds kNoticeDuration{5};
+
+// Why a capture brought nothing to judge, as its end tells it.
+[[nodiscard]] const BilingualText& emptyCaptureNotice(std::optional<MemoryDiagnosticEndReason> reason) {
+    switch (reason.value_or(MemoryDiagnosticEndReason::deviceError)) {
+        case MemoryDiagnosticEndReason::disconnected: return kCaptureCutNotice;
+        case MemoryDiagnosticEndReason::deviceError:
+        case MemoryDiagnosticEndReason::canceled: return kCaptureAbortedNotice;
+        case MemoryDiagnosticEndReason::success:
+        case MemoryDiagnosticEndReason::memoryLimit:
+        case MemoryDiagnosticEndReason::timeout: return kCaptureEmptyNotice;
+    }
+    return kCaptureAbortedNotice;
+}
 
 // The first HDMI firmware whose hot-plug handling the cable check can judge; the version is hexadecimal.
 constexpr std::uint64_t kHotPlugFixedHdmiFirmware = 0x10379037;
@@ -130,6 +148,6 @@ void SelfDiagnosticModule::showCaptureAbortedNotice(SnackBarHost* host) {
     if (abortNoticeShown_ || host == nullptr) return;
     abortNoticeShown_ = true;
     host->hideCurrentSnackBar();
-    const BilingualText& notice = captureCutBeforeAnyLog() ? kCaptureCutNotice : kCaptureAbortedNotice;
+    const BilingualText& notice = emptyCaptureNotice(selfDiagnosticCaptureProvider().state().endReason);
     host->showSnackBar({notice.text(), std::nullopt}, kNoticeDuration);
 }

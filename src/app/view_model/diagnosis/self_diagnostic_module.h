@@ -60,8 +60,8 @@ public:
 
     // The capture ended because the link to the transmitter was lost before any of its log arrived.
     [[nodiscard]] static bool captureCutBeforeAnyLog();
-    // Tells the user that the diagnosis stops because the transmitter did not come back, or, for a
-    // capture cut before any log arrived, that the transmitter was disconnected. Shown at most once per
+    // Tells the user why the diagnosis stops: the transmitter did not come back, it was disconnected
+    // before any of its log arrived, or it ended its log without anything to judge. Shown at most once per
     // capture, whether the capture step or the evaluation notices first, and directly on the message
     // area: it must appear on the self-diagnosis pages, where feedback messages are held back.
     void showCaptureAbortedNotice(SnackBarHost* host);
