@@ -106,7 +106,9 @@ struct SetCase {
 };
 
 const SetCase kSets[] = {{"XV-Q50, English", Model::xvq50, Region::common, "en"},
-                         {"Cindral, Japanese", Model::xvq20s, Region::cindral, "ja"}};
+                         {"Cindral, Japanese", Model::xvq20s, Region::cindral, "ja"},
+                         // Its page ends with the licensor's one-line notice, which the others lack.
+                         {"Morvith, English", Model::xvq20s, Region::morvith, "en"}};
 
 }  // namespace
 
