@@ -138,6 +138,17 @@ TEST(WindowFit, ThePagesShowEveryControlWholeFromTheSmallestWindowUp) {
                 const QStringList faults = unknownFaults(widgetsPastTheirRoom(&app.host));
                 EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             }
+            // The pages behind the settings rows: the product information and the program's own.
+            for (const char* route : {"/home/product_info", "/home/about_app"}) {
+                SCOPED_TRACE(route);
+                app.push(QString::fromLatin1(route));
+                app.advance(1s);
+                settleWidgets();
+                const QStringList faults = unknownFaults(widgetsPastTheirRoom(&app.host));
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+                app.navigator().pop();
+                app.advance(1s);
+            }
             app.push(QStringLiteral("/home/pairing_guidance/top"));
             app.advance(1s);
             settleWidgets();

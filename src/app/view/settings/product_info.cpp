@@ -7,6 +7,7 @@
 #include "view/common/centred_column.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/one_line_font.h"
 #include "view/common/my_tooltip.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/snack_bar_host_for.h"
@@ -222,7 +223,11 @@ void ProductInfo::buildFirmwareBlock(QWidget* content) {
             .withColor(myColorPrimaryText())
             .applyTo(*check);
         check->setFixedHeight(wMaxPx(32));
-        check->setMinimumWidth(check->fontMetrics().horizontalAdvance(check->text()) + wMaxPx(32));
+        // In a narrow window the key keeps its whole text on one line by taking a smaller font, rather
+        // than widening the page past the window.
+        check->setMinimumWidth(1);
+        keepTextOnOneLine(check, [] { return MyTextStyles::displayMedium(); }, [] { return kCheckLatest.text(); },
+                          [] { return wMaxPx(32); });
         check->setCursor(Qt::PointingHandCursor);
         connect(check, &QPushButton::clicked, this, [this] { _handleFirmwareInfoCheck(); });
         column->addWidget(check, 0, Qt::AlignHCenter);
