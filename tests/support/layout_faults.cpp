@@ -100,8 +100,9 @@ std::optional<QString> cutText(QWidget* widget) {
     if (auto* label = qobject_cast<QLabel*>(widget);
         label && !label->text().isEmpty() && !isRichText(label)) {
         const QRect room = label->contentsRect();
+        // A wrapping label's height for a width counts its margins on both axes, as its size does.
         const bool cut = label->wordWrap()
-                             ? label->heightForWidth(room.width()) > room.height()
+                             ? label->heightForWidth(label->width()) > label->height()
                              : label->fontMetrics().size(0, label->text()).width() > room.width();
         if (cut) return label->text();
     }

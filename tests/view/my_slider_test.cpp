@@ -50,6 +50,9 @@ TEST(MySlider, AFarTapOrFirstMoveGoesOneStepAndTheRestOfTheGestureIsIgnored) {
         {"start at 1 (one step) is accepted", 0, {1, 2}, {1, 2}, {2}},
         {"start at -0.5 rounds away from zero", 0, {-0.5, -4}, {-1, -4}, {-4}},
         {"far tap from the top end", 24, {-24}, {23}, {}},
+        // A value outside the range is drawn in the middle; a drag from the thumb seen there moves it.
+        {"from the middle shown for a value outside", 30, {0.4, 3}, {0, 3}, {3}},
+        {"far tap from the middle shown for a value outside", 30, {10}, {1}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 #include "whole_on_screen.h"
 
 #include "view/common/my_slider.h"
+#include "view/common/my_text_styles.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/swap_with_app_tab.h"
 #include "view/dialogs/edit_custom_name_dialog.h"
@@ -13,9 +14,12 @@
 #include "view_model/navigation_notifier.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -106,7 +110,9 @@ struct SetCase {
 };
 
 const SetCase kSets[] = {{"XV-Q50, English", Model::xvq50, Region::common, "en"},
-                         {"Cindral, Japanese", Model::xvq20s, Region::cindral, "ja"}};
+                         {"Cindral, Japanese", Model::xvq20s, Region::cindral, "ja"},
+                         // Its page ends with the licensor's one-line notice, which the others lack.
+                         {"Morvith, English", Model::xvq20s, Region::morvith, "en"}};
 
 }  // namespace
 
@@ -135,6 +141,25 @@ TEST(WindowFit, ThePagesShowEveryControlWholeFromTheSmallestWindowUp) {
                                            .arg(static_cast<int>(section)));
                 const QStringList faults = unknownFaults(widgetsPastTheirRoom(&app.host));
                 EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            }
+            // The pages behind the settings rows: the product information and the program's own.
+            for (const char* route : {"/home/product_info", "/home/about_app"}) {
+                SCOPED_TRACE(route);
+                app.push(QString::fromLatin1(route));
+                app.advance(1s);
+                settleWidgets();
+                const QStringList faults = unknownFaults(widgetsPastTheirRoom(&app.host));
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+                // A key that keeps its text on one line takes the room its block gives it, up to its text's.
+                if (auto* key = app.host.findChild<QPushButton*>(QStringLiteral("checkLatest"))) {
+                    const int room = key->parentWidget()->contentsRect().width() -
+                                     key->parentWidget()->layout()->contentsMargins().left() -
+                                     key->parentWidget()->layout()->contentsMargins().right();
+                    const int natural = QFontMetrics(MyTextStyles::displayMedium().font()).horizontalAdvance(key->text());
+                    EXPECT_GE(key->width(), std::min(natural, room)) << "not shrunk below its room";
+                }
+                app.navigator().pop();
+                app.advance(1s);
             }
             app.push(QStringLiteral("/home/pairing_guidance/top"));
             app.advance(1s);

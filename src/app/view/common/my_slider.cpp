@@ -113,7 +113,8 @@ void MySlider::dragChange(double value) {
     lastValue_ = value;
     if (dragJustStarted_) {
         dragJustStarted_ = false;
-        const double current = value_;
+        // Judged from the thumb the user sees: a value outside the range is drawn in the middle.
+        const double current = displayedValue();
         double next = value;
         if (next - current > step_) {
             accepted_ = false;

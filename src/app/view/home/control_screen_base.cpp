@@ -6,6 +6,7 @@
 #include "view/common/home_cards.h"
 #include "view/common/home_switch_card.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/one_line_font.h"
 #include "view/common/page_scroll_area.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
@@ -271,6 +272,11 @@ QLabel* ControlScreenBase::makeCopyrightRow(QWidget* parent) {
     copyright_ = new QLabel(parent);
     copyright_->setObjectName(QStringLiteral("copyright"));
     copyright_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The notice stays whole on its one line in a narrow window by taking a smaller font, rather than
+    // widening the page past the window.
+    copyright_->setMinimumWidth(1);
+    keepTextOnOneLine(copyright_, [] { return MyTextStyles::copyrightHalvorn(); },
+                      [] { return halvornCopyrightText(); });
     return copyright_;
 }
 
