@@ -11,8 +11,8 @@
 //
 // ACTION is resize, dialog, colour, language or replug (all when none is named); the sets are an XV-Q50
 // and a Cindral XV-Q20S (MEMBENCH_SET=q50 or cindral for one of them). REPEATS defaults to 200, after a
-// warm-up of 20. The emulated sets and the bench's web forget what they received before each figure
-// is taken, so that the figures are the application's own.
+// warm-up of 20. The emulated sets, the bench's web, its log and its listener forget what they received
+// before each figure is taken, so that the figures are the application's own.
 
 #include "app_bench.h"
 #include "device_emulator.h"
@@ -66,6 +66,11 @@ Sample sample(AppBench& app) {
     app.http->requests.clear();
     app.http->pending.clear();
     app.http->pending.shrink_to_fit();
+    // The bench keeps every log line and every event the device core told its listener.
+    app.log.clear();
+    app.listener.events.clear();
+    app.listener.transmitterVersions.clear();
+    app.listener.capturedLog.clear();
     settleWidgets();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     malloc_trim(0);
