@@ -6,10 +6,13 @@
 //
 //   memory_benchmark [REPEATS [ACTION...]]
 //
+// MEMBENCH_EXIT_AFTER_RUN ends the program right after the first figures, for a heap profiler to report
+// what the repeats left held; MEMBENCH_TOOLKIT_CACHE_KIB bounds the toolkit's picture cache.
+//
 // ACTION is resize, dialog, colour, language or replug (all when none is named); the sets are an XV-Q50
 // and a Cindral XV-Q20S (MEMBENCH_SET=q50 or cindral for one of them). REPEATS defaults to 200, after a
-// warm-up of 20. The emulated sets and the bench's web forget what they received before each figure
-// is taken, so that the figures are the application's own.
+// warm-up of 20. The emulated sets, the bench's web, its log and its listener forget what they received
+// before each figure is taken, so that the figures are the application's own.
 
 #include "app_bench.h"
 #include "device_emulator.h"
@@ -21,6 +24,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPixmapCache>
 
 #include <malloc.h>
 
@@ -62,6 +66,11 @@ Sample sample(AppBench& app) {
     app.http->requests.clear();
     app.http->pending.clear();
     app.http->pending.shrink_to_fit();
+    // The bench keeps every log line and every event the device core told its listener.
+    app.log.clear();
+    app.listener.events.clear();
+    app.listener.transmitterVersions.clear();
+    app.listener.capturedLog.clear();
     settleWidgets();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     malloc_trim(0);
@@ -149,14 +158,21 @@ void run(const Action& action, Model model, Region region, int repeats) {
         std::fprintf(stderr, "memory_benchmark: home never came\n");
         std::exit(1);
     }
+    // MEMBENCH_TOOLKIT_CACHE_KIB gives the toolkit's picture cache a bound, to compare with the
+    // application's own choice (none).
+    if (qEnvironmentVariableIsSet("MEMBENCH_TOOLKIT_CACHE_KIB"))
+        QPixmapCache::setCacheLimit(qEnvironmentVariableIntValue("MEMBENCH_TOOLKIT_CACHE_KIB"));
     for (int i = 0; i < 20; ++i) action.step(app, i);
     const Sample before = sample(app);
-    // The heap at each quarter: a cache that fills up levels off, a leak goes on at the same pace.
+    // The heap and the dirty pages at each quarter: a cache that fills up levels off, a leak goes on at
+    // the same pace.
     QStringList quarters;
     for (int i = 0; i < repeats; ++i) {
         action.step(app, i);
-        if ((i + 1) % std::max(1, repeats / 4) == 0 && i + 1 < repeats)
-            quarters << QString::number(sample(app).heapMb, 'f', 1);
+        if ((i + 1) % std::max(1, repeats / 4) == 0 && i + 1 < repeats) {
+            const Sample now = sample(app);
+            quarters << QStringLiteral("%1 (%2)").arg(now.heapMb, 0, 'f', 1).arg(now.privateDirtyMb, 0, 'f', 1);
+        }
     }
     const Sample after = sample(app);
     std::printf(
@@ -166,13 +182,16 @@ void run(const Action& action, Model model, Region region, int repeats) {
         after.heapMb, (after.heapMb - before.heapMb) * 1024.0 / repeats, before.privateDirtyMb,
         after.privateDirtyMb, before.residentMb, after.residentMb, before.widgets, after.widgets, before.objects,
         after.objects, before.pictures, before.pictureKilobytes, after.pictures, after.pictureKilobytes);
-    std::printf("    heap at each quarter: %s MiB\n", qPrintable(quarters.join(QStringLiteral(", "))));
+    std::printf("    heap (private dirty) at each quarter: %s MiB\n",
+                qPrintable(quarters.join(QStringLiteral(", "))));
     for (const auto& [name, count] : after.classes) {
         const auto found = before.classes.find(name);
         const int earlier = found == before.classes.end() ? 0 : found->second;
         if (count > earlier) std::printf("    more %s: %d -> %d\n", qPrintable(name), earlier, count);
     }
     std::fflush(stdout);
+    // For a heap profiler: end here, so that what it finds still held is what the repeats left.
+    if (qEnvironmentVariableIsSet("MEMBENCH_EXIT_AFTER_RUN")) std::_Exit(0);
 }
 
 }  // namespace

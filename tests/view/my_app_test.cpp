@@ -109,21 +109,21 @@ TEST(MyApp, HomeLayoutFollowsTheViewWidth) {
     }
 }
 
-TEST(MyApp, ANewScaleLetsGoOfTheToolkitsPicturesOfTheOldSizes) {
+TEST(MyApp, TheToolkitKeepsNoPictureNorItsNameAtAnyScale) {
     RunningApp running({.view = QSize(1280, 720)});
-    const auto keep = [] {
-        QPixmap small(4, 4);  // small enough to cost the toolkit's cache nothing, and so never pushed out
-        small.fill(Qt::red);
-        return QPixmapCache::insert(small);
-    };
-    const QPixmapCache::Key kept = keep();
-    QPixmap found;
-    ASSERT_TRUE(QPixmapCache::find(kept, &found));
-    // A resize at the same scale keeps what was drawn for it.
-    running.window->setSize(QSize(1280, 720) + QtWindowController::kFrameExtent);
-    EXPECT_TRUE(QPixmapCache::find(kept, &found));
-    running.window->setSize(QSize(1100, 700) + QtWindowController::kFrameExtent);
-    EXPECT_FALSE(QPixmapCache::find(kept, &found)) << "kept for the old scale";
+    // The toolkit names its pictures after sizes and serial numbers that a new scale makes new; what
+    // it holds under a name, it keeps the name of. Nothing held, no name kept.
+    QPixmap small(4, 4);
+    small.fill(Qt::red);
+    int serial = 0;
+    for (const QSize size : {QSize(1280, 720), QSize(1100, 700), QSize(900, 640), QSize(1280, 720)}) {
+        running.window->setSize(size + QtWindowController::kFrameExtent);
+        const QString name = QStringLiteral("piece-%1").arg(++serial);
+        EXPECT_FALSE(QPixmapCache::insert(name, small)) << "kept at " << size.width();
+        QPixmap found;
+        EXPECT_FALSE(QPixmapCache::find(name, &found));
+        EXPECT_FALSE(QPixmapCache::find(QPixmapCache::insert(small), &found));
+    }
     EXPECT_EQ(QPixmapCache::cacheLimit(), MyApp::kToolkitPictureKilobytes);
 }
 

@@ -92,11 +92,12 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     applyTheme(themeOfHolder());
     connect(&themeDataProvider(), &StateNotifierBase::changed, this,
             [this, themeOfHolder] { applyTheme(themeOfHolder()); });
-    // The toolkit keeps its pictures of controls and icons by pixel size (and icons by palette), and
-    // never lets the smallest ones go; a drag of the window's edge makes every size on screen new, so
-    // what it kept would only pile up.
-    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [] { QPixmapCache::clear(); });
-    // What one page of ours draws through it fits in far less than the toolkit's own 10 MiB bound.
+    // The toolkit's cache of drawn control pieces and icons is named by texts holding the pixel size
+    // and the serial number of the palette or picture drawn; every new scale sets new style sheets and
+    // icons, so those names are new each time. The cache lets go of a picture when it is full or
+    // emptied, but keeps its name until that same name is asked for again, which a new serial number
+    // never is: about 190 bytes a name, some 60 KiB a drag of the window's edge across 1024 and 17 KiB
+    // a dialog opened, for good. Drawing those pieces afresh costs little next to that.
     QPixmapCache::setCacheLimit(kToolkitPictureKilobytes);
     navigator_->pushNamed(QStringLiteral("/"));
     rebuild();

@@ -37,8 +37,9 @@ struct MyAppServices {
 class MyApp : public QWidget, private WindowListener {
     Q_OBJECT
 public:
-    // The bound of the toolkit's own cache of drawn pieces of controls and icons.
-    static constexpr int kToolkitPictureKilobytes = 2048;
+    // The bound of the toolkit's own cache of drawn pieces of controls and icons: none, as it would
+    // keep the name of every piece it ever held.
+    static constexpr int kToolkitPictureKilobytes = 0;
 
     MyApp(WindowController& window, MyAppServices services, QWidget* parent = nullptr);
     ~MyApp() override;
