@@ -26,9 +26,10 @@ protected:
         capturePage = navigator.currentPage();
     }
 
-    void finishCapture(const QByteArray& bytes) {
+    void finishCapture(const QByteArray& bytes,
+                       MemoryDiagnosticEndReason reason = MemoryDiagnosticEndReason::success) {
         selfDiagnosticCaptureProvider().reset();
-        selfDiagnosticCaptureProvider().setFinished(bytes, MemoryDiagnosticEndReason::success);
+        selfDiagnosticCaptureProvider().setFinished(bytes, reason);
         handleCaptureFinishedNavigate(capturePage);
     }
     [[nodiscard]] QString topName() const { return navigator.top()->settings.name.value_or(QString()); }
@@ -83,13 +84,25 @@ TEST_F(CaptureFinished, NoLogAtAllTellsTheUserOnceAndClosesTheWizard) {
     EXPECT_EQ(navigator.depth(), 1);
     EXPECT_EQ(snackBars->shown.size(), 1u) << "the notice shows once";
 
-    // The next run without a log, noticed by the evaluation alone, tells the user again.
-    navigator.pushNamed(kRun);
-    capturePage = navigator.currentPage();
-    finishCapture(QByteArray());
-    bench.clock.advance(std::chrono::milliseconds(1));
-    EXPECT_EQ(navigator.depth(), 1);
-    ASSERT_EQ(snackBars->shown.size(), 2u);
-    EXPECT_TRUE(
-        snackBars->shown[1].content.text.startsWith("The transmitter connection could not be confirmed."));
+    // The next runs without a log, noticed by the evaluation alone, tell the user again, each why: a set
+    // that ended its log with nothing in it is there, one that reported an error may not be.
+    const struct {
+        MemoryDiagnosticEndReason reason;
+        const char* notice;
+    } runs[] = {
+        {MemoryDiagnosticEndReason::success, "No log to diagnose came from the transmitter."},
+        {MemoryDiagnosticEndReason::deviceError, "The transmitter connection could not be confirmed."},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.notice);
+        const size_t before = snackBars->shown.size();
+        navigator.pushNamed(kRun);
+        capturePage = navigator.currentPage();
+        finishCapture(QByteArray(), run.reason);
+        bench.clock.advance(std::chrono::milliseconds(1));
+        EXPECT_EQ(navigator.depth(), 1);
+        ASSERT_EQ(snackBars->shown.size(), before + 1);
+        EXPECT_TRUE(snackBars->shown.back().content.text.startsWith(QLatin1String(run.notice)))
+            << snackBars->shown.back().content.text.toStdString();
+    }
 }
