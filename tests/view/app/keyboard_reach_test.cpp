@@ -7,6 +7,7 @@
 #include "view/common/tab_stops.h"
 #include "view/common/themed_buttons.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
+#include "view/custom_eq/swap_with_app_tab.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_keyboard.h"
 #include "view/home/edit_sound_mode.h"
@@ -41,6 +42,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -273,6 +275,26 @@ std::vector<QWidget*> settingsListControls(DialogKindBench& app) {
 DisplayedNotification notice(const QString& id) {
     return {{"id", id},   {"title", "T" + id}, {"message", "M" + id},
             {"date", ""}, {"url", ""},         {"priority", "Info"}};
+}
+
+AdvancedCustomDialog* customRegistration(DialogKindBench& app) {
+    return qobject_cast<AdvancedCustomDialog*>(app.openDialog(QStringLiteral("AdvancedCustomDialog")));
+}
+
+// The action key a keyboard user pressed still holds the keyboard once its action has run: the key
+// rests while the change slides in and takes the focus back when it wakes.
+std::function<QString(DialogKindBench&, size_t)> keyKeepsFocus(
+    std::function<QWidget*(DialogKindBench&)> key) {
+    return [key = std::move(key)](DialogKindBench& app, size_t frames) {
+        const size_t sent = framesSent(app) - frames;
+        app.advance(3s);
+        settleWidgets();
+        QWidget* now = QApplication::focusWidget();
+        return QStringLiteral("sent: %1; focus on the key: %2; ring: %3")
+            .arg(sent > 0 ? "yes" : "no")
+            .arg(now == key(app) ? "yes" : describe(now).c_str())
+            .arg(now != nullptr && ringAround(app, now) ? "yes" : "no");
+    };
 }
 
 std::vector<PageCase> pageCases() {
@@ -560,7 +582,58 @@ std::vector<PageCase> pageCases() {
                return QString::fromLatin1(static_cast<RegisterRow*>(rows[1])->isSelected() ? "selected"
                                                                                            : "not selected");
            },
-           is(QStringLiteral("selected"))}},
+           is(QStringLiteral("selected"))},
+          {"Return on the register key registers, and the keyboard stays on the key",
+           [](DialogKindBench& app) -> QWidget* { return customRegistration(app)->registerButton(); },
+           Qt::Key_Return, keyKeepsFocus([](DialogKindBench& app) -> QWidget* {
+               return customRegistration(app)->registerButton();
+           }),
+           is(QStringLiteral("sent: yes; focus on the key: yes; ring: yes"))}},
+         true});
+    cases.push_back(
+        {"custom registration, swap with app",
+         AppBench::desktop,
+         [](DialogKindBench& app) {
+             openAdvancedCustomDialog(app.page());
+             app.advance(1s);
+             customRegistration(app)->tabletTabs()->setCurrentIndex(2);
+             app.advance(1s);
+         },
+         [](DialogKindBench& app) {
+             SwapWithAppTab* tab = customRegistration(app)->swapTab();
+             std::vector<QWidget*> controls(tab->deviceRows().begin(), tab->deviceRows().end());
+             for (QWidget* key :
+                  {static_cast<QWidget*>(tab->swapButton()), static_cast<QWidget*>(tab->copyToAppButton()),
+                   static_cast<QWidget*>(tab->copyToUnitButton())})
+                 controls.push_back(key);
+             controls.insert(controls.end(), tab->appRows().begin(), tab->appRows().end());
+             return controls;
+         },
+         {{"Space on a row of the unit's list selects it",
+           [](DialogKindBench& app) -> QWidget* {
+               return customRegistration(app)->swapTab()->deviceRows().at(1);
+           },
+           Qt::Key_Space,
+           [](DialogKindBench& app, size_t) {
+               return QString::fromLatin1(customRegistration(app)->swapTab()->deviceRows().at(1)->isSelected()
+                                              ? "selected"
+                                              : "not selected");
+           },
+           is(QStringLiteral("selected"))},
+          {"Return on the swap key swaps, and the keyboard stays on the key",
+           [](DialogKindBench& app) -> QWidget* { return customRegistration(app)->swapTab()->swapButton(); },
+           Qt::Key_Return, keyKeepsFocus([](DialogKindBench& app) -> QWidget* {
+               return customRegistration(app)->swapTab()->swapButton();
+           }),
+           is(QStringLiteral("sent: yes; focus on the key: yes; ring: yes"))},
+          {"Return on the key that copies to the unit copies, and the keyboard stays on the key",
+           [](DialogKindBench& app) -> QWidget* {
+               return customRegistration(app)->swapTab()->copyToUnitButton();
+           },
+           Qt::Key_Return, keyKeepsFocus([](DialogKindBench& app) -> QWidget* {
+               return customRegistration(app)->swapTab()->copyToUnitButton();
+           }),
+           is(QStringLiteral("sent: yes; focus on the key: yes; ring: yes"))}},
          true});
     cases.push_back({"speaker notice",
                      AppBench::desktop,
@@ -630,7 +703,7 @@ void checkPage(const PageCase& page) {
         app.type(key.key);
         app.advance(500ms);
         settleWidgets();
-        EXPECT_EQ(key.effect(app, frames), expected);
+        EXPECT_EQ(key.effect(app, frames).toStdString(), expected.toStdString());
     }
 }
 

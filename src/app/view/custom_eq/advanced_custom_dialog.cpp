@@ -4,6 +4,7 @@
 #include "core/bilingual_text.h"
 #include "core/logger.h"
 #include "view/app/navigator.h"
+#include "view/common/enabled_keeping_focus.h"
 #include "view/common/frame_animation_controller.h"
 #include "view/common/key_activation.h"
 #include "view/common/longest_line_label.h"
@@ -809,7 +810,7 @@ void AdvancedCustomDialog::rebuildRegisterTab() {
             connect(row, &RegisterRow::tapped, this, [this, s] { selectRegSlot(s); });
             place(destinationColumn_, destinationRows_, s, row);
         }
-        row->renameButton()->setEnabled(!tabletOperationBusy());
+        setEnabledKeepingFocus(*row->renameButton(), !tabletOperationBusy());
         row->setSelected(s == state_._regSlotIndex);
         row->setExpanded(s == state_._expandedRegSlotIndex);
     }
@@ -820,7 +821,7 @@ void AdvancedCustomDialog::rebuildRegisterTab() {
     // A key's picture is drawn anew only when it turns on or off.
     const auto enable = [](QToolButton* button, bool enabled, PaintedIconShape shape) {
         if (button->isEnabled() == enabled) return;
-        button->setEnabled(enabled);
+        setEnabledKeepingFocus(*button, enabled);
         button->setIcon(actionIcon(shape, enabled));
     };
     enable(register_, !busy, PaintedIconShape::arrowForward);
