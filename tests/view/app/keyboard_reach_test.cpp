@@ -11,6 +11,7 @@
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_keyboard.h"
 #include "view/home/edit_sound_mode.h"
+#include "view/home/home.h"
 #include "view/home/select_sound_mode_menu.h"
 #include "view/home/sound_mode_card.h"
 #include "view/home/sound_mode_item.h"
@@ -341,9 +342,21 @@ std::vector<PageCase> pageCases() {
                          controls.push_back(edit);
                          controls.push_back(shown<SelectSoundModeMenu>(app));
                          controls.insert(controls.end(), below.begin(), below.end());
+                         for (auto section :
+                              {NavigationSection::control, NavigationSection::settings,
+                               NavigationSection::notifications, NavigationSection::firmwareUpdate})
+                             controls.push_back(shown<Home>(app)->navigationItem(section));
                          return controls;
                      },
-                     {}});
+                     {{"Return on an item of the navigation bar shows its section",
+                       [](DialogKindBench& app) -> QWidget* {
+                           return shown<Home>(app)->navigationItem(NavigationSection::settings);
+                       },
+                       Qt::Key_Return,
+                       [](DialogKindBench&, size_t) {
+                           return QString::number(static_cast<int>(navigationProvider().state()));
+                       },
+                       is(QString::number(static_cast<int>(NavigationSection::settings)))}}});
     cases.push_back({"sound-mode editing page, narrow layout",
                      AppBench::phone,
                      [](DialogKindBench& app) {
