@@ -739,6 +739,18 @@ TEST(KeyboardReach, AClosedDialogGivesTheFocusBackToTheControlThatOpenedIt) {
         const char* name;
         std::function<void(DialogKindBench&)> reach;
         std::function<QWidget*(DialogKindBench&)> control;
+        // The dialog's answer: none, or one that makes the opener anew (then `control` names the new one).
+        DialogResult answer = std::nullopt;
+    };
+    const auto customRename = [](DialogKindBench& app) -> QWidget* {
+        auto* dialog = customRegistration(app);
+        return dialog != nullptr && !dialog->destinationRows().empty()
+                   ? dialog->destinationRows().front()->renameButton()
+                   : nullptr;
+    };
+    const auto openCustomRegistration = [](DialogKindBench& app) {
+        openAdvancedCustomDialog(app.page());
+        app.advance(1s);
     };
     const Opener openers[] = {
         {"Init App", [](DialogKindBench& app) { showPanel(app, SettingSubDisplay::aboutApp); },
@@ -756,6 +768,10 @@ TEST(KeyboardReach, AClosedDialogGivesTheFocusBackToTheControlThatOpenedIt) {
              return nullptr;
          }},
         {"Custom Registration", [](DialogKindBench&) {}, customRegistrationKey},
+        {"a rename key of custom registration, the name kept", openCustomRegistration, customRename},
+        // The new name makes the row and its key anew.
+        {"a rename key of custom registration, a new name", openCustomRegistration, customRename,
+         QVariant(QStringLiteral("Renamed"))},
     };
     for (const Opener& opener : openers) {
         for (const bool byKeyboard : {true, false}) {
@@ -773,15 +789,18 @@ TEST(KeyboardReach, AClosedDialogGivesTheFocusBackToTheControlThatOpenedIt) {
                 app.click(control);
             }
             app.advance(1s);
-            auto dialogs = app.host.findChildren<DialogBackdrop*>();
-            ASSERT_EQ(dialogs.size(), 1);
-            MyDialog* dialog = dialogs.front()->dialog();
+            DialogBackdrop* backdrop = DialogKeyboard::ownerOf(&app.host);
+            ASSERT_NE(backdrop, nullptr);
+            MyDialog* dialog = backdrop->dialog();
             ASSERT_NE(dialog, nullptr);
-            dialog->finish();
+            dialog->finish(opener.answer);
             app.advance(1s);
-            ASSERT_TRUE(control);
-            EXPECT_EQ(QApplication::focusWidget(), control.data()) << describe(QApplication::focusWidget());
-            EXPECT_EQ(ringAround(app, control), byKeyboard);
+            settleWidgets();
+            QWidget* now = opener.control(app);
+            ASSERT_NE(now, nullptr);
+            EXPECT_EQ(now == control.data(), !opener.answer.has_value()) << "the opener is made anew or kept";
+            EXPECT_EQ(QApplication::focusWidget(), now) << describe(QApplication::focusWidget());
+            EXPECT_EQ(ringAround(app, now), byKeyboard);
         }
     }
 }

@@ -25,6 +25,7 @@
 #include "view/custom_eq/swap_with_app_tab.h"
 #include "view/custom_eq/transfer_dialog.h"
 #include "view/custom_eq/whole_row_scroll.h"
+#include "view/dialogs/dialog_keyboard.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_parts.h"
 #include "view/dialogs/edit_custom_name_dialog.h"
@@ -740,14 +741,20 @@ void AdvancedCustomDialog::rebuildRegisterTab() {
     const auto place = [](QVBoxLayout* column, std::vector<RegisterRow*>& rows, int index, RegisterRow* row) {
         if (index < static_cast<int>(rows.size())) {
             RegisterRow* old = rows[static_cast<std::size_t>(index)];
+            DialogKeyboard::standsIn(*old, *row);
+            if (old->renameButton() != nullptr && row->renameButton() != nullptr)
+                DialogKeyboard::standsIn(*old->renameButton(), *row->renameButton());
             column->removeWidget(old);
+            column->insertWidget(index, row);
+            // Shown at once rather than on the layout's next turn, so that it can take the focus now.
+            row->show();
             old->hide();
             // A row may be rebuilt from its own tap.
             old->deleteLater();
             rows[static_cast<std::size_t>(index)] = row;
-        } else {
-            rows.push_back(row);
+            return;
         }
+        rows.push_back(row);
         column->insertWidget(index, row);
     };
     const auto trim = [](QVBoxLayout* column, std::vector<RegisterRow*>& rows, std::size_t count) {
