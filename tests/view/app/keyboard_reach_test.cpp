@@ -7,9 +7,11 @@
 #include "view/common/tab_stops.h"
 #include "view/common/themed_buttons.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
+#include "view/custom_eq/swap_with_app_tab.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_keyboard.h"
 #include "view/home/edit_sound_mode.h"
+#include "view/home/home.h"
 #include "view/home/select_sound_mode_menu.h"
 #include "view/home/sound_mode_card.h"
 #include "view/home/sound_mode_item.h"
@@ -41,6 +43,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -275,6 +278,26 @@ DisplayedNotification notice(const QString& id) {
             {"date", ""}, {"url", ""},         {"priority", "Info"}};
 }
 
+AdvancedCustomDialog* customRegistration(DialogKindBench& app) {
+    return qobject_cast<AdvancedCustomDialog*>(app.openDialog(QStringLiteral("AdvancedCustomDialog")));
+}
+
+// The action key a keyboard user pressed still holds the keyboard once its action has run: the key
+// rests while the change slides in and takes the focus back when it wakes.
+std::function<QString(DialogKindBench&, size_t)> keyKeepsFocus(
+    std::function<QWidget*(DialogKindBench&)> key) {
+    return [key = std::move(key)](DialogKindBench& app, size_t frames) {
+        const size_t sent = framesSent(app) - frames;
+        app.advance(3s);
+        settleWidgets();
+        QWidget* now = QApplication::focusWidget();
+        return QStringLiteral("sent: %1; focus on the key: %2; ring: %3")
+            .arg(sent > 0 ? "yes" : "no")
+            .arg(now == key(app) ? "yes" : describe(now).c_str())
+            .arg(now != nullptr && ringAround(app, now) ? "yes" : "no");
+    };
+}
+
 std::vector<PageCase> pageCases() {
     std::vector<PageCase> cases;
     const auto chooseMode = [](Qt::Key key, const char* what) {
@@ -319,9 +342,21 @@ std::vector<PageCase> pageCases() {
                          controls.push_back(edit);
                          controls.push_back(shown<SelectSoundModeMenu>(app));
                          controls.insert(controls.end(), below.begin(), below.end());
+                         for (auto section :
+                              {NavigationSection::control, NavigationSection::settings,
+                               NavigationSection::notifications, NavigationSection::firmwareUpdate})
+                             controls.push_back(shown<Home>(app)->navigationItem(section));
                          return controls;
                      },
-                     {}});
+                     {{"Return on an item of the navigation bar shows its section",
+                       [](DialogKindBench& app) -> QWidget* {
+                           return shown<Home>(app)->navigationItem(NavigationSection::settings);
+                       },
+                       Qt::Key_Return,
+                       [](DialogKindBench&, size_t) {
+                           return QString::number(static_cast<int>(navigationProvider().state()));
+                       },
+                       is(QString::number(static_cast<int>(NavigationSection::settings)))}}});
     cases.push_back({"sound-mode editing page, narrow layout",
                      AppBench::phone,
                      [](DialogKindBench& app) {
@@ -560,7 +595,58 @@ std::vector<PageCase> pageCases() {
                return QString::fromLatin1(static_cast<RegisterRow*>(rows[1])->isSelected() ? "selected"
                                                                                            : "not selected");
            },
-           is(QStringLiteral("selected"))}},
+           is(QStringLiteral("selected"))},
+          {"Return on the register key registers, and the keyboard stays on the key",
+           [](DialogKindBench& app) -> QWidget* { return customRegistration(app)->registerButton(); },
+           Qt::Key_Return, keyKeepsFocus([](DialogKindBench& app) -> QWidget* {
+               return customRegistration(app)->registerButton();
+           }),
+           is(QStringLiteral("sent: yes; focus on the key: yes; ring: yes"))}},
+         true});
+    cases.push_back(
+        {"custom registration, swap with app",
+         AppBench::desktop,
+         [](DialogKindBench& app) {
+             openAdvancedCustomDialog(app.page());
+             app.advance(1s);
+             customRegistration(app)->tabletTabs()->setCurrentIndex(2);
+             app.advance(1s);
+         },
+         [](DialogKindBench& app) {
+             SwapWithAppTab* tab = customRegistration(app)->swapTab();
+             std::vector<QWidget*> controls(tab->deviceRows().begin(), tab->deviceRows().end());
+             for (QWidget* key :
+                  {static_cast<QWidget*>(tab->swapButton()), static_cast<QWidget*>(tab->copyToAppButton()),
+                   static_cast<QWidget*>(tab->copyToUnitButton())})
+                 controls.push_back(key);
+             controls.insert(controls.end(), tab->appRows().begin(), tab->appRows().end());
+             return controls;
+         },
+         {{"Space on a row of the unit's list selects it",
+           [](DialogKindBench& app) -> QWidget* {
+               return customRegistration(app)->swapTab()->deviceRows().at(1);
+           },
+           Qt::Key_Space,
+           [](DialogKindBench& app, size_t) {
+               return QString::fromLatin1(customRegistration(app)->swapTab()->deviceRows().at(1)->isSelected()
+                                              ? "selected"
+                                              : "not selected");
+           },
+           is(QStringLiteral("selected"))},
+          {"Return on the swap key swaps, and the keyboard stays on the key",
+           [](DialogKindBench& app) -> QWidget* { return customRegistration(app)->swapTab()->swapButton(); },
+           Qt::Key_Return, keyKeepsFocus([](DialogKindBench& app) -> QWidget* {
+               return customRegistration(app)->swapTab()->swapButton();
+           }),
+           is(QStringLiteral("sent: yes; focus on the key: yes; ring: yes"))},
+          {"Return on the key that copies to the unit copies, and the keyboard stays on the key",
+           [](DialogKindBench& app) -> QWidget* {
+               return customRegistration(app)->swapTab()->copyToUnitButton();
+           },
+           Qt::Key_Return, keyKeepsFocus([](DialogKindBench& app) -> QWidget* {
+               return customRegistration(app)->swapTab()->copyToUnitButton();
+           }),
+           is(QStringLiteral("sent: yes; focus on the key: yes; ring: yes"))}},
          true});
     cases.push_back({"speaker notice",
                      AppBench::desktop,
@@ -630,7 +716,7 @@ void checkPage(const PageCase& page) {
         app.type(key.key);
         app.advance(500ms);
         settleWidgets();
-        EXPECT_EQ(key.effect(app, frames), expected);
+        EXPECT_EQ(key.effect(app, frames).toStdString(), expected.toStdString());
     }
 }
 
@@ -653,6 +739,18 @@ TEST(KeyboardReach, AClosedDialogGivesTheFocusBackToTheControlThatOpenedIt) {
         const char* name;
         std::function<void(DialogKindBench&)> reach;
         std::function<QWidget*(DialogKindBench&)> control;
+        // The dialog's answer: none, or one that makes the opener anew (then `control` names the new one).
+        DialogResult answer = std::nullopt;
+    };
+    const auto customRename = [](DialogKindBench& app) -> QWidget* {
+        auto* dialog = customRegistration(app);
+        return dialog != nullptr && !dialog->destinationRows().empty()
+                   ? dialog->destinationRows().front()->renameButton()
+                   : nullptr;
+    };
+    const auto openCustomRegistration = [](DialogKindBench& app) {
+        openAdvancedCustomDialog(app.page());
+        app.advance(1s);
     };
     const Opener openers[] = {
         {"Init App", [](DialogKindBench& app) { showPanel(app, SettingSubDisplay::aboutApp); },
@@ -670,6 +768,10 @@ TEST(KeyboardReach, AClosedDialogGivesTheFocusBackToTheControlThatOpenedIt) {
              return nullptr;
          }},
         {"Custom Registration", [](DialogKindBench&) {}, customRegistrationKey},
+        {"a rename key of custom registration, the name kept", openCustomRegistration, customRename},
+        // The new name makes the row and its key anew.
+        {"a rename key of custom registration, a new name", openCustomRegistration, customRename,
+         QVariant(QStringLiteral("Renamed"))},
     };
     for (const Opener& opener : openers) {
         for (const bool byKeyboard : {true, false}) {
@@ -687,15 +789,18 @@ TEST(KeyboardReach, AClosedDialogGivesTheFocusBackToTheControlThatOpenedIt) {
                 app.click(control);
             }
             app.advance(1s);
-            auto dialogs = app.host.findChildren<DialogBackdrop*>();
-            ASSERT_EQ(dialogs.size(), 1);
-            MyDialog* dialog = dialogs.front()->dialog();
+            DialogBackdrop* backdrop = DialogKeyboard::ownerOf(&app.host);
+            ASSERT_NE(backdrop, nullptr);
+            MyDialog* dialog = backdrop->dialog();
             ASSERT_NE(dialog, nullptr);
-            dialog->finish();
+            dialog->finish(opener.answer);
             app.advance(1s);
-            ASSERT_TRUE(control);
-            EXPECT_EQ(QApplication::focusWidget(), control.data()) << describe(QApplication::focusWidget());
-            EXPECT_EQ(ringAround(app, control), byKeyboard);
+            settleWidgets();
+            QWidget* now = opener.control(app);
+            ASSERT_NE(now, nullptr);
+            EXPECT_EQ(now == control.data(), !opener.answer.has_value()) << "the opener is made anew or kept";
+            EXPECT_EQ(QApplication::focusWidget(), now) << describe(QApplication::focusWidget());
+            EXPECT_EQ(ringAround(app, now), byKeyboard);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "core/bilingual_text.h"
 #include "core/logger.h"
 #include "view/app/navigator.h"
+#include "view/common/enabled_keeping_focus.h"
 #include "view/common/frame_animation_controller.h"
 #include "view/common/key_activation.h"
 #include "view/common/longest_line_label.h"
@@ -24,6 +25,7 @@
 #include "view/custom_eq/swap_with_app_tab.h"
 #include "view/custom_eq/transfer_dialog.h"
 #include "view/custom_eq/whole_row_scroll.h"
+#include "view/dialogs/dialog_keyboard.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_parts.h"
 #include "view/dialogs/edit_custom_name_dialog.h"
@@ -739,14 +741,20 @@ void AdvancedCustomDialog::rebuildRegisterTab() {
     const auto place = [](QVBoxLayout* column, std::vector<RegisterRow*>& rows, int index, RegisterRow* row) {
         if (index < static_cast<int>(rows.size())) {
             RegisterRow* old = rows[static_cast<std::size_t>(index)];
+            DialogKeyboard::standsIn(*old, *row);
+            if (old->renameButton() != nullptr && row->renameButton() != nullptr)
+                DialogKeyboard::standsIn(*old->renameButton(), *row->renameButton());
             column->removeWidget(old);
+            column->insertWidget(index, row);
+            // Shown at once rather than on the layout's next turn, so that it can take the focus now.
+            row->show();
             old->hide();
             // A row may be rebuilt from its own tap.
             old->deleteLater();
             rows[static_cast<std::size_t>(index)] = row;
-        } else {
-            rows.push_back(row);
+            return;
         }
+        rows.push_back(row);
         column->insertWidget(index, row);
     };
     const auto trim = [](QVBoxLayout* column, std::vector<RegisterRow*>& rows, std::size_t count) {
@@ -809,7 +817,7 @@ void AdvancedCustomDialog::rebuildRegisterTab() {
             connect(row, &RegisterRow::tapped, this, [this, s] { selectRegSlot(s); });
             place(destinationColumn_, destinationRows_, s, row);
         }
-        row->renameButton()->setEnabled(!tabletOperationBusy());
+        setEnabledKeepingFocus(*row->renameButton(), !tabletOperationBusy());
         row->setSelected(s == state_._regSlotIndex);
         row->setExpanded(s == state_._expandedRegSlotIndex);
     }
@@ -820,7 +828,7 @@ void AdvancedCustomDialog::rebuildRegisterTab() {
     // A key's picture is drawn anew only when it turns on or off.
     const auto enable = [](QToolButton* button, bool enabled, PaintedIconShape shape) {
         if (button->isEnabled() == enabled) return;
-        button->setEnabled(enabled);
+        setEnabledKeepingFocus(*button, enabled);
         button->setIcon(actionIcon(shape, enabled));
     };
     enable(register_, !busy, PaintedIconShape::arrowForward);

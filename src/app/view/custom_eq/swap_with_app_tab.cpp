@@ -2,6 +2,7 @@
 
 #include "core/bilingual_text.h"
 #include "view/common/asset_image.h"
+#include "view/common/enabled_keeping_focus.h"
 #include "view/common/frame_animation_controller.h"
 #include "view/common/key_activation.h"
 #include "view/common/my_text_styles.h"
@@ -449,7 +450,7 @@ void SwapWithAppTab::updateActionButtons() {
     const auto set = [](QToolButton* button, bool enabled, const QString& tooltip, PaintedIconShape shape,
                         bool mirror) {
         const bool turned = button->isEnabled() != enabled;
-        button->setEnabled(enabled);
+        setEnabledKeepingFocus(*button, enabled);
         myTooltipOf(button).setMessage(tooltip);
         if (turned) button->setIcon(actionIcon(shape, mirror, enabled));
     };

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 
 namespace {
 
@@ -25,6 +26,28 @@ QWidget* widgetOf(QObject* object) {
         if (o->isWidgetType()) return static_cast<QWidget*>(o);
     }
     return nullptr;
+}
+
+// Held by a control a rebuild removed: the control made in its place.
+class StandIn : public QObject {
+public:
+    StandIn(QWidget& removed, QWidget& replacement) : QObject(&removed), replacement(&replacement) {
+        setObjectName(name());
+    }
+    static QString name() { return QStringLiteral("standIn"); }
+    QPointer<QWidget> replacement;
+};
+
+// `widget`, or when a rebuild took it off the screen, the control made in its place.
+QWidget* standingIn(QWidget* widget, const QWidget* window) {
+    for (int step = 0; widget != nullptr && step < 8; ++step) {
+        if (widget->isVisibleTo(window)) return widget;
+        const auto* standIn = static_cast<const StandIn*>(
+            widget->findChild<QObject*>(StandIn::name(), Qt::FindDirectChildrenOnly));
+        if (standIn == nullptr) return widget;
+        widget = standIn->replacement;
+    }
+    return widget;
 }
 
 }  // namespace
@@ -57,6 +80,10 @@ DialogBackdrop* DialogKeyboard::ownerOf(const QWidget* window) {
     return nullptr;
 }
 
+void DialogKeyboard::standsIn(QWidget& removed, QWidget& replacement) {
+    new StandIn(removed, replacement);
+}
+
 bool DialogKeyboard::ownsKeyboard() const {
     return ownerOf(backdrop_.parentWidget()) == &backdrop_;
 }
@@ -73,9 +100,9 @@ void DialogKeyboard::enter() {
     QWidget* dialog = this->dialog();
     if (dialog == nullptr) return;
     QWidget* target = dialog;
-    if (lastInside_ && liesIn(lastInside_, dialog) && lastInside_->isEnabled() &&
-        lastInside_->isVisibleTo(dialog))
-        target = lastInside_;
+    QWidget* last = standingIn(lastInside_, dialog);
+    if (last != nullptr && liesIn(last, dialog) && last->isEnabled() && last->isVisibleTo(dialog))
+        target = last;
     target->setFocus(Qt::OtherFocusReason);
 }
 
@@ -94,9 +121,10 @@ void DialogKeyboard::handBack() {
     QWidget* window = backdrop_.parentWidget();
     if (window == nullptr) return;
     DialogBackdrop* owner = ownerOf(window);
-    if (before_ && before_->isEnabled() && before_->isVisibleTo(window) &&
-        (owner == nullptr || liesIn(before_, owner->dialog()))) {
-        before_->setFocus(Qt::OtherFocusReason);
+    QWidget* before = standingIn(before_, window);
+    if (before != nullptr && before->isEnabled() && before->isVisibleTo(window) &&
+        (owner == nullptr || liesIn(before, owner->dialog()))) {
+        before->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (owner != nullptr) {

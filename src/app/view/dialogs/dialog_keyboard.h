@@ -12,12 +12,17 @@ class DialogBackdrop;
 // for what lies behind the veil does nothing. Popups opened from the dialog are windows of their own
 // and keep working. A page pushed from the dialog hides the backdrop and owns the keyboard while it is
 // shown; when it goes, focus comes back to where it was in the dialog. When the dialog closes, focus
-// goes back to where it was before it opened. One lives with each backdrop.
+// goes back to where it was before it opened, or to the control made in its place when a rebuild
+// removed it (see standsIn). One lives with each backdrop.
 class DialogKeyboard : public QObject {
     Q_OBJECT
 public:
     explicit DialogKeyboard(DialogBackdrop& backdrop);
     ~DialogKeyboard() override;
+
+    // `replacement` is made in the place of `removed`, which a rebuild takes off the screen: a dialog opened
+    // from `removed` gives the focus back to `replacement`.
+    static void standsIn(QWidget& removed, QWidget& replacement);
 
     // The backdrop whose dialog owns the keyboard of `window` now, or none.
     [[nodiscard]] static DialogBackdrop* ownerOf(const QWidget* window);

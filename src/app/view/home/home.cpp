@@ -1,6 +1,7 @@
 #include "view/home/home.h"
 
 #include "model/state/device_feature_config.h"
+#include "view/common/key_activation.h"
 #include "view/common/loading_overlay.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
@@ -53,11 +54,13 @@ int barHeight() {
 }  // namespace
 
 // One item of the bottom bar: a 44 × 44 box holding the icon over its label. A selected box is filled
-// with the primary colour at half strength and bordered; a tap chooses the item's section.
+// with the primary colour at half strength and bordered; a tap, Space or Return chooses the item's section.
 struct Home::Item : QWidget {
     Item(NavigationSection section, QWidget* parent) : QWidget(parent), section(section) {
         setObjectName(QStringLiteral("navigation_%1").arg(static_cast<int>(section)));
         setCursor(Qt::PointingHandCursor);
+        // The keyboard chooses a section as the side keys of the desktop layout do.
+        activateByKeys(*this, [this] { chooseSection(this->section); });
         iconSize = section == NavigationSection::notifications ? 24
                    : section == NavigationSection::diagnostic  ? 30
                                                                : kItemBox;
