@@ -1,14 +1,17 @@
 #include "app_bench.h"
 
 #include "view/common/home_cards.h"
-#include "view/common/labeled_my_slider.h"
 #include "view/common/home_switch_card.h"
+#include "view/common/labeled_my_slider.h"
 #include "view/common/my_slider.h"
 #include "view/common/my_switch.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/advanced_eq_edit.h"
 #include "view/home/control_screen.h"
+#include "view/home/equalizer_displays.h"
 #include "view/home/home.h"
+#include "view/home/home_equalizer.h"
+#include "view/home/sound_mode_card.h"
 #include "view/home/sound_slider_card.h"
 #include "view/settings/expandable_setting_row.h"
 #include "view/settings/setting_screen.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QWindow>
@@ -85,19 +89,23 @@ AdvancedEqEdit* bandEditor(AppBench& app) {
     return dialog->eqEditor();
 }
 
-// A finger pressed at `local` of `widget`, moved sideways by `dx` a few pixels at a time and lifted, all
-// through the window as the system delivers it: the toolkit finds the widget under the finger.
-void dragAcross(AppBench& app, QWidget* widget, QPoint local, int dx) {
+// A finger pressed at `local` of `widget`, moved by `by` a few pixels at a time and lifted, all through
+// the window as the system delivers it: the toolkit finds the widget under the finger. With no move, a tap.
+void dragBy(AppBench& app, QWidget* widget, QPoint local, QPoint by) {
     QWidget* top = widget->window();
     QWindow* window = top->windowHandle();
     ASSERT_NE(window, nullptr);
     const QPoint from = widget->mapTo(top, local);
     QTest::mousePress(window, Qt::LeftButton, {}, from);
-    const int direction = dx < 0 ? -1 : 1;
-    for (int moved = 3; moved < std::abs(dx); moved += 3) QTest::mouseMove(window, from + QPoint(direction * moved, 0));
-    QTest::mouseMove(window, from + QPoint(dx, 0));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(dx, 0));
+    const int distance = std::max(std::abs(by.x()), std::abs(by.y()));
+    for (int moved = 3; moved < distance; moved += 3) QTest::mouseMove(window, from + by * moved / distance);
+    if (distance > 0) QTest::mouseMove(window, from + by);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from + by);
     app.advance(500ms);
+}
+
+void dragAcross(AppBench& app, QWidget* widget, QPoint local, int dx) {
+    dragBy(app, widget, local, QPoint(dx, 0));
 }
 
 // Brings `widget` whole into the view of every scrolled page that holds it.
@@ -209,7 +217,11 @@ const std::vector<SetRows>& setRows() {
         {Model::xvq20s,
          Region::cindral,
          // Neck speaker firmware that offers the lamp adjustment.
-         [](EmulatedDevice& transmitter) { transmitter.receiverVersionText = QByteArrayLiteral("520220" "33000001"); },
+         [](EmulatedDevice& transmitter) {
+             transmitter.receiverVersionText = QByteArrayLiteral(
+                 "520220"
+                 "33000001");
+         },
          {{"right-side lamp", EnmCommand::setPrimaryColorRequest,
            [](AppBench& app) { return settingSlider(app, Row::lampAdjustment, 0); }},
           {"left-side lamp", EnmCommand::setPrimaryColorRequest,
@@ -259,12 +271,15 @@ TEST(NarrowSliderDrag, ADragFromTheThumbMovesTheSliderAndTheSectionStays) {
                 const double from = slider->displayedValue();
                 const double to = from + step <= slider->maximum() ? from + step : from - step;
                 const std::size_t before = sentFrames(*set, row.command).size();
-                const QPoint thumb(static_cast<int>(std::lround(slider->positionOf(from))), slider->height() / 2);
-                const int dx = static_cast<int>(std::lround(slider->positionOf(to) - slider->positionOf(from)));
+                const QPoint thumb(static_cast<int>(std::lround(slider->positionOf(from))),
+                                   slider->height() / 2);
+                const int dx =
+                    static_cast<int>(std::lround(slider->positionOf(to) - slider->positionOf(from)));
                 dragAcross(app, slider, thumb, dx);
                 EXPECT_EQ(framesSince(sentFrames(*set, row.command), before, row.editor), row.framesPerStep)
                     << "one frame per step";
-                // The band editor's own display after a drag is left to its tests; its frames are counted above.
+                // The band editor's own display after a drag is left to its tests; its frames are counted
+                // above.
                 if (!row.editor) {
                     EXPECT_NEAR(slider->value(), to, 0.5) << "the owner passed the new value back";
                 }
@@ -361,5 +376,77 @@ TEST(ValueControlKeys, AKeySendsWhatOneDragStepOrClickSendsOnce) {
         ASSERT_EQ(frames.size(), before + 1) << "one frame, once";
         EXPECT_EQ(static_cast<std::uint8_t>(frames.back().at(0)), on ? 0 : 1);
         EXPECT_EQ(control->value(), !on);
+    }
+}
+
+// In the narrow layout the gesture is decided before a band of the equalizer takes a step: a sideways
+// drag that starts on a band (the press itself two steps above its thumb, where a tap would step it) is
+// a swipe to the next section and the band sends nothing; where the strip of bands is wider than its
+// card (the smallest window) the same drag scrolls the strip and the section stays. A tap and an upward
+// drag from the same band still step it, one frame per step.
+TEST(NarrowSliderDrag, ASidewaysDragFromAnEqualizerBandNeverStepsIt) {
+    using namespace narrow_slider_drag;
+    struct Size {
+        QSize view;
+        bool stripScrolls;
+    };
+    for (const Size size : {Size{QSize(800, 600), false}, Size{QSize(320, 480), true}}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.view.width()).arg(size.view.height()).toStdString());
+        AppBench app({.view = size.view});
+        const SetRows custom{Model::xvq50,
+                             Region::common,
+                             [](EmulatedDevice& transmitter) { transmitter.settings.soundMode = 6; },
+                             {}};
+        const std::shared_ptr<EmulatedDevice> set = plugSet(app, custom);
+        Home* home = homeOf(app);
+        ASSERT_NE(home, nullptr) << "the narrow layout";
+        home::ControlScreen* page = soundPage(app);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->soundModeCard(), nullptr);
+        QScrollArea* strip = page->soundModeCard()->scrollArea();
+        MySlider* band = page->soundModeCard()->displays()->front()->sliders().front();
+        ASSERT_TRUE(band->isEnabled()) << "a custom mode";
+        scrollIntoView(band);
+        ASSERT_EQ(strip->horizontalScrollBar()->maximum() > 0, size.stripScrolls);
+        const auto frames = [&] { return sentFrames(*set, EnmCommand::setPresetParameterRequest).size(); };
+        const auto at = [band](double value) {
+            return QPoint(band->width() / 2,
+                          band->height() - static_cast<int>(std::lround(band->positionOf(value))));
+        };
+        const int oneStep = static_cast<int>(std::lround(band->positionOf(13) - band->positionOf(12)));
+
+        struct Step {
+            const char* name;
+            double pressAbove;  // steps above the thumb
+            int stepsUp;        // the drag's length
+            int stepsTaken;
+        };
+        for (const Step step : {Step{"a tap two steps above the thumb", 2, 0, 1},
+                                Step{"an upward drag of one step from the thumb", 0, 1, 1},
+                                Step{"an upward drag of four steps from the thumb", 0, 4, 4}}) {
+            SCOPED_TRACE(step.name);
+            const double from = band->displayedValue();
+            const std::size_t before = frames();
+            dragBy(app, band, at(from + step.pressAbove), QPoint(0, -step.stepsUp * oneStep));
+            EXPECT_EQ(frames(), before + static_cast<std::size_t>(step.stepsTaken)) << "one frame per step";
+            EXPECT_EQ(band->value(), from + step.stepsTaken);
+            EXPECT_EQ(navigationProvider().state(), NavigationSection::control);
+        }
+
+        const double value = band->displayedValue();
+        const std::size_t before = frames();
+        const int stripAt = strip->horizontalScrollBar()->value();
+        dragAcross(app, band, at(value + 2), -size.view.width() / 2);
+        app.advance(1s);
+        EXPECT_EQ(frames(), before) << "the band sent nothing";
+        EXPECT_EQ(band->value(), value) << "the band shows no step";
+        if (size.stripScrolls) {
+            EXPECT_GT(strip->horizontalScrollBar()->value(), stripAt) << "the strip followed the finger";
+            EXPECT_EQ(navigationProvider().state(), NavigationSection::control);
+            EXPECT_EQ(home->pageView()->position(), 0.0);
+        } else {
+            EXPECT_EQ(navigationProvider().state(), NavigationSection::settings);
+            EXPECT_EQ(home->pageView()->position(), 1.0);
+        }
     }
 }

@@ -3,9 +3,11 @@
 #include "view/common/takes_drags_along.h"
 #include "view/common/ui_scheduler.h"
 
+#include <QAbstractScrollArea>
 #include <QChildEvent>
 #include <QEasingCurve>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +57,8 @@ QWidget* HomePageView::pageAt(int index) const {
 }
 
 int HomePageView::builtPageCount() const {
-    return static_cast<int>(std::count_if(built_.begin(), built_.end(), [](const auto& entry) { return entry.second; }));
+    return static_cast<int>(
+        std::count_if(built_.begin(), built_.end(), [](const auto& entry) { return entry.second; }));
 }
 
 void HomePageView::jumpToPage(int index) {
@@ -89,6 +92,7 @@ void HomePageView::setSwipeEnabled(bool enabled) {
     swipeEnabled_ = enabled;
     if (!enabled && (pressed_ || dragging_)) {
         pressed_ = dragging_ = false;
+        held_.drop();
         jumpToPage(static_cast<int>(std::round(position_)));
     }
 }
@@ -125,7 +129,10 @@ void HomePageView::resizeEvent(QResizeEvent* event) {
 
 // A press where no page widget takes it reaches the view itself.
 void HomePageView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) dragStart(event->globalPosition().toPoint());
+    if (event->button() != Qt::LeftButton || isSamePress(*event)) return;
+    held_.drop();
+    strip_ = nullptr;
+    dragStart(*event);
 }
 
 void HomePageView::mouseMoveEvent(QMouseEvent* event) {
@@ -151,61 +158,122 @@ bool HomePageView::pressTakenBySideways(const QWidget* widget) const {
     return false;
 }
 
+// Whether a press on `widget` lands on a control that edits a value by upward and downward drags. A
+// scroll bar only moves the view, so it is not held back.
+bool HomePageView::pressOnUpright(const QWidget* widget) const {
+    for (; widget != nullptr && widget != this; widget = widget->parentWidget())
+        if (qobject_cast<const QScrollBar*>(widget) == nullptr && takesDragsAlong(*widget, Qt::Vertical))
+            return true;
+    return false;
+}
+
+QAbstractScrollArea* HomePageView::stripAround(QWidget* widget) const {
+    for (; widget != nullptr && widget != this; widget = widget->parentWidget()) {
+        auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+        if (area == nullptr) continue;
+        const QScrollBar* bar = area->horizontalScrollBar();
+        if (bar->isEnabled() && bar->maximum() > bar->minimum()) return area;
+    }
+    return nullptr;
+}
+
+// A press that a widget did not take is handed on to its parent, and seen here again: it is the press
+// that started the present gesture, not a new one.
+bool HomePageView::isSamePress(const QMouseEvent& press) const {
+    return pressed_ && press.timestamp() == pressTime_ && press.globalPosition().toPoint() == pressPos_;
+}
+
 bool HomePageView::eventFilter(QObject* watched, QEvent* event) {
     // A widget made inside a page and then taken out of it (a dialog opened from a page moves to the
     // window's veil) is no longer the view's: a drag there moves nothing behind it.
     switch (event->type()) {
-    case QEvent::ChildAdded:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-        if (!watched->isWidgetType() || !isAncestorOf(static_cast<QWidget*>(watched)))
+        case QEvent::ChildAdded:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            if (!watched->isWidgetType() || !isAncestorOf(static_cast<QWidget*>(watched)))
+                return QWidget::eventFilter(watched, event);
+            break;
+        default:
             return QWidget::eventFilter(watched, event);
-        break;
-    default: return QWidget::eventFilter(watched, event);
     }
     switch (event->type()) {
-    case QEvent::ChildAdded: {
-        auto* child = static_cast<QChildEvent*>(event)->child();
-        if (child->isWidgetType()) watchTree(child);
-        break;
-    }
-    case QEvent::MouseButtonPress: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton) break;
-        if (pressTakenBySideways(static_cast<QWidget*>(watched))) {
-            pressed_ = dragging_ = false;
+        case QEvent::ChildAdded: {
+            auto* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType()) watchTree(child);
             break;
         }
-        dragStart(mouse->globalPosition().toPoint());
-        break;
-    }
-    case QEvent::MouseMove: {
-        if (!pressed_) break;
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        dragMove(mouse->globalPosition().toPoint());
-        // Once the view drags, the page under the finger no longer sees the move.
-        if (dragging_) return true;
-        break;
-    }
-    case QEvent::MouseButtonRelease: {
-        if (!pressed_) break;
-        const bool wasDragging = dragging_;
-        dragEnd();
-        if (wasDragging) return true;
-        break;
-    }
-    default: break;
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (held_.isReplaying() || mouse->button() != Qt::LeftButton || isSamePress(*mouse)) break;
+            auto* widget = static_cast<QWidget*>(watched);
+            held_.drop();
+            if (pressTakenBySideways(widget)) {
+                pressed_ = dragging_ = false;
+                break;
+            }
+            strip_ = stripAround(widget);
+            dragStart(*mouse);
+            // An upright control takes no step until the gesture shows it is not a sideways one.
+            if (pressed_ && pressOnUpright(widget)) {
+                held_.hold(widget, *mouse);
+                mouse->accept();
+                return true;
+            }
+            break;
+        }
+        case QEvent::MouseMove: {
+            if (held_.isReplaying() || !pressed_) break;
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint at = mouse->globalPosition().toPoint();
+            if (held_.isHolding() && !dragging_ && turnedUpright(at)) {
+                // The control's drag after all: it gets what it was kept from, then this move.
+                pressed_ = false;
+                held_.replay();
+                break;
+            }
+            dragMove(at);
+            // Once the view drags, the page under the finger no longer sees the move.
+            if (dragging_) {
+                held_.drop();
+                return true;
+            }
+            if (held_.isHolding()) {
+                held_.add(*mouse);
+                return true;
+            }
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            if (held_.isReplaying() || !pressed_) break;
+            const bool wasDragging = dragging_;
+            dragEnd();
+            if (wasDragging) return true;
+            // A press that never went sideways was a tap or a short drag of the control's own.
+            held_.replay();
+            break;
+        }
+        default:
+            break;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void HomePageView::dragStart(QPoint globalPos) {
-    if (!swipeEnabled_ || isMoving()) return;
+void HomePageView::dragStart(const QMouseEvent& press) {
+    onStrip_ = strip_ != nullptr;
+    // A strip scrolls whether or not the pages may be swiped.
+    if (!onStrip_ && (!swipeEnabled_ || isMoving())) return;
     pressed_ = true;
     dragging_ = false;
-    pressPos_ = globalPos;
+    pressPos_ = press.globalPosition().toPoint();
+    pressTime_ = press.timestamp();
     pressPosition_ = position_;
+    stripFrom_ = onStrip_ ? strip_->horizontalScrollBar()->value() : 0;
+}
+
+bool HomePageView::turnedUpright(QPoint globalPos) const {
+    const QPoint delta = globalPos - pressPos_;
+    return std::abs(delta.y()) > kDragSlop && std::abs(delta.y()) >= std::abs(delta.x());
 }
 
 void HomePageView::dragMove(QPoint globalPos) {
@@ -213,6 +281,10 @@ void HomePageView::dragMove(QPoint globalPos) {
     if (!dragging_) {
         if (std::abs(delta.x()) <= kDragSlop || std::abs(delta.x()) <= std::abs(delta.y())) return;
         dragging_ = true;
+    }
+    if (onStrip_) {
+        if (strip_) strip_->horizontalScrollBar()->setValue(stripFrom_ - delta.x());
+        return;
     }
     if (width() <= 0) return;
     const double last = std::max(0, pageCount() - 1);
@@ -223,6 +295,7 @@ void HomePageView::dragEnd() {
     pressed_ = false;
     if (!dragging_) return;
     dragging_ = false;
+    if (onStrip_) return;
     const double moved = position_ - pressPosition_;
     int target = static_cast<int>(std::round(pressPosition_));
     if (moved > kSwipeThreshold) target = static_cast<int>(std::ceil(position_));

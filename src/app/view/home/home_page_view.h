@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/common/frame_animation_controller.h"
+#include "view/home/held_press.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,7 +16,13 @@
 // only while some of it is on screen, so a page's own state starts afresh whenever it comes back. A
 // horizontal drag moves the pages with the finger; on release the view settles on a page and reports
 // it. A drag that starts on a control that drags sideways itself (a slider lying across) is the
-// control's, not a swipe. The program moves it on the scheduler, so tests step through a move.
+// control's, not a swipe; one that starts on a strip that scrolls sideways (wider than its window)
+// scrolls the strip. A press on an upright control (an equalizer band) is kept from it until the
+// gesture shows its direction: sideways it is a swipe and the control takes no step; up, down or a tap,
+// the control gets the whole gesture. The program moves it on the scheduler, so tests step through a
+// move.
+class QAbstractScrollArea;
+
 class HomePageView : public QWidget {
     Q_OBJECT
 public:
@@ -59,7 +66,13 @@ private:
     void layoutPages();
     void watchTree(QObject* object);
     [[nodiscard]] bool pressTakenBySideways(const QWidget* widget) const;
-    void dragStart(QPoint globalPos);
+    [[nodiscard]] bool pressOnUpright(const QWidget* widget) const;
+    // The area between `widget` and the view that can scroll sideways now.
+    [[nodiscard]] QAbstractScrollArea* stripAround(QWidget* widget) const;
+    [[nodiscard]] bool isSamePress(const QMouseEvent& press) const;
+    // Whether the finger has gone up or down further than sideways, far enough to tell.
+    [[nodiscard]] bool turnedUpright(QPoint globalPos) const;
+    void dragStart(const QMouseEvent& press);
     void dragMove(QPoint globalPos);
     void dragEnd();
 
@@ -71,7 +84,14 @@ private:
     bool pressed_ = false;
     bool dragging_ = false;
     QPoint pressPos_;
+    quint64 pressTime_ = 0;
     double pressPosition_ = 0;
+    // The press of a gesture not yet known to be the upright control's.
+    HeldPress held_;
+    // The strip a sideways drag scrolls instead of the pages, and where it stood at the press.
+    QPointer<QAbstractScrollArea> strip_;
+    bool onStrip_ = false;
+    int stripFrom_ = 0;
     double animationFrom_ = 0;
     double animationTo_ = 0;
     std::function<void()> animationDone_;
