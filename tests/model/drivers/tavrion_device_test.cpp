@@ -1,5 +1,6 @@
 #include "model/drivers/tavrion_device.h"
 #include "device_bench.h"
+#include "model/utils/protocol_constants.h"
 #include "model/utils/protocol_utils.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,29 @@ TEST(DeviceLink, FirstRequestAfterAuthenticationUsesTheKeyOfTheSeededCounter) {
     EXPECT_TRUE(bench.device->frameErrors().isEmpty())
         << bench.device->frameErrors().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(bench.log.contains(QStringLiteral("01 02 03 f0"))) << "the seed is never logged";
+}
+
+TEST(DeviceLink, OnlyTheAuthenticationGoesOutWithKeyZero) {
+    // Under this seed the digest of the sixth key after it, slot 2's parameters in the start-up chain,
+    // begins with two zero bytes.
+    LinkBench bench;
+    bench.device->seed = {0xCD, 0xBB, 0x13, 0x16};
+    bench.authenticate();
+    for (int i = 0; i < 10 && !bench.link->initialized(); ++i) bench.settle();
+    EXPECT_TRUE(bench.link->initialized()) << "the whole start-up chain was accepted";
+    EXPECT_TRUE(bench.device->frameErrors().isEmpty())
+        << bench.device->frameErrors().join(QLatin1Char('\n')).toStdString();
+    const auto& requests = bench.device->requests();
+    ASSERT_GT(requests.size(), 7u);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(requests[i].key == 0, requests[i].command == commandId(EnmCommand::authenticationRequest));
+    }
+    // The edge itself: the sixth keyed request is slot 2's parameters, keyed in place of zero.
+    EXPECT_EQ(requests[6].command, commandId(EnmCommand::getPresetParameterRequest));
+    EXPECT_EQ(requests[6].payload, QByteArray(1, '\x02'));
+    EXPECT_EQ(requests[6].key, kKeyInPlaceOfZero);
+    EXPECT_EQ(requests[6].key, bench.keyAfterSeed(5));
 }
 
 TEST(DeviceLink, AReArmedWaitIsAwaitedOnce) {
@@ -124,7 +148,8 @@ TEST(DeviceLink, AReAuthenticationOfARunningLinkResumesOnlyAnUnfinishedChain) {
         bench.clock.advance(3s);
         bench.settle();
         EXPECT_EQ(bench.device->requestCount(EnmCommand::authenticationRequest), 2);
-        EXPECT_EQ(bench.device->requestCount(EnmCommand::getInitialInformationRequest), c.initialInformationRequests);
+        EXPECT_EQ(bench.device->requestCount(EnmCommand::getInitialInformationRequest),
+                  c.initialInformationRequests);
         EXPECT_EQ(bench.listener.named(QStringLiteral("onAuthenticationResponseReceived")).size(), 1);
         EXPECT_TRUE(bench.device->frameErrors().isEmpty());
     }

@@ -77,6 +77,50 @@ TEST(ProtocolKey, KeyIsAFixedDigestOfTheCounter) {
     EXPECT_GT(keys.size(), 60u) << "successive counters give distinct keys";
 }
 
+TEST(ProtocolKey, NoCounterIsKeyedZero) {
+    // Key 0 marks the authentication request. Every 16-bit digest head maps to a key other than 0, and
+    // only the head 0 changes.
+    for (std::uint32_t head = 0; head <= 0xFFFF; ++head) {
+        const std::uint16_t key = ProtocolUtils::keyOfDigestHead(static_cast<std::uint16_t>(head));
+        ASSERT_NE(key, 0u) << head;
+        if (head != 0) {
+            ASSERT_EQ(key, head);
+        }
+    }
+    static_assert(kKeyInPlaceOfZero != 0);
+    // The counters whose digest begins with two zero bytes, worked out once outside the application: every
+    // one below 2^22, and the sixth key after the authentication seed cd bb 13 16.
+    const std::uint32_t zeroHeads[] = {
+        0x01474b, 0x02ddae, 0x048a57,
+        0x058b25, 0x069709, 0x07ea2a,
+        0x08963e, 0x0a1570, 0x0de5a6,
+        0x0ef89b, 0x10a72b, 0x111ba4,
+        0x124d0c, 0x14f569, 0x15a607,
+        0x1609fc, 0x179599, 0x1834c0,
+        0x1be2a7, 0x1c1c82, 0x1c40c4,
+        0x1de65e, 0x1f9618, 0x20a4df,
+        0x20ab09, 0x219721, 0x239672,
+        0x25f692, 0x262437, 0x27d009,
+        0x2836cb, 0x28ee70, 0x2bb8b6,
+        0x2c365d, 0x2c41c3, 0x2c4567,
+        0x2ebd55, 0x2ecebd, 0x2ef485,
+        0x2fbf76, 0x3033f1, 0x3144a3,
+        0x316f88, 0x31b1b9, 0x322cb7,
+        0x33af1b, 0x343c20, 0x34ad1c,
+        0x3500fa, 0x350d2a, 0x35c7a2,
+        0x386867, 0x38f301, 0x39edd9,
+        0x39f197, 0x3a3dd7, 0x3a4b72,
+        0x3b97f6, 0x3c13fe, 0x3c3cae,
+        0x3eeffb, 0x3f5d95, ProtocolUtils::keyCounterFromSeed(0xCD, 0xBB, 0x13, 0x16) + 5,
+    };
+    for (std::uint32_t counter : zeroHeads) {
+        SCOPED_TRACE(counter);
+        EXPECT_EQ(ProtocolUtils::calculateKey(counter), kKeyInPlaceOfZero);
+        // Their neighbours keep keys of their own digest.
+        EXPECT_NE(ProtocolUtils::calculateKey(counter + 1), kKeyInPlaceOfZero);
+    }
+}
+
 TEST(ProtocolReplyQueue, FirstMatchingEntryIsRemoved) {
     LogCapture log;
     std::vector<EnmCommand> queue{EnmCommand::setVolumeResponse, EnmCommand::getInitialInformationResponse,

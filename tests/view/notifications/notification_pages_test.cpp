@@ -1,8 +1,10 @@
 #include "app_bench.h"
 #include "dominant_colour.h"
 #include "fixed_wall_clock.h"
+#include "layout_faults.h"
 #include "notification_cache_text.h"
 #include "view/common/my_tooltip.h"
+#include "view/common/word_breaking_label.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/notifications/mark_all_as_read_button.h"
 #include "view/notifications/notification_list_tile.h"
@@ -49,6 +51,17 @@ struct SectionBench {
     Page* place(Page* page) {
         app.navigator().push(Route{{QStringLiteral("/home/notifications"), {}}, page, RouteTransition::none});
         return page;
+    }
+    // The section as the main window shows it at this width: with its detail pane when the window is
+    // wide, the list page otherwise.
+    NotificationsSection* placeSectionOfWidth(int width) {
+        NotificationsSection* section = nullptr;
+        if (width >= 1024)
+            section = place(new NotificationsScreen);
+        else
+            section = place(new NotificationsListPage);
+        app.advance(std::chrono::milliseconds(100));
+        return section;
     }
     [[nodiscard]] QStringList seen() const {
         return app.settings->getStringList("seen_push_notify_message_ids").value_or(QStringList());
@@ -285,12 +298,7 @@ TEST(NotificationListTile, ALongTitleAndMessageEndTheirLineWithAnEllipsisAfterAW
     for (const QSize view : {QSize(1024, 768), QSize(900, 700)}) {
         SCOPED_TRACE(view.width());
         SectionBench bench({wordy, info("b")}, {}, true, view);
-        NotificationsSection* section = nullptr;
-        if (view.width() >= 1024)
-            section = bench.place(new NotificationsScreen);
-        else
-            section = bench.place(new NotificationsListPage);
-        bench.app.advance(std::chrono::milliseconds(100));
+        NotificationsSection* section = bench.placeSectionOfWidth(view.width());
         ASSERT_FALSE(section->rows().isEmpty());
         const NotificationListTile* row = section->rows().at(0);
         struct Line {
@@ -320,6 +328,84 @@ TEST(NotificationListTile, ALongTitleAndMessageEndTheirLineWithAnEllipsisAfterAW
                     if (std::abs(qGray(picture.pixel(x, y)) - qGray(background)) > 48) rightmostInk = x;
             EXPECT_LT(rightmostInk, picture.width() - 1);
             EXPECT_GT(rightmostInk, picture.width() * 3 / 4);
+        }
+    }
+}
+
+TEST(NotificationPages, AWordLongerThanItsLineBreaksInsideAndTheDateStays) {
+    QString word;
+    while (word.size() < 120) word += QStringLiteral("Firmwareupdate");
+    word.truncate(120);
+    const QString spaced = QStringLiteral(
+        "Firmware update for the wireless neck speaker and its transmitter with better HDMI stability");
+    DisplayedNotification oneWord = info("a", "2025-03-01");
+    oneWord["title"] = word;
+    DisplayedNotification words = info("b", "2025-03-02");
+    words["title"] = spaced;
+    // The row's lines end in "…" where they are shortened on purpose; the fault check reads a label's
+    // whole text, so those two are judged by the row's own test.
+    const auto faultsIn = [](SectionBench& bench) {
+        QStringList faults = widgetsPastTheirRoom(&bench.app.host);
+        for (auto* row : bench.app.host.findChildren<NotificationListTile*>())
+            for (QLabel* line : {row->titleLabel(), row->messageLabel()})
+                faults.removeAll(QStringLiteral("%1 shows \"%2\" cut").arg(widgetName(line), line->text()));
+        return faults;
+    };
+    // The wide window shows the section with its detail pane, the narrower ones the list page and the
+    // detail page over it.
+    for (const QSize view : {QSize(1024, 768), QSize(800, 600), QSize(320, 480)}) {
+        SCOPED_TRACE(view.width());
+        SectionBench bench({oneWord, words}, {}, true, view);
+        NotificationsSection* section = bench.placeSectionOfWidth(view.width());
+        settleWidgets();
+        ASSERT_EQ(section->rows().size(), 2);
+        EXPECT_EQ(section->rows().at(0)->date(), "2025-03-01");
+        EXPECT_EQ(section->rows().at(1)->date(), "2025-03-02");
+        EXPECT_TRUE(section->rows().at(0)->shownTitle().endsWith(QChar(0x2026)));
+        QStringList faults = faultsIn(bench);
+        EXPECT_TRUE(faults.isEmpty()) << "the list:\n" << faults.join(QLatin1Char('\n')).toStdString();
+
+        for (int shown = 0; shown < 2; ++shown) {
+            SCOPED_TRACE(shown);
+            const QString title = shown == 0 ? word : spaced;
+            if (shown == 0 || view.width() >= 1024) {
+                tap(section->rows().at(shown));
+            } else {
+                auto* detail = qobject_cast<NotificationsDetailPage*>(bench.currentPage());
+                ASSERT_NE(detail, nullptr);
+                detail->nextButton()->click();
+            }
+            bench.app.settings->completeAll();
+            settle();
+            bench.app.advance(std::chrono::milliseconds(100));
+            settleWidgets();
+            QWidget* page = bench.currentPage();
+            faults = faultsIn(bench);
+            EXPECT_TRUE(faults.isEmpty()) << "the notice:\n" << faults.join(QLatin1Char('\n')).toStdString();
+            auto* titleLabel = page->findChild<QLabel*>(QStringLiteral("noticeTitle"));
+            auto* dateLabel = page->findChild<QLabel*>(QStringLiteral("noticeDate"));
+            ASSERT_NE(titleLabel, nullptr);
+            ASSERT_NE(dateLabel, nullptr);
+            EXPECT_EQ(titleLabel->text(), title);
+            EXPECT_TRUE(dateLabel->isVisible());
+            EXPECT_EQ(dateLabel->text(), shown == 0 ? "2025-03-01" : "2025-03-02");
+            EXPECT_GE(dateLabel->width(), dateLabel->fontMetrics().horizontalAdvance(dateLabel->text()));
+            EXPECT_LT(titleLabel->geometry().right(), dateLabel->geometry().left()) << "side by side";
+            // Every line fits the title's width; the long word breaks inside, the words at blanks.
+            const auto* breaking = dynamic_cast<const WordBreakingLabel*>(titleLabel);
+            ASSERT_NE(breaking, nullptr);
+            const QStringList lines = breaking->shownLines();
+            EXPECT_EQ(lines.join(QString()), title);
+            EXPECT_GT(lines.size(), 1);
+            for (const QString& line : lines) {
+                EXPECT_LE(titleLabel->fontMetrics().horizontalAdvance(line.trimmed()),
+                          titleLabel->contentsRect().width())
+                    << line.toStdString();
+                if (shown == 1) {
+                    EXPECT_TRUE(line.endsWith(QLatin1Char(' ')) || line == lines.back())
+                        << "a line of words ends at a blank: " << line.toStdString();
+                }
+            }
         }
     }
 }

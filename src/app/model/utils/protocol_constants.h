@@ -27,3 +27,6 @@ inline constexpr int kOutputReportSize = 64;
 inline constexpr std::uint32_t kHandshakeConstant = 0x5D;
 // Mixed into the digest of the key counter; the device computes the same digest to accept a frame.
 inline constexpr std::string_view kKeyDigestPrefix = "TAVRION-KEY";
+// Key 0 is the authentication request's alone: a counter whose digest begins with two zero bytes is
+// keyed with this instead (about one counter in 65,536), on both sides of the wire.
+inline constexpr std::uint16_t kKeyInPlaceOfZero = 0x0001;

@@ -16,8 +16,8 @@ std::uint16_t ProtocolUtils::calculateKey(std::uint32_t counter) {
     input.append(static_cast<char>(counter >> 8));
     input.append(static_cast<char>(counter));
     const QByteArray digest = QCryptographicHash::hash(input, QCryptographicHash::Md5);
-    return static_cast<std::uint16_t>((static_cast<std::uint8_t>(digest[0]) << 8) |
-                                      static_cast<std::uint8_t>(digest[1]));
+    return keyOfDigestHead(static_cast<std::uint16_t>((static_cast<std::uint8_t>(digest[0]) << 8) |
+                                                      static_cast<std::uint8_t>(digest[1])));
 }
 
 std::uint32_t ProtocolUtils::keyCounterFromSeed(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2,

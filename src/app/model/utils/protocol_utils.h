@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/state/enm_command.h"
+#include "model/utils/protocol_constants.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,8 +14,12 @@ class ProtocolUtils {
 public:
     ProtocolUtils() = delete;
 
-    // The 16-bit rolling key of a key counter: the first two bytes of a digest of the counter.
+    // The 16-bit rolling key of a key counter: the first two bytes of a digest of the counter, never 0.
     [[nodiscard]] static std::uint16_t calculateKey(std::uint32_t counter);
+    // The key that the first two bytes of a counter's digest give: themselves, unless they are both 0.
+    [[nodiscard]] static constexpr std::uint16_t keyOfDigestHead(std::uint16_t head) {
+        return head == 0 ? kKeyInPlaceOfZero : head;
+    }
     // The key counter that an authentication reply's four seed bytes give.
     [[nodiscard]] static std::uint32_t keyCounterFromSeed(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2,
                                                           std::uint8_t b3);

@@ -5,6 +5,7 @@
 #include "view/common/painted_icon.h"
 #include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/word_breaking_label.h"
 #include "view_model/color_roles.h"
 #include "view_model/notifications/notification_actions.h"
 
@@ -33,14 +34,15 @@ QScrollArea* transparentScrollArea(QWidget* content, QWidget* parent) {
 
 QHBoxLayout* noticeTitleRow(const QString& title, const QString& dateText, QWidget* parent) {
     auto* row = new QHBoxLayout;
-    auto* titleLabel = new QLabel(title, parent);
+    // A title may be one word longer than the column: it breaks inside the word rather than push the
+    // date out of the row or run past the page's edge.
+    auto* titleLabel = new WordBreakingLabel(title, parent);
     titleLabel->setObjectName(QStringLiteral("noticeTitle"));
-    titleLabel->setWordWrap(true);
-    titleLabel->setTextFormat(Qt::PlainText);
     MyTextStyles::titleMedium().applyTo(*titleLabel);
     row->addWidget(titleLabel, 1);
     if (!dateText.isEmpty()) {
         auto* date = new QLabel(dateText, parent);
+        date->setObjectName(QStringLiteral("noticeDate"));
         TextStyle style = MyTextStyles::baseTextStyle();
         style.weight = 400;
         style.applyTo(*date);

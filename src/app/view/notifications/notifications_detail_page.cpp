@@ -4,6 +4,7 @@
 #include "view/common/auto_size_label.h"
 #include "view/common/my_app_bar.h"
 #include "view/common/my_text_styles.h"
+#include "view/common/one_line_key.h"
 #include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/ui_scheduler.h"
@@ -32,8 +33,14 @@ constexpr BilingualText kTitle{"Notifications", "お知らせ"};
 constexpr BilingualText kPrevious{"Previous notification", "前のお知らせ"};
 constexpr BilingualText kNext{"Next notification", "次のお知らせ"};
 
+// The step keys' padding, both sides together.
+constexpr int kStepKeyPadding = 12;
+
+// A step key: on a window too narrow for both in the full font, each keeps its text whole on one line
+// at a smaller font.
 QPushButton* textButton(const QString& label, QWidget* parent) {
-    auto* button = new QPushButton(label, parent);
+    auto* button = new OneLineKey(
+        label, &MyTextStyles::displayMedium, [] { return kStepKeyPadding; }, parent);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     MyTextStyles::displayMedium().applyTo(*button);
@@ -44,8 +51,9 @@ void colourTextButton(QPushButton& button) {
     const QString colour =
         button.isEnabled() ? myColorPrimaryText().name() : QColor::fromRgba(kStandardGrey).name();
     button.setStyleSheet(
-        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: 6px; }")
-            .arg(colour));
+        QStringLiteral("QPushButton { border: none; background: transparent; color: %1; padding: %2px; }")
+            .arg(colour)
+            .arg(kStepKeyPadding / 2));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "view/common/centred_column.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
-#include "view/common/one_line_font.h"
+#include "view/common/one_line_key.h"
 #include "view/common/my_tooltip.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/snack_bar_host_for.h"
@@ -106,26 +106,6 @@ QWidget* titleOverValue(const QString& title, const QString& value, QWidget* tra
     column->addWidget(valueText(value, box));
     return box;
 }
-
-// A key that asks for the room of its text in the full font and, given less, keeps the text on one line
-// at a smaller font: asking for the room of the font it was given would shrink it a little at each pass.
-class OneLineKey : public QPushButton {
-public:
-    OneLineKey(const QString& text, std::function<TextStyle()> style, QWidget* parent)
-        : QPushButton(text, parent), style_(std::move(style)) {
-        setMinimumWidth(1);
-        keepTextOnOneLine(this, style_, [this] { return this->text(); },
-                          [] { return wMaxPx(32); });
-    }
-
-    [[nodiscard]] QSize sizeHint() const override {
-        return {QFontMetrics(style_().font()).horizontalAdvance(text()) + wMaxPx(32),
-                QPushButton::sizeHint().height()};
-    }
-
-private:
-    std::function<TextStyle()> style_;
-};
 
 }  // namespace
 
@@ -233,7 +213,8 @@ void ProductInfo::buildFirmwareBlock(QWidget* content) {
     case FirmwareBlock::noInternet: {
         column->addWidget(textLabel(kNoInternetTitle.text(), MyTextStyles::displaySettingAddDevice(), block));
         column->addWidget(textLabel(kNoInternetBody.text(), MyTextStyles::displayMedium(), block));
-        auto* check = new OneLineKey(kCheckLatest.text(), &MyTextStyles::displayMedium, block);
+        auto* check = new OneLineKey(kCheckLatest.text(), &MyTextStyles::displayMedium, [] { return wMaxPx(32); },
+                                    block);
         check->setObjectName(QStringLiteral("checkLatest"));
         ButtonStyle outlined;
         outlined.background = Qt::transparent;
