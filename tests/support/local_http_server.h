@@ -41,6 +41,7 @@ public:
 
     // Listens on 127.0.0.1; port 0 picks a free one.
     [[nodiscard]] bool listen(quint16 port = 0);
+    [[nodiscard]] bool isListening() const { return server_.isListening(); }
     [[nodiscard]] quint16 port() const { return server_.serverPort(); }
     [[nodiscard]] QString baseUrl() const;
     [[nodiscard]] QString url(const QString& path) const { return baseUrl() + path; }
