@@ -324,7 +324,7 @@ bool FirmwareUpdateService::onPressedUpdateStart(ZebDeviceType deviceType) {
 }
 
 bool FirmwareUpdateService::startDownloadedTransmitterUpdate() {
-    if (const auto& held = state().tavrionModel) {
+    if (const auto held = state().tavrionModel) {
         const auto current = held->uuid().isEmpty() ? std::nullopt : tavrionListManager().get(held->uuid());
         if (current && *current != *held) updateTavrionModel(*current);
     }
