@@ -66,6 +66,17 @@ const FirmwarePackageBuilder::Image& FirmwarePackageBuilder::image(TargetType sl
     return const_cast<FirmwarePackageBuilder*>(this)->image(slot);
 }
 
+FirmwarePackageBuilder FirmwarePackageBuilder::newerTransmitterPackage() {
+    FirmwarePackageBuilder builder(2);
+    for (const TargetType slot : slotsOf(2)) {
+        if (isNeckspeakerTarget(slot)) continue;
+        auto& image = builder.add(slot, 400 + 9 * enumIndex(slot));
+        image.version = QByteArrayLiteral("700");
+        image.numericVersion = 0x34000000;
+    }
+    return builder;
+}
+
 std::vector<TargetType> FirmwarePackageBuilder::slotsOf(int fileVersion) {
     std::vector<TargetType> slotOrder{TargetType::txnxp,      TargetType::txskyworks,  TargetType::rxmcu,
                                       TargetType::rxskyworks, TargetType::rxintelligo, TargetType::txdsp};

@@ -61,6 +61,10 @@ public:
     int truncateBy = 0;
     std::vector<Image> images;
 
+    // A second-generation package whose transmitter images are all newer than anything the emulated
+    // transmitter runs; it holds no neck-speaker image.
+    [[nodiscard]] static FirmwarePackageBuilder newerTransmitterPackage();
+
     // The slots of a file version, in the order of its size table.
     [[nodiscard]] static std::vector<TargetType> slotsOf(int fileVersion);
     [[nodiscard]] static int headerLengthOf(int fileVersion) { return fileVersion == 1 ? 32 : 64; }

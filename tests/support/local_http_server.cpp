@@ -94,13 +94,32 @@ void LocalHttpServer::readFrom(QTcpSocket* socket) {
         reply.body = "Not found";
         reply.contentType = "text/plain";
     }
-    if (reply.stall) return;
+    if (reply.stall) {
+        stalled_.append({socket, method, path});
+        return;
+    }
     if (reply.delay.count() > 0) {
         QTimer::singleShot(reply.delay, socket,
                            [this, socket, method, reply] { answer(socket, method, reply); });
     } else {
         answer(socket, method, reply);
     }
+}
+
+qsizetype LocalHttpServer::answerStalled(const QString& path, const Reply& reply) {
+    qsizetype answered = 0;
+    for (auto it = stalled_.begin(); it != stalled_.end();) {
+        if (it->path != path) {
+            ++it;
+            continue;
+        }
+        if (it->socket && it->socket->state() == QAbstractSocket::ConnectedState) {
+            answer(it->socket, it->method, reply);
+            ++answered;
+        }
+        it = stalled_.erase(it);
+    }
+    return answered;
 }
 
 void LocalHttpServer::answer(QTcpSocket* socket, const QByteArray& method, const Reply& reply) {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTcpServer>
 
@@ -21,7 +22,7 @@ public:
         QByteArray body;
         QByteArray contentType = "application/json";
         std::chrono::milliseconds delay{0};
-        bool stall = false;  // accept the request and never answer
+        bool stall = false;  // accept the request and never answer, unless the test answers it later
         // Stops mid-body: only the first `partialBody` bytes are sent (the whole body is still
         // announced), then the connection closes, or stays open and silent with `stallAfterPart`.
         // -1 sends the whole body.
@@ -40,6 +41,7 @@ public:
 
     // Listens on 127.0.0.1; port 0 picks a free one.
     [[nodiscard]] bool listen(quint16 port = 0);
+    [[nodiscard]] bool isListening() const { return server_.isListening(); }
     [[nodiscard]] quint16 port() const { return server_.serverPort(); }
     [[nodiscard]] QString baseUrl() const;
     [[nodiscard]] QString url(const QString& path) const { return baseUrl() + path; }
@@ -47,6 +49,8 @@ public:
     void serve(const QString& path, Reply reply) { replies_.insert(path, std::move(reply)); }
     void serveJson(const QString& path, const QByteArray& body, int status = 200);
     void clear() { replies_.clear(); }
+    // Answers, with `reply`, every request for `path` left stalled so far; how many there were.
+    qsizetype answerStalled(const QString& path, const Reply& reply);
 
     [[nodiscard]] const QList<Request>& requests() const { return requests_; }
     [[nodiscard]] QStringList requestLines() const;  // "GET /xvq50_version.json"
@@ -61,4 +65,10 @@ private:
     QHash<QString, Reply> replies_;
     QHash<QTcpSocket*, QByteArray> buffers_;
     QList<Request> requests_;
+    struct Stalled {
+        QPointer<QTcpSocket> socket;
+        QByteArray method;
+        QString path;
+    };
+    QList<Stalled> stalled_;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/state/tavrion_model.h"
+#include "services/server_document.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -29,6 +32,32 @@ inline const QByteArray kQ20sCn =
     R"({"model":"xv-q20s-cn","txnxp":"522","txskyworks":"123","txdsp":"303","txhdmi":"20240909",
 "txbluetooth":"104","rxmcu":"223","rxskyworks":"133","rxintelligo":"20241010",
 "firmware":"https://files.tavrion-companion.example/xvq20scn.bin","checksum":"28aa409f91cf3a98080a11b275f27eff"})";
+
+// The second generation's document, signed as our server signs it, its image at `firmware`: every
+// component of the transmitter and of the neck speaker newer than `set` runs, or the same.
+inline QByteArray versionDocumentFor(const TavrionModel& set, bool transmitterNewer, bool neckspeakerNewer,
+                                     const QString& firmware) {
+    const auto of = [](const QString& current, bool newer, bool eight) {
+        if (newer) return eight ? QStringLiteral("99999999") : QStringLiteral("999");
+        return current.isEmpty() ? (eight ? QStringLiteral("00000000") : QStringLiteral("000")) : current;
+    };
+    const QString model = QStringLiteral("xv-q50");
+    const QString nxp = of(set.txNxpVersion(), transmitterNewer, false);
+    const QString dsp = of(set.txDspVersion(), transmitterNewer, false);
+    const QString sky = of(set.txSkyworksVersion(), transmitterNewer, false);
+    const QString hdmi = of(set.txHdmiVersion(), transmitterNewer, true);
+    const QString bt = of(set.txBluetoothVersion(), transmitterNewer, false);
+    const QString mcu = of(set.rxMcuVersion(), neckspeakerNewer, false);
+    const QString intelligo = of(set.rxIntelligoVersion(), neckspeakerNewer, true);
+    const QString rxsky = of(set.rxSkyworksVersion(), neckspeakerNewer, false);
+    const QString signedText = model + nxp + dsp + sky + hdmi + bt + mcu + intelligo + rxsky + firmware;
+    const QString checksum = ServerDocument::md5Hex(ServerDocument::checksumPrefix() + signedText.toLatin1());
+    return QStringLiteral(R"({"model":"%1","txnxp":"%2","txskyworks":"%3","txdsp":"%4","txhdmi":"%5",)"
+                          R"("txbluetooth":"%6","rxmcu":"%7","rxskyworks":"%8","rxintelligo":"%9",)")
+               .arg(model, nxp, sky, dsp, hdmi, bt, mcu, rxsky, intelligo)
+               .toUtf8() +
+           QStringLiteral(R"("firmware":"%1","checksum":"%2"})").arg(firmware, checksum).toUtf8();
+}
 
 inline const QString kQ50Path = QStringLiteral("/xvq50_version.json");
 inline const QString kQ20Path = QStringLiteral("/xvq20_version.json");

@@ -12,7 +12,9 @@
 // back at once, between two polls of the device list), "log NAME" (it serves the device log NAME of
 // tests/support/device_logs), "delay MS" (its replies take MS milliseconds) and "state" (what the set
 // holds, on standard error), so a walk can unplug a set at a chosen moment and compare the page with
-// the set.
+// the set. "firmware" (q50 only) puts the program in test-server mode against a server inside the tool
+// that offers newer transmitter firmware for the set, and opens the download page; the server holds
+// the package's request until "package" (the package) or "package 404" answers it.
 
 #include "app_context.h"
 #include "app_main.h"
@@ -21,10 +23,13 @@
 #include "device_log_fixture.h"
 #include "fake_audio_player.h"
 #include "fake_audio_recorder.h"
+#include "firmware_package_builder.h"
+#include "host/qt_http_client.h"
 #include "host/qt_scheduler.h"
 #include "host/qt_window_controller.h"
 #include "host/rlottie_animation_loader.h"
 #include "live_tool_services.h"
+#include "local_http_server.h"
 #include "memory_secure_store.h"
 #include "memory_settings_store.h"
 #include "recording_http_client.h"
@@ -32,12 +37,17 @@
 #include "repositories/app_settings_repository.h"
 #include "repositories/preferences_service.h"
 #include "repositories/window_settings_repository.h"
+#include "services/app_config.h"
 #include "services/app_startup.h"
+#include "services/firmware_download_info.h"
+#include "signed_firmware_documents.h"
 #include "temp_documents_folder.h"
 #include "view/app/my_app.h"
 #include "view/app/navigator.h"
 #include "view/common/app_fonts.h"
+#include "view_model/firmware/firmware_update_service.h"
 #include "view_model/speaker_setting_notice_notifier.h"
+#include "view_model/zeb_control_view_model.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -86,8 +96,31 @@ int main(int argc, char** argv) {
     settings->completeAll();
     speakerSettingNoticeProvider().update(guidance);
     const auto transmitter = emulator->plugSet(chosen->second.first, chosen->second.second);
+    LocalHttpServer firmwareServer;
+    const auto serveFirmware = [&] {
+        const QString package = QStringLiteral("/xvq50.bin");
+        if (!firmwareServer.isListening() && !firmwareServer.listen()) return;
+        context.provide<HttpClient>(std::make_shared<QtHttpClient>(services.scheduler));
+        AppConfig::setTestServerPort(firmwareServer.port());
+        AppSettingsRepository::instance().setTestServerMode(true);
+        firmwareServer.serveJson(signed_documents::kQ50Path, signed_documents::versionDocumentFor(
+                                                                 zebControlViewModelProvider().state(), true,
+                                                                 false, firmwareServer.url(package)));
+        LocalHttpServer::Reply held;
+        held.stall = true;
+        firmwareServer.serve(package, held);
+        FirmwareDownloadInfo::download(true, [] {
+            firmwareUpdateServiceProvider().openDownloadPage(zebControlViewModelProvider().state());
+        });
+    };
+    const auto answerPackage = [&firmwareServer](const QString& status) {
+        LocalHttpServer::Reply reply = FirmwarePackageBuilder::newerTransmitterPackage().reply();
+        if (status == QLatin1String("404")) reply = {.status = 404, .body = "Not found"};
+        std::fprintf(stderr, "live_window: %d held requests answered\n",
+                     static_cast<int>(firmwareServer.answerStalled(QStringLiteral("/xvq50.bin"), reply)));
+    };
     QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&commands, &QSocketNotifier::activated, [&commands, transmitter] {
+    QObject::connect(&commands, &QSocketNotifier::activated, [&, transmitter] {
         std::array<char, 256> line{};
         const ssize_t n = ::read(STDIN_FILENO, line.data(), line.size() - 1);
         if (n <= 0) {
@@ -104,6 +137,8 @@ int main(int argc, char** argv) {
             if (command == QLatin1String("replug")) transmitter->replug();
             if (command.startsWith(QLatin1String("log ")))
                 transmitter->deviceLog.bytes = deviceLogFixture(argument.toLocal8Bit().constData());
+            if (command == QLatin1String("firmware")) serveFirmware();
+            if (command.startsWith(QLatin1String("package"))) answerPackage(argument);
             if (command.startsWith(QLatin1String("delay ")))
                 transmitter->faults.replyDelay = std::chrono::milliseconds(argument.toInt());
             std::fprintf(

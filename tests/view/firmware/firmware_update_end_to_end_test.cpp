@@ -20,21 +20,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Transmitter images newer than anything the emulated transmitter runs.
-FirmwarePackageBuilder newerTransmitterPackage() {
-    FirmwarePackageBuilder builder(2);
-    for (const TargetType slot : FirmwarePackageBuilder::slotsOf(2)) {
-        if (isNeckspeakerTarget(slot)) continue;
-        auto& image = builder.add(slot, 400 + 9 * enumIndex(slot));
-        image.version = QByteArrayLiteral("700");
-        image.numericVersion = 0x34000000;
-    }
-    return builder;
-}
-
 // Both parts newer than anything the emulated set runs.
 FirmwarePackageBuilder newerPackage() {
-    FirmwarePackageBuilder builder = newerTransmitterPackage();
+    FirmwarePackageBuilder builder = FirmwarePackageBuilder::newerTransmitterPackage();
     for (const TargetType slot : FirmwarePackageBuilder::slotsOf(2)) {
         if (!isNeckspeakerTarget(slot)) continue;
         auto& image = builder.add(slot, 600 + 11 * enumIndex(slot));
@@ -60,7 +48,7 @@ void startFromTheBanner(FirmwareViewBench& bench) {
     auto* download = bench.pageShown<FirmwareUpdateDownloadScreen>();
     ASSERT_NE(download, nullptr);
     download->updateNowButton()->click();
-    bench.answer(200, newerTransmitterPackage().build());
+    bench.answer(200, FirmwarePackageBuilder::newerTransmitterPackage().build());
     bench.run(3000ms);
     bench.settle();
     ASSERT_EQ(bench.controller.state().updateScreen, FirmwareUpdateScreenType::updating)

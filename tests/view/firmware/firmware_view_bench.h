@@ -4,7 +4,7 @@
 #include "firmware_controller_doubles.h"
 #include "recording_http_client.h"
 #include "services/firmware_download_info.h"
-#include "services/server_document.h"
+#include "signed_firmware_documents.h"
 #include "view/firmware/firmware_page.h"
 #include "view/firmware/firmware_update_screen.h"
 
@@ -78,36 +78,18 @@ struct FirmwareViewBench : HomeViewBench {
 
     // Version information for XV-Q50 as our server signs it, the image at `firmware`: every component
     // of the transmitter and of the neck speaker newer than the selected set's, or the same.
-    void knowVersions(bool transmitterNewer, bool neckspeakerNewer,
-                      const QString& firmware = QStringLiteral("https://files.tavrion-companion.example/xvq50.bin")) {
-        const TavrionModel& set = vm.state();
-        const auto of = [](const QString& current, bool newer, bool eight) {
-            if (newer) return eight ? QStringLiteral("99999999") : QStringLiteral("999");
-            return current.isEmpty() ? (eight ? QStringLiteral("00000000") : QStringLiteral("000")) : current;
-        };
-        const QString model = QStringLiteral("xv-q50");
-        const QString nxp = of(set.txNxpVersion(), transmitterNewer, false);
-        const QString dsp = of(set.txDspVersion(), transmitterNewer, false);
-        const QString sky = of(set.txSkyworksVersion(), transmitterNewer, false);
-        const QString hdmi = of(set.txHdmiVersion(), transmitterNewer, true);
-        const QString bt = of(set.txBluetoothVersion(), transmitterNewer, false);
-        const QString mcu = of(set.rxMcuVersion(), neckspeakerNewer, false);
-        const QString intelligo = of(set.rxIntelligoVersion(), neckspeakerNewer, true);
-        const QString rxsky = of(set.rxSkyworksVersion(), neckspeakerNewer, false);
-        const QString signedText = model + nxp + dsp + sky + hdmi + bt + mcu + intelligo + rxsky + firmware;
-        const QString checksum = ServerDocument::md5Hex(ServerDocument::checksumPrefix() + signedText.toLatin1());
+    void knowVersions(
+        bool transmitterNewer, bool neckspeakerNewer,
+        const QString& firmware = QStringLiteral("https://files.tavrion-companion.example/xvq50.bin")) {
         const QByteArray document =
-            QStringLiteral(R"({"model":"%1","txnxp":"%2","txskyworks":"%3","txdsp":"%4","txhdmi":"%5",)"
-                           R"("txbluetooth":"%6","rxmcu":"%7","rxskyworks":"%8","rxintelligo":"%9",)")
-                .arg(model, nxp, sky, dsp, hdmi, bt, mcu, rxsky, intelligo)
-                .toUtf8() +
-            QStringLiteral(R"("firmware":"%1","checksum":"%2"})").arg(firmware, checksum).toUtf8();
+            signed_documents::versionDocumentFor(vm.state(), transmitterNewer, neckspeakerNewer, firmware);
         bool done = false;
         FirmwareDownloadInfo::download(true, [&done] { done = true; });
         for (int i = 0; i < 20 && !done; ++i) {
             settle();
             while (!http->pending.empty()) {
-                const QString url = http->requests.at(http->requests.size() - qsizetype(http->pending.size()));
+                const QString url =
+                    http->requests.at(http->requests.size() - qsizetype(http->pending.size()));
                 answer(url.contains(QStringLiteral("xvq50")) ? 200 : 404,
                        url.contains(QStringLiteral("xvq50")) ? document : QByteArray(), QString());
             }

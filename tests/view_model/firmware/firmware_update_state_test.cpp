@@ -38,7 +38,8 @@ TEST(FirmwareUpdateState, StartsEmptyOnTheTopPageAndPrintsEveryField) {
                        "transmitterUpdateCompleted: false, neckspeakerUpdateCompleted: false, "
                        "transmitterConnectionState: ZebConnectionState.disconnected, "
                        "neckspeakerConnectionState: ZebConnectionState.disconnected, "
-                       "navigationLocked: false, fileRefusal: FirmwareFileRefusal.none, flashing: false)"));
+                       "navigationLocked: false, fileRefusal: FirmwareFileRefusal.none, flashing: false, "
+                       "downloadFailed: false)"));
     FirmwareUpdateState withSet;
     withSet.tavrionModel = std::make_shared<const TavrionModel>(heldSet("A1"));
     EXPECT_TRUE(withSet.toString().contains(QStringLiteral("tavrionModel: TavrionModel(uuid: A1, ")));
@@ -64,6 +65,7 @@ TEST(FirmwareUpdateState, EveryFieldTakesPartInEqualityAndHash) {
         [](auto& s) { s.navigationLocked = true; },
         [](auto& s) { s.fileRefusal = FirmwareFileRefusal::damaged; },
         [](auto& s) { s.flashing = true; },
+        [](auto& s) { s.downloadFailed = true; },
     };
     const FirmwareUpdateState initial;
     for (std::size_t i = 0; i < std::size(changes); ++i) {

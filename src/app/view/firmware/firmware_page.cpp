@@ -7,17 +7,12 @@
 
 FirmwarePage::FirmwarePage(FirmwareUpdateScreenType kind, QWidget* parent) : QWidget(parent), kind_(kind) {}
 
-bool FirmwarePage::stillShown() const {
-    return firmwareUpdateServiceProvider().state().updateScreen == kind_;
-}
-
 void FirmwarePage::setContent(QWidget* body, QWidget* left, QWidget* right, double height) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(firmwareUpdateContainer(body, left, right, height));
     auto& controller = firmwareUpdateServiceProvider();
-    connect(&controller, &StateNotifierBase::changed, this, [this] {
-        refresh(firmwareUpdateServiceProvider().state());
-    });
+    connect(&controller, &StateNotifierBase::changed, this,
+            [this] { refresh(firmwareUpdateServiceProvider().state()); });
     refresh(controller.state());
 }

@@ -12,9 +12,6 @@ public:
     FirmwarePage(FirmwareUpdateScreenType kind, QWidget* parent = nullptr);
 
     [[nodiscard]] FirmwareUpdateScreenType kind() const { return kind_; }
-    // The section shows this page still: a step that ran after a wait checks this before it touches
-    // the page.
-    [[nodiscard]] bool stillShown() const;
 
 protected:
     // Reads the state into the page's parts; called once the page's parts exist and on every change.

@@ -102,72 +102,80 @@ FirmwareUpdateDownloadScreen::FirmwareUpdateDownloadScreen(QWidget* parent)
     column->addSpacing(50);
     column->addStretch(1);
 
-    later_ = firmwareSecondaryButton(kLater.text(),
-                                     [] { firmwareUpdateServiceProvider().setScreen(FirmwareUpdateScreenType::top); });
+    later_ = firmwareSecondaryButton(
+        kLater.text(), [] { firmwareUpdateServiceProvider().setScreen(FirmwareUpdateScreenType::top); });
     updateNow_ = firmwarePrimaryButton(kUpdateNow.text(), [this] { startDownload(); });
     setContent(body, later_, updateNow_);
 
-    QMetaObject::invokeMethod(this, [] {
-        auto& controller = firmwareUpdateServiceProvider();
-        controller.updateFirmwareFileIsValid(false);
-        controller.updateProgressPercent(0);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [] {
+            auto& controller = firmwareUpdateServiceProvider();
+            controller.updateFirmwareFileIsValid(false);
+            controller.updateProgressPercent(0);
+        },
+        Qt::QueuedConnection);
 }
 
 void FirmwareUpdateDownloadScreen::refresh(const FirmwareUpdateState& state) {
-    updateNow_->setEnabled(canOfferUpdate_ && state.transmitterConnectionState == ZebConnectionState::ready);
+    updateNow_->setEnabled(!state.downloadFailed &&
+                           state.transmitterConnectionState == ZebConnectionState::ready);
+}
+
+bool FirmwareUpdateDownloadScreen::downloadPageShown() {
+    return firmwareUpdateServiceProvider().state().updateScreen == FirmwareUpdateScreenType::download;
 }
 
 void FirmwareUpdateDownloadScreen::startDownload() {
     auto& controller = firmwareUpdateServiceProvider();
     const auto record = controller.state().tavrionModel;
     if (!record) return;
-    const auto info = FirmwareDownloadInfo::getFirmwareDownloadInfoForModel(record->model(), record->region());
-    loading_ = showDialogLoading(this);
+    const auto info =
+        FirmwareDownloadInfo::getFirmwareDownloadInfoForModel(record->model(), record->region());
+    const QPointer<MyDialog> loading = showDialogLoading(this);
     const auto startTime = scheduler().now();
+    // The answer may come after a layout switch made this page anew: what follows acts on the section's
+    // state and over the page standing then, never on this page.
+    const PageInPlace page(this);
     const QUrl address(info ? info->firmware : QString());
     // Without version information or a usable image address there is nothing to fetch: the same
     // failure as a download that did not arrive.
     if (!info || info->firmware.isEmpty() || !address.isValid() || address.isRelative()) {
         logger().warning(QStringLiteral("No firmware address for the set: the download is not started"));
-        _handleDownloadFailure(startTime);
+        _handleDownloadFailure(page, loading, startTime);
         return;
     }
-    QPointer<FirmwareUpdateDownloadScreen> self = this;
-    const FirmwareDownloadInfo known = *info;
-    controller.onDownloadFile(address, [self, startTime, known, loading = loading_](bool ok) {
-        if (!self || !self->stillShown()) {
+    controller.onDownloadFile(address, [page, loading, startTime, known = *info](bool ok) {
+        if (!downloadPageShown()) {
             closeDialogLoading(loading);
             return;
         }
         if (!ok) {
-            self->_handleDownloadFailure(startTime);
+            _handleDownloadFailure(page, loading, startTime);
             return;
         }
         firmwareUpdateServiceProvider().updatePath(QString());
-        self->_handleDownloadSuccess(startTime, known);
+        _handleDownloadSuccess(page, loading, startTime, known);
     });
 }
 
-void FirmwareUpdateDownloadScreen::_handleDownloadFailure(std::chrono::milliseconds startTime) {
-    if (SnackBarHost* messages = snackBarHostFor(this))
+void FirmwareUpdateDownloadScreen::_handleDownloadFailure(const PageInPlace& page,
+                                                          const QPointer<MyDialog>& loading,
+                                                          std::chrono::milliseconds startTime) {
+    if (SnackBarHost* messages = snackBarHostFor(page.widget()))
         messages->showSnackBar({kDownloadFailed.text(), std::nullopt}, kSnackBarDuration);
-    QPointer<FirmwareUpdateDownloadScreen> self = this;
-    const QPointer<MyDialog> loading = loading_;
-    _delayMin3Seconds(startTime, [self, loading] {
+    _delayMin3Seconds(startTime, [loading] {
         closeDialogLoading(loading);
-        if (!self) return;
-        self->canOfferUpdate_ = false;
-        self->refresh(firmwareUpdateServiceProvider().state());
+        if (downloadPageShown()) firmwareUpdateServiceProvider().updateDownloadFailed(true);
     });
 }
 
-void FirmwareUpdateDownloadScreen::_handleDownloadSuccess(std::chrono::milliseconds startTime,
+void FirmwareUpdateDownloadScreen::_handleDownloadSuccess(const PageInPlace& page,
+                                                          const QPointer<MyDialog>& loading,
+                                                          std::chrono::milliseconds startTime,
                                                           const FirmwareDownloadInfo& info) {
     const TavrionModel selected = zebControlViewModelProvider().state();
-    QPointer<FirmwareUpdateDownloadScreen> self = this;
-    const QPointer<MyDialog> loading = loading_;
-    _delayMin3Seconds(startTime, [self, loading, selected, info] {
+    _delayMin3Seconds(startTime, [page, loading, selected, info] {
         auto& controller = firmwareUpdateServiceProvider();
         const bool transmitter = info.isTransmitterNewFirmwareAvailable(
             {selected.txNxpVersion(), selected.txSkyworksVersion(), selected.txDspVersion(),
@@ -180,8 +188,9 @@ void FirmwareUpdateDownloadScreen::_handleDownloadSuccess(std::chrono::milliseco
         controller.updateIncludeNeckspeaker(first || second);
         if (transmitter) {
             showConfirmPowerOffAndWait(
-                self, [loading](bool go) {
-                    if (go) (void)firmwareUpdateServiceProvider().onPressedUpdateStart(ZebDeviceType::transmitter);
+                page.widget(),
+                [loading](bool go) {
+                    if (go) (void)firmwareUpdateServiceProvider().startDownloadedTransmitterUpdate();
                     closeDialogLoading(loading);
                 },
                 false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/dialogs/page_in_place.h"
 #include "view/firmware/firmware_page.h"
 
 #include <QPointer>
@@ -19,7 +20,8 @@ void closeDialogLoading(const QPointer<MyDialog>& dialog);
 
 // Whether a transmitter update may go on: a set linked over Bluetooth with a neck speaker on it asks the
 // user first and switches its neck speakers off; every other set answers true at once.
-void showConfirmPowerOffAndWait(QWidget* context, std::function<void(bool)> done, bool showLoadingIndicator = true);
+void showConfirmPowerOffAndWait(QWidget* context, std::function<void(bool)> done,
+                                bool showLoadingIndicator = true);
 
 // The download page: fetches the firmware for the set of the update from our server and decides which
 // part to update first.
@@ -35,7 +37,6 @@ public:
 
     [[nodiscard]] QPushButton* laterButton() const { return later_; }
     [[nodiscard]] QPushButton* updateNowButton() const { return updateNow_; }
-    [[nodiscard]] bool canOfferUpdate() const { return canOfferUpdate_; }
 
     void startDownload();
 
@@ -43,13 +44,18 @@ protected:
     void refresh(const FirmwareUpdateState& state) override;
 
 private:
-    void _handleDownloadSuccess(std::chrono::milliseconds startTime, const FirmwareDownloadInfo& info);
-    void _handleDownloadFailure(std::chrono::milliseconds startTime);
+    // The download's answer is carried out by these, which hold nothing of the page that started it: a
+    // layout switch may have made it anew meanwhile. Messages and the power-off question show over the
+    // page standing in its place; the busy dialog closes by its handle, once.
+    static void _handleDownloadSuccess(const PageInPlace& page, const QPointer<MyDialog>& loading,
+                                       std::chrono::milliseconds startTime, const FirmwareDownloadInfo& info);
+    static void _handleDownloadFailure(const PageInPlace& page, const QPointer<MyDialog>& loading,
+                                       std::chrono::milliseconds startTime);
     // Runs `then` once the busy dialog has been up the minimum time.
     static void _delayMin3Seconds(std::chrono::milliseconds startTime, std::function<void()> then);
+    // The section still shows the download page, in whichever layout.
+    [[nodiscard]] static bool downloadPageShown();
 
     QPushButton* later_ = nullptr;
     QPushButton* updateNow_ = nullptr;
-    bool canOfferUpdate_ = true;
-    QPointer<MyDialog> loading_;
 };

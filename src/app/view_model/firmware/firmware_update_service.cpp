@@ -56,7 +56,11 @@ FirmwareUpdateService::~FirmwareUpdateService() {
 void FirmwareUpdateService::setScreen(FirmwareUpdateScreenType screen) {
     if (screen == FirmwareUpdateScreenType::updating || screen == FirmwareUpdateScreenType::error)
         publish([](FirmwareUpdateState& s) { s.navigationLocked = true; });
-    publish([screen](FirmwareUpdateState& s) { s.updateScreen = screen; });
+    publish([screen](FirmwareUpdateState& s) {
+        // A failed download holds Update now back only while the download page stays up.
+        if (s.updateScreen != screen) s.downloadFailed = false;
+        s.updateScreen = screen;
+    });
 }
 
 void FirmwareUpdateService::updateTavrionModel(const TavrionModel& record) {
@@ -98,6 +102,10 @@ void FirmwareUpdateService::updateTransmitterConnectionState(ZebConnectionState 
 
 void FirmwareUpdateService::updateNeckspeakerConnectionState(ZebConnectionState state) {
     publish([state](FirmwareUpdateState& s) { s.neckspeakerConnectionState = state; });
+}
+
+void FirmwareUpdateService::updateDownloadFailed(bool failed) {
+    publish([failed](FirmwareUpdateState& s) { s.downloadFailed = failed; });
 }
 
 void FirmwareUpdateService::updateProgressPercent(int percent) {
@@ -313,6 +321,22 @@ bool FirmwareUpdateService::onPressedUpdateStart(ZebDeviceType deviceType) {
     });
     setScreen(FirmwareUpdateScreenType::updating);
     return true;
+}
+
+bool FirmwareUpdateService::startDownloadedTransmitterUpdate() {
+    if (const auto held = state().tavrionModel) {
+        const auto current = held->uuid().isEmpty() ? std::nullopt : tavrionListManager().get(held->uuid());
+        if (current && *current != *held) updateTavrionModel(*current);
+    }
+    const bool ready = state().transmitterConnectionState == ZebConnectionState::ready;
+    if (ready && onPressedUpdateStart(ZebDeviceType::transmitter)) return true;
+    logger().info(
+        QStringLiteral("The set of the downloaded package cannot take it now: waiting for its transmitter"));
+    // A set that reads ready but was refused has no link to write over: it is ready again only when it
+    // reports on a new one.
+    if (ready) updateTransmitterConnectionState(ZebConnectionState::disconnected);
+    setScreen(FirmwareUpdateScreenType::transmitter);
+    return false;
 }
 
 void FirmwareUpdateService::onPressedNextOnUpdating(bool isNext) {

@@ -62,6 +62,8 @@ public:
     void updateIncludeNeckspeaker(bool include);
     void updateTransmitterConnectionState(ZebConnectionState state);
     void updateNeckspeakerConnectionState(ZebConnectionState state);
+    // The download page's download failed: Update now stays off until another page is shown.
+    void updateDownloadFailed(bool failed);
     // Takes the user to the firmware section's download page for `record`: the way in of every page
     // that offers an update for a set.
     void openDownloadPage(const TavrionModel& record);
@@ -95,6 +97,11 @@ public:
     // nothing done, when that part has no open link of its own, the package does not fit it, or an
     // update still runs.
     [[nodiscard]] bool onPressedUpdateStart(ZebDeviceType deviceType);
+    // Update Start for the transmitter of the set a package was just downloaded for. The set may have
+    // gone, or gone and come back on a new link, while the package came: it is taken anew from the list
+    // of sets. When it cannot be updated now, the transmitter page shows, asking for that transmitter
+    // and waiting for it to be ready again; false then.
+    bool startDownloadedTransmitterUpdate();
     // The updating page's button: Next (true) or closing the application (false).
     void onPressedNextOnUpdating(bool isNext);
     void onPressedNextOnUpToDate();

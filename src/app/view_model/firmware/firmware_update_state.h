@@ -49,12 +49,15 @@ struct EnumInfo<FirmwareUpdateScreenType> {
     X(ZebConnectionState, neckspeakerConnectionState, ZebConnectionState::disconnected) \
     X(bool, navigationLocked, false)                                                    \
     X(FirmwareFileRefusal, fileRefusal, FirmwareFileRefusal::none)                      \
-    X(bool, flashing, false)
+    X(bool, flashing, false)                                                            \
+    X(bool, downloadFailed, false)
 
 // What the firmware section shows: the page, the set being updated, the package's parts, the step and
 // percent counters of a running update and the connection of the parts to update; why the file picked
-// last was refused, and whether the device is writing an image it has received whole (it must stay
-// connected then). A value record: the controller publishes a changed copy for every change.
+// last was refused, whether the device is writing an image it has received whole (it must stay
+// connected then), and whether the download page's last download failed (Update now is not offered
+// again while that page stays up, however often the window rebuilds it). A value record: the controller
+// publishes a changed copy for every change.
 struct FirmwareUpdateState {
 #define FIRMWARE_UPDATE_STATE_FIELD(Type, field, init) Type field = init;
     FIRMWARE_UPDATE_STATE_FIELDS(FIRMWARE_UPDATE_STATE_FIELD)
