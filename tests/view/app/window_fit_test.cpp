@@ -321,12 +321,16 @@ TEST(WindowFit, CustomRegistrationShowsEveryTabWholeAndScalesItsTabLabels) {
 
 namespace {
 
-// Runs `look` with home reached on each set of the table (a common, a Cindral and a Morvith set, in
-// both languages) in each of the two smallest windows.
+// A common set and a Cindral set, whose typewriter face is the widest, in both languages.
+const SetCase kSmallWindowSets[] = {{"XV-Q50, English", Model::xvq50, Region::common, "en"},
+                                    {"Cindral, English", Model::xvq20s, Region::cindral, "en"},
+                                    {"Cindral, Japanese", Model::xvq20s, Region::cindral, "ja"}};
+
+// Runs `look` with home reached on each of those sets in each of the two smallest windows.
 void onEverySetInTheSmallestWindows(const std::function<void(AppBench&)>& look) {
     // The faces the program draws with, whose widths decide what fits.
     const AppFontsInForce faces;
-    for (const SetCase& set : kSets) {
+    for (const SetCase& set : kSmallWindowSets) {
         for (const QSize view : kSmallest) {
             SCOPED_TRACE(std::string(set.name) + ", " + sizeName(view).toStdString());
             AppBench app({.view = view, .language = QString::fromLatin1(set.language)});
@@ -434,7 +438,12 @@ TEST(WindowFit, TheNarrowBandEditorShowsARowAndTheTabStripsScrollKeysAreKeysToHi
         ASSERT_NE(firstRow, nullptr);
         const int row = firstRow->geometry().height();
         EXPECT_GT(row, 0);
-        EXPECT_GE(area->viewport()->height(), row) << "before the page around it is scrolled";
+        // Seen in the page that holds the editor, before that page is scrolled.
+        auto* page = dialog->findChild<QScrollArea*>(QStringLiteral("mobileEqScroll"));
+        ASSERT_NE(page, nullptr);
+        const QRect seen =
+            QRect(area->mapTo(page->viewport(), QPoint(0, 0)), area->size()) & page->viewport()->rect();
+        EXPECT_GE(seen.height(), row) << "of the scroll area " << area->height() << " high";
         const QStringList faults = cutOrTooSmall(dialog);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     });
