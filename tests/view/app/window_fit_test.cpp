@@ -369,6 +369,14 @@ TEST(WindowFit, TheRemoveQuestionAndTheTransferPanelKeepTheirTextsInsideTheSmall
                 faults = cutOrTooSmall(dialog);
                 EXPECT_TRUE(faults.isEmpty()) << "after a resize:\n"
                                               << faults.join(QLatin1Char('\n')).toStdString();
+                if (const QString keep = qEnvironmentVariable("WINDOW_FIT_PICTURES"); !keep.isEmpty())
+                    app.picture().save(QStringLiteral("%1/%2_%3_%4.png")
+                                           .arg(keep,
+                                                QString::fromLatin1(std::string(kindName).find("transfer") !=
+                                                                            std::string::npos
+                                                                        ? "transfer"
+                                                                        : "remove"),
+                                                sizeName(view), QString::fromLatin1(language)));
                 // What is checked is seen: the dialog lies in the window with its text in it.
                 EXPECT_TRUE(
                     app.host.rect().contains(QRect(dialog->mapTo(&app.host, QPoint(0, 0)), dialog->size())));
