@@ -343,15 +343,16 @@ void onEverySetInTheSmallestWindows(const std::function<void(AppBench&)>& look) 
 }  // namespace
 
 // In the two smallest windows, in both languages, the question that removes a set wraps its body
-// inside the dialog and the transfer panel shows its Cancel whole: opened fresh, and again after the
-// window was widened and narrowed back.
-TEST(WindowFit, TheRemoveQuestionAndTheTransferPanelKeepTheirTextsInsideTheSmallestWindows) {
+// inside the dialog, the failure editor's column stays inside it and the transfer panel shows its
+// Cancel whole: opened fresh, and again after the window was widened and narrowed back.
+TEST(WindowFit, DialogsKeepTheirTextsInsideTheSmallestWindows) {
     // The faces the program draws with, whose widths decide what fits.
     const AppFontsInForce faces;
     for (const QSize view : kSmallest) {
         for (const char* language : {"en", "ja"}) {
             for (const char* kindName : {"remove a registered set from the narrow list page",
-                                         "a transfer between the set and the application"}) {
+                                         "a transfer between the set and the application",
+                                         "choose the failures the self-diagnosis reports"}) {
                 SCOPED_TRACE(sizeName(view).toStdString() + ", " + language + ", " + kindName);
                 DialogKindBench app(view, {}, QString::fromLatin1(language));
                 ASSERT_TRUE(app.ready);
