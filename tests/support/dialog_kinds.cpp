@@ -664,8 +664,9 @@ std::vector<DialogKind> makeKinds() {
 
 }  // namespace
 
-DialogKindBench::DialogKindBench(QSize view, const std::function<void(EmulatedDevice&)>& prepare)
-    : AppBench({.view = view}) {
+DialogKindBench::DialogKindBench(QSize view, const std::function<void(EmulatedDevice&)>& prepare,
+                                 std::optional<QString> language)
+    : AppBench({.view = view, .language = std::move(language)}) {
     context.provide<ProcessExit>(exits);
     recorders->script->devices = {
         {QStringLiteral("mic-1"), QStringLiteral("Headset (Corvana XV-Q50 (Chat))")}};

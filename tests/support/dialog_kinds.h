@@ -10,13 +10,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The application on the sound page of a ready set, as every dialog kind is opened from: the process
 // exit recorded, a chat microphone to record from, and a second set known besides the one plugged in.
 struct DialogKindBench : AppBench {
-    // `prepare` sets the set up before it is plugged in.
-    explicit DialogKindBench(QSize view, const std::function<void(EmulatedDevice&)>& prepare = {});
+    // `prepare` sets the set up before it is plugged in; `language` is stored before start-up.
+    explicit DialogKindBench(QSize view, const std::function<void(EmulatedDevice&)>& prepare = {},
+                             std::optional<QString> language = std::nullopt);
 
     // The dialog up now of that class (the topmost one); none when no such dialog is open.
     [[nodiscard]] MyDialog* openDialog(const QString& className) const;

@@ -1,5 +1,7 @@
 #include "layout_faults.h"
 
+#include "view/custom_eq/selector_button.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QLabel>
@@ -85,6 +87,17 @@ QString widgetName(const QWidget* widget) {
 }
 
 std::optional<QString> cutText(QWidget* widget) {
+    // A selector key breaks its text into lines of its own: each of them is whole.
+    if (auto* selector = qobject_cast<SelectorButton*>(widget)) {
+        const QRect text = selector->textRect();
+        const QFontMetrics metrics(selector->paintedFont());
+        const QStringList lines = selector->textLines();
+        bool whole = lines.join(QString()) == selector->text() && selector->rect().contains(text) &&
+                     metrics.lineSpacing() * lines.size() <= text.height();
+        for (const QString& line : lines) whole = whole && metrics.horizontalAdvance(line) <= text.width();
+        if (!whole) return selector->text();
+        return std::nullopt;
+    }
     if (auto* button = qobject_cast<QPushButton*>(widget); button && !button->text().isEmpty()) {
         const int icon = button->icon().isNull() ? 0 : button->iconSize().width();
         if (QFontMetrics(button->font()).horizontalAdvance(button->text()) + icon > button->width())

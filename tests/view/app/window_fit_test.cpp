@@ -4,11 +4,15 @@
 #include "layout_faults.h"
 #include "whole_on_screen.h"
 
+#include "view/common/auto_size_label.h"
 #include "view/common/my_slider.h"
 #include "view/common/my_text_styles.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
+#include "view/custom_eq/advanced_eq_edit.h"
 #include "view/custom_eq/swap_with_app_tab.h"
+#include "view/dialogs/dialog_parts.h"
 #include "view/dialogs/edit_custom_name_dialog.h"
+#include "view/home/edit_sound_mode.h"
 #include "view/settings/expandable_setting_row.h"
 #include "view/setup/step_progress_header.h"
 #include "view_model/navigation_notifier.h"
@@ -20,6 +24,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -27,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,6 +54,9 @@ const QStringList kKnownCuts = {
     // the text's own label is wider than the box on purpose.
     QStringLiteral("runs past QWidget#sourceLine"),
     QStringLiteral("runs past QWidget#nameLine"),
+    // The compact graph lays its grid picture 8 to the left on purpose, so its scale sits beside the
+    // curves.
+    QStringLiteral("runs past CompactEqGraph"),
 };
 
 QStringList unknownFaults(const QStringList& faults) {
@@ -57,6 +66,49 @@ QStringList unknownFaults(const QStringList& faults) {
                          [&](const QString& known) { return fault.contains(known); }))
             left << fault;
     return left;
+}
+
+// The two smallest window sizes, where texts run out of room first.
+const QSize kSmallest[] = {{320, 480}, {336, 489}};
+
+// The least size a text is drawn at unless its own design lets it shrink further; none of the pieces
+// tried with it here is such a text.
+constexpr int kLeastReadablePixels = 9;
+
+// The texts under `root` drawn smaller than a text reads at: a label, a key (a dialog's key in the size
+// its bar draws) or a label that fits its font to its room.
+QStringList textsBelowReadable(QWidget* root) {
+    QStringList small;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisible()) continue;
+        std::optional<int> pixels;
+        if (auto* fitted = qobject_cast<AutoSizeLabel*>(widget); fitted && !fitted->text().isEmpty())
+            pixels = static_cast<int>(std::lround(fitted->fittedFontSize()));
+        else if (auto* key = qobject_cast<QPushButton*>(widget); key && !key->text().isEmpty())
+            pixels = QFontInfo(dialogKeyLabelFont(*key)).pixelSize();
+        else if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty())
+            pixels = QFontInfo(label->font()).pixelSize();
+        if (pixels && *pixels < kLeastReadablePixels)
+            small << QStringLiteral("%1 drawn at %2 px").arg(widgetName(widget)).arg(*pixels);
+    }
+    return small;
+}
+
+// Everything wrong with `root` as it shows now: a part cut or out of the window, a text drawn too small.
+QStringList cutOrTooSmall(QWidget* root) {
+    settleWidgets();
+    return unknownFaults(widgetsPastTheirRoom(root)) + textsBelowReadable(root);
+}
+
+const DialogKind& kindNamed(const char* name) {
+    const auto& kinds = dialogKinds();
+    const auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                   [&](const DialogKind& each) { return std::string(each.name) == name; });
+    if (kind == kinds.end()) {
+        ADD_FAILURE() << "no dialog kind " << name;
+        return kinds.front();
+    }
+    return *kind;
 }
 
 QString sizeName(QSize size) {
@@ -155,7 +207,8 @@ TEST(WindowFit, ThePagesShowEveryControlWholeFromTheSmallestWindowUp) {
                     const int room = key->parentWidget()->contentsRect().width() -
                                      key->parentWidget()->layout()->contentsMargins().left() -
                                      key->parentWidget()->layout()->contentsMargins().right();
-                    const int natural = QFontMetrics(MyTextStyles::displayMedium().font()).horizontalAdvance(key->text());
+                    const int natural =
+                        QFontMetrics(MyTextStyles::displayMedium().font()).horizontalAdvance(key->text());
                     EXPECT_GE(key->width(), std::min(natural, room)) << "not shrunk below its room";
                 }
                 app.navigator().pop();
@@ -264,4 +317,143 @@ TEST(WindowFit, CustomRegistrationShowsEveryTabWholeAndScalesItsTabLabels) {
             EXPECT_TRUE(wholeOnScreen(dialog->swapTab()->undoButton()));
         }
     }
+}
+
+namespace {
+
+// A common set and a Cindral set, whose typewriter face is the widest, in both languages.
+const SetCase kSmallWindowSets[] = {{"XV-Q50, English", Model::xvq50, Region::common, "en"},
+                                    {"Cindral, English", Model::xvq20s, Region::cindral, "en"},
+                                    {"Cindral, Japanese", Model::xvq20s, Region::cindral, "ja"}};
+
+// Runs `look` with home reached on each of those sets in each of the two smallest windows.
+void onEverySetInTheSmallestWindows(const std::function<void(AppBench&)>& look) {
+    // The faces the program draws with, whose widths decide what fits.
+    const AppFontsInForce faces;
+    for (const SetCase& set : kSmallWindowSets) {
+        for (const QSize view : kSmallest) {
+            SCOPED_TRACE(std::string(set.name) + ", " + sizeName(view).toStdString());
+            AppBench app({.view = view, .language = QString::fromLatin1(set.language)});
+            ASSERT_TRUE(reachHomeWithASet(app, set.model, set.region));
+            look(app);
+        }
+    }
+}
+
+}  // namespace
+
+// In the two smallest windows, in both languages, the question that removes a set wraps its body
+// inside the dialog, the failure editor's column stays inside it and the transfer panel shows its
+// Cancel whole: opened fresh, and again after the window was widened and narrowed back.
+TEST(WindowFit, DialogsKeepTheirTextsInsideTheSmallestWindows) {
+    // The faces the program draws with, whose widths decide what fits.
+    const AppFontsInForce faces;
+    for (const QSize view : kSmallest) {
+        for (const char* language : {"en", "ja"}) {
+            for (const char* kindName : {"remove a registered set from the narrow list page",
+                                         "a transfer between the set and the application",
+                                         "choose the failures the self-diagnosis reports"}) {
+                SCOPED_TRACE(sizeName(view).toStdString() + ", " + language + ", " + kindName);
+                DialogKindBench app(view, {}, QString::fromLatin1(language));
+                ASSERT_TRUE(app.ready);
+                MyDialog* dialog = openKind(app, kindNamed(kindName));
+                ASSERT_NE(dialog, nullptr);
+                // The transfer panel closes itself 3 s after it opened: every look here comes before.
+                app.advance(400ms);
+                QStringList faults = cutOrTooSmall(dialog);
+                EXPECT_TRUE(faults.isEmpty()) << "fresh:\n" << faults.join(QLatin1Char('\n')).toStdString();
+                app.resize({800, 600});
+                app.advance(100ms);
+                app.resize(view);
+                app.advance(100ms);
+                ASSERT_FALSE(dialog->isFinished());
+                faults = cutOrTooSmall(dialog);
+                EXPECT_TRUE(faults.isEmpty()) << "after a resize:\n"
+                                              << faults.join(QLatin1Char('\n')).toStdString();
+                if (const QString keep = qEnvironmentVariable("WINDOW_FIT_PICTURES"); !keep.isEmpty())
+                    app.picture().save(QStringLiteral("%1/%2_%3_%4.png")
+                                           .arg(keep,
+                                                QString::fromLatin1(std::string(kindName).find("transfer") !=
+                                                                            std::string::npos
+                                                                        ? "transfer"
+                                                                        : "remove"),
+                                                sizeName(view), QString::fromLatin1(language)));
+                // What is checked is seen: the dialog lies in the window with its text in it.
+                EXPECT_TRUE(
+                    app.host.rect().contains(QRect(dialog->mapTo(&app.host, QPoint(0, 0)), dialog->size())));
+            }
+        }
+    }
+}
+
+// The narrow sound-mode page's "Custom Registration" key draws its label inside its edges, in a face
+// a text reads at, on a common set and on a Cindral set with its wider typewriter face.
+TEST(WindowFit, TheCustomRegistrationKeyHoldsItsLabelInsideItsEdges) {
+    onEverySetInTheSmallestWindows([](AppBench& app) {
+        showEditSoundMode(app.page());
+        app.advance(500ms);
+        auto* page = app.host.findChild<EditSoundMode*>();
+        ASSERT_NE(page, nullptr);
+        const QStringList faults = cutOrTooSmall(page);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        QPushButton* key = page->customRegistrationButton();
+        ASSERT_TRUE(key->isVisible());
+        const int label = QFontMetrics(key->font()).horizontalAdvance(key->text());
+        EXPECT_GT(label, 0);
+        // Not touching its edges: a few pixels of the key on either side of the label.
+        EXPECT_LE(label + 2 * 4, key->width())
+            << "label " << label << " in a key " << key->width() << " wide";
+        EXPECT_GE(QFontInfo(key->font()).pixelSize(), kLeastReadablePixels);
+    });
+}
+
+// In the smallest windows the narrow custom registration's band editor shows at least a row of what
+// it scrolls as soon as it opens, and the tab strip's scroll keys are keys to hit, with arrows to see.
+TEST(WindowFit, TheNarrowBandEditorShowsARowAndTheTabStripsScrollKeysAreKeysToHit) {
+    onEverySetInTheSmallestWindows([](AppBench& app) {
+        openAdvancedCustomDialog(app.page());
+        app.advance(500ms);
+        auto* dialog = app.host.findChild<AdvancedCustomDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->isPhoneForm());
+        QTabBar* tabs = dialog->mobileTabs();
+        int keys = 0;
+        for (auto* key : tabs->findChildren<QToolButton*>()) {
+            if (!key->isVisible()) continue;
+            ++keys;
+            EXPECT_GE(key->width(), 16);
+            EXPECT_GE(key->height(), 16);
+            // The arrow is a mark to see, not a few pixels: its light pixels span 10 or more.
+            const QImage picture = key->grab().toImage();
+            QRect arrow;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (qGray(picture.pixel(x, y)) > 150) arrow |= QRect(x, y, 1, 1);
+            EXPECT_GE(arrow.height(), 10 * picture.devicePixelRatio())
+                << "arrow " << arrow.width() << "x" << arrow.height();
+        }
+        EXPECT_EQ(keys, 2) << "the three labels need more than the strip's width";
+        tabs->setCurrentIndex(1);
+        app.advance(500ms);
+        ASSERT_FALSE(dialog->quickAdjustButtons().empty());
+        app.click(dialog->quickAdjustButtons()[0]);
+        app.advance(500ms);
+        settleWidgets();
+        AdvancedEqEdit* editor = dialog->eqEditor();
+        ASSERT_NE(editor, nullptr);
+        QScrollArea* area = editor->scrollArea();
+        ASSERT_NE(area->widget(), nullptr);
+        QLayoutItem* firstRow = area->widget()->layout()->itemAt(0);
+        ASSERT_NE(firstRow, nullptr);
+        const int row = firstRow->geometry().height();
+        EXPECT_GT(row, 0);
+        // Seen in the page that holds the editor, before that page is scrolled.
+        auto* page = dialog->findChild<QScrollArea*>(QStringLiteral("mobileEqScroll"));
+        ASSERT_NE(page, nullptr);
+        const QRect seen =
+            QRect(area->mapTo(page->viewport(), QPoint(0, 0)), area->size()) & page->viewport()->rect();
+        EXPECT_GE(seen.height(), row) << "of the scroll area " << area->height() << " high";
+        const QStringList faults = cutOrTooSmall(dialog);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    });
 }

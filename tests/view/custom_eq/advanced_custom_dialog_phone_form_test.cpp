@@ -5,7 +5,6 @@
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/advanced_eq_edit.h"
 #include "view/custom_eq/mobile_steps.h"
-#include "view/custom_eq/selector_button.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -18,7 +17,6 @@
 #include <QTabBar>
 
 #include <gtest/gtest.h>
-
 
 using namespace std::chrono_literals;
 
@@ -44,7 +42,8 @@ void findOverlaps(QWidget* widget, QStringList& faults) {
         for (int i = 0; i < placed.size(); ++i)
             for (int j = i + 1; j < placed.size(); ++j)
                 if (placed[i]->geometry().intersects(placed[j]->geometry()))
-                    faults << QStringLiteral("%1 overlaps %2").arg(widgetName(placed[i]), widgetName(placed[j]));
+                    faults
+                        << QStringLiteral("%1 overlaps %2").arg(widgetName(placed[i]), widgetName(placed[j]));
     }
     for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         findOverlaps(child, faults);
@@ -56,22 +55,6 @@ bool isControl(QWidget* widget) {
            qobject_cast<QAbstractSlider*>(widget) != nullptr || qobject_cast<QTabBar*>(widget) != nullptr ||
            qobject_cast<MobileListItem*>(widget) != nullptr ||
            qobject_cast<ContinueActionRow*>(widget) != nullptr;
-}
-
-// A text that its widget does not show whole: a selector key's lines, or what any label, key or tab
-// bar shows.
-std::optional<QString> cutTextOf(QWidget* widget) {
-    if (auto* selector = qobject_cast<SelectorButton*>(widget)) {
-        const QRect text = selector->textRect();
-        const QFontMetrics metrics(selector->paintedFont());
-        const QStringList lines = selector->textLines();
-        bool whole = lines.join(QString()) == selector->text() && selector->rect().contains(text) &&
-                     metrics.lineSpacing() * lines.size() <= text.height();
-        for (const QString& line : lines) whole = whole && metrics.horizontalAdvance(line) <= text.width();
-        if (!whole) return selector->text();
-        return std::nullopt;
-    }
-    return cutText(widget);
 }
 
 // What is wrong with the phone form as it shows now: a tab strip or page narrower than the dialog's
@@ -100,7 +83,7 @@ QStringList formFaults(AdvancedCustomDialog& dialog) {
         if (!widget->isVisible()) continue;
         if (isControl(widget) && !wholeOnScreen(widget))
             faults << QStringLiteral("%1 cannot be scrolled into view").arg(widgetName(widget));
-        if (const auto text = cutTextOf(widget)) faults << QStringLiteral("\"%1\" is cut").arg(*text);
+        if (const auto text = cutText(widget)) faults << QStringLiteral("\"%1\" is cut").arg(*text);
     }
     return faults;
 }

@@ -14,12 +14,13 @@ namespace {
 class OneLineFont : public QObject {
 public:
     OneLineFont(QWidget* widget, std::function<TextStyle()> style, std::function<QString()> text,
-                std::function<int()> padding)
+                std::function<int()> padding, int smallest)
         : QObject(widget),
           widget_(widget),
           style_(std::move(style)),
           text_(std::move(text)),
-          padding_(std::move(padding)) {
+          padding_(std::move(padding)),
+          smallest_(smallest) {
         widget->installEventFilter(this);
         fit();
     }
@@ -37,7 +38,8 @@ public:
         const double room = widget_->width() - (padding_ ? padding_() : 0);
         const QFont font = fittedFont(
             style.font(), static_cast<int>(std::lround(style.size)),
-            [&](const QFont& each) { return QFontMetricsF(each).horizontalAdvance(text) <= room; });
+            [&](const QFont& each) { return QFontMetricsF(each).horizontalAdvance(text) <= room; },
+            smallest_);
         if (font == widget_->font()) return;
         fitting_ = true;
         widget_->setFont(font);
@@ -49,14 +51,15 @@ private:
     std::function<TextStyle()> style_;
     std::function<QString()> text_;
     std::function<int()> padding_;
+    int smallest_;
     bool fitting_ = false;
 };
 
 }  // namespace
 
 void keepTextOnOneLine(QWidget* widget, std::function<TextStyle()> style, std::function<QString()> text,
-                       std::function<int()> padding) {
-    new OneLineFont(widget, std::move(style), std::move(text), std::move(padding));
+                       std::function<int()> padding, int smallest) {
+    new OneLineFont(widget, std::move(style), std::move(text), std::move(padding), smallest);
 }
 
 void refitTextOnOneLine(QWidget* widget) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/common/fitted_font.h"
 #include "view/common/my_text_styles.h"
 
 #include <QString>
@@ -10,9 +11,9 @@ class QWidget;
 
 // Keeps the text of `widget` on one line whatever width a narrow window leaves it: after every resize,
 // and whenever something sets its font again (a new scale, a new look), its font is the one of `style`
-// at the largest pixel size, down to the smallest fitted size, at which `text` fits its width less
-// `padding`. The style and the text are asked each time, so they may change with the page's state.
+// at the largest pixel size, down to `smallest`, at which `text` fits its width less `padding`. The
+// style and the text are asked each time, so they may change with the page's state.
 void keepTextOnOneLine(QWidget* widget, std::function<TextStyle()> style, std::function<QString()> text,
-                       std::function<int()> padding = {});
+                       std::function<int()> padding = {}, int smallest = kSmallestFittedPixels);
 // Fits the text of `widget` again at once, after its text changed without a change of size.
 void refitTextOnOneLine(QWidget* widget);

@@ -4,6 +4,7 @@
 #include "view/common/asset_gen_image.h"
 #include "view/common/asset_image.h"
 #include "view/common/my_elevated_button_styles.h"
+#include "view/common/one_line_font.h"
 #include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view_model/app_theme.h"
@@ -48,6 +49,8 @@ void ThemedButtonWidget::paintEvent(QPaintEvent* event) {
 
 namespace {
 
+constexpr double kLabelInset = 8;
+
 bool hasCindralLook(const TavrionModel& record) {
     return DeviceFeatureConfig::isFeatureSupported(record, DeviceFeatureKind::cindralTheme);
 }
@@ -84,6 +87,18 @@ ThemedButtonWidget* ThemedButtons::themedButton(const QString& label, std::funct
     MyElevatedButtonStyles::normal().applyTo(*button);
     if (onPressed) QObject::connect(button, &QPushButton::clicked, button, std::move(onPressed));
     return button;
+}
+
+void ThemedButtons::keepThemedLabelInside(ThemedButtonWidget* button, const TavrionModel& record,
+                                          std::function<TextStyle()> normal,
+                                          std::function<TextStyle()> cindral) {
+    std::function<TextStyle()> style =
+        getCurrentTheme(record) == AppTheme::cn ? std::move(cindral) : std::move(normal);
+    style().applyTo(*button);
+    // The key draws no padding of its own: without an inset a label that just fits touches both edges.
+    keepTextOnOneLine(
+        button, style, [button] { return button->text(); }, [] { return 2 * wMaxPx(kLabelInset); },
+        kSmallestReadablePixels);
 }
 
 TextStyle ThemedButtons::getThemedTextStyle(const TavrionModel& record, const TextStyle& normal,

@@ -41,6 +41,11 @@ public:
                                                           const TavrionModel& record,
                                                           std::optional<double> width = std::nullopt,
                                                           QWidget* parent = nullptr);
+    // Draws the label of `button` in the edition's text style (`normal`, or `cindral` for the Cindral
+    // look), inside the key with an inset from both of its edges: a key narrower than its label draws
+    // the label smaller, down to the smallest size a plain text reads at.
+    static void keepThemedLabelInside(ThemedButtonWidget* button, const TavrionModel& record,
+                                      std::function<TextStyle()> normal, std::function<TextStyle()> cindral);
     [[nodiscard]] static TextStyle getThemedTextStyle(const TavrionModel& record, const TextStyle& normal,
                                                       const TextStyle& cindral);
     [[nodiscard]] static QColor getThemedIconColor(const TavrionModel& record);

@@ -83,6 +83,10 @@ QLabel* textLabel(const QString& text, const TextStyle& style, QWidget* parent =
     return label;
 }
 
+// Each scroll key of a narrow tab strip, and the arrow drawn on it.
+constexpr double kScrollKeyWidth = 24;
+constexpr double kScrollArrowSide = 20;
+
 // The tab strip's look: the chosen tab in the primary colour; the scroll keys of a narrow strip dark
 // with white arrows in every edition, whose palette may make a plain key white.
 QString tabBarStyle() {
@@ -92,12 +96,37 @@ QString tabBarStyle() {
                " border-bottom: 1px solid rgba(255,255,255,40); background: transparent; }"
                "QTabBar::tab:selected { color: %1; border-bottom: 2px solid %1; }"
                "QTabBar QToolButton { background: #2a2a2a; color: white; border: none; }"
-               "QTabBar QToolButton:hover { background: #3a3a3a; }"
-               "QTabBar QToolButton:disabled { color: rgba(255,255,255,60); }")
+               "QTabBar::scroller { width: %4px; }")
         .arg(QColor::fromRgba(myColorPrimary()).name())
         .arg(wMaxPx(8))
-        .arg(wMaxPx(12));
+        .arg(wMaxPx(12))
+        .arg(2 * wMaxPx(kScrollKeyWidth));
 }
+
+// A scroll key of a narrow tab strip, drawn as a key a finger or pointer finds: the strip's dark
+// ground and a chevron of a readable size, where the style draws an arrow a few pixels across.
+class ScrollKeyLook : public QObject {
+public:
+    explicit ScrollKeyLook(QToolButton* key) : QObject(key), key_(key) { key->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != key_ || event->type() != QEvent::Paint) return false;
+        QPainter painter(key_);
+        const bool hovered = key_->isEnabled() && key_->underMouse();
+        painter.fillRect(key_->rect(), QColor::fromRgb(hovered ? 0x3a3a3a : 0x2a2a2a));
+        // A key that cannot scroll further still shows which way it points, dimmed.
+        const QColor colour = key_->isEnabled() ? QColor(Qt::white) : QColor(255, 255, 255, 153);
+        const int side = wMaxPx(kScrollArrowSide);
+        const PaintedIconShape shape =
+            key_->arrowType() == Qt::LeftArrow ? PaintedIconShape::backArrow : PaintedIconShape::chevronRight;
+        painter.drawPixmap(QRect((key_->width() - side) / 2, (key_->height() - side) / 2, side, side),
+                           paintedIcon(shape, side, colour, key_->devicePixelRatioF()));
+        return true;
+    }
+
+private:
+    QToolButton* key_;
+};
 
 QTabBar* tabBar(QWidget* parent) {
     auto* bar = new QTabBar(parent);
@@ -110,6 +139,7 @@ QTabBar* tabBar(QWidget* parent) {
     followPrimaryColour(bar, [bar] { bar->setStyleSheet(tabBarStyle()); });
     followScale(bar, [bar] { bar->setStyleSheet(tabBarStyle()); });
     setScaledFixedHeight(bar, 38);
+    for (auto* key : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) new ScrollKeyLook(key);
     return bar;
 }
 

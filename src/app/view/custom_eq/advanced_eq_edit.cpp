@@ -73,6 +73,9 @@ constexpr BilingualText kChangeSource{"Change the registered source sound mode",
 constexpr std::chrono::milliseconds kTooltipWait{1000};
 // The least height of the phone form's scroll area: a slider and its label show whole in it.
 constexpr double kPhoneLeastScrollHeight = 80;
+// The phone form's graph, and the least it shrinks to on a low page.
+constexpr double kPhoneGraphHeight = 100;
+constexpr double kPhoneLeastGraphHeight = 60;
 constexpr QRgb kDivider = 0xFF5A5A5A;
 // The desktop form's row of the band columns and the controls, and the band columns' share of the
 // home page's equalizer size.
@@ -365,9 +368,23 @@ void AdvancedEqEdit::fitToPageSoon() {
         Qt::QueuedConnection);
 }
 
+void AdvancedEqEdit::fitGraphToPage() {
+    if (graph_ == nullptr || page_ == nullptr) return;
+    // On a page too low for the graph and the scroll area's least height under it, the graph gives up
+    // height, down to its least: the area's first rows then show before the page itself is scrolled.
+    const int around = selectorRow_->sizeHint().height() + wMaxPx(16) + wMaxPx(8);
+    const int room = page_->height() - around - wMaxPx(kPhoneLeastScrollHeight);
+    const int height = std::clamp(room, wMaxPx(kPhoneLeastGraphHeight), wMaxPx(kPhoneGraphHeight));
+    if (graph_->height() != height || graph_->minimumHeight() != height) graph_->setFixedHeight(height);
+}
+
 void AdvancedEqEdit::fitToPage() {
+    if (phone_) {
+        fitGraphToPage();
+        return;
+    }
     // The columns made for a new fit fit already.
-    if (fitting_ || phone_ || row_ == nullptr || left_ == nullptr || columns_ == nullptr) return;
+    if (fitting_ || row_ == nullptr || left_ == nullptr || columns_ == nullptr) return;
     const QScopedValueRollback<bool> fitting(fitting_, true);
     const int design = wMaxPx(kDesktopRowHeight);
     int height = design;

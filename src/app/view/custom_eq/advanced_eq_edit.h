@@ -88,7 +88,10 @@ private:
     void rebuildEqualizerColumns(OperationTarget target);
     // The desktop form's row is as high as the page that holds the editor leaves it, up to its design
     // height, and its band columns shrink with it: the lowest knob never runs under what follows the page.
+    // The phone form fits its graph instead.
     void fitToPage();
+    // The phone form's graph as high as the page leaves it beside the scroll area's least height.
+    void fitGraphToPage();
     void fitToPageSoon();
     [[nodiscard]] HomeEqualizer* dialogTabletEqualizer(const QString& title, int startIndex, int endIndex,
                                                        bool useFrontRearMethod,

@@ -34,6 +34,8 @@ constexpr BilingualText kApp{"App", "アプリ"};
 constexpr BilingualText kCancel{"Cancel", "キャンセル"};
 
 constexpr int kTrailDots = 6;
+// The panel's inner margin, around its halves, its animation and Cancel.
+constexpr int kInner = 12;
 constexpr double kArrival = 0.8;
 
 QColor withAlpha(QColor color, int alpha) {
@@ -177,10 +179,11 @@ TransferDialog::TransferDialog(ActionType action, std::function<void()> onCancel
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("transferPanel"));
     setStyleSheet(QStringLiteral("#transferPanel { background: rgba(0, 0, 0, 222); border-radius: 12px; }"));
-    setFixedSize(wMaxPx(320), wMaxPx(180));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 
     auto* halves = new QHBoxLayout(this);
-    halves->setContentsMargins(12, 12, 12, 12);
+    halves->setContentsMargins(kInner, kInner, kInner, kInner);
+    halves->setSpacing(0);
     const auto half = [&](QWidget* picture, const BilingualText& label) {
         auto* column = new QVBoxLayout;
         column->addStretch();
@@ -192,12 +195,11 @@ TransferDialog::TransferDialog(ActionType action, std::function<void()> onCancel
         column->addStretch();
         halves->addLayout(column, 1);
     };
-    auto* set = new QLabel;
-    const QSize natural = AssetImage::naturalSize(pictureName());
-    // The drawing at its own size would not fit half of the panel; it keeps its proportions.
-    const QSize shown = natural.scaled(QSize(wMaxPx(130), wMaxPx(65)), Qt::KeepAspectRatio);
-    set->setPixmap(AssetImage::pixmap(pictureName(), shown, devicePixelRatioF()));
-    half(set, kUnit);
+    picture_ = new QLabel;
+    // Its size follows the panel's (placeParts): it asks for no room of its own.
+    picture_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    picture_->setAlignment(Qt::AlignCenter);
+    half(picture_, kUnit);
     auto* devices = new QLabel;
     devices->setPixmap(
         paintedIcon(PaintedIconShape::devices, wMax(48), QColor(255, 255, 255, 179), devicePixelRatioF()));
@@ -223,9 +225,8 @@ TransferDialog::TransferDialog(ActionType action, std::function<void()> onCancel
         if (onCancel_) onCancel_();
         closeSelf();
     });
-    layer_->setGeometry(12, 12, width() - 24, height() - 24);
-    cancel->move(width() - 12 - cancel->width(), height() - 12 - cancel->height());
-    cancel->raise();
+    resize(sizeHint());
+    placeParts();
 
     if (scheduler_ == nullptr) return;
     _ctrl = std::make_unique<FrameAnimationController>(*scheduler_);
@@ -245,6 +246,29 @@ TransferDialog::~TransferDialog() {
     if (scheduler_ == nullptr) return;
     cancelTimer(*scheduler_, startTimer_);
     cancelTimer(*scheduler_, _closeTimer);
+}
+
+QSize TransferDialog::sizeHint() const {
+    return {wMaxPx(320), wMaxPx(180)};
+}
+
+void TransferDialog::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeParts();
+}
+
+void TransferDialog::placeParts() {
+    const QSize natural = AssetImage::naturalSize(pictureName());
+    // The drawing at its own size would not fit half of the panel; it keeps its proportions.
+    const int half = (width() - 2 * kInner) / 2;
+    const QSize shown = natural.scaled(QSize(std::min(wMaxPx(130), half), wMaxPx(65)), Qt::KeepAspectRatio);
+    if (picture_->pixmap().deviceIndependentSize().toSize() != shown) {
+        picture_->setPixmap(AssetImage::pixmap(pictureName(), shown, devicePixelRatioF()));
+        picture_->setFixedHeight(shown.height());
+    }
+    layer_->setGeometry(kInner, kInner, width() - 2 * kInner, height() - 2 * kInner);
+    cancel_->move(width() - kInner - cancel_->width(), height() - kInner - cancel_->height());
+    cancel_->raise();
 }
 
 double TransferDialog::progress() const {

@@ -83,8 +83,17 @@ public:
     [[nodiscard]] QWidget* animationLayer() const { return layer_; }
     [[nodiscard]] QString pictureName() const;
 
+    // 320 by 180, or as much of it as the window leaves: the parts lie inside whatever it is given.
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void closeSelf();
+    // The set's picture at the most its half holds, the animation over the inner area and Cancel in
+    // its corner, for the panel's size now.
+    void placeParts();
 
     ActionType action_;
     std::function<void()> onCancel_;
@@ -95,6 +104,7 @@ private:
     TimerId _closeTimer = kNoTimer;
     QWidget* layer_ = nullptr;
     QAbstractButton* cancel_ = nullptr;
+    class QLabel* picture_ = nullptr;
 };
 
 // Opens the panel over `context`'s window as a plain modal dialog (a tap beside it does nothing) and

@@ -22,6 +22,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTitle = QStringLiteral("HDMI接続診断 NG項目 設定");
@@ -44,7 +46,10 @@ public:
     }
     [[nodiscard]] QSize sizeHint() const override {
         const QSize inner = area_->widget() != nullptr ? area_->widget()->sizeHint() : QSize();
-        return {inner.width() + area_->verticalScrollBar()->sizeHint().width(), inner.height()};
+        // At least 280 wide where the window has room for it: a least width of the column itself would run
+        // it past the dialog in a narrower window.
+        const int width = std::max(inner.width(), std::min(wMaxPx(kColumnWidth), wMaxPx(280)));
+        return {width + area_->verticalScrollBar()->sizeHint().width(), inner.height()};
     }
 
 private:
@@ -77,7 +82,6 @@ FailIdControllerDialog::FailIdControllerDialog(QWidget* content, QWidget* parent
 void FailIdControllerDialog::buildContent(QScrollArea* scroll) {
     auto* column = new QWidget;
     column->setMaximumWidth(wMaxPx(kColumnWidth));
-    column->setMinimumWidth(std::min(wMaxPx(kColumnWidth), wMaxPx(280)));
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

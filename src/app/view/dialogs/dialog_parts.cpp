@@ -132,8 +132,9 @@ private:
     }
     // The largest font this key's own label fits in, at `room` and now.
     [[nodiscard]] QFont ownFitIn(int room) const {
-        return fittedFont(font(), QFontInfo(font()).pixelSize(),
-                          [this, room](const QFont& font) { return fitsIn(font, room); });
+        return fittedFont(
+            font(), QFontInfo(font()).pixelSize(),
+            [this, room](const QFont& font) { return fitsIn(font, room); }, kSmallestReadablePixels);
     }
     [[nodiscard]] QFont ownFit() const { return ownFitIn(room()); }
     // The other shown keys of the bar of the dialog this key lies in.

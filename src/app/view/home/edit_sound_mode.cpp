@@ -85,8 +85,8 @@ QWidget* EditSoundMode::buildCard() {
             if (self) openAdvancedCustomDialog(self);
         },
         state, std::nullopt, card);
-    ThemedButtons::getThemedTextStyle(state, MyTextStyles::displayMedium(), MyTextStyles::displayMediumInverted())
-        .applyTo(*customRegistration_);
+    ThemedButtons::keepThemedLabelInside(customRegistration_, state, MyTextStyles::displayMedium,
+                                         MyTextStyles::displayMediumInverted);
     customRegistration_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     new MyTooltip(customRegistration_, kCustomRegistrationTooltip.text(), std::chrono::seconds(1));
     keys->addWidget(customRegistration_, 1);

@@ -72,9 +72,8 @@ SoundModeCard::SoundModeCard(bool combined, QWidget* page, QWidget* parent)
             if (context) showEditSoundMode(context);
         },
         record, 82, row_);
-    ThemedButtons::getThemedTextStyle(record, MyTextStyles::displayMedium(),
-                                      MyTextStyles::displayMediumInverted())
-        .applyTo(*edit_);
+    ThemedButtons::keepThemedLabelInside(edit_, record, MyTextStyles::displayMedium,
+                                         MyTextStyles::displayMediumInverted);
     new MyTooltip(edit_, kEditTooltip.text(), std::chrono::seconds(1));
     row->addWidget(edit_);
     row->addWidget(new SelectSoundModeMenu(row_), 1);

@@ -72,8 +72,8 @@ SoundModeCard::SoundModeCard(bool combined, QWidget* page, QWidget* parent) : Ca
             if (context) openAdvancedCustomDialog(context);
         },
         record, std::nullopt, left);
-    ThemedButtons::getThemedTextStyle(record, MyTextStyles::displayMedium(), MyTextStyles::displayMediumInverted())
-        .applyTo(*customRegistration_);
+    ThemedButtons::keepThemedLabelInside(customRegistration_, record, MyTextStyles::displayMedium,
+                                         MyTextStyles::displayMediumInverted);
     customRegistration_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     new MyTooltip(customRegistration_, kCustomRegistrationTooltip.text(), std::chrono::seconds(1));
     keys->addWidget(customRegistration_, 1);

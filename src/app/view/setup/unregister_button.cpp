@@ -2,6 +2,7 @@
 
 #include "core/bilingual_text.h"
 #include "view/app/navigator.h"
+#include "view/common/longest_line_label.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/my_tooltip.h"
 #include "view/common/painted_icon.h"
@@ -37,10 +38,11 @@ QWidget* body(const QString& text) {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(20, 20, 20, 20);
-    auto* label = new QLabel(text, box);
+    // It asks for 300 wide and wraps in whatever less a narrow window leaves the dialog: a least width
+    // would run the text past the dialog's edge there.
+    auto* label = new LongestLineLabel(text, QWIDGETSIZE_MAX, box);
     label->setObjectName(QStringLiteral("message"));
-    label->setWordWrap(true);
-    setScaledMinimumWidth(label, 300);
+    setScaledMaximumWidth(label, 300);
     MyTextStyles::displayMedium().applyTo(*label);
     layout->addWidget(label);
     return box;
