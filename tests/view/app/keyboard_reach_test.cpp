@@ -1,4 +1,5 @@
 #include "dialog_kinds.h"
+#include "dominant_colour.h"
 #include "services/global_state_manager.h"
 #include "view/common/hoverable_list_item.h"
 #include "view/common/keyboard_focus_ring.h"
@@ -40,10 +41,13 @@
 #include "view_model/zeb_control_view_model.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -801,6 +805,90 @@ TEST(KeyboardReach, AClosedDialogGivesTheFocusBackToTheControlThatOpenedIt) {
             EXPECT_EQ(now == control.data(), !opener.answer.has_value()) << "the opener is made anew or kept";
             EXPECT_EQ(QApplication::focusWidget(), now) << describe(QApplication::focusWidget());
             EXPECT_EQ(ringAround(app, now), byKeyboard);
+        }
+    }
+}
+
+// Every drop-down opens by each key a desktop drop-down opens by. The open list marks the entry shown,
+// Down moves the mark to the next entry, drawn as the entry under the pointer is, and Escape closes the
+// list with the choice unchanged and the keyboard still on the drop-down.
+TEST(KeyboardReach, DropDownsOpenByTheirKeysAndMarkTheEntryOfTheKeys) {
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
+                        {"Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                        {"Space", Qt::Key_Space, Qt::NoModifier},
+                        {"F4", Qt::Key_F4, Qt::NoModifier},
+                        {"Alt+Down", Qt::Key_Down, Qt::AltModifier}};
+    for (const QSize view : {AppBench::desktop, AppBench::phone}) {
+        DialogKindBench app(view);
+        ASSERT_TRUE(app.ready);
+        app.takeKeyboard();
+        std::vector<QComboBox*> menus;
+        for (QComboBox* menu : app.host.findChildren<QComboBox*>())
+            if (menu->isVisible()) menus.push_back(menu);
+        // The set drop-down in either layout, the sound-mode drop-down in the narrow one.
+        ASSERT_EQ(menus.size(), view == AppBench::phone ? 2U : 1U);
+        for (QComboBox* menu : menus) {
+            for (const Key& key : keys) {
+                SCOPED_TRACE(std::string(menu->metaObject()->className()) + " at " +
+                             std::to_string(view.width()) + ", " + key.name);
+                const int shown = menu->currentIndex();
+                ASSERT_GE(shown, 0);
+                ASSERT_TRUE(tabTo(app, menu));
+                app.type(key.key, key.modifiers);
+                app.advance(300ms);
+                QAbstractItemView* list = menu->view();
+                ASSERT_TRUE(list->isVisible()) << "the key does not open the list";
+                // The ground each entry is drawn on, right of the room of an icon.
+                const auto ground = [&](int index) {
+                    const QRect place = list->visualRect(list->model()->index(index, 0));
+                    const QImage row = list->viewport()
+                                           ->grab(place.adjusted(menu->iconSize().width() + 8, 0, 0, 0))
+                                           .toImage()
+                                           .convertToFormat(QImage::Format_RGB32);
+                    // Within a few steps of grey: a row's gradient or its text's fringe may tint it.
+                    const QColor colour = dominantColour(row);
+                    const int step = 8;
+                    return QColor(colour.red() / step * step, colour.green() / step * step,
+                                  colour.blue() / step * step)
+                        .name()
+                        .toStdString();
+                };
+                // The entry the keys move to: the next that can be chosen (a divider cannot), or the one
+                // before at the end of the list.
+                const auto choosable = [menu](int index) {
+                    return (menu->model()->flags(menu->model()->index(index, 0)) & Qt::ItemIsEnabled) != 0;
+                };
+                int next = shown + 1;
+                while (next < menu->count() && !choosable(next)) ++next;
+                const bool down = next < menu->count();
+                if (!down)
+                    for (next = shown - 1; next > 0 && !choosable(next);) --next;
+                ASSERT_TRUE(next >= 0 && next != shown);
+                EXPECT_EQ(list->currentIndex().row(), shown);
+                const std::string marked = ground(shown);
+                const std::string plain = ground(next);
+                EXPECT_NE(marked, plain) << "the entry shown is not marked";
+                app.type(down ? Qt::Key_Down : Qt::Key_Up);
+                app.advance(100ms);
+                EXPECT_EQ(list->currentIndex().row(), next);
+                EXPECT_EQ(ground(next), marked) << "the mark does not follow the keys";
+                EXPECT_EQ(ground(shown), plain);
+                // The pointer on the entry shown marks it as the keys did.
+                QTest::mouseMove(list->viewport(), list->visualRect(list->model()->index(next, 0)).center());
+                QTest::mouseMove(list->viewport(), list->visualRect(list->model()->index(shown, 0)).center());
+                app.advance(100ms);
+                EXPECT_EQ(ground(shown), marked) << "the keys' mark differs from the pointer's";
+                app.type(Qt::Key_Escape);
+                app.advance(300ms);
+                EXPECT_FALSE(list->isVisible());
+                EXPECT_EQ(menu->currentIndex(), shown) << "Escape chose an entry";
+                EXPECT_EQ(QApplication::focusWidget(), menu);
+            }
         }
     }
 }
