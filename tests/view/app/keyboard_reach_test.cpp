@@ -5,12 +5,17 @@
 #include "view/common/keyboard_focus_ring.h"
 #include "view/common/my_slider.h"
 #include "view/common/my_switch.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/my_tooltip.h"
+#include "view/common/painted_icon.h"
+#include "view/common/screen_scaling.h"
 #include "view/common/tab_stops.h"
 #include "view/common/themed_buttons.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/swap_with_app_tab.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_keyboard.h"
+#include "view/firmware/firmware_update_screen_portal.h"
 #include "view/home/edit_sound_mode.h"
 #include "view/home/home.h"
 #include "view/home/select_sound_mode_menu.h"
@@ -45,7 +50,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -113,20 +120,49 @@ size_t framesSent(const AppBench& app) {
     return frames;
 }
 
-// One round of Tab from where the focus is: each control reached, in order, until the first comes again.
+// Whether the tooltip of `widget` shows now.
+bool tooltipShowing(const QWidget* widget) {
+    const auto* tooltip = widget->findChild<const MyTooltip*>(QString(), Qt::FindDirectChildrenOnly);
+    return tooltip != nullptr && tooltip->isShowing();
+}
+
+// An information icon: a picture of the grey (i) carrying a tooltip, or the key beside Custom
+// Registration's title.
+bool isInfoIcon(const QWidget* widget) {
+    if (const auto* picture = qobject_cast<const QLabel*>(widget);
+        picture != nullptr && !picture->pixmap().isNull() &&
+        picture->findChild<const MyTooltip*>(QString(), Qt::FindDirectChildrenOnly) != nullptr) {
+        const QImage info =
+            paintedIcon(PaintedIconShape::infoOutline, wMax(20), QColor::fromRgba(kStandardGrey)).toImage();
+        return picture->pixmap().toImage() == info;
+    }
+    for (const QWidget* up = widget; up != nullptr; up = up->parentWidget())
+        if (const auto* dialog = qobject_cast<const AdvancedCustomDialog*>(up))
+            return dialog->infoIcon() == widget;
+    return false;
+}
+
+// One round of Tab from where the focus is: each control reached, in order, until the first comes again;
+// those whose tooltip showed while they had the focus, and those whose tooltip still showed once the
+// focus had left them.
 struct Round {
     std::vector<QWidget*> order;
     std::vector<QWidget*> ringed;
+    std::vector<QWidget*> explained;
+    std::vector<QWidget*> leftShowing;
 };
 
 Round tabRound(AppBench& app, int most = 160) {
     Round round;
     for (int press = 0; press < most; ++press) {
+        QPointer<QWidget> before = QApplication::focusWidget();
         app.type(Qt::Key_Tab);
         QWidget* now = QApplication::focusWidget();
+        if (before && before != now && tooltipShowing(before)) round.leftShowing.push_back(before);
         if (now == nullptr || (!round.order.empty() && now == round.order.front())) break;
         round.order.push_back(now);
         if (ringAround(app, now)) round.ringed.push_back(now);
+        if (tooltipShowing(now)) round.explained.push_back(now);
     }
     return round;
 }
@@ -234,13 +270,14 @@ QString chosenMode(DialogKindBench& app, size_t framesBefore) {
         .arg(state.soundMode() ? state.soundMode()->modeNo() : -1);
 }
 
-// The switches and sliders a page holds, where they take the keyboard; none while they take no focus.
+// The switches, sliders and information icons a page holds, where they take the keyboard; none while
+// they take no focus.
 std::vector<QWidget*> valueControls(QWidget* holder) {
     std::vector<QWidget*> controls;
     if (holder == nullptr) return controls;
     for (QWidget* stop : tabStopsInReadingOrder(*holder))
         if (qobject_cast<MySlider*>(stop) != nullptr || qobject_cast<MySwitch*>(stop) != nullptr ||
-            qobject_cast<MySwitchListTile*>(stop) != nullptr)
+            qobject_cast<MySwitchListTile*>(stop) != nullptr || isInfoIcon(stop))
             controls.push_back(stop);
     return controls;
 }
@@ -652,6 +689,20 @@ std::vector<PageCase> pageCases() {
            }),
            is(QStringLiteral("sent: yes; focus on the key: yes; ring: yes"))}},
          true});
+    cases.push_back(
+        {"firmware page",
+         AppBench::desktop,
+         [](DialogKindBench& app) { showSection(app, NavigationSection::firmwareUpdate); },
+         [](DialogKindBench& app) {
+             auto* portal = shown<FirmwareUpdateScreenPortal>(app);
+             // The file field between them shows its own frame rather than the ring.
+             return std::vector<QWidget*>{portal->link(), portal->selectButton()};
+         },
+         {{"Return on the web link opens its address once",
+           [](DialogKindBench& app) -> QWidget* { return shown<FirmwareUpdateScreenPortal>(app)->link(); },
+           Qt::Key_Return,
+           [](DialogKindBench& app, size_t) { return QString::number(app.browser->opened.size()); },
+           is(QStringLiteral("1"))}}});
     cases.push_back({"speaker notice",
                      AppBench::desktop,
                      [](DialogKindBench& app) {
@@ -709,6 +760,22 @@ void checkPage(const PageCase& page) {
             << describe(control) << " is shown but Tab never reaches it";
     }
     if (qEnvironmentVariableIsSet("KEYBOARD_REACH_ROUND")) std::printf("  %d sliders and switches\n", values);
+    // Every information icon shown is reached with the ring; its message shows while it has the focus
+    // and goes once the focus moved on.
+    int infos = 0;
+    for (QWidget* control : holder->findChildren<QWidget*>()) {
+        if (!isInfoIcon(control) || !control->isVisible()) continue;
+        ++infos;
+        const auto has = [control](const std::vector<QWidget*>& list) {
+            return std::find(list.begin(), list.end(), control) != list.end();
+        };
+        EXPECT_TRUE(has(round.order)) << describe(control) << " is shown but Tab never reaches it";
+        EXPECT_TRUE(has(round.ringed)) << describe(control) << " shows no ring";
+        EXPECT_TRUE(has(round.explained)) << describe(control) << " shows no message while it has the focus";
+        EXPECT_FALSE(has(round.leftShowing))
+            << describe(control) << " keeps its message after the focus left";
+    }
+    if (qEnvironmentVariableIsSet("KEYBOARD_REACH_ROUND")) std::printf("  %d information icons\n", infos);
 
     for (const KeyEffect& key : page.keys) {
         SCOPED_TRACE(key.what);
