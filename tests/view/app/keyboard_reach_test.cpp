@@ -1,15 +1,21 @@
 #include "dialog_kinds.h"
+#include "dominant_colour.h"
 #include "services/global_state_manager.h"
 #include "view/common/hoverable_list_item.h"
 #include "view/common/keyboard_focus_ring.h"
 #include "view/common/my_slider.h"
 #include "view/common/my_switch.h"
+#include "view/common/my_text_styles.h"
+#include "view/common/my_tooltip.h"
+#include "view/common/painted_icon.h"
+#include "view/common/screen_scaling.h"
 #include "view/common/tab_stops.h"
 #include "view/common/themed_buttons.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/swap_with_app_tab.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_keyboard.h"
+#include "view/firmware/firmware_update_screen_portal.h"
 #include "view/home/edit_sound_mode.h"
 #include "view/home/home.h"
 #include "view/home/select_sound_mode_menu.h"
@@ -40,10 +46,15 @@
 #include "view_model/zeb_control_view_model.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -109,20 +120,49 @@ size_t framesSent(const AppBench& app) {
     return frames;
 }
 
-// One round of Tab from where the focus is: each control reached, in order, until the first comes again.
+// Whether the tooltip of `widget` shows now.
+bool tooltipShowing(const QWidget* widget) {
+    const auto* tooltip = widget->findChild<const MyTooltip*>(QString(), Qt::FindDirectChildrenOnly);
+    return tooltip != nullptr && tooltip->isShowing();
+}
+
+// An information icon: a picture of the grey (i) carrying a tooltip, or the key beside Custom
+// Registration's title.
+bool isInfoIcon(const QWidget* widget) {
+    if (const auto* picture = qobject_cast<const QLabel*>(widget);
+        picture != nullptr && !picture->pixmap().isNull() &&
+        picture->findChild<const MyTooltip*>(QString(), Qt::FindDirectChildrenOnly) != nullptr) {
+        const QImage info =
+            paintedIcon(PaintedIconShape::infoOutline, wMax(20), QColor::fromRgba(kStandardGrey)).toImage();
+        return picture->pixmap().toImage() == info;
+    }
+    for (const QWidget* up = widget; up != nullptr; up = up->parentWidget())
+        if (const auto* dialog = qobject_cast<const AdvancedCustomDialog*>(up))
+            return dialog->infoIcon() == widget;
+    return false;
+}
+
+// One round of Tab from where the focus is: each control reached, in order, until the first comes again;
+// those whose tooltip showed while they had the focus, and those whose tooltip still showed once the
+// focus had left them.
 struct Round {
     std::vector<QWidget*> order;
     std::vector<QWidget*> ringed;
+    std::vector<QWidget*> explained;
+    std::vector<QWidget*> leftShowing;
 };
 
 Round tabRound(AppBench& app, int most = 160) {
     Round round;
     for (int press = 0; press < most; ++press) {
+        QPointer<QWidget> before = QApplication::focusWidget();
         app.type(Qt::Key_Tab);
         QWidget* now = QApplication::focusWidget();
+        if (before && before != now && tooltipShowing(before)) round.leftShowing.push_back(before);
         if (now == nullptr || (!round.order.empty() && now == round.order.front())) break;
         round.order.push_back(now);
         if (ringAround(app, now)) round.ringed.push_back(now);
+        if (tooltipShowing(now)) round.explained.push_back(now);
     }
     return round;
 }
@@ -230,13 +270,14 @@ QString chosenMode(DialogKindBench& app, size_t framesBefore) {
         .arg(state.soundMode() ? state.soundMode()->modeNo() : -1);
 }
 
-// The switches and sliders a page holds, where they take the keyboard; none while they take no focus.
+// The switches, sliders and information icons a page holds, where they take the keyboard; none while
+// they take no focus.
 std::vector<QWidget*> valueControls(QWidget* holder) {
     std::vector<QWidget*> controls;
     if (holder == nullptr) return controls;
     for (QWidget* stop : tabStopsInReadingOrder(*holder))
         if (qobject_cast<MySlider*>(stop) != nullptr || qobject_cast<MySwitch*>(stop) != nullptr ||
-            qobject_cast<MySwitchListTile*>(stop) != nullptr)
+            qobject_cast<MySwitchListTile*>(stop) != nullptr || isInfoIcon(stop))
             controls.push_back(stop);
     return controls;
 }
@@ -648,6 +689,20 @@ std::vector<PageCase> pageCases() {
            }),
            is(QStringLiteral("sent: yes; focus on the key: yes; ring: yes"))}},
          true});
+    cases.push_back(
+        {"firmware page",
+         AppBench::desktop,
+         [](DialogKindBench& app) { showSection(app, NavigationSection::firmwareUpdate); },
+         [](DialogKindBench& app) {
+             auto* portal = shown<FirmwareUpdateScreenPortal>(app);
+             // The file field between them shows its own frame rather than the ring.
+             return std::vector<QWidget*>{portal->link(), portal->selectButton()};
+         },
+         {{"Return on the web link opens its address once",
+           [](DialogKindBench& app) -> QWidget* { return shown<FirmwareUpdateScreenPortal>(app)->link(); },
+           Qt::Key_Return,
+           [](DialogKindBench& app, size_t) { return QString::number(app.browser->opened.size()); },
+           is(QStringLiteral("1"))}}});
     cases.push_back({"speaker notice",
                      AppBench::desktop,
                      [](DialogKindBench& app) {
@@ -705,6 +760,22 @@ void checkPage(const PageCase& page) {
             << describe(control) << " is shown but Tab never reaches it";
     }
     if (qEnvironmentVariableIsSet("KEYBOARD_REACH_ROUND")) std::printf("  %d sliders and switches\n", values);
+    // Every information icon shown is reached with the ring; its message shows while it has the focus
+    // and goes once the focus moved on.
+    int infos = 0;
+    for (QWidget* control : holder->findChildren<QWidget*>()) {
+        if (!isInfoIcon(control) || !control->isVisible()) continue;
+        ++infos;
+        const auto has = [control](const std::vector<QWidget*>& list) {
+            return std::find(list.begin(), list.end(), control) != list.end();
+        };
+        EXPECT_TRUE(has(round.order)) << describe(control) << " is shown but Tab never reaches it";
+        EXPECT_TRUE(has(round.ringed)) << describe(control) << " shows no ring";
+        EXPECT_TRUE(has(round.explained)) << describe(control) << " shows no message while it has the focus";
+        EXPECT_FALSE(has(round.leftShowing))
+            << describe(control) << " keeps its message after the focus left";
+    }
+    if (qEnvironmentVariableIsSet("KEYBOARD_REACH_ROUND")) std::printf("  %d information icons\n", infos);
 
     for (const KeyEffect& key : page.keys) {
         SCOPED_TRACE(key.what);
@@ -801,6 +872,90 @@ TEST(KeyboardReach, AClosedDialogGivesTheFocusBackToTheControlThatOpenedIt) {
             EXPECT_EQ(now == control.data(), !opener.answer.has_value()) << "the opener is made anew or kept";
             EXPECT_EQ(QApplication::focusWidget(), now) << describe(QApplication::focusWidget());
             EXPECT_EQ(ringAround(app, now), byKeyboard);
+        }
+    }
+}
+
+// Every drop-down opens by each key a desktop drop-down opens by. The open list marks the entry shown,
+// Down moves the mark to the next entry, drawn as the entry under the pointer is, and Escape closes the
+// list with the choice unchanged and the keyboard still on the drop-down.
+TEST(KeyboardReach, DropDownsOpenByTheirKeysAndMarkTheEntryOfTheKeys) {
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
+                        {"Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                        {"Space", Qt::Key_Space, Qt::NoModifier},
+                        {"F4", Qt::Key_F4, Qt::NoModifier},
+                        {"Alt+Down", Qt::Key_Down, Qt::AltModifier}};
+    for (const QSize view : {AppBench::desktop, AppBench::phone}) {
+        DialogKindBench app(view);
+        ASSERT_TRUE(app.ready);
+        app.takeKeyboard();
+        std::vector<QComboBox*> menus;
+        for (QComboBox* menu : app.host.findChildren<QComboBox*>())
+            if (menu->isVisible()) menus.push_back(menu);
+        // The set drop-down in either layout, the sound-mode drop-down in the narrow one.
+        ASSERT_EQ(menus.size(), view == AppBench::phone ? 2U : 1U);
+        for (QComboBox* menu : menus) {
+            for (const Key& key : keys) {
+                SCOPED_TRACE(std::string(menu->metaObject()->className()) + " at " +
+                             std::to_string(view.width()) + ", " + key.name);
+                const int shown = menu->currentIndex();
+                ASSERT_GE(shown, 0);
+                ASSERT_TRUE(tabTo(app, menu));
+                app.type(key.key, key.modifiers);
+                app.advance(300ms);
+                QAbstractItemView* list = menu->view();
+                ASSERT_TRUE(list->isVisible()) << "the key does not open the list";
+                // The ground each entry is drawn on, right of the room of an icon.
+                const auto ground = [&](int index) {
+                    const QRect place = list->visualRect(list->model()->index(index, 0));
+                    const QImage row = list->viewport()
+                                           ->grab(place.adjusted(menu->iconSize().width() + 8, 0, 0, 0))
+                                           .toImage()
+                                           .convertToFormat(QImage::Format_RGB32);
+                    // Within a few steps of grey: a row's gradient or its text's fringe may tint it.
+                    const QColor colour = dominantColour(row);
+                    const int step = 8;
+                    return QColor(colour.red() / step * step, colour.green() / step * step,
+                                  colour.blue() / step * step)
+                        .name()
+                        .toStdString();
+                };
+                // The entry the keys move to: the next that can be chosen (a divider cannot), or the one
+                // before at the end of the list.
+                const auto choosable = [menu](int index) {
+                    return (menu->model()->flags(menu->model()->index(index, 0)) & Qt::ItemIsEnabled) != 0;
+                };
+                int next = shown + 1;
+                while (next < menu->count() && !choosable(next)) ++next;
+                const bool down = next < menu->count();
+                if (!down)
+                    for (next = shown - 1; next > 0 && !choosable(next);) --next;
+                ASSERT_TRUE(next >= 0 && next != shown);
+                EXPECT_EQ(list->currentIndex().row(), shown);
+                const std::string marked = ground(shown);
+                const std::string plain = ground(next);
+                EXPECT_NE(marked, plain) << "the entry shown is not marked";
+                app.type(down ? Qt::Key_Down : Qt::Key_Up);
+                app.advance(100ms);
+                EXPECT_EQ(list->currentIndex().row(), next);
+                EXPECT_EQ(ground(next), marked) << "the mark does not follow the keys";
+                EXPECT_EQ(ground(shown), plain);
+                // The pointer on the entry shown marks it as the keys did.
+                QTest::mouseMove(list->viewport(), list->visualRect(list->model()->index(next, 0)).center());
+                QTest::mouseMove(list->viewport(), list->visualRect(list->model()->index(shown, 0)).center());
+                app.advance(100ms);
+                EXPECT_EQ(ground(shown), marked) << "the keys' mark differs from the pointer's";
+                app.type(Qt::Key_Escape);
+                app.advance(300ms);
+                EXPECT_FALSE(list->isVisible());
+                EXPECT_EQ(menu->currentIndex(), shown) << "Escape chose an entry";
+                EXPECT_EQ(QApplication::focusWidget(), menu);
+            }
         }
     }
 }

@@ -6,10 +6,13 @@
 #include "view/common/screen_scaling.h"
 #include "view/home/home_tablet.h"
 #include "view/home/settings_main_screen.h"
+#include "view/settings/about_app.h"
 #include "view/settings/expandable_setting_row.h"
 #include "view/settings/setting_entry_row.h"
 #include "view/settings/setting_screen.h"
+#include "view/settings/settings_rows.h"
 #include "view_model/home/home_navigation.h"
+#include "view_model/locale_notifier.h"
 #include "view_model/setting_sub_display_notifier.h"
 #include "view_model_bench.h"
 
@@ -178,4 +181,45 @@ TEST(SettingsMainScreen, TheCindralPromptShowsWhole) {
         << "no line of the prompt is cut off";
     EXPECT_GE(prompt->width(), prompt->fontMetrics().horizontalAdvance(prompt->text()))
         << "the panel has room for it on one line";
+}
+
+// The page scrolled down to the about panel keeps its place when a language is chosen there, whichever
+// language: the same scroll offset, and the panel where it was in the window (but for the header's title
+// above it, whose letters are a little taller in Japanese).
+TEST(SettingsMainScreen, ALanguageChosenOnTheScrolledPageKeepsThePlace) {
+    AppBench app;
+    auto* page = settingsInTheWindow(app, Model::xvq50, Region::common);
+    ASSERT_NE(page, nullptr);
+    QScrollBar* bar = page->scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 100) << "the settings list is longer than the window";
+    bar->setValue(bar->maximum());
+    settingSubDisplayProvider().setState(SettingSubDisplay::aboutApp);
+    app.advance(100ms);
+    settleWidgets();
+    auto* about = page->findChild<AboutApp*>();
+    ASSERT_NE(about, nullptr);
+    app.click(about->languageRow());
+    app.advance(500ms);
+    settleWidgets();
+    ASSERT_TRUE(about->languageExpanded());
+    // Short of the end, which the page in the other language, a little shorter, may not reach.
+    bar->setValue(bar->maximum() - 40);
+    settleWidgets();
+    const auto panelTop = [&] { return about->mapTo(page->scrollArea()->viewport(), QPoint(0, 0)).y(); };
+    for (const char* code : {"ja", "en", "ja"}) {
+        SCOPED_TRACE(code);
+        const int scrolled = bar->value();
+        const int top = panelTop();
+        const int header = page->header()->height();
+        app.click(about->languageOption(QLatin1String(code)));
+        // The lists are made anew, then laid out over several rounds, as the event loop runs them.
+        app.advance(10ms);
+        settleWidgets();
+        app.advance(1s);
+        settleWidgets();
+        ASSERT_EQ(localeProvider().languageCode(), QLatin1String(code));
+        EXPECT_EQ(bar->value(), scrolled);
+        EXPECT_EQ(panelTop() - top, page->header()->height() - header);
+        ASSERT_NE(about->languageOption(QLatin1String(code)), nullptr) << "the options stay open";
+    }
 }

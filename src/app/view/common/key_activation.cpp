@@ -1,6 +1,8 @@
 #include "view/common/key_activation.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 KeyActivation::KeyActivation(QWidget& widget, std::function<void()> action)
@@ -46,4 +48,33 @@ bool KeyActivation::eventFilter(QObject* watched, QEvent* event) {
 
 void activateByKeys(QWidget& widget, std::function<void()> action) {
     new KeyActivation(widget, std::move(action));
+}
+
+DropDownKeys::DropDownKeys(QComboBox& menu) : QObject(&menu) {
+    menu.setFocusPolicy(Qt::StrongFocus);
+    menu.installEventFilter(this);
+    // The open list draws its entries as a list does, which marks the entry the keys are on as the one
+    // under the pointer; drawn as a menu's under a style sheet, it marks neither. A drop-down that draws
+    // its entries itself sets its own drawing after this.
+    menu.setItemDelegate(new QStyledItemDelegate(&menu));
+}
+
+bool DropDownKeys::opens(int key, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    if (key == Qt::Key_Down || key == Qt::Key_Up) return held == Qt::AltModifier;
+    return (key == Qt::Key_F4 || KeyActivation::activates(key, modifiers)) && held == Qt::NoModifier;
+}
+
+bool DropDownKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!opens(key->key(), key->modifiers())) return QObject::eventFilter(watched, event);
+    event->accept();
+    // Held down, the key opens the list once; its repeats do not close and open it again.
+    if (!key->isAutoRepeat()) static_cast<QComboBox*>(watched)->showPopup();
+    return true;
+}
+
+void openByKeys(QComboBox& menu) {
+    new DropDownKeys(menu);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QWidget;
 
 // Makes a row, a link or another plain widget that acts on a click a control of the keyboard too: Tab
@@ -28,3 +29,21 @@ private:
 
 // `widget` runs `action` on Space or Return while it has the focus, and takes the focus by Tab and click.
 void activateByKeys(QWidget& widget, std::function<void()> action);
+
+// Opens a drop-down by each key a desktop drop-down opens by: Space, Return, Enter, F4, Alt+Down and
+// Alt+Up. Its open list marks the entry shown, and then the entry the keys move to, as it marks the
+// entry under the pointer.
+class DropDownKeys : public QObject {
+    Q_OBJECT
+public:
+    explicit DropDownKeys(QComboBox& menu);
+
+    // Whether `key` with `modifiers` opens a closed drop-down.
+    [[nodiscard]] static bool opens(int key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// `menu` opens by every key a desktop drop-down opens by.
+void openByKeys(QComboBox& menu);

@@ -1,5 +1,6 @@
 #include "view/common/my_tooltip.h"
 
+#include "view/common/key_activation.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
@@ -7,6 +8,7 @@
 
 #include <QEnterEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScreen>
@@ -221,9 +223,28 @@ bool MyTooltip::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::Leave:
         case QEvent::HoverLeave:
+            pointer_.reset();
+            // The keyboard still holds the widget: the message stays for it.
+            if (!heldByKeyboard_) hideNow();
+            break;
         case QEvent::Hide:
             pointer_.reset();
             hideNow();
+            break;
+        case QEvent::FocusIn:
+            // Only when Tab brought it: a click focuses the widget too, and the pointer on it shows the
+            // message already and takes it away when it leaves; a page or dialog made anew hands its focus
+            // on without the user asking for anything.
+            if (const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                shownWhileFocused_ && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+                heldByKeyboard_ = true;
+                showNow();
+            }
+            break;
+        case QEvent::FocusOut:
+            // Unless the pointer rests on the widget and still asks for the message.
+            if (heldByKeyboard_ && !(pointer_ && pointerIsOnChild())) hideNow();
+            heldByKeyboard_ = false;
             break;
         case QEvent::Move:
             if (isShowing()) anchorMoved();
@@ -262,9 +283,22 @@ QWidget* iconWithTooltip(PaintedIconShape shape, double size, const QColor& colo
 
 }  // namespace
 
+void explainsToTheKeyboard(QWidget& widget) {
+    MyTooltip& tooltip = myTooltipOf(&widget);
+    tooltip.setShownWhileFocused(true);
+    // The keys that press a control show the message again rather than reach the row around the icon.
+    activateByKeys(widget, [tooltip = QPointer<MyTooltip>(&tooltip)] {
+        if (tooltip) tooltip->showNow();
+    });
+}
+
 QWidget* myTooltipInfoIcon(const QString& message, QWidget* parent, std::chrono::milliseconds wait) {
-    return iconWithTooltip(PaintedIconShape::infoOutline, wMax(20), QColor::fromRgba(kStandardGrey),
-                           QMargins(0, wMaxPx(3), 0, 0), message, parent, wait);
+    QWidget* box = iconWithTooltip(PaintedIconShape::infoOutline, wMax(20), QColor::fromRgba(kStandardGrey),
+                                   QMargins(0, wMaxPx(3), 0, 0), message, parent, wait);
+    auto* icon = box->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    icon->setObjectName(QStringLiteral("infoIcon"));
+    explainsToTheKeyboard(*icon);
+    return box;
 }
 
 QWidget* myTooltipLedBlinkIcon(const QString& message, QWidget* parent) {

@@ -36,6 +36,9 @@ public:
     // For a message that follows the state of what it explains.
     void setMessage(const QString& message);
     void setPlacement(Placement placement) { placement_ = placement; }
+    // The message also shows while the widget has the focus that Tab brought it, whatever the pointer
+    // does, and goes when the focus leaves: what the keyboard reaches explains itself to the keyboard too.
+    void setShownWhileFocused(bool shown) { shownWhileFocused_ = shown; }
     [[nodiscard]] QLabel* popup() const { return popup_; }
     [[nodiscard]] bool isShowing() const;
     void showNow();
@@ -58,6 +61,9 @@ private:
     QString message_;
     std::chrono::milliseconds wait_;
     Placement placement_ = Placement::aboveOrBelow;
+    bool shownWhileFocused_ = false;
+    // The keyboard brought the focus to the widget and holds it there.
+    bool heldByKeyboard_ = false;
     QPointer<QLabel> popup_;
     TimerId timer_ = kNoTimer;
     QList<QPointer<QWidget>> watched_;
@@ -71,8 +77,13 @@ MyTooltip& myTooltipOf(QWidget* widget, std::chrono::milliseconds wait = std::ch
 // The message of `widget`'s tooltip; empty when it has none.
 [[nodiscard]] QString myTooltipMessage(const QWidget* widget);
 
+// Makes `widget`, an icon that only explains (an information icon), a stop of Tab with the ring, whose
+// tooltip shows while Tab has left the focus on it; Space and Return show it too and act on nothing
+// around it.
+void explainsToTheKeyboard(QWidget& widget);
+
 // A grey information-outline icon (`wMax`(20), `wMax`(3) of space above) carrying a tooltip that shows
-// after the pointer rested on it for `wait`.
+// after the pointer rested on it for `wait`, or while the icon has the focus (see explainsToTheKeyboard).
 [[nodiscard]] QWidget* myTooltipInfoIcon(const QString& message, QWidget* parent = nullptr,
                                          std::chrono::milliseconds wait = std::chrono::milliseconds(0));
 // A black lamp icon (`wMax`(16), padding 4) carrying a tooltip.

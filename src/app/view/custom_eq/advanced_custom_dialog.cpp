@@ -335,13 +335,14 @@ AdvancedCustomDialog::AdvancedCustomDialog(QWidget* parent)
               row->addStretch();
               row->addWidget(parts.titleLabel);
               auto* info = new QToolButton;
-              // A click focuses the key, as it does a push button: a dialog it opens gives the focus back to it.
-              info->setFocusPolicy(Qt::StrongFocus);
               info->setIcon(
                   QIcon(paintedIcon(PaintedIconShape::infoOutline, 40, QColor(255, 255, 255, 179), 2.0)));
               setScaledIconSize(info, 20);
               info->setAutoRaise(true);
               myTooltipOf(info).setMessage(kInfo.text());
+              // As every information icon: a stop of Tab, a click focuses it too, and its message shows
+              // while it has the focus.
+              explainsToTheKeyboard(*info);
               info->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
               parts.info = info;
               row->addWidget(info);

@@ -4,6 +4,7 @@
 #include "model/managers/tavrion_list_manager.h"
 #include "platform/url_launcher.h"
 #include "services/model_resources.h"
+#include "view/common/key_activation.h"
 #include "view/common/my_text_styles.h"
 #include "view/firmware/firmware_section_flags.h"
 #include "view/firmware/firmware_update_container.h"
@@ -106,10 +107,13 @@ FirmwareUpdateScreenPortal::FirmwareUpdateScreenPortal(TextEditingController& pa
     showLink(url);
     // The link is drawn in the theme's primary colour, which a colour dot changes while the page shows.
     connect(&myColorPrimaryProvider(), &StateNotifierBase::changed, this, [this, url] { showLink(url); });
-    connect(link_, &QLabel::linkActivated, this, [](const QString& address) {
+    const auto open = [](const QString& address) {
         AppContext& context = AppContext::current();
         if (context.hasService<UrlLauncher>()) (void)context.service<UrlLauncher>().launch(QUrl(address));
-    });
+    };
+    connect(link_, &QLabel::linkActivated, this, open);
+    // The keyboard reaches the address as the pointer does.
+    activateByKeys(*link_, [open, url] { open(url); });
     column->addWidget(link_);
 
     auto* row = new QHBoxLayout;

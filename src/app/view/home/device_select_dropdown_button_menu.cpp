@@ -4,6 +4,7 @@
 #include "model/managers/tavrion_list_manager.h"
 #include "view/app/navigator.h"
 #include "view/common/capitals_offset.h"
+#include "view/common/key_activation.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
@@ -83,6 +84,7 @@ private:
 DeviceSelectDropdownButtonMenu::DeviceSelectDropdownButtonMenu(QWidget* parent) : QComboBox(parent) {
     setObjectName(QStringLiteral("DeviceSelectDropdownButtonMenu"));
     setCursor(Qt::PointingHandCursor);
+    openByKeys(*this);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     const int icon = wMaxPx(20);
     setIconSize(QSize(icon, icon));

@@ -1,5 +1,6 @@
 #include "view/home/select_sound_mode_menu.h"
 
+#include "view/common/key_activation.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/screen_scaling.h"
 #include "view_model/zeb_control_view_model.h"
@@ -10,6 +11,7 @@
 SelectSoundModeMenu::SelectSoundModeMenu(QWidget* parent) : QComboBox(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
+    openByKeys(*this);
     MyTextStyles::displayMedium().applyTo(*this);
     setStyleSheet(QStringLiteral("QComboBox { background: transparent; color: white; border: none;"
                                  " border-bottom: 1px solid rgba(255,255,255,140); padding: %1px 2px; }"

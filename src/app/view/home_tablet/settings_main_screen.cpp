@@ -23,6 +23,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace home_tablet {
 
 namespace {
@@ -81,6 +83,7 @@ SettingsMainScreen::~SettingsMainScreen() {
     cancelTimer(*scheduler_, measure_);
     cancelTimer(*scheduler_, remeasure_);
     cancelTimer(*scheduler_, relayout_);
+    cancelTimer(*scheduler_, languageHold_);
 }
 
 void SettingsMainScreen::buildContent() {
@@ -236,8 +239,30 @@ void SettingsMainScreen::retranslate() {
         if (auto* prompt = subPage_->findChild<QLabel*>(QStringLiteral("prompt"))) prompt->setText(kPrompt.text());
 }
 
+void SettingsMainScreen::holdLengthForLanguage() {
+    // The lists of the page are made anew in the new language, and stand short until their layouts have
+    // settled, round by round: the page would scroll back to where that short page ends, and the sub-page
+    // follow it up. The page keeps its length, and so the place the user was at, until they have settled.
+    if (scheduler_ == nullptr) return;
+    QWidget* content = scroll_->widget();
+    if (held_ != content) {
+        held_ = content;
+        heldMinimum_ = content->minimumHeight();
+    }
+    content->setMinimumHeight(std::max(heldMinimum_, content->height()));
+    cancelTimer(*scheduler_, languageHold_);
+    languageHold_ = scheduler_->singleShot(kLanguageHold, [this] {
+        languageHold_ = kNoTimer;
+        if (held_) held_->setMinimumHeight(heldMinimum_);
+        held_ = nullptr;
+    });
+}
+
 void SettingsMainScreen::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) retranslate();
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        holdLengthForLanguage();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -20,6 +20,8 @@ public:
     static constexpr std::chrono::milliseconds kRemeasureDelay{500};
     // How long the window keeps a new size before the page is made again for its scale.
     static constexpr std::chrono::milliseconds kRelayoutWait{150};
+    // How long the page keeps its length after a change of language, while its lists are made anew.
+    static constexpr std::chrono::milliseconds kLanguageHold{500};
 
     explicit SettingsMainScreen(QWidget* parent = nullptr);
     ~SettingsMainScreen() override;
@@ -48,6 +50,7 @@ private:
     void measureHeaderAfterFrame();
     void applyOffset();
     void retranslate();
+    void holdLengthForLanguage();
 
     Scheduler* scheduler_ = nullptr;
     QScrollArea* scroll_ = nullptr;
@@ -64,6 +67,10 @@ private:
     TimerId measure_ = kNoTimer;
     TimerId remeasure_ = kNoTimer;
     TimerId relayout_ = kNoTimer;
+    TimerId languageHold_ = kNoTimer;
+    // The page whose length is held, and its own least height before.
+    QPointer<QWidget> held_;
+    int heldMinimum_ = 0;
     double builtScale_ = 0;
 };
 
