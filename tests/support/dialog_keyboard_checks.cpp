@@ -1,5 +1,6 @@
 #include "dialog_keyboard_checks.h"
 
+#include "view/common/keyboard_focus_ring.h"
 #include "view/common/quarter_turn_view.h"
 #include "view/common/tab_stops.h"
 #include "view/common/widget_tree.h"
@@ -101,6 +102,16 @@ void expectTheKeyboardStaysIn(AppBench& app, MyDialog* dialog) {
     EXPECT_TRUE(behind(app) == before) << "a key behind the dialog acted once time passed";
     EXPECT_TRUE(holds(dialog, QApplication::focusWidget())) << describe(QApplication::focusWidget());
     EXPECT_FALSE(dialog->isFinished());
+}
+
+bool ringStandsAround(AppBench& app, const QWidget* control) {
+    const auto* focusRing = app.app->findChild<KeyboardFocusRing*>();
+    const QWidget* ring = focusRing != nullptr ? focusRing->ring() : nullptr;
+    if (ring == nullptr || control == nullptr || !ring->isVisible() || ring->window() != control->window())
+        return false;
+    const QRect around(ring->mapTo(ring->window(), QPoint(0, 0)), ring->size());
+    const QRect inside(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+    return around.contains(inside) && around != inside;
 }
 
 bool tabTo(AppBench& app, MyDialog* dialog, const QWidget* key) {

@@ -40,6 +40,10 @@ struct Behind {
 // widgets, and Space or Return on any key behind it, on the page or in a dialog under it, does nothing.
 void expectTheKeyboardStaysIn(AppBench& app, MyDialog* dialog);
 
+// Whether the keyboard ring stands around `control` now, wider than it on every side (also around a key
+// shown turned, within its view).
+[[nodiscard]] bool ringStandsAround(AppBench& app, const QWidget* control);
+
 // Moves the focus by Tab, from where it is in `dialog`, until `key` has it (also a key shown turned, which
 // has the focus within its view); false (and a failure) when a round of the dialog's stops never reaches it.
 bool tabTo(AppBench& app, MyDialog* dialog, const QWidget* key);

@@ -99,6 +99,30 @@ DialogAnswer press(Key* (T::*getter)() const) {
             }};
 }
 
+// The dialog opens with the key that carries `text`, and Return on it at once does `effect`.
+OpeningKey opensOn(const QString& text, const char* effect) {
+    return {[text](MyDialog* dialog) -> QWidget* { return keyCarrying(dialog, text); },
+            QString::fromUtf8(effect)};
+}
+
+// The game-speaker warning opens on its emphasised key, the instructions, whose page opens over it.
+OpeningKey instructionsFirst() {
+    return {[](MyDialog* dialog) -> QWidget* {
+                auto* warning = qobject_cast<UsbGameSpeakerCheckDialog*>(dialog);
+                return warning != nullptr ? warning->instructionsButton() : nullptr;
+            },
+            QStringLiteral("page: /home/usb_game_speaker_check/top; dialogs: UsbGameSpeakerCheckDialog")};
+}
+
+// The rename dialog opens in its field, so that typing goes into the name.
+OpeningKey inTheNameField() {
+    return {[](MyDialog* dialog) -> QWidget* {
+                auto* rename = qobject_cast<EditCustomNameDialog*>(dialog);
+                return rename != nullptr ? rename->field() : nullptr;
+            },
+            {}};
+}
+
 // An answer that is no key: `why` says why, `act` is what answers the dialog instead.
 DialogAnswer answeredByNoKey(const char* why, std::function<void(DialogKindBench&, MyDialog*)> act) {
     return {std::move(act), {}, why};
@@ -217,7 +241,10 @@ std::vector<DialogKind> makeKinds() {
                                                      .arg(tavrionListManager().has(kKnownSet) ? "yes" : "no")
                                                      .arg(rows));
                           },
-                          QStringLiteral("known set stored: no; rows of it: 0; dialogs: none")};
+                          QStringLiteral("known set stored: no; rows of it: 0; dialogs: none"),
+                          {},
+                          opensOn(QStringLiteral("Cancel"),
+                                  "known set stored: yes; rows of it: 1; dialogs: none")};
     };
     kinds.push_back(removeKind("remove a registered set", AppBench::desktop, [](DialogKindBench& app) {
         openSettingsPanel(app, SettingSubDisplay::selectDevice);
@@ -243,7 +270,10 @@ std::vector<DialogKind> makeKinds() {
                                             .arg(app.secure->isEmpty() ? "none" : "some")
                                             .arg(app.exits->codes.size()));
             },
-            QStringLiteral("settings stored: 0; sets stored: none; exits: 0; dialogs: EndAppDialog")};
+            QStringLiteral("settings stored: 0; sets stored: none; exits: 0; dialogs: EndAppDialog"),
+            {},
+            opensOn(QStringLiteral("Cancel"),
+                    "settings stored: 9; sets stored: some; exits: 0; dialogs: none")};
     };
     const auto aboutPanel = [](DialogKindBench& app) { openSettingsPanel(app, SettingSubDisplay::aboutApp); };
     kinds.push_back(resetKind("reset the application", AppBench::desktop, aboutPanel));
@@ -284,7 +314,9 @@ std::vector<DialogKind> makeKinds() {
          },
          QStringLiteral("selector requests: 1; input: USB; recording: playing; dialogs: none")});
     kinds.push_back(
-        {"power off the neck speaker", "ConfirmPowerOffDialog", "src/app/view/home/power_off_button.cpp",
+        {"power off the neck speaker",
+         "ConfirmPowerOffDialog",
+         "src/app/view/home/power_off_button.cpp",
          AppBench::desktop,
          [](DialogKindBench& app) {
              for (auto* key : app.host.findChildren<QAbstractButton*>(QStringLiteral("powerOffButton")))
@@ -302,10 +334,19 @@ std::vector<DialogKind> makeKinds() {
                  .arg(app.tx->requestCount(EnmCommand::rebootRequest))
                  .arg(indicators);
          },
-         QStringLiteral("power-off requests: 1; waiting indicators: 1")});
-    kinds.push_back({"rename a custom mode", "EditCustomNameDialog", "src/app/view/home/sound_mode_item.cpp",
-                     AppBench::desktop, [](DialogKindBench& app) { clickRename(app, 0); }, typeAName(),
-                     customModeName(0), QStringLiteral("custom mode 0: Typed name; dialogs: none")});
+         QStringLiteral("power-off requests: 1; waiting indicators: 1"),
+         {},
+         opensOn(QStringLiteral("Cancel"), "power-off requests: 0; waiting indicators: 0")});
+    kinds.push_back({"rename a custom mode",
+                     "EditCustomNameDialog",
+                     "src/app/view/home/sound_mode_item.cpp",
+                     AppBench::desktop,
+                     [](DialogKindBench& app) { clickRename(app, 0); },
+                     typeAName(),
+                     customModeName(0),
+                     QStringLiteral("custom mode 0: Typed name; dialogs: none"),
+                     {},
+                     inTheNameField()});
     kinds.push_back(
         {"the narrow sound-mode editing page", "FramelessDialog", "src/app/view/home/edit_sound_mode.cpp",
          kNarrow,
@@ -320,15 +361,20 @@ std::vector<DialogKind> makeKinds() {
                       }},
          [](DialogKindBench& app) { return withDialogs(app, QStringLiteral("page: ") + app.route()); },
          QStringLiteral("page: /home; dialogs: none")});
-    kinds.push_back({"rename a custom mode from the narrow sound-mode editing page", "EditCustomNameDialog",
-                     "src/app/view/home/sound_mode_item.cpp", kNarrow,
+    kinds.push_back({"rename a custom mode from the narrow sound-mode editing page",
+                     "EditCustomNameDialog",
+                     "src/app/view/home/sound_mode_item.cpp",
+                     kNarrow,
                      [](DialogKindBench& app) {
                          showEditSoundMode(app.page());
                          app.advance(400ms);
                          clickRename(app, 1);
                      },
-                     typeAName(), customModeName(1),
-                     QStringLiteral("custom mode 1: Typed name; dialogs: FramelessDialog")});
+                     typeAName(),
+                     customModeName(1),
+                     QStringLiteral("custom mode 1: Typed name; dialogs: FramelessDialog"),
+                     {},
+                     inTheNameField()});
 
     kinds.push_back({"recording without a microphone", "MySimpleDialog",
                      "src/app/view/home/mic_test_widgets.cpp", AppBench::desktop,
@@ -455,8 +501,10 @@ std::vector<DialogKind> makeKinds() {
                          },
                          QStringLiteral("page: /home; dialogs: none")});
     }
-    kinds.push_back({"rename a slot in custom registration", "EditCustomNameDialog",
-                     "src/app/view/custom_eq/advanced_custom_dialog.cpp", AppBench::desktop,
+    kinds.push_back({"rename a slot in custom registration",
+                     "EditCustomNameDialog",
+                     "src/app/view/custom_eq/advanced_custom_dialog.cpp",
+                     AppBench::desktop,
                      [](DialogKindBench& app) {
                          openAdvancedCustomDialog(app.page());
                          app.advance(500ms);
@@ -467,8 +515,11 @@ std::vector<DialogKind> makeKinds() {
                              if (row->renameButton() != nullptr && row->renameButton()->isVisible())
                                  return app.click(row->renameButton());
                      },
-                     typeAName(), customModeName(0),
-                     QStringLiteral("custom mode 0: Typed name; dialogs: AdvancedCustomDialog")});
+                     typeAName(),
+                     customModeName(0),
+                     QStringLiteral("custom mode 0: Typed name; dialogs: AdvancedCustomDialog"),
+                     {},
+                     inTheNameField()});
 
     kinds.push_back(
         {"the game-speaker warning from the developer page", "UsbGameSpeakerCheckDialog",
@@ -491,13 +542,13 @@ std::vector<DialogKind> makeKinds() {
                              app.click(banner->banner());
                      },
                      press(&UsbGameSpeakerCheckDialog::closeButton), pageAndDialogs,
-                     QStringLiteral("page: /home; dialogs: none"), onUsb});
+                     QStringLiteral("page: /home; dialogs: none"), onUsb, instructionsFirst()});
     kinds.push_back({"the periodic game-speaker warning", "UsbGameSpeakerCheckDialog",
                      "src/app/view/setup/usb_game_speaker_monitor.cpp", AppBench::desktop,
                      // Ten minutes after the home page came, with the USB input silent all along.
                      [](DialogKindBench& app) { app.advance(601s); },
                      press(&UsbGameSpeakerCheckDialog::closeButton), pageAndDialogs,
-                     QStringLiteral("page: /home; dialogs: none"), onUsb});
+                     QStringLiteral("page: /home; dialogs: none"), onUsb, instructionsFirst()});
     kinds.push_back({"mark every notice read", "MarkAllAsReadDialog",
                      "src/app/view/notifications/mark_all_as_read_button.cpp", AppBench::desktop,
                      [](DialogKindBench& app) {
@@ -515,8 +566,10 @@ std::vector<DialogKind> makeKinds() {
                      },
                      QStringLiteral("unread: 0; dialogs: none")});
     kinds.push_back(
-        {"the power-off question before a firmware update", "ConfirmPowerOffDialog",
-         "src/app/view/firmware/firmware_update_download_screen.cpp", AppBench::desktop,
+        {"the power-off question before a firmware update",
+         "ConfirmPowerOffDialog",
+         "src/app/view/firmware/firmware_update_download_screen.cpp",
+         AppBench::desktop,
          [](DialogKindBench& app) {
              // The set's record as the firmware section holds it, over Bluetooth.
              firmwareUpdateServiceProvider().updateTavrionModel(
@@ -529,7 +582,9 @@ std::vector<DialogKind> makeKinds() {
              return withDialogs(app, QStringLiteral("power-off requests: %1")
                                          .arg(app.tx->requestCount(EnmCommand::rebootRequest)));
          },
-         QStringLiteral("power-off requests: 1; dialogs: FramelessDialog")});
+         QStringLiteral("power-off requests: 1; dialogs: FramelessDialog"),
+         {},
+         opensOn(QStringLiteral("Cancel"), "power-off requests: 0; dialogs: none")});
     kinds.push_back({"the firmware section's waiting indicator", "FramelessDialog",
                      "src/app/view/firmware/firmware_update_download_screen.cpp", AppBench::desktop,
                      [](DialogKindBench& app) { (void)showDialogLoading(app.page()); },
@@ -575,15 +630,22 @@ std::vector<DialogKind> makeKinds() {
         app.advance(500ms);
         return custom->eqEditor();
     };
-    kinds.push_back({"rename the slot on the equalizer tab", "EditCustomNameDialog",
-                     "src/app/view/custom_eq/advanced_eq_edit.cpp", AppBench::desktop,
+    kinds.push_back({"rename the slot on the equalizer tab",
+                     "EditCustomNameDialog",
+                     "src/app/view/custom_eq/advanced_eq_edit.cpp",
+                     AppBench::desktop,
                      [openEqualizerTab](DialogKindBench& app) {
                          if (AdvancedEqEdit* editor = openEqualizerTab(app)) editor->showRename();
                      },
-                     typeAName(), customModeName(1),
-                     QStringLiteral("custom mode 1: Typed name; dialogs: AdvancedCustomDialog")});
-    kinds.push_back({"choose the slot's source on the equalizer tab", "RegisteredSourceDialog",
-                     "src/app/view/custom_eq/advanced_eq_edit.cpp", AppBench::desktop,
+                     typeAName(),
+                     customModeName(1),
+                     QStringLiteral("custom mode 1: Typed name; dialogs: AdvancedCustomDialog"),
+                     {},
+                     inTheNameField()});
+    kinds.push_back({"choose the slot's source on the equalizer tab",
+                     "RegisteredSourceDialog",
+                     "src/app/view/custom_eq/advanced_eq_edit.cpp",
+                     AppBench::desktop,
                      [openEqualizerTab](DialogKindBench& app) {
                          if (AdvancedEqEdit* editor = openEqualizerTab(app)) editor->showSelectSource();
                      },
@@ -604,7 +666,15 @@ std::vector<DialogKind> makeKinds() {
                          return withDialogs(
                              app, QStringLiteral("second source chosen: %1").arg(chosen ? "yes" : "no"));
                      },
-                     QStringLiteral("second source chosen: yes; dialogs: AdvancedCustomDialog")});
+                     QStringLiteral("second source chosen: yes; dialogs: AdvancedCustomDialog"),
+                     {},
+                     // It opens on the source in force, the slot's first: choosing it again changes nothing.
+                     {[](MyDialog* dialog) -> QWidget* {
+                          auto* sources = qobject_cast<RegisteredSourceDialog*>(dialog);
+                          return sources != nullptr && !sources->rows().empty() ? sources->rows().front()
+                                                                                : nullptr;
+                      },
+                      QStringLiteral("second source chosen: no; dialogs: AdvancedCustomDialog")}});
     kinds.push_back(
         {"combine front and rear from custom registration's equalizer tab", "ConfirmToCombineFrontRearDialog",
          "src/app/view/dialogs/confirm_to_combine_front_rear_dialog.cpp", AppBench::desktop,

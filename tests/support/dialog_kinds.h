@@ -46,6 +46,14 @@ struct DialogAnswer {
     void operator()(DialogKindBench& app, MyDialog* dialog) const;
 };
 
+// The key a dialog opens with when it is not the key of the user's answer: the harmless key of a question
+// whose answer turns the set off, removes or erases something, the emphasised key of a notice answered
+// by another, or the field of a dialog that asks for text; and what Return on it at once does.
+struct OpeningKey {
+    std::function<QWidget*(MyDialog*)> key;
+    QString effect;
+};
+
 // One kind of dialog the program opens (the narrow layout's pages shown as dialogs among them), as the
 // user reaches it, with the answer the user gives and what that answer does: a frame sent, a store
 // written, the next dialog, or the page it pushes. Tests walk the list of every kind (`dialogKinds`).
@@ -68,6 +76,8 @@ struct DialogKind {
     QString expected;
     // Sets the set up before it is plugged in; nothing when not given.
     std::function<void(EmulatedDevice&)> prepare = {};
+    // The key it opens with, when it is not the key of `answer`.
+    OpeningKey opening = {};
 };
 
 // Every kind of dialog the program opens. A new dialog joins this list.

@@ -387,7 +387,7 @@ TEST(DialogBackdrop, APagePushedOverADialogOwnsTheKeyboardUntilItGoes) {
     bench.takeKeyboard();
     auto* dialog = new MySimpleDialog("T", "m");
     showCenteredModalDialogWithBackdrop(bench.navigator->currentPage(), dialog, bench.record());
-    EXPECT_EQ(QApplication::focusWidget(), dialog);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->okButton()) << "the dialog opens on its key";
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), dialog->okButton());
 

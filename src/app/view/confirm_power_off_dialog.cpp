@@ -29,7 +29,10 @@ QWidget* body(const QString& text) {
 }  // namespace
 
 ConfirmPowerOffDialog::ConfirmPowerOffDialog(std::optional<QString> message, QWidget* parent)
-    : DeviceQuestionDialog(nullptr, body(message.value_or(defaultMessage())), parent) {}
+    : DeviceQuestionDialog(nullptr, body(message.value_or(defaultMessage())), parent) {
+    // OK turns the set off: Return on the key the dialog opens with must leave it on.
+    setOpeningKey(cancelButton());
+}
 
 QString ConfirmPowerOffDialog::defaultMessage() {
     return kDefaultMessage.text();

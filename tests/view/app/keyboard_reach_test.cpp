@@ -3,6 +3,7 @@
 #include "services/global_state_manager.h"
 #include "view/common/hoverable_list_item.h"
 #include "view/common/keyboard_focus_ring.h"
+#include "view/common/my_app_bar.h"
 #include "view/common/my_slider.h"
 #include "view/common/my_switch.h"
 #include "view/common/my_text_styles.h"
@@ -192,6 +193,17 @@ void expectReachedInOrder(const Round& round, const std::vector<QWidget*>& expec
             << describe(control) << " shows no ring";
     }
     for (QWidget* stop : round.order) EXPECT_FALSE(isScrolledPage(*stop)) << "a scrolled page is a stop";
+}
+
+// Presses `control` as the user does: Tab to it and Return, or a click; false when Tab never reaches it.
+bool press(AppBench& app, QWidget* control, bool byKeyboard) {
+    if (!byKeyboard) {
+        app.click(control);
+        return true;
+    }
+    if (!tabTo(app, control)) return false;
+    app.type(Qt::Key_Return);
+    return true;
 }
 
 // The controls Tab should reach on the page as the user sees it now, in reading order.
@@ -853,12 +865,7 @@ TEST(KeyboardReach, AClosedDialogGivesTheFocusBackToTheControlThatOpenedIt) {
             opener.reach(app);
             QPointer<QWidget> control = opener.control(app);
             ASSERT_TRUE(control);
-            if (byKeyboard) {
-                ASSERT_TRUE(tabTo(app, control));
-                app.type(Qt::Key_Return);
-            } else {
-                app.click(control);
-            }
+            ASSERT_TRUE(press(app, control, byKeyboard));
             app.advance(1s);
             DialogBackdrop* backdrop = DialogKeyboard::ownerOf(&app.host);
             ASSERT_NE(backdrop, nullptr);
@@ -957,5 +964,99 @@ TEST(KeyboardReach, DropDownsOpenByTheirKeysAndMarkTheEntryOfTheKeys) {
                 EXPECT_EQ(QApplication::focusWidget(), menu);
             }
         }
+    }
+}
+
+// A full page pushed from a control, by the keyboard or the mouse, gives the focus back to that control
+// when its back key closes it, in both layouts, as a dialog does; after Tab, the ring shows there again.
+TEST(KeyboardReach, APageClosedByItsBackKeyGivesTheFocusBackToItsOpener) {
+    const QSize narrow{800, 600};
+    const auto entry = [](SettingScreen::Entry which) {
+        return [which](DialogKindBench& app) -> QWidget* {
+            showSection(app, NavigationSection::settings);
+            auto* screen = shown<SettingScreen>(app);
+            return screen != nullptr ? screen->entry(which) : nullptr;
+        };
+    };
+    struct Opener {
+        const char* name;
+        // Reaches the control that pushes the page; the control, made anew when the page was rebuilt.
+        std::function<QWidget*(DialogKindBench&)> control;
+    };
+    const Opener openers[] = {
+        {"Register device", entry(SettingScreen::Entry::registerDevice)},
+        {"Start HDMI Self Diagnostic", entry(SettingScreen::Entry::selfDiagnostic)},
+        {"User License Information",
+         [](DialogKindBench& app) -> QWidget* {
+             if (shown<AboutApp>(app) == nullptr) {
+                 if (app.host.width() >= 1024) {
+                     showPanel(app, SettingSubDisplay::aboutApp);
+                 } else {
+                     app.push(QStringLiteral("/home/about_app"));
+                     app.advance(500ms);
+                 }
+             }
+             auto* about = shown<AboutApp>(app);
+             return about != nullptr ? about->licenseRow() : nullptr;
+         }},
+    };
+    for (const QSize view : {AppBench::desktop, narrow}) {
+        for (const Opener& opener : openers) {
+            for (const bool byKeyboard : {true, false}) {
+                SCOPED_TRACE(std::string(opener.name) + (view == narrow ? ", narrow" : ", desktop") +
+                             (byKeyboard ? ", by the keyboard" : ", by the mouse"));
+                DialogKindBench app(view);
+                ASSERT_TRUE(app.ready);
+                app.takeKeyboard();
+                const QPointer<QWidget> control = opener.control(app);
+                ASSERT_TRUE(control);
+                const int depth = app.navigator().depth();
+                ASSERT_TRUE(press(app, control, byKeyboard));
+                app.advance(1s);
+                settleWidgets();
+                ASSERT_EQ(app.navigator().depth(), depth + 1) << "the page was pushed";
+                QAbstractButton* back = nullptr;
+                for (auto* bar : app.navigator().currentPage()->findChildren<MyAppBar*>())
+                    if (bar->isVisible() && bar->backButton() != nullptr && bar->backButton()->isVisible())
+                        back = bar->backButton();
+                ASSERT_NE(back, nullptr) << "the page has a back key";
+                ASSERT_TRUE(press(app, back, byKeyboard));
+                app.advance(1s);
+                settleWidgets();
+                ASSERT_EQ(app.navigator().depth(), depth) << "the back key closed the page";
+                QWidget* now = opener.control(app);
+                ASSERT_NE(now, nullptr);
+                EXPECT_EQ(QApplication::focusWidget(), now) << describe(QApplication::focusWidget());
+                EXPECT_EQ(ringAround(app, now), byKeyboard);
+            }
+        }
+    }
+}
+
+// Tab through custom registration's list of sources scrolls the entry it reaches into the list's view
+// with its ring: the list's edges cut no part of the ring, of the first entry nor of the last.
+TEST(KeyboardReach, TheRingOfAnEntryOfCustomRegistrationsListLiesWithinTheList) {
+    DialogKindBench app(AppBench::desktop);
+    ASSERT_TRUE(app.ready);
+    app.takeKeyboard();
+    openAdvancedCustomDialog(app.page());
+    app.advance(1s);
+    AdvancedCustomDialog* dialog = customRegistration(app);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_GE(dialog->sourceRows().size(), 2u);
+    const QWidget* viewport = dialog->sourceList()->viewport();
+    for (const bool last : {false, true}) {
+        SCOPED_TRACE(last ? "the last entry" : "the first entry");
+        RegisterRow* row = last ? dialog->sourceRows().back() : dialog->sourceRows().front();
+        ASSERT_TRUE(tabTo(app, row));
+        app.advance(500ms);
+        ASSERT_TRUE(ringAround(app, row));
+        const QWidget* ring = app.app->findChild<KeyboardFocusRing*>()->ring();
+        const QRect list(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+        const QRect around(ring->mapToGlobal(QPoint(0, 0)), ring->size());
+        EXPECT_TRUE(list.contains(around))
+            << "ring at " << around.x() << "," << around.y() << " " << around.width() << "x"
+            << around.height() << ", list at " << list.x() << "," << list.y() << " " << list.width() << "x"
+            << list.height();
     }
 }

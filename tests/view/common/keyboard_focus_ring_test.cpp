@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -94,8 +95,9 @@ double contrastRatio(QColor a, QColor b) {
 
 }  // namespace
 
-// Tab puts a ring around the key it reaches, evenly on every side; a dialog that opens shows none, a
-// mouse press puts it away until the next Tab, and once the key's dialog or page is gone none is left.
+// A page or dialog that opens with a key focused shows the ring around it at once (a text field shows its
+// own frame instead); Tab puts a ring around the key it reaches, evenly on every side; a mouse press puts
+// it away until the next Tab, and once the key's dialog or page is gone none is left.
 TEST(KeyboardFocusRing, FollowsTheKeyboardOnlyAroundTheFocusedKey) {
     for (const RingPlace& place : kRingPlaces) {
         SCOPED_TRACE(place.name);
@@ -103,7 +105,9 @@ TEST(KeyboardFocusRing, FollowsTheKeyboardOnlyAroundTheFocusedKey) {
         app.takeKeyboard();
         QWidget* holder = place.show(app);
         ASSERT_NE(holder, nullptr);
-        EXPECT_FALSE(ringShows(app)) << "the page or dialog shown focuses no key by itself";
+        const QWidget* opening = QApplication::focusWidget();
+        ASSERT_TRUE(holder->isAncestorOf(opening)) << "the page or dialog shown opens with a control focused";
+        EXPECT_EQ(ringShows(app), qobject_cast<const QLineEdit*>(opening) == nullptr);
 
         for (const Qt::Key tab : {Qt::Key_Tab, Qt::Key_Backtab}) {
             QAbstractButton* key = tabToKey(app, tab);
@@ -145,7 +149,8 @@ TEST(KeyboardFocusRing, FollowsTheKeyboardOnlyAroundTheFocusedKey) {
 }
 
 // A key clicked with the mouse shows no ring, nor does the key the focus goes back to after the dialog
-// it opened; after Tab, the key the focus goes back to shows it again.
+// it opened (the dialog's own opening key shows it while it has the focus); after Tab, the key the focus
+// goes back to shows it again.
 TEST(KeyboardFocusRing, TheKeyTheFocusGoesBackToShowsTheRingOnlyAfterTab) {
     for (const bool tabbed : {false, true}) {
         SCOPED_TRACE(tabbed ? "tabbed" : "clicked");
@@ -169,7 +174,8 @@ TEST(KeyboardFocusRing, TheKeyTheFocusGoesBackToShowsTheRingOnlyAfterTab) {
         }
         app.advance(1s);
         ASSERT_TRUE(dialog);
-        EXPECT_FALSE(ringShows(app)) << "the dialog that opened focuses itself";
+        EXPECT_EQ(QApplication::focusWidget(), dialog->okButton()) << "the dialog opens with its key focused";
+        EXPECT_TRUE(ringShows(app));
         if (tabbed) {
             app.type(Qt::Key_Tab);
             app.type(Qt::Key_Return);

@@ -3,8 +3,10 @@
 #include "dialog_seen.h"
 #include "source_tree.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
 
@@ -172,4 +174,32 @@ TEST(DialogKeyboard, ReturnOnTheFocusedKeyAnswersAsAClickDoes) {
         }
     }
     EXPECT_GT(byKey, 20) << "most kinds are answered by a key";
+}
+
+// Every dialog kind answered by a key opens with a key focused and ringed, however it was opened, so that
+// Return answers it at once, once: the key of the user's answer, or the kind's own opening key (the
+// harmless one where the answer turns the set off, removes or erases something: Return then changes
+// nothing). A dialog that asks for text opens in its field, which shows its own frame and caret.
+TEST(DialogKeyboard, EveryKindOpensWithAKeyFocusedThatReturnAnswersAtOnce) {
+    for (const DialogKind& kind : dialogKinds()) {
+        SCOPED_TRACE(kind.name);
+        if (!kind.answer.key) continue;
+        DialogKindBench app(kind.view, kind.prepare);
+        ASSERT_TRUE(app.ready) << "home with a set never came";
+        app.takeKeyboard();
+        const QPointer<MyDialog> dialog = openKind(app, kind);
+        ASSERT_TRUE(dialog) << "the dialog did not open";
+        app.advance(std::chrono::milliseconds(MyDialog::kOpeningMilliseconds + 100));
+        QWidget* key = kind.opening.key ? kind.opening.key(dialog) : kind.answer.key(dialog);
+        ASSERT_NE(key, nullptr);
+        EXPECT_TRUE(key->hasFocus()) << "focus on " << describe(QApplication::focusWidget()) << ", not on "
+                                     << describe(key);
+        if (qobject_cast<QLineEdit*>(key) != nullptr) continue;
+        EXPECT_TRUE(ringStandsAround(app, key)) << describe(key);
+        if (!kind.opening.key && kind.answer.act) kind.answer.act(app, dialog);
+        app.type(Qt::Key_Return);
+        app.advance(100ms);
+        EXPECT_EQ(kind.effect(app).toStdString(),
+                  (kind.opening.key ? kind.opening.effect : kind.expected).toStdString());
+    }
 }

@@ -246,7 +246,10 @@ QStringList dialogGeometry(MyDialog* dialog) {
     settleWidgets();
     QStringList parts{QStringLiteral("dialog %1x%2").arg(dialog->width()).arg(dialog->height())};
     for (QWidget* widget : dialog->findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(dialog)) continue;
+        // The keyboard's ring stands only in the window that has the keyboard, and of the windows
+        // compared here only one has it.
+        if (!widget->isVisibleTo(dialog) || widget->objectName() == QLatin1String("keyboardFocusRing"))
+            continue;
         const QRect place(widget->mapTo(dialog, QPoint(0, 0)), widget->size());
         QString text;
         if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();

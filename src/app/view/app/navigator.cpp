@@ -1,6 +1,7 @@
 #include "view/app/navigator.h"
 
 #include "core/logger.h"
+#include "view/common/stand_in.h"
 
 #include <QEasingCurve>
 #include <QLabel>
@@ -59,6 +60,7 @@ void Navigator::pushNamed(const QString& name, const QVariant& arguments) {
 
 void Navigator::push(Route route) {
     if (!route.page) return;
+    if (!route.opener) route.opener = window()->focusWidget();
     route.page->setParent(this);
     routes_.push_back(std::move(route));
     const Route* previous = routes_.size() > 1 ? &routes_[routes_.size() - 2] : nullptr;
@@ -75,6 +77,8 @@ bool Navigator::pop() {
     routes_.pop_back();
     showTop(RouteTransition::none);
     tellObservers(observers_, [&](NavigatorObserver* observer) { observer->didPop(popped, top()); });
+    // Before the popped page hides, which would hand the focus on to whatever comes next in the window.
+    giveFocusBack(popped);
     removePage(popped);
     emit routesChanged();
     return true;
@@ -92,6 +96,7 @@ void Navigator::pushReplacement(Route route) {
     }
     finishTransition();
     route.page->setParent(this);
+    if (!route.opener) route.opener = routes_.back().opener;
     Route old = std::move(routes_.back());
     routes_.back() = std::move(route);
     showTop(routes_.back().transition);
@@ -144,6 +149,21 @@ void Navigator::removePage(Route& route) {
     if (!route.page) return;
     route.page->hide();
     route.page->deleteLater();
+}
+
+void Navigator::giveFocusBack(const Route& popped) {
+    const Route* shown = top();
+    if (shown == nullptr || !shown->page) return;
+    QWidget* opener = standingIn(popped.opener, window());
+    // An opener in a dialog takes the focus back with the dialog's keyboard when the dialog shows again.
+    if (opener != nullptr && routeOf(opener) == shown && opener->isEnabled() &&
+        opener->isVisibleTo(window())) {
+        opener->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QWidget* focused = window()->focusWidget();
+    if (focused == nullptr || (popped.page && (popped.page == focused || popped.page->isAncestorOf(focused))))
+        shown->page->setFocus(Qt::OtherFocusReason);
 }
 
 void Navigator::finishTransition() {

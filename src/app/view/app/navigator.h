@@ -28,6 +28,9 @@ struct Route {
     RouteSettings settings;
     QPointer<QWidget> page;
     RouteTransition transition = RouteTransition::none;
+    // What had the focus when the page was pushed: it has it again when the page is popped. A page that
+    // takes another's place keeps the opener of the page it replaced.
+    QPointer<QWidget> opener = {};
 };
 
 // Told about every change of the navigator's stack.
@@ -43,7 +46,9 @@ public:
 };
 
 // A stack of pages: push, pop, replace and pop-until, with named routes made by a route generator.
-// Only the top page is shown; the pages below keep their state until they are popped.
+// Only the top page is shown; the pages below keep their state until they are popped. As after a
+// dialog, a popped page gives the focus back to the control that opened it, or to the control a rebuild
+// made in its place (`markStandIn`), or else to the page under it.
 class Navigator : public QWidget {
     Q_OBJECT
 public:
@@ -97,6 +102,8 @@ private:
     void showTop(RouteTransition transition);
     void removePage(Route& route);
     void finishTransition();
+    // After `popped` went: the focus back to its opener on the page shown now.
+    void giveFocusBack(const Route& popped);
 
     RouteGenerator generator_;
     std::vector<Route> routes_;

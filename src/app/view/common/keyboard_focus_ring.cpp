@@ -76,9 +76,20 @@ bool isTab(const QKeyEvent& key) {
     return tab && (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
 }
 
+int lineWidth() {
+    return std::max(1, wMaxPx(2));
+}
+
+// The ring of the application: one serves every window.
+QPointer<KeyboardFocusRing>& current() {
+    static QPointer<KeyboardFocusRing> ring;
+    return ring;
+}
+
 }  // namespace
 
 KeyboardFocusRing::KeyboardFocusRing(QObject* parent) : QObject(parent) {
+    current() = this;
     if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
     // The ring's lengths are scaled: a new scale places it anew.
     connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] { follow(); });
@@ -93,6 +104,26 @@ QWidget* KeyboardFocusRing::ring() const {
     return ring_;
 }
 
+bool KeyboardFocusRing::rings(const QWidget& control) {
+    const KeyboardFocusRing* ring = current();
+    return ring != nullptr && (ring->byKeyboard_ || ring->offered_ == &control);
+}
+
+int KeyboardFocusRing::outset() {
+    return lineWidth() + std::max(1, wMaxPx(2));
+}
+
+void KeyboardFocusRing::offer(QWidget& control) {
+    KeyboardFocusRing* ring = current();
+    if (ring != nullptr) ring->offered_ = &control;
+    control.setFocus(Qt::OtherFocusReason);
+    // Focus already there moves nothing: the ring comes all the same.
+    if (ring != nullptr && control.hasFocus()) {
+        ring->key_ = controlToMark(&control);
+        ring->follow();
+    }
+}
+
 bool KeyboardFocusRing::concernsKey(QObject* watched) const {
     if (!key_ || !ring_ || !watched->isWidgetType()) return false;
     const auto* widget = static_cast<QWidget*>(watched);
@@ -102,12 +133,13 @@ bool KeyboardFocusRing::concernsKey(QObject* watched) const {
 void KeyboardFocusRing::follow() {
     QWidget* key = key_;
     QWidget* holder = key != nullptr ? key->parentWidget() : nullptr;
-    if (!byKeyboard_ || holder == nullptr || !key->hasFocus() || !key->isVisible()) {
+    const bool shown = byKeyboard_ || (key != nullptr && key == offered_);
+    if (!shown || holder == nullptr || !key->hasFocus() || !key->isVisible()) {
         if (ring_) ring_->hide();
         return;
     }
-    const int line = std::max(1, wMaxPx(2));
-    const int out = line + std::max(1, wMaxPx(2));
+    const int line = lineWidth();
+    const int out = outset();
     QRect around = key->geometry().adjusted(-out, -out, out, out);
     // Up to the first holder with room for the whole ring, but never into the window itself, where the
     // ring would lie beside the veils of dialogs rather than with its key, nor out of a scrolled view.
@@ -140,8 +172,9 @@ bool KeyboardFocusRing::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::TouchBegin:
         case QEvent::TabletPress:
             // The user took the mouse: no key needs showing until the keyboard moves the focus again.
-            if (byKeyboard_) {
+            if (byKeyboard_ || offered_) {
                 byKeyboard_ = false;
+                offered_ = nullptr;
                 follow();
             }
             break;
@@ -159,6 +192,7 @@ bool KeyboardFocusRing::eventFilter(QObject* watched, QEvent* event) {
             // hides, after a click as after a key press.
             if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) byKeyboard_ = false;
             key_ = controlToMark(static_cast<QWidget*>(watched));
+            if (watched != offered_) offered_ = nullptr;
             // A key deleted while it holds the focus takes its ring with it.
             if (key_)
                 connect(key_, &QObject::destroyed, this, &KeyboardFocusRing::follow, Qt::UniqueConnection);

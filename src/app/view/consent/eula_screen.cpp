@@ -7,6 +7,7 @@
 #include "services/app_startup.h"
 #include "view/app/navigator.h"
 #include "view/common/centred_column.h"
+#include "view/common/keyboard_focus_ring.h"
 #include "view/common/my_app_bar.h"
 #include "view/common/my_elevated_button_styles.h"
 #include "view/common/my_text_styles.h"
@@ -101,6 +102,13 @@ EulaScreen::EulaScreen(QString routeName, QWidget* parent)
     }
     followScale(this, [this] { applyScale(); });
     loadAsset();
+}
+
+void EulaScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (opened_) return;
+    opened_ = true;
+    if (agree_ != nullptr) KeyboardFocusRing::offer(*agree_);
 }
 
 void EulaScreen::applyScale() {

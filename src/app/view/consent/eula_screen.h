@@ -30,6 +30,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The first-run form opens with "Agree and start using" focused, so that Return agrees at once.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The keys' heights and the foot's margins, for the present scale.
@@ -43,4 +45,5 @@ private:
     QPushButton* license_ = nullptr;
     QPushButton* agree_ = nullptr;
     QVBoxLayout* foot_ = nullptr;
+    bool opened_ = false;
 };

@@ -7,6 +7,7 @@
 #include "view/common/enabled_keeping_focus.h"
 #include "view/common/frame_animation_controller.h"
 #include "view/common/key_activation.h"
+#include "view/common/keyboard_focus_ring.h"
 #include "view/common/longest_line_label.h"
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
@@ -734,7 +735,12 @@ QWidget* AdvancedCustomDialog::buildRegisterTab() {
         auto* body = new QWidget;
         body->setStyleSheet(QStringLiteral("background: transparent;"));
         rows = new QVBoxLayout(body);
-        rows->setContentsMargins(0, 0, 0, 0);
+        // Room for the keyboard's ring around an entry: the list's view cuts no part of it, at its ends
+        // either.
+        followScale(body, [rows] {
+            const int ring = KeyboardFocusRing::outset();
+            rows->setContentsMargins(ring, ring, ring, ring);
+        });
         rows->setSpacing(0);
         rows->addStretch();
         scroll->setWidget(body);

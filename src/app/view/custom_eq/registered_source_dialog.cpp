@@ -96,6 +96,8 @@ RegisteredSourceDialog::RegisteredSourceDialog(const QList<SoundModePtr>& candid
         connect(row, &QAbstractButton::clicked, this, [this, i] { finish(QVariant(i)); });
         layout->addWidget(row);
         rows_.append(row);
+        // The source in force is where the keys start, as a list opens on its current entry.
+        if (i == checked) setOpeningKey(row);
     }
     column->setFixedWidth(wMaxPx(200));
     scroll->setWidget(column);

@@ -1,9 +1,13 @@
 #include "view/dialogs/dialog_keyboard.h"
 
 #include "view/app/navigator.h"
+#include "view/common/keyboard_focus_ring.h"
 #include "view/common/quarter_turn_view.h"
+#include "view/common/stand_in.h"
 #include "view/common/tab_stops.h"
+#include "view/common/ui_scheduler.h"
 #include "view/dialogs/dialog_backdrop.h"
+#include "view/dialogs/my_dialog.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -28,28 +32,6 @@ QWidget* widgetOf(QObject* object) {
     return nullptr;
 }
 
-// Held by a control a rebuild removed: the control made in its place.
-class StandIn : public QObject {
-public:
-    StandIn(QWidget& removed, QWidget& replacement) : QObject(&removed), replacement(&replacement) {
-        setObjectName(name());
-    }
-    static QString name() { return QStringLiteral("standIn"); }
-    QPointer<QWidget> replacement;
-};
-
-// `widget`, or when a rebuild took it off the screen, the control made in its place.
-QWidget* standingIn(QWidget* widget, const QWidget* window) {
-    for (int step = 0; widget != nullptr && step < 8; ++step) {
-        if (widget->isVisibleTo(window)) return widget;
-        const auto* standIn = static_cast<const StandIn*>(
-            widget->findChild<QObject*>(StandIn::name(), Qt::FindDirectChildrenOnly));
-        if (standIn == nullptr) return widget;
-        widget = standIn->replacement;
-    }
-    return widget;
-}
-
 }  // namespace
 
 DialogKeyboard::DialogKeyboard(DialogBackdrop& backdrop) : QObject(&backdrop), backdrop_(backdrop) {
@@ -64,6 +46,7 @@ DialogKeyboard::DialogKeyboard(DialogBackdrop& backdrop) : QObject(&backdrop), b
 }
 
 DialogKeyboard::~DialogKeyboard() {
+    if (Scheduler* scheduler = uiScheduler()) cancelTimer(*scheduler, reenter_);
     if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
 }
 
@@ -81,7 +64,7 @@ DialogBackdrop* DialogKeyboard::ownerOf(const QWidget* window) {
 }
 
 void DialogKeyboard::standsIn(QWidget& removed, QWidget& replacement) {
-    new StandIn(removed, replacement);
+    markStandIn(removed, replacement);
 }
 
 bool DialogKeyboard::ownsKeyboard() const {
@@ -96,14 +79,30 @@ bool DialogKeyboard::liesBehind(const QWidget* widget) const {
     return liesIn(widget, backdrop_.parentWidget()) && !liesIn(widget, dialog()) && !liesIn(dialog(), widget);
 }
 
-void DialogKeyboard::enter() {
-    QWidget* dialog = this->dialog();
+void DialogKeyboard::enter(bool ringed) {
+    MyDialog* dialog = backdrop_.dialog();
     if (dialog == nullptr) return;
-    QWidget* target = dialog;
     QWidget* last = standingIn(lastInside_, dialog);
-    if (last != nullptr && liesIn(last, dialog) && last->isEnabled() && last->isVisibleTo(dialog))
-        target = last;
-    target->setFocus(Qt::OtherFocusReason);
+    if (last != nullptr && liesIn(last, dialog) && last->isEnabled() && last->isVisibleTo(dialog)) {
+        last->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Nothing of it had the focus yet: the key it opens with, ringed, so that Return answers at once
+    // however the dialog was opened.
+    QWidget* key = dialog->openingKey();
+    if (key == nullptr) {
+        dialog->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A key shown turned takes the keyboard through the view that shows it.
+    for (QWidget* w = holderOf(key); w != nullptr && w != dialog; w = holderOf(w)) {
+        if (qobject_cast<QuarterTurnView*>(w) != nullptr) w->setFocus(Qt::OtherFocusReason);
+    }
+    if (ringed) {
+        KeyboardFocusRing::offer(*key);
+    } else {
+        key->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 bool DialogKeyboard::moveFocus(bool next) {
@@ -111,6 +110,26 @@ bool DialogKeyboard::moveFocus(bool next) {
     QWidget* dialog = this->dialog();
     QWidget* start = backdrop_.window()->focusWidget();
     if (start == nullptr || !dialog->isAncestorOf(start)) start = dialog;
+    // The toolkit passes the focus on from a key that hides (the dialog changes its form with the window's
+    // layout, or a rebuild makes the key anew): once the dialog has finished changing, it goes where it
+    // would in the dialog opened as it is then, ringed as the key that hid was.
+    if (start != dialog && !start->isVisibleTo(dialog)) {
+        const bool ringed = KeyboardFocusRing::rings(*start);
+        Scheduler* scheduler = uiScheduler();
+        if (scheduler == nullptr) {
+            enter(ringed);
+            return true;
+        }
+        cancelTimer(*scheduler, reenter_);
+        reenter_ = scheduler->singleShot(std::chrono::milliseconds(0), [this, ringed] {
+            reenter_ = kNoTimer;
+            const QWidget* now = backdrop_.window()->focusWidget();
+            if (ownsKeyboard() &&
+                (now == nullptr || !liesIn(now, this->dialog()) || !now->isVisibleTo(this->dialog())))
+                enter(ringed);
+        });
+        return true;
+    }
     // The dialog's own stops in reading order, however its rows were made; without another stop the
     // focus stays where it is, inside the dialog.
     moveFocusFrom(*dialog, start, next);

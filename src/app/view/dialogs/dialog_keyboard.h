@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scheduler.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -27,11 +29,11 @@ public:
     // The backdrop whose dialog owns the keyboard of `window` now, or none.
     [[nodiscard]] static DialogBackdrop* ownerOf(const QWidget* window);
 
-    // Puts focus into the dialog: where it last was in it, or on the dialog (or the widget it names as its
-    // focus proxy).
-    void enter();
-    // Moves focus to the next (or previous) key of the dialog, round from its last key to its first;
-    // false when this backdrop does not own the keyboard.
+    // Puts focus into the dialog: where it last was in it, or on the key it opens with (ringed unless
+    // `ringed` is false), or on the dialog when it has no key.
+    void enter(bool ringed = true);
+    // Moves focus to the next (or previous) key of the dialog, round from its last key to its first; from
+    // a key that hides, as `enter` does; false when this backdrop does not own the keyboard.
     bool moveFocus(bool next);
     // After the dialog closed: focus goes back to where it was before it opened, or into the dialog that
     // owns the keyboard now, or to the page shown.
@@ -50,4 +52,6 @@ private:
     DialogBackdrop& backdrop_;
     QPointer<QWidget> before_;
     QPointer<QWidget> lastInside_;
+    // Puts the focus back into the dialog once a key that held it hid.
+    TimerId reenter_ = kNoTimer;
 };

@@ -7,10 +7,12 @@
 #include "view/common/quarter_turn_view.h"
 #include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/tab_stops.h"
 #include "view/common/ui_scheduler.h"
 #include "view/common/widget_tree.h"
 #include "view_model/color_roles.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -162,6 +164,28 @@ MyDialog* MyDialog::of(QWidget* widget) {
         if (auto* dialog = qobject_cast<MyDialog*>(w)) return dialog;
     }
     return nullptr;
+}
+
+QWidget* MyDialog::openingKey() const {
+    const auto takesFocus = [this](const QWidget* key) {
+        return key != nullptr && key->isEnabled() && key->isVisibleTo(this) &&
+               (key->focusPolicy() & Qt::TabFocus);
+    };
+    if (takesFocus(openingKey_)) return openingKey_;
+    if (focusProxy() != nullptr) return focusProxy();
+    for (const QWidget* cell : {leftCell_, rightCell_}) {
+        if (cell == nullptr) continue;
+        for (QAbstractButton* key : cell->findChildren<QAbstractButton*>())
+            if (takesFocus(key)) return key;
+    }
+    const std::vector<QWidget*> stops = tabStopsInReadingOrder(*this);
+    if (stops.empty()) return nullptr;
+    // Keys shown turned are stops within the view that shows them.
+    if (const auto* view = qobject_cast<const QuarterTurnView*>(stops.front())) {
+        const std::vector<QWidget*> turned = tabStopsInReadingOrder(*view->content());
+        if (!turned.empty()) return turned.front();
+    }
+    return stops.front();
 }
 
 QString MyDialog::shortDescription() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 #include <QVariant>
 
 #include <functional>
@@ -45,6 +46,14 @@ public:
     // A frameless dialog is its content alone: no card, no button bar, its own size.
     [[nodiscard]] bool isFrameless() const { return frameless_; }
 
+    // The key the dialog opens with focused, so that Return answers it at once: the one named by
+    // `setOpeningKey` while it takes the focus, else the widget the dialog passes its focus to, else the
+    // first key of the button bar that takes it (the agreeing key on the left, else the other), else the
+    // dialog's first Tab stop; none for a dialog without any. A question whose answer turns the set off,
+    // removes or erases something names its harmless key.
+    [[nodiscard]] QWidget* openingKey() const;
+    void setOpeningKey(QWidget* key) { openingKey_ = key; }
+
     // The dialog that `widget` lies in, or none: content closes its dialog through it.
     [[nodiscard]] static MyDialog* of(QWidget* widget);
 
@@ -72,6 +81,7 @@ private:
     void applyOpening(double t);
 
     QString key_;
+    QPointer<QWidget> openingKey_;
     DialogDone onFinished_;
     bool finished_ = false;
     bool wide_ = false;

@@ -15,4 +15,6 @@ MyDialog* withCardWidth(MyDialog* dialog) {
 TurnedDialog::TurnedDialog(MyDialog* inner, QWidget* parent)
     : MyDialog(new QuarterTurnView(withCardWidth(inner)), FramelessForm{}, parent), inner_(inner) {
     inner_->setOnFinished([this](const DialogResult& result) { finish(result); });
+    // The inner dialog's keys are shown turned: it opens with the key it would open with upright.
+    setOpeningKey(inner_->openingKey());
 }

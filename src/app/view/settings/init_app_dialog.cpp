@@ -40,4 +40,6 @@ InitAppDialog::InitAppDialog(QWidget* parent)
     cancel_ = rightCell()->findChild<QPushButton*>();
     connect(ok_, &QPushButton::clicked, this, [this] { finish(QVariant(true)); });
     connect(cancel_, &QPushButton::clicked, this, [this] { finish(QVariant(false)); });
+    // OK erases everything stored: Return on the key the dialog opens with erases nothing.
+    setOpeningKey(cancel_);
 }

@@ -76,6 +76,8 @@ MyDialog* UnregisterButton::makeDialog() const {
     auto* cancel = dialog->rightCell()->findChild<QPushButton*>();
     connect(remove, &QPushButton::clicked, dialog, [dialog] { dialog->finish(QVariant(true)); });
     connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->finish(QVariant(false)); });
+    // Return on the key the dialog opens with keeps the set.
+    dialog->setOpeningKey(cancel);
     return dialog;
 }
 

@@ -155,4 +155,6 @@ void UsbGameSpeakerCheckDialog::applyEmphasis() {
     MyTextStyles::displayDialogOk().applyTo(textOf(filled));
     MyElevatedButtonStyles::negative().applyTo(*plain);
     MyTextStyles::displayPhoneEditLabel().applyTo(textOf(plain));
+    // The emphasised key is the one Return presses when the dialog opens.
+    setOpeningKey(filled);
 }
