@@ -5,6 +5,7 @@
 #include "view/common/my_text_styles.h"
 #include "view/common/scaled_lengths.h"
 
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
