@@ -60,11 +60,27 @@ DialogBackdrop::DialogBackdrop(Navigator& navigator, MyDialog* dialog)
     keyboard_->enter();
 }
 
+void DialogBackdrop::setBelowTitleBar(bool below) {
+    belowTitleBar_ = below;
+    placeDialog();
+}
+
+QRect DialogBackdrop::coveredArea() const {
+    if (!belowTitleBar_ || !navigator_ || parentWidget() == nullptr) return rect();
+    // The title bar keeps its height whatever the window's size, so the navigator's top holds also while
+    // the window has its new size and its children not yet.
+    const int top = navigator_->mapTo(parentWidget(), QPoint(0, 0)).y();
+    return rect().adjusted(0, std::clamp(top, 0, height()), 0, 0);
+}
+
 void DialogBackdrop::placeDialog() {
+    const QRect area = coveredArea();
+    // What it does not cover is neither veiled nor blocked.
+    if (belowTitleBar_) setMask(QRegion(area));
     if (!dialog_) return;
-    // At least `wMax`(16) from every edge of the window.
+    // At least `wMax`(16) from every edge of the area it covers.
     const int margin = wMaxPx(16);
-    const QRect room = rect().adjusted(margin, margin, -margin, -margin);
+    const QRect room = area.adjusted(margin, margin, -margin, -margin);
     // A card is at least 280 wide; frameless content keeps its own size.
     const int least = dialog_->isFrameless() ? 0 : std::min(280, room.width());
     QSize size = dialog_->sizeHint().expandedTo(QSize(least, 0));
@@ -72,7 +88,7 @@ void DialogBackdrop::placeDialog() {
     if (dialog_->hasHeightForWidth()) size.setHeight(dialog_->heightForWidth(size.width()));
     size.setHeight(std::min(size.height(), room.height()));
     QRect place(QPoint(0, 0), size);
-    place.moveCenter(rect().center());
+    place.moveCenter(area.center());
     dialog_->setGeometry(place);
 }
 
@@ -216,6 +232,14 @@ void showDismissibleModalDialog(QWidget* context, MyDialog* dialog, DialogDone d
     if (!shown || shown->isFinished()) return;
     if (auto* backdrop = qobject_cast<DialogBackdrop*>(shown->parentWidget()))
         backdrop->setBarrierDismissible(true);
+}
+
+void showPageAsModalDialog(QWidget* context, MyDialog* dialog, DialogDone done) {
+    const QPointer<MyDialog> shown(dialog);
+    showCenteredModalDialogWithBackdrop(context, dialog, std::move(done));
+    if (!shown || shown->isFinished()) return;
+    if (auto* backdrop = qobject_cast<DialogBackdrop*>(shown->parentWidget()))
+        backdrop->setBelowTitleBar(true);
 }
 
 void closeDialogsOver(Navigator& navigator) {
