@@ -66,21 +66,22 @@ void DialogBackdrop::setBelowTitleBar(bool below) {
 }
 
 QRect DialogBackdrop::coveredArea() const {
-    if (!belowTitleBar_ || !navigator_ || parentWidget() == nullptr) return rect();
+    QWidget* window = parentWidget();
+    if (window == nullptr) return geometry();
+    if (!belowTitleBar_ || !navigator_) return window->rect();
     // The title bar keeps its height whatever the window's size, so the navigator's top holds also while
     // the window has its new size and its children not yet.
-    const int top = navigator_->mapTo(parentWidget(), QPoint(0, 0)).y();
-    return rect().adjusted(0, std::clamp(top, 0, height()), 0, 0);
+    const int top = navigator_->mapTo(window, QPoint(0, 0)).y();
+    return window->rect().adjusted(0, std::clamp(top, 0, window->height()), 0, 0);
 }
 
 void DialogBackdrop::placeDialog() {
-    const QRect area = coveredArea();
     // What it does not cover is neither veiled nor blocked.
-    if (belowTitleBar_) setMask(QRegion(area));
+    if (geometry() != coveredArea()) setGeometry(coveredArea());
     if (!dialog_) return;
     // At least `wMax`(16) from every edge of the area it covers.
     const int margin = wMaxPx(16);
-    const QRect room = area.adjusted(margin, margin, -margin, -margin);
+    const QRect room = rect().adjusted(margin, margin, -margin, -margin);
     // A card is at least 280 wide; frameless content keeps its own size.
     const int least = dialog_->isFrameless() ? 0 : std::min(280, room.width());
     QSize size = dialog_->sizeHint().expandedTo(QSize(least, 0));
@@ -88,7 +89,7 @@ void DialogBackdrop::placeDialog() {
     if (dialog_->hasHeightForWidth()) size.setHeight(dialog_->heightForWidth(size.width()));
     size.setHeight(std::min(size.height(), room.height()));
     QRect place(QPoint(0, 0), size);
-    place.moveCenter(area.center());
+    place.moveCenter(rect().center());
     dialog_->setGeometry(place);
 }
 
@@ -115,10 +116,7 @@ bool DialogBackdrop::event(QEvent* event) {
 }
 
 bool DialogBackdrop::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) {
-        setGeometry(parentWidget()->rect());
-        placeDialog();
-    }
+    if (watched == parentWidget() && event->type() == QEvent::Resize) placeDialog();
     return QWidget::eventFilter(watched, event);
 }
 
