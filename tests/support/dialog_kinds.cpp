@@ -361,6 +361,7 @@ std::vector<DialogKind> makeKinds() {
                       }},
          [](DialogKindBench& app) { return withDialogs(app, QStringLiteral("page: ") + app.route()); },
          QStringLiteral("page: /home; dialogs: none")});
+    kinds.back().narrowPage = true;
     kinds.push_back({"rename a custom mode from the narrow sound-mode editing page",
                      "EditCustomNameDialog",
                      "src/app/view/home/sound_mode_item.cpp",
@@ -375,6 +376,7 @@ std::vector<DialogKind> makeKinds() {
                      QStringLiteral("custom mode 1: Typed name; dialogs: FramelessDialog"),
                      {},
                      inTheNameField()});
+    kinds.back().expectedWidened = QStringLiteral("custom mode 1: Typed name; dialogs: none");
 
     kinds.push_back({"recording without a microphone", "MySimpleDialog",
                      "src/app/view/home/mic_test_widgets.cpp", AppBench::desktop,
@@ -813,6 +815,11 @@ MyDialog* openKind(DialogKindBench& app, const DialogKind& kind) {
     kind.open(app);
     app.advance(100ms);
     return app.openDialog(QString::fromLatin1(kind.dialogClass));
+}
+
+QString expectedAfter(const DialogKind& kind, int crossings) {
+    const bool widened = crossings > 0 && kind.view.width() < 1024;
+    return widened && !kind.expectedWidened.isEmpty() ? kind.expectedWidened : kind.expected;
 }
 
 QSize acrossTheLayoutBoundary(QSize view) {

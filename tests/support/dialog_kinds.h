@@ -78,7 +78,16 @@ struct DialogKind {
     std::function<void(EmulatedDevice&)> prepare = {};
     // The key it opens with, when it is not the key of `answer`.
     OpeningKey opening = {};
+    // A narrow layout's page shown as a dialog: a wide window shows that place in its desktop form, and
+    // the page gives way to it, so it is answered in the narrow layout only.
+    bool narrowPage = false;
+    // The effect once the window has been wide, where that differs from `expected`: a dialog opened over
+    // a narrow layout's page outlives the page.
+    QString expectedWidened = {};
 };
+
+// The effect `kind`'s answer has after `crossings` crossings of the layout boundary.
+[[nodiscard]] QString expectedAfter(const DialogKind& kind, int crossings);
 
 // Every kind of dialog the program opens. A new dialog joins this list.
 [[nodiscard]] const std::vector<DialogKind>& dialogKinds();

@@ -1,16 +1,34 @@
 #include "app_bench.h"
 
-#include "view/app/app_routes.h"
 #include "app_fonts_in_force.h"
+#include "dialog_kinds.h"
+#include "view/app/app_routes.h"
+#include "view/app/title_bar.h"
+#include "view/dialogs/edit_custom_name_dialog.h"
+#include "view/home/edit_sound_mode.h"
+#include "view/home/home.h"
+#include "view/home/home_tablet.h"
+#include "view/home/sound_mode_card.h"
+#include "view/home/sound_mode_item.h"
+#include "view/home/sound_mode_reorderable_list.h"
+#include "view/home_tablet/settings_main_screen.h"
+#include "view/settings/setting_screen.h"
+#include "view_model/navigation_notifier.h"
 #include "view_model/speaker_setting_notice_notifier.h"
+#include "view_model/zeb_control_view_model.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QRect>
 #include <QStringList>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -52,7 +70,178 @@ QRect differenceOf(const QImage& a, const QImage& b) {
     return out;
 }
 
+// The settings list's entry `which` in the narrow layout's settings section, clicked as the user does.
+void openFromTheSettingsList(DialogKindBench& app, SettingScreen::Entry which) {
+    navigationProvider().setState(NavigationSection::settings);
+    app.advance(500ms);
+    for (auto* list : app.host.findChildren<SettingScreen*>())
+        if (list->isVisible()) app.click(list->entry(which));
+    app.advance(500ms);
+}
+
+// The narrow sound page's "Edit" key, clicked as the user does.
+void openTheSoundModePage(DialogKindBench& app) {
+    for (auto* card : app.host.findChildren<home::SoundModeCard*>())
+        if (card->isVisible()) app.click(card->editButton());
+    app.advance(500ms);
+}
+
+// The rows of the sound-mode list shown now (on the narrow page or on the desktop sound page) whose
+// mode is unchecked, by mode number.
+QString uncheckedModes(DialogKindBench& app) {
+    std::vector<int> modes;
+    for (auto* row : app.host.findChildren<SoundModeItem*>())
+        if (row->isVisible() && !row->isChecked()) modes.push_back(row->mode()->modeNo());
+    std::sort(modes.begin(), modes.end());
+    QStringList out;
+    for (const int mode : modes) out << QString::number(mode);
+    return out.isEmpty() ? QStringLiteral("none") : out.join(QLatin1Char(','));
+}
+
+// The window's minimise, maximise and close keys are seen and take a click at their middle.
+bool titleBarKeysReached(DialogKindBench& app) {
+    TitleBar* bar = app.app->titleBar();
+    for (QToolButton* key : {bar->minimizeButton(), bar->maximizeButton(), bar->closeButton()}) {
+        if (!key->isVisible()) return false;
+        const QPoint middle = key->mapTo(&app.host, key->rect().center());
+        if (app.host.childAt(middle) != key) return false;
+    }
+    return true;
+}
+
+// What the window shows: the page on top and its form, the home's section, the settings pane's page,
+// the sound-mode list, the dialogs up, whether the title bar's keys are reached.
+QString whatTheWindowShows(DialogKindBench& app) {
+    QString form = QStringLiteral("other");
+    if (app.page<HomeTablet>() != nullptr) form = QStringLiteral("desktop home");
+    if (app.page<Home>() != nullptr) form = QStringLiteral("narrow home");
+    QString pane = QStringLiteral("none");
+    for (auto* settings : app.host.findChildren<home_tablet::SettingsMainScreen*>())
+        if (settings->isVisible() && settings->subPage() != nullptr && settings->subPage()->isVisible())
+            pane = settings->subPage()->objectName();
+    int listsShown = 0;
+    for (auto* list : app.host.findChildren<SoundModeReorderableList*>()) listsShown += list->isVisible();
+    const QString dialogs = app.openDialogClasses();
+    return QStringLiteral(
+               "%1 %2; section %3; pane %4; sound-mode lists %5, unchecked %6; dialogs %7; title bar %8")
+        .arg(app.route(), form)
+        .arg(static_cast<int>(navigationProvider().state()))
+        .arg(pane)
+        .arg(listsShown)
+        .arg(uncheckedModes(app), dialogs.isEmpty() ? QStringLiteral("none") : dialogs,
+             titleBarKeysReached(app) ? QStringLiteral("reached") : QStringLiteral("covered"));
+}
+
 }  // namespace
+
+// A page the narrow layout opens over the home, still open when the window is widened past 1024, gives
+// way to the form the desktop layout gives that place: the settings list's pages show in the settings
+// pane, the sound-mode page's list is the sound page's own; what the user chose there stays, and the
+// window's title bar keys are seen and take clicks. Narrowed again, the window shows that section's
+// narrow page.
+TEST(RouteResize, APageOpenedNarrowShowsItsDesktopFormInAWideWindow) {
+    using Entry = SettingScreen::Entry;
+    constexpr int kControl = static_cast<int>(NavigationSection::control);
+    constexpr int kSettings = static_cast<int>(NavigationSection::settings);
+    const QString settingsNarrow =
+        QStringLiteral(
+            "/home narrow home; section %1; pane none; sound-mode lists 0, unchecked none; dialogs "
+            "none; title bar reached")
+            .arg(kSettings);
+    const auto inThePane = [kSettings](const char* pane) {
+        return QStringLiteral(
+                   "/home desktop home; section %1; pane %2; sound-mode lists 0, unchecked none; "
+                   "dialogs none; title bar reached")
+            .arg(kSettings)
+            .arg(QLatin1String(pane));
+    };
+    const struct Case {
+        const char* name;
+        QSize narrow;
+        QSize wide;
+        std::function<void(DialogKindBench&)> open;
+        QString opened;
+        QString widened;
+        QString narrowedAgain;
+    } cases[] = {
+        {"product information",
+         {336, 560},
+         {1100, 768},
+         [](DialogKindBench& app) { openFromTheSettingsList(app, Entry::productInfo); },
+         QStringLiteral(
+             "/home/product_info other; section %1; pane none; sound-mode lists 0, unchecked none; "
+             "dialogs none; title bar reached")
+             .arg(kSettings),
+         inThePane("ProductInfo"),
+         settingsNarrow},
+        {"use another device",
+         {320, 480},
+         {1024, 768},
+         [](DialogKindBench& app) { openFromTheSettingsList(app, Entry::useAnotherDevice); },
+         QStringLiteral(
+             "/home/select_device other; section %1; pane none; sound-mode lists 0, unchecked none; "
+             "dialogs none; title bar reached")
+             .arg(kSettings),
+         inThePane("SelectDevice"),
+         settingsNarrow},
+        {"about this app",
+         {800, 600},
+         {1366, 768},
+         [](DialogKindBench& app) { openFromTheSettingsList(app, Entry::aboutApp); },
+         QStringLiteral("/home/about_app other; section %1; pane none; sound-mode lists 0, unchecked none; "
+                        "dialogs none; title bar reached")
+             .arg(kSettings),
+         inThePane("AboutApp"),
+         settingsNarrow},
+        {"help website",
+         {800, 600},
+         {1100, 768},
+         [](DialogKindBench& app) { openFromTheSettingsList(app, Entry::helpWebsite); },
+         QStringLiteral(
+             "/home/help_website other; section %1; pane none; sound-mode lists 0, unchecked none; "
+             "dialogs none; title bar reached")
+             .arg(kSettings),
+         inThePane("HelpWebsite"),
+         settingsNarrow},
+        // The user unchecks a mode on the page; the desktop sound page's list shows it unchecked.
+        {"the sound-mode page",
+         {800, 600},
+         {1100, 768},
+         [](DialogKindBench& app) {
+             openTheSoundModePage(app);
+             for (auto* row : app.host.findChildren<SoundModeItem*>())
+                 if (row->isVisible() && row->mode()->modeNo() == 2) app.click(row->checkButton());
+             app.advance(500ms);
+         },
+         QStringLiteral(
+             "/home narrow home; section %1; pane none; sound-mode lists 1, unchecked 2,9,10,11; dialogs "
+             "FramelessDialog; title bar reached")
+             .arg(kControl),
+         QStringLiteral(
+             "/home desktop home; section %1; pane none; sound-mode lists 1, unchecked 2,9,10,11; dialogs "
+             "none; title bar reached")
+             .arg(kControl),
+         QStringLiteral(
+             "/home narrow home; section %1; pane none; sound-mode lists 0, unchecked none; dialogs "
+             "none; title bar reached")
+             .arg(kControl)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogKindBench app(c.narrow);
+        ASSERT_TRUE(app.ready) << "home with a set never came";
+        c.open(app);
+        EXPECT_EQ(whatTheWindowShows(app).toStdString(), c.opened.toStdString());
+        app.resize(c.wide);
+        app.advance(kPerSize);
+        settleWidgets();
+        EXPECT_EQ(whatTheWindowShows(app).toStdString(), c.widened.toStdString());
+        app.resize(c.narrow);
+        app.advance(kPerSize);
+        settleWidgets();
+        EXPECT_EQ(whatTheWindowShows(app).toStdString(), c.narrowedAgain.toStdString());
+    }
+}
 
 // Every page, left open while the window is dragged through other sizes, ends as the same page opened
 // in a window of the last size: whatever a page scaled from the window's size follows the size it ends

@@ -32,7 +32,7 @@ Sources scanSources() {
     std::map<QString, QString> baseOf;
     const QRegularExpression derived(QStringLiteral(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+))"));
     const QRegularExpression opener(QStringLiteral(
-        R"(\b(showCenteredModalDialogWithBackdrop|showModalDialog|showDismissibleModalDialog)\s*\()"));
+        R"(\b(showCenteredModalDialogWithBackdrop|showModalDialog|showDismissibleModalDialog|showPageAsModalDialog)\s*\()"));
     const QString root = sourceTreePath(QString());
     QDirIterator files(sourceTreePath(QStringLiteral("src/app")),
                        {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
@@ -141,15 +141,17 @@ TEST(DialogAnswers, EveryDialogAndEveryOpenerIsInTheList) {
 }
 
 // Every dialog kind, answered after none, one or two crossings of the layout boundary, has the same
-// effect, once. After one crossing, in the other layout than the one it opened in, it is seen as when it
-// opened: inside the window at a size that is not empty, its content drawn, an indicator turning.
+// effect, once (a dialog opened over a narrow layout's page outlives the page, which gives way in a wide
+// window). After one crossing, in the other layout than the one it opened in, it is seen as when it
+// opened: inside the window at a size that is not empty, its content drawn, an indicator turning. A
+// narrow layout's page is answered where it opened; the route-resize table follows it into a wide window.
 TEST(DialogAnswers, AnAnswerAfterLayoutSwitchesDoesWhatItDoesWithoutThem) {
     for (const DialogKind& kind : dialogKinds()) {
         SCOPED_TRACE(kind.name);
-        for (int crossings = 0; crossings <= 2; ++crossings) {
+        for (int crossings = 0; crossings <= (kind.narrowPage ? 0 : 2); ++crossings) {
             SCOPED_TRACE(crossings);
             EXPECT_EQ(effectAfterCrossings(kind, crossings, byClick, crossings == 1).toStdString(),
-                      kind.expected.toStdString());
+                      expectedAfter(kind, crossings).toStdString());
         }
     }
 }
@@ -166,11 +168,11 @@ TEST(DialogKeyboard, ReturnOnTheFocusedKeyAnswersAsAClickDoes) {
             continue;
         }
         ++byKey;
-        const int crossings = kind.view.width() < 1024 ? 1 : 0;
+        const int crossings = kind.view.width() < 1024 && !kind.narrowPage ? 1 : 0;
         for (int crossing = 0; crossing <= crossings; ++crossing) {
             SCOPED_TRACE(crossing);
             EXPECT_EQ(effectAfterCrossings(kind, crossing, byKeyboard).toStdString(),
-                      kind.expected.toStdString());
+                      expectedAfter(kind, crossing).toStdString());
         }
     }
     EXPECT_GT(byKey, 20) << "most kinds are answered by a key";

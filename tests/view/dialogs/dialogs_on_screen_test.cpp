@@ -126,7 +126,15 @@ struct DialogCase {
     std::function<void(AppBench&, MyDialog*)> use = [](AppBench&, MyDialog*) {};
     // What the user typed or chose in it, as text.
     std::function<QString(MyDialog*)> state = [](MyDialog*) { return QString(); };
+    // A narrow layout's page shown as a dialog, which gives way to its place's desktop form in a wide
+    // window (the route-resize table follows it there).
+    bool narrowPage = false;
 };
+
+// Whether `dialog` is a narrow layout's page, which a wide window takes down.
+bool isNarrowPage(const MyDialog* dialog) {
+    return dialog->findChild<EditSoundMode*>() != nullptr;
+}
 
 QString customRegistrationState(MyDialog* dialog) {
     const auto& state = qobject_cast<AdvancedCustomDialog*>(dialog)->state();
@@ -237,6 +245,7 @@ std::vector<DialogCase> dialogCases() {
                          app.advance(50ms);
                      },
                      [](AppBench& app) -> MyDialog* { return openDialog<FramelessDialog>(app); }});
+    cases.back().narrowPage = true;
     return cases;
 }
 
@@ -317,6 +326,9 @@ TEST(DialogResize, ADialogResizedEqualsOneOpenedAtTheLastSize) {
         // The dialog opens the way the user opens it at the first and at the last size.
         std::vector<const std::vector<QSize>*> taken;
         for (const auto& sizes : runs) {
+            const bool throughWide =
+                std::any_of(sizes.begin(), sizes.end(), [](QSize s) { return !isNarrow(s); });
+            if (c.narrowPage && throughWide) continue;
             if (isNarrow(sizes.front()) == isNarrow(c.view) && isNarrow(sizes.back()) == isNarrow(c.view))
                 taken.push_back(&sizes);
         }
@@ -402,17 +414,20 @@ TEST(DialogsOnScreen, ADialogOpenedAgainIsDrawnWholeWhereItTakesClicks) {
     }
 }
 
-// A dialog or page open over the home page stays open when the window crosses between the desktop and
-// the narrow layout and back, with what the user typed or chose; custom registration takes the form of
-// the layout.
+// A dialog open over the home page stays open when the window crosses between the desktop and the
+// narrow layout and back, with what the user typed or chose; custom registration takes the form of the
+// layout. A narrow layout's page shown as a dialog gives way to its desktop form in a wide window (the
+// route-resize table checks it), and a dialog opened over it stays.
 TEST(DialogsOnScreen, ADialogStaysOpenThroughALayoutSwitchWithWhatTheUserChose) {
     for (const DialogCase& c : dialogCases()) {
+        if (c.narrowPage) continue;
         SCOPED_TRACE(c.name);
         AppBench app({.view = c.view});
         const QPointer<MyDialog> dialog = openAndUse(app, c);
         ASSERT_NE(dialog, nullptr);
         const QString chosen = c.state(dialog);
-        const auto before = openDialogs(app);
+        auto before = openDialogs(app);
+        std::erase_if(before, [](const MyDialog* open) { return isNarrowPage(open); });
         const QSize other = c.view.width() >= 1024 ? kNarrow : AppBench::desktop;
         for (const QSize view : {other, c.view, other}) {
             SCOPED_TRACE(view.width());

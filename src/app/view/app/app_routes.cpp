@@ -71,6 +71,7 @@ QWidget* bluetoothPairingCompletePage(const AppRoute& route) {
 }
 
 constexpr auto kFixed = RouteTransition::none;
+constexpr auto kSlide = RouteTransition::slideRight;
 
 }  // namespace
 
@@ -89,9 +90,9 @@ const std::vector<AppRoute>& appRoutes() {
         // The plain forms of the two consent pages, opened from the settings.
         {"/home/eula", "EulaScreen", {}, pageOf<EulaScreen>},
         {"/home/privacy_policy", "PrivacyPolicyScreen", {}, pageOf<PrivacyPolicyScreen>},
-        {"/home/about_app", "AboutAppScreen", {}, pageOf<AboutAppScreen>},
-        {"/home/product_info", "ProductInfoScreen", {}, pageOf<ProductInfoScreen>},
-        {"/home/select_device", "SelectDeviceScreen", {}, pageOf<SelectDeviceScreen>},
+        {"/home/about_app", "AboutAppScreen", {}, pageOf<AboutAppScreen>, kSlide, SettingSubDisplay::aboutApp},
+        {"/home/product_info", "ProductInfoScreen", {}, pageOf<ProductInfoScreen>, kSlide, SettingSubDisplay::productInfo},
+        {"/home/select_device", "SelectDeviceScreen", {}, pageOf<SelectDeviceScreen>, kSlide, SettingSubDisplay::selectDevice},
         {"/home/add_device/top", "AddDeviceTopScreen", {}, pageOf<AddDeviceTopScreen>},
         {"/home/add_device/usb_select_target_product", "USBSelectTargetProductScreen", {}, pageOf<USBSelectTargetProductScreen>},
         {"/home/add_device/ble_add_device", "BluetoothAddDeviceScreen", {}, pageOf<BluetoothAddDeviceScreen>},
@@ -107,7 +108,7 @@ const std::vector<AppRoute>& appRoutes() {
         {"/home/add_device/pairing_complete_ng", "BluetoothAndroidPairingCompleteScreen", false,
          bluetoothPairingCompletePage},
         {"/home/add_device/speaker_setting_guidance", "USBSpeakerSettingGuidanceScreen", {}, pageOf<USBSpeakerSettingGuidanceScreen>},
-        {"/home/help_website", "HelpWebsiteScreen", {}, pageOf<HelpWebsiteScreen>},
+        {"/home/help_website", "HelpWebsiteScreen", {}, pageOf<HelpWebsiteScreen>, kSlide, SettingSubDisplay::helpWebsite},
         {"/home/pairing_guidance/top", "PairingGuidanceTopScreen", {}, pageOf<PairingGuidanceTopScreen>},
         {"/home/pairing_guidance/first", "PairingGuidanceFirstScreen", {}, pairingFirstPage},
         {"/home/pairing_guidance/neckspeaker",
@@ -162,13 +163,18 @@ const std::vector<AppRoute>& generatedRoutes() {
     return routes;
 }
 
+const AppRoute* appRouteNamed(const QString& name) {
+    for (const AppRoute& route : appRoutes())
+        if (route.name == name) return &route;
+    return nullptr;
+}
+
 Route makeAppRoute(const RouteSettings& settings) {
     const QString name = settings.name.value_or(QString());
-    for (const AppRoute& route : appRoutes()) {
-        if (route.name != name) continue;
+    if (const AppRoute* route = appRouteNamed(name)) {
         RouteSettings withResult = settings;
-        if (route.resultFlag) withResult.arguments = *route.resultFlag;
-        return {withResult, route.page(route), route.transition};
+        if (route->resultFlag) withResult.arguments = *route->resultFlag;
+        return {withResult, route->page(*route), route->transition};
     }
     // An unknown name still yields a sliding route; its page reports the error and the application
     // carries on.

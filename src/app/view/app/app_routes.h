@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/app/navigator.h"
+#include "view_model/setting_sub_display_notifier.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,13 +20,15 @@ using PageFactory = QWidget* (*)(const AppRoute& route);
 
 // A row of the route table: its name, the page it makes and, for the two pairs of result pages, the
 // result flag that the page gets (true for the route ending in ok). A route whose page is built names
-// its factory; the others show the placeholder.
+// its factory; the others show the placeholder. A page that the narrow layout pushes and the desktop
+// layout shows in the settings pane names that pane page.
 struct AppRoute {
     QString name;
     QString pageName;
     std::optional<bool> resultFlag;
     PageFactory page = placeholderPageFor;
     RouteTransition transition = RouteTransition::slideRight;
+    std::optional<SettingSubDisplay> desktopPane = std::nullopt;
 };
 
 // The factory of a page class: the page is made from its route when it takes one, else from the
@@ -47,6 +50,8 @@ QWidget* pageOf(const AppRoute& route) {
 [[nodiscard]] const QStringList& fixedRouteNames();
 // The 37 "/home/..." routes in table order.
 [[nodiscard]] const std::vector<AppRoute>& generatedRoutes();
+// The row of a route name; none for a name the table does not hold.
+[[nodiscard]] const AppRoute* appRouteNamed(const QString& name);
 
 // The route of a name: a fixed route with the standard page change, a generated one sliding in from
 // the right, and for any other name an error page that says "Invalid route: " and the name (logged;

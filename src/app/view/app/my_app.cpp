@@ -18,8 +18,10 @@
 #include "view/common/widget_tree.h"
 #include "view_model/app_update_available_notifier.h"
 #include "view_model/locale_notifier.h"
+#include "view_model/navigation_notifier.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
 #include "view_model/push_notify_cache_notifier.h"
+#include "view_model/setting_sub_display_notifier.h"
 #include "view_model/theme_data_notifier.h"
 
 #include <QApplication>
@@ -118,7 +120,9 @@ void MyApp::rebuild() {
         phoneLayout_ = phone;
         // The home shell follows the layout: the other shell replaces it, and the section survives in
         // the navigation holder.
+        const QStringList inThePane = phone ? QStringList() : choosePanePageOfPushedPages();
         navigator_->rebuildNamed(QStringLiteral("/home"));
+        for (const QString& route : inThePane) navigator_->removeNamed(route);
     }
     titleBar_->refreshColors();
     if (scheduler_ == nullptr) return;
@@ -130,6 +134,26 @@ void MyApp::rebuild() {
         self->postFrame_ = kNoTimer;
         self->postFrame();
     });
+}
+
+QStringList MyApp::choosePanePageOfPushedPages() {
+    // The narrow layout pushes the settings list's pages over the home; the desktop layout shows them in
+    // the settings section's pane. The topmost of them is the one the user was on.
+    QStringList names;
+    std::optional<SettingSubDisplay> pane;
+    const std::vector<Route>& routes = navigator_->routes();
+    // The first route is the home itself, or the start-up's page before it.
+    for (size_t i = 1; i < routes.size(); ++i) {
+        const Route& route = routes[i];
+        const AppRoute* row = appRouteNamed(route.settings.name.value_or(QString()));
+        if (row == nullptr || !row->desktopPane) continue;
+        pane = row->desktopPane;
+        if (!names.contains(row->name)) names << row->name;
+    }
+    if (!pane) return {};
+    settingSubDisplayProvider().setState(*pane);
+    navigationProvider().setState(NavigationSection::settings);
+    return names;
 }
 
 void MyApp::postFrame() {

@@ -5,6 +5,7 @@
 #include "view/app/my_route_observer.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QTranslator>
 #include <QWidget>
 
@@ -64,6 +65,10 @@ protected:
 
 private:
     void placeChildren();
+    // Before the desktop shell is built: the settings pane takes the page of the topmost route pushed
+    // over the home that the desktop layout shows there, and the settings section shows. The names of
+    // every such route on the stack, which the pane now stands for.
+    [[nodiscard]] QStringList choosePanePageOfPushedPages();
     void onWindowResize() override;
     void postFrame();
     void applyLocale();

@@ -13,3 +13,7 @@ void MyRouteObserver::didPop(const Route& /*route*/, const Route* previous) {
 void MyRouteObserver::didReplace(const Route* newRoute, const Route* /*oldRoute*/) {
     globalState().currentRouteName = newRoute != nullptr ? newRoute->settings.name : std::nullopt;
 }
+
+void MyRouteObserver::didRemove(const Route& /*route*/, const Route* top) {
+    globalState().currentRouteName = top != nullptr ? top->settings.name : std::nullopt;
+}

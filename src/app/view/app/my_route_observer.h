@@ -12,4 +12,6 @@ public:
     void didPop(const Route& route, const Route* previous) override;
     // The new route's name, or none.
     void didReplace(const Route* newRoute, const Route* oldRoute) override;
+    // The route on top now, as after a pop.
+    void didRemove(const Route& route, const Route* top) override;
 };

@@ -134,15 +134,35 @@ void Navigator::rebuildNamed(const QString& name) {
         rebuilt = true;
     }
     if (!rebuilt) return;
-    finishTransition();
-    for (size_t i = 0; i + 1 < routes_.size(); ++i)
-        if (routes_[i].page) routes_[i].page->hide();
-    if (!routes_.empty() && routes_.back().page) {
-        routes_.back().page->setGeometry(rect());
-        routes_.back().page->show();
-        routes_.back().page->raise();
-    }
+    settleOnTop();
     emit routesChanged();
+}
+
+void Navigator::removeNamed(const QString& name) {
+    bool removed = false;
+    for (size_t i = 1; i < routes_.size();) {
+        if (routes_[i].settings.name != name) {
+            ++i;
+            continue;
+        }
+        finishTransition();
+        Route gone = std::move(routes_[i]);
+        routes_.erase(routes_.begin() + static_cast<std::ptrdiff_t>(i));
+        emit pageRebuilt(gone.page, routes_[i - 1].page);
+        tellObservers(observers_, [&](NavigatorObserver* observer) { observer->didRemove(gone, top()); });
+        removePage(gone);
+        removed = true;
+    }
+    if (!removed) return;
+    settleOnTop();
+    emit routesChanged();
+}
+
+void Navigator::settleOnTop() {
+    finishTransition();
+    if (routes_.empty() || !routes_.back().page) return;
+    routes_.back().page->show();
+    routes_.back().page->raise();
 }
 
 void Navigator::removePage(Route& route) {

@@ -43,6 +43,8 @@ public:
     virtual void didPop(const Route& route, const Route* previous) = 0;
     // `newRoute` took the place of `oldRoute`.
     virtual void didReplace(const Route* newRoute, const Route* oldRoute) = 0;
+    // `route` was taken off the stack from wherever it lay; `top` is the route on top now.
+    virtual void didRemove(const Route& route, const Route* top) = 0;
 };
 
 // A stack of pages: push, pop, replace and pop-until, with named routes made by a route generator.
@@ -78,6 +80,11 @@ public:
     // Makes the page of every route of that name anew, in its place on the stack; the old pages are
     // disposed. For a route whose page depends on what the application decided since it was pushed.
     void rebuildNamed(const QString& name);
+    // Takes every route of that name off the stack wherever it lies (the first route always stays): the
+    // page below it shows that place from now on, so it stands in for the removed page (`pageRebuilt`)
+    // and what was opened over that page stays with it. For a page the other layout shows inside the
+    // page below.
+    void removeNamed(const QString& name);
 
     [[nodiscard]] int depth() const { return static_cast<int>(routes_.size()); }
     [[nodiscard]] const Route* top() const { return routes_.empty() ? nullptr : &routes_.back(); }
@@ -90,8 +97,9 @@ public:
 
 signals:
     void routesChanged();
-    // `rebuildNamed` made `after` in the place of `before`, which is disposed of; told before
-    // `routesChanged`, so what belongs to the old page can move to the new one.
+    // `after` shows from now on the place that `before` showed, which is disposed of: `rebuildNamed`
+    // made it in its place, or `removeNamed` left it below. Told before `routesChanged`, so what
+    // belongs to the old page can move to the new one.
     void pageRebuilt(QWidget* before, QWidget* after);
 
 protected:
@@ -104,6 +112,8 @@ private:
     void finishTransition();
     // After `popped` went: the focus back to its opener on the page shown now.
     void giveFocusBack(const Route& popped);
+    // Ends any slide and shows the top page alone, in its place.
+    void settleOnTop();
 
     RouteGenerator generator_;
     std::vector<Route> routes_;

@@ -60,9 +60,26 @@ DialogBackdrop::DialogBackdrop(Navigator& navigator, MyDialog* dialog)
     keyboard_->enter();
 }
 
+void DialogBackdrop::setBelowTitleBar(bool below) {
+    belowTitleBar_ = below;
+    placeDialog();
+}
+
+QRect DialogBackdrop::coveredArea() const {
+    QWidget* window = parentWidget();
+    if (window == nullptr) return geometry();
+    if (!belowTitleBar_ || !navigator_) return window->rect();
+    // The title bar keeps its height whatever the window's size, so the navigator's top holds also while
+    // the window has its new size and its children not yet.
+    const int top = navigator_->mapTo(window, QPoint(0, 0)).y();
+    return window->rect().adjusted(0, std::clamp(top, 0, window->height()), 0, 0);
+}
+
 void DialogBackdrop::placeDialog() {
+    // What it does not cover is neither veiled nor blocked.
+    if (geometry() != coveredArea()) setGeometry(coveredArea());
     if (!dialog_) return;
-    // At least `wMax`(16) from every edge of the window.
+    // At least `wMax`(16) from every edge of the area it covers.
     const int margin = wMaxPx(16);
     const QRect room = rect().adjusted(margin, margin, -margin, -margin);
     // A card is at least 280 wide; frameless content keeps its own size.
@@ -99,10 +116,7 @@ bool DialogBackdrop::event(QEvent* event) {
 }
 
 bool DialogBackdrop::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) {
-        setGeometry(parentWidget()->rect());
-        placeDialog();
-    }
+    if (watched == parentWidget() && event->type() == QEvent::Resize) placeDialog();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -216,6 +230,14 @@ void showDismissibleModalDialog(QWidget* context, MyDialog* dialog, DialogDone d
     if (!shown || shown->isFinished()) return;
     if (auto* backdrop = qobject_cast<DialogBackdrop*>(shown->parentWidget()))
         backdrop->setBarrierDismissible(true);
+}
+
+void showPageAsModalDialog(QWidget* context, MyDialog* dialog, DialogDone done) {
+    const QPointer<MyDialog> shown(dialog);
+    showCenteredModalDialogWithBackdrop(context, dialog, std::move(done));
+    if (!shown || shown->isFinished()) return;
+    if (auto* backdrop = qobject_cast<DialogBackdrop*>(shown->parentWidget()))
+        backdrop->setBelowTitleBar(true);
 }
 
 void closeDialogsOver(Navigator& navigator) {

@@ -41,6 +41,9 @@ public:
     // Whether a click beside the dialog closes it (without a result).
     [[nodiscard]] bool isBarrierDismissible() const { return dismissible_; }
     void setBarrierDismissible(bool dismissible) { dismissible_ = dismissible; }
+    // Whether it covers the pages only, below the window's own title bar, which stays seen and takes
+    // clicks: for a page shown as a dialog, which leaves the title bar free as a pushed page does.
+    void setBelowTitleBar(bool below);
 
 protected:
     bool event(QEvent* event) override;
@@ -53,6 +56,8 @@ protected:
 
 private:
     void placeDialog();
+    // The part of the window it covers.
+    [[nodiscard]] QRect coveredArea() const;
     void onRoutesChanged();
 
     QPointer<Navigator> navigator_;
@@ -60,6 +65,7 @@ private:
     QPointer<MyDialog> dialog_;
     BlurredBeneath* beneath_ = nullptr;
     bool dismissible_ = false;
+    bool belowTitleBar_ = false;
     DialogKeyboard* keyboard_ = nullptr;
 };
 
@@ -77,6 +83,10 @@ void showModalDialog(QWidget* context, MyDialog* dialog, DialogDone done = {});
 
 // `showModalDialog`, except that a click beside the dialog closes it without a result.
 void showDismissibleModalDialog(QWidget* context, MyDialog* dialog, DialogDone done = {});
+
+// `showCenteredModalDialogWithBackdrop` for a page shown as a dialog: it lies over the pages only, below
+// the window's title bar.
+void showPageAsModalDialog(QWidget* context, MyDialog* dialog, DialogDone done = {});
 
 // Opens `dialog` over `navigator`'s window; false with a reason when that cannot be done.
 [[nodiscard]] bool showCenteredDialogWithBackdrop(Navigator& navigator, MyDialog* dialog, QString* error);

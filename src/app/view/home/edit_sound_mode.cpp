@@ -64,6 +64,14 @@ EditSoundMode::EditSoundMode(QWidget* parent) : QWidget(parent), consumer_(new M
     scroll->setWidget(body);
     column->addWidget(scroll);
     consumer_->onConnectionStateUpdated();
+    // The desktop layout shows the list on the sound page itself: when the window turns wide this page
+    // gives way to it. What the user chose here is the set's record already, and a dialog opened from
+    // here stays open over the home.
+    connect(&ScreenScaling::instance(), &ScreenScaling::scaleChanged, this, [this] {
+        if (isPhoneLayoutActive()) return;
+        if (MyDialog* dialog = MyDialog::of(this); dialog != nullptr && !dialog->isFinished())
+            dialog->finish();
+    });
 }
 
 QWidget* EditSoundMode::buildCard() {
@@ -107,5 +115,5 @@ void EditSoundMode::paintEvent(QPaintEvent*) {
 }
 
 void showEditSoundMode(QWidget* context) {
-    showCenteredModalDialogWithBackdrop(context, new FramelessDialog(new EditSoundMode));
+    showPageAsModalDialog(context, new FramelessDialog(new EditSoundMode));
 }

@@ -10,7 +10,8 @@ class ThemedButtonWidget;
 
 // The phone page of the sound-mode list: the list in a card, under it the custom-registration key and
 // the round sound-mode button. It is shown as a frameless dialog over the home page and closes itself,
-// once, when the set stops being ready.
+// once, when the set stops being ready or the window takes the desktop layout, whose sound page holds
+// the list.
 class EditSoundMode : public QWidget {
     Q_OBJECT
 public:
