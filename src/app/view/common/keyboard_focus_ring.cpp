@@ -148,6 +148,9 @@ void KeyboardFocusRing::follow() {
         around.translate(holder->pos());
         holder = holder->parentWidget();
     }
+    // A key flush with the edge of a scrolled view or of the window leaves no room outside it there: the
+    // ring closes in on that side rather than be cut.
+    around = around.intersected(holder->rect());
     if (!ring_) {
         ring_ = new RingMark(holder);
     } else if (ring_->parentWidget() != holder) {
