@@ -1,6 +1,7 @@
 #include "layout_faults.h"
 
 #include "view/custom_eq/selector_button.h"
+#include "view/dialogs/dialog_parts.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -99,9 +100,14 @@ std::optional<QString> cutText(QWidget* widget) {
         return std::nullopt;
     }
     if (auto* button = qobject_cast<QPushButton*>(widget); button && !button->text().isEmpty()) {
+        // A dialog's key may draw its label on two lines, in the size its bar shares: each line is whole.
         const int icon = button->icon().isNull() ? 0 : button->iconSize().width();
-        if (QFontMetrics(button->font()).horizontalAdvance(button->text()) + icon > button->width())
-            return button->text();
+        const QFontMetrics metrics(dialogKeyLabelFont(*button));
+        const QStringList lines = dialogKeyLabelLines(*button);
+        bool whole = metrics.lineSpacing() * lines.size() <= button->height() || lines.size() == 1;
+        for (const QString& line : lines)
+            whole = whole && metrics.horizontalAdvance(line) + icon <= button->width();
+        if (!whole) return button->text();
         return std::nullopt;
     }
     if (auto* tabs = qobject_cast<QTabBar*>(widget)) {

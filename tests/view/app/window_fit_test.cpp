@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -350,9 +351,13 @@ TEST(WindowFit, DialogsKeepTheirTextsInsideTheSmallestWindows) {
     const AppFontsInForce faces;
     for (const QSize view : kSmallest) {
         for (const char* language : {"en", "ja"}) {
-            for (const char* kindName : {"remove a registered set from the narrow list page",
-                                         "a transfer between the set and the application",
-                                         "choose the failures the self-diagnosis reports"}) {
+            // Each kind with the short name its picture is saved under.
+            for (const auto& [kindName, shortName] :
+                 {std::pair{"remove a registered set from the narrow list page", "remove"},
+                  std::pair{"a transfer between the set and the application", "transfer"},
+                  std::pair{"choose the failures the self-diagnosis reports", "failures"},
+                  std::pair{"the game-speaker warning from the developer page", "game_speaker"},
+                  std::pair{"closing the window during a firmware update", "close_during_update"}}) {
                 SCOPED_TRACE(sizeName(view).toStdString() + ", " + language + ", " + kindName);
                 DialogKindBench app(view, {}, QString::fromLatin1(language));
                 ASSERT_TRUE(app.ready);
@@ -372,12 +377,8 @@ TEST(WindowFit, DialogsKeepTheirTextsInsideTheSmallestWindows) {
                                               << faults.join(QLatin1Char('\n')).toStdString();
                 if (const QString keep = qEnvironmentVariable("WINDOW_FIT_PICTURES"); !keep.isEmpty())
                     app.picture().save(QStringLiteral("%1/%2_%3_%4.png")
-                                           .arg(keep,
-                                                QString::fromLatin1(std::string(kindName).find("transfer") !=
-                                                                            std::string::npos
-                                                                        ? "transfer"
-                                                                        : "remove"),
-                                                sizeName(view), QString::fromLatin1(language)));
+                                           .arg(keep, QString::fromLatin1(shortName), sizeName(view),
+                                                QString::fromLatin1(language)));
                 // What is checked is seen: the dialog lies in the window with its text in it.
                 EXPECT_TRUE(
                     app.host.rect().contains(QRect(dialog->mapTo(&app.host, QPoint(0, 0)), dialog->size())));

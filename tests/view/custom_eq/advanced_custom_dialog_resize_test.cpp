@@ -83,8 +83,11 @@ bool knobShowsWhole(MySlider* slider, double value) {
 
 // Whether `widget` lies in a scroll area.
 bool insideAList(const QWidget* widget) {
+    // The dialog's body, which scrolls only in a window lower than the dialog, is no list.
     for (const QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget())
-        if (qobject_cast<const QScrollArea*>(up) != nullptr) return true;
+        if (qobject_cast<const QScrollArea*>(up) != nullptr &&
+            up->objectName() != QStringLiteral("dialogBody"))
+            return true;
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "layout_faults.h"
 #include "notification_cache_text.h"
 #include "view/common/my_tooltip.h"
+#include "view/common/selectable_breaking_text.h"
 #include "view/common/word_breaking_label.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/notifications/mark_all_as_read_button.h"
@@ -22,6 +23,9 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -338,10 +342,15 @@ TEST(NotificationPages, AWordLongerThanItsLineBreaksInsideAndTheDateStays) {
     word.truncate(120);
     const QString spaced = QStringLiteral(
         "Firmware update for the wireless neck speaker and its transmitter with better HDMI stability");
+    // A message holds a long link on a line of its own after a line of words.
+    const QString link = QStringLiteral("https://news.tavrion-companion.example/") + word;
+    const QString message = spaced + QLatin1Char('\n') + link;
     DisplayedNotification oneWord = info("a", "2025-03-01");
     oneWord["title"] = word;
+    oneWord["message"] = message;
     DisplayedNotification words = info("b", "2025-03-02");
     words["title"] = spaced;
+    words["message"] = word;
     // The row's lines end in "…" where they are shortened on purpose; the fault check reads a label's
     // whole text, so those two are judged by the row's own test.
     const auto faultsIn = [](SectionBench& bench) {
@@ -406,6 +415,21 @@ TEST(NotificationPages, AWordLongerThanItsLineBreaksInsideAndTheDateStays) {
                         << "a line of words ends at a blank: " << line.toStdString();
                 }
             }
+            // The message too: whole, inside the page, each of its lines inside its width, and selectable.
+            auto* messageText = dynamic_cast<SelectableBreakingText*>(
+                page->findChild<QWidget*>(QStringLiteral("noticeMessage")));
+            ASSERT_NE(messageText, nullptr);
+            EXPECT_EQ(messageText->text(), shown == 0 ? message : word);
+            EXPECT_TRUE(messageText->textInteractionFlags() & Qt::TextSelectableByMouse);
+            EXPECT_LE(messageText->mapTo(page, QPoint(messageText->width(), 0)).x(), page->width());
+            EXPECT_GE(messageText->height(), messageText->heightForWidth(messageText->width()))
+                << "every line";
+            for (QTextBlock block = messageText->document()->begin(); block.isValid(); block = block.next()) {
+                for (int i = 0; i < block.layout()->lineCount(); ++i)
+                    EXPECT_LE(block.layout()->lineAt(i).naturalTextWidth(), messageText->viewport()->width());
+            }
+            // The long word, or the link, is the last paragraph: it takes more than a line.
+            EXPECT_GT(messageText->document()->lastBlock().layout()->lineCount(), 1);
         }
     }
 }

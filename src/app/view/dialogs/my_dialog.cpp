@@ -8,6 +8,7 @@
 #include "view/common/scaled_lengths.h"
 #include "view/common/screen_scaling.h"
 #include "view/common/tab_stops.h"
+#include "view/common/thin_scroll_bars.h"
 #include "view/common/ui_scheduler.h"
 #include "view/common/widget_tree.h"
 #include "view_model/color_roles.h"
@@ -18,6 +19,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -43,6 +46,39 @@ QWidget* cell(QWidget* content, QMargins padding, QWidget* parent) {
     }
     return box;
 }
+
+// The dialog's body: as high as its content asks while the window has the room, and scrolling
+// when the window is lower than the dialog, so that the title and the keys stay in view and no text
+// is squeezed into less height than its lines need.
+class DialogBody : public QScrollArea {
+public:
+    explicit DialogBody(QWidget* content, QWidget* parent) : QScrollArea(parent) {
+        setObjectName(QStringLiteral("dialogBody"));
+        // Not a stop of its own: Tab goes through its keys and fields, and the area follows them.
+        setFocusPolicy(Qt::NoFocus);
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        viewport()->setAutoFillBackground(false);
+        setWidget(content);
+        // The card's colour shows through, as it did under the body before it scrolled.
+        content->setAutoFillBackground(false);
+        verticalScrollBar()->setStyleSheet(thinScrollBarStyleSheet());
+    }
+
+    [[nodiscard]] QSize sizeHint() const override { return widget()->sizeHint(); }
+    // Any height down to none: the scrolling holds what does not show.
+    [[nodiscard]] QSize minimumSizeHint() const override { return {widget()->minimumSizeHint().width(), 0}; }
+    [[nodiscard]] bool hasHeightForWidth() const override { return widget()->hasHeightForWidth(); }
+    [[nodiscard]] int heightForWidth(int width) const override { return widget()->heightForWidth(width); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Content that asks for another size asks the dialog: the area alone would only scroll it.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
 
 }  // namespace
 
@@ -124,12 +160,12 @@ MyDialog::MyDialog(QWidget* title, QWidget* content, QWidget* leftButton, QWidge
         layout->addWidget(titleBox);
     }
     if (content != nullptr) {
-        auto* contentBox = new QWidget(this);
+        auto* contentBox = new QWidget;
         auto* contentLayout = new QVBoxLayout(contentBox);
         const int side = wide_ ? 20 : 8;
         contentLayout->setContentsMargins(side, 0, side, 0);
         contentLayout->addWidget(content);
-        layout->addWidget(contentBox, 1);
+        layout->addWidget(new DialogBody(contentBox, this), 1);
     }
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("buttonBar"));

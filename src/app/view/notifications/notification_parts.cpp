@@ -5,6 +5,7 @@
 #include "view/common/painted_icon.h"
 #include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/selectable_breaking_text.h"
 #include "view/common/word_breaking_label.h"
 #include "view_model/color_roles.h"
 #include "view_model/notifications/notification_actions.h"
@@ -51,12 +52,10 @@ QHBoxLayout* noticeTitleRow(const QString& title, const QString& dateText, QWidg
     return row;
 }
 
-QLabel* noticeMessageLabel(const QString& message, QWidget* parent) {
-    auto* label = new QLabel(message, parent);
+SelectableBreakingText* noticeMessageLabel(const QString& message, QWidget* parent) {
+    // A message may hold a word or a link longer than its line: it breaks inside it.
+    auto* label = new SelectableBreakingText(message, parent);
     label->setObjectName(QStringLiteral("noticeMessage"));
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     TextStyle style = MyTextStyles::displayMediumClip();
     style.weight = 400;
     style.applyTo(*label);

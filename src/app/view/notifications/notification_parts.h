@@ -6,6 +6,7 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class SelectableBreakingText;
 class QWidget;
 
 // The pieces both notification layouts show a notice with.
@@ -16,8 +17,8 @@ class QWidget;
 // The title, wrapping, with the short date at its right when there is one.
 [[nodiscard]] QHBoxLayout* noticeTitleRow(const QString& title, const QString& dateText, QWidget* parent);
 
-// The message in full, selectable.
-[[nodiscard]] QLabel* noticeMessageLabel(const QString& message, QWidget* parent);
+// The message in full, selectable, breaking inside a word longer than its line.
+[[nodiscard]] SelectableBreakingText* noticeMessageLabel(const QString& message, QWidget* parent);
 
 // "Details here" in the primary colour, optionally followed by the open-in-new mark, opening `url`
 // as stored when it parses as an address.

@@ -7,6 +7,7 @@
 #include "view/common/one_line_key.h"
 #include "view/common/primary_colour_follower.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/selectable_breaking_text.h"
 #include "view/common/ui_scheduler.h"
 #include "view/notifications/notification_parts.h"
 #include "view_model/color_roles.h"

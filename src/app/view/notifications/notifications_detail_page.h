@@ -9,6 +9,7 @@
 class MyAppBar;
 class QLabel;
 class QPushButton;
+class SelectableBreakingText;
 
 // One notice in full, on its own page of the narrow layout, with steps to the previous and next row
 // of the list it was opened from. `positions` holds, per row of that list, the notice's position in
@@ -41,5 +42,5 @@ private:
     QPushButton* next_ = nullptr;
     QPushButton* details_ = nullptr;
     QLabel* noticeTitle_ = nullptr;
-    QLabel* message_ = nullptr;
+    SelectableBreakingText* message_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "view/common/my_text_styles.h"
 #include "view/common/painted_icon.h"
 #include "view/common/screen_scaling.h"
+#include "view/common/selectable_breaking_text.h"
 #include "view/notifications/notification_list_tile.h"
 #include "view/notifications/notification_parts.h"
 #include "view/notifications/notification_placeholders.h"
