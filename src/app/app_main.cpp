@@ -8,8 +8,8 @@
 #include "services/wav_file_manager.h"
 #include "view/app/my_app.h"
 #include "view/app/start_failure_page.h"
-#include "view/common/app_fonts.h"
-#include "view/common/my_text_styles.h"
+#include "view/common/text/app_fonts.h"
+#include "view/common/text/my_text_styles.h"
 
 StartupSteps defaultStartupSteps() {
     StartupSteps steps;

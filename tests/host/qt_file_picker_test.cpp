@@ -1,10 +1,10 @@
 #include "host/qt_file_picker.h"
 
 #include "app_context.h"
-#include "dominant_colour.h"
 #include "app_fonts_in_force.h"
-#include "view/common/app_theme_data.h"
-#include "view/common/selected_row.h"
+#include "dominant_colour.h"
+#include "view/common/theme/app_theme_data.h"
+#include "view/common/theme/selected_row.h"
 #include "view_model/app_theme.h"
 #include "view_model/color_roles.h"
 

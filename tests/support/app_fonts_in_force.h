@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/common/app_fonts.h"
+#include "view/common/text/app_fonts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "dialog_keyboard_checks.h"
 
-#include "view/common/keyboard_focus_ring.h"
-#include "view/common/quarter_turn_view.h"
-#include "view/common/tab_stops.h"
-#include "view/common/widget_tree.h"
+#include "view/common/input/keyboard_focus_ring.h"
+#include "view/common/input/tab_stops.h"
+#include "view/common/layout/quarter_turn_view.h"
+#include "view/common/layout/widget_tree.h"
 #include "view/dialogs/dialog_backdrop.h"
 
 #include <QAbstractButton>

@@ -26,9 +26,9 @@
 #include <QTest>
 #include "services/global_state_manager.h"
 #include "services/wav_file_manager.h"
-#include "view/common/my_app_bar.h"
-#include "view/common/my_switch.h"
-#include "view/common/rotating_indicator.h"
+#include "view/common/controls/my_app_bar.h"
+#include "view/common/controls/my_switch.h"
+#include "view/common/motion/rotating_indicator.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/diagnosis/fail_id_controller_dialog.h"
 #include "view/dialogs/confirm_to_combine_front_rear_dialog.h"

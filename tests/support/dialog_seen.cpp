@@ -1,6 +1,6 @@
 #include "dialog_seen.h"
 
-#include "view/common/rotating_indicator.h"
+#include "view/common/motion/rotating_indicator.h"
 #include "view/dialogs/dialog_backdrop.h"
 
 #include <QPainter>

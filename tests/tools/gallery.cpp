@@ -6,11 +6,11 @@
 //   GALLERY_ONLY='settings_*,routes' gallery OUTPUT_FOLDER    (only these sheets)
 //   gallery --help
 
+#include "core/logger.h"
 #include "emulated_device.h"
 #include "gallery/gallery_sheet.h"
-#include "core/logger.h"
 #include "view/app/app_routes.h"
-#include "view/common/app_fonts.h"
+#include "view/common/text/app_fonts.h"
 #include "view/frames/my_consumer_state.h"
 #include "view_model/zeb_control_view_model.h"
 

@@ -44,7 +44,7 @@
 #include "temp_documents_folder.h"
 #include "view/app/my_app.h"
 #include "view/app/navigator.h"
-#include "view/common/app_fonts.h"
+#include "view/common/text/app_fonts.h"
 #include "view_model/firmware/firmware_update_service.h"
 #include "view_model/speaker_setting_notice_notifier.h"
 #include "view_model/zeb_control_view_model.h"

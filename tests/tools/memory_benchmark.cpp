@@ -17,7 +17,7 @@
 #include "app_bench.h"
 #include "device_emulator.h"
 #include "emulated_device.h"
-#include "view/common/asset_image.h"
+#include "view/common/pictures/asset_image.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/home/home_tablet.h"
 #include "view_model/zeb_control_view_model.h"

@@ -7,8 +7,8 @@
 #include "log_capture.h"
 #include "paint_count.h"
 #include "view/app/navigator.h"
-#include "view/common/screen_scaling.h"
-#include "view/common/still_backdrop.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/pictures/still_backdrop.h"
 #include "view_model/color_roles.h"
 
 #include <QApplication>

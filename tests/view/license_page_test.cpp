@@ -3,7 +3,7 @@
 #include "holder_test_context.h"
 #include "services/bundled_licenses.h"
 #include "view/app/navigator.h"
-#include "view/common/app_theme_data.h"
+#include "view/common/theme/app_theme_data.h"
 #include "view_model/color_roles.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "app_context.h"
 #include "view/app/app_routes.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
 
 #include <QLabel>
 #include <QLayout>

@@ -1,7 +1,7 @@
 #include "gallery_sheet.h"
 
 #include "self_diagnostic_illustration_labels.h"
-#include "view/common/localized_svg_asset.h"
+#include "view/common/pictures/localized_svg_asset.h"
 #include "view_model/diagnosis/self_diagnostic_template.h"
 
 #include <QLabel>

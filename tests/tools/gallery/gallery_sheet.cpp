@@ -1,8 +1,8 @@
 #include "gallery_sheet.h"
 
 #include "model/managers/tavrion_list_manager.h"
+#include "view/common/pictures/wall_paper.h"
 #include "view/dialogs/dialog_backdrop.h"
-#include "view/common/wall_paper.h"
 #include "view_model/color_roles.h"
 #include "view_model/speaker_setting_notice_notifier.h"
 #include "view_model/theme_data_notifier.h"

@@ -2,7 +2,7 @@
 
 #include "emulated_device.h"
 #include "repositories/app_settings_repository.h"
-#include "view/common/my_text_styles.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/frames/guidance_base_screen.h"
 #include "view/frames/self_diagnostic_connectivity_guard_screen.h"
 

@@ -1,12 +1,12 @@
 #include "gallery_sheet.h"
 
 #include "repositories/app_settings_repository.h"
-#include "view/common/asset_image.h"
-#include "view/common/my_elevated_button_styles.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
-#include "view/common/themed_buttons.h"
-#include "view/common/zeb_widget.h"
+#include "view/common/controls/themed_buttons.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/pictures/asset_image.h"
+#include "view/common/pictures/zeb_widget.h"
+#include "view/common/text/my_text_styles.h"
+#include "view/common/theme/my_elevated_button_styles.h"
 #include "view_model/color_roles.h"
 
 #include <QGridLayout>

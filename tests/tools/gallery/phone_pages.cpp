@@ -2,7 +2,7 @@
 
 #include "model/managers/tavrion_list_manager.h"
 #include "platform/host_platform.h"
-#include "view/common/my_switch.h"
+#include "view/common/controls/my_switch.h"
 #include "view/dialogs/confirm_to_combine_front_rear_dialog.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/turned_dialog.h"

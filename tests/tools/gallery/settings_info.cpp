@@ -8,7 +8,7 @@
 #include "platform/host_platform.h"
 #include "services/firmware_download_info.h"
 #include "services/global_state_manager.h"
-#include "view/common/asset_gen_image.h"
+#include "view/common/pictures/asset_gen_image.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/settings/about_app.h"
 #include "view/settings/end_app_dialog.h"

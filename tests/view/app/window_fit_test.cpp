@@ -4,9 +4,9 @@
 #include "layout_faults.h"
 #include "whole_on_screen.h"
 
-#include "view/common/auto_size_label.h"
-#include "view/common/my_slider.h"
-#include "view/common/my_text_styles.h"
+#include "view/common/controls/my_slider.h"
+#include "view/common/text/auto_size_label.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/advanced_eq_edit.h"
 #include "view/custom_eq/swap_with_app_tab.h"

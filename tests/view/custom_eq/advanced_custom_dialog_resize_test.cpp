@@ -2,8 +2,8 @@
 #include "edition_sets.h"
 #include "emulated_device.h"
 
-#include "view/common/labeled_my_slider.h"
-#include "view/common/my_slider.h"
+#include "view/common/controls/labeled_my_slider.h"
+#include "view/common/controls/my_slider.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/advanced_eq_edit.h"
 #include "view/custom_eq/swap_with_app_tab.h"

@@ -6,7 +6,7 @@
 #include "view/custom_eq/eq_graph_painter.h"
 
 #include "holder_test_context.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
 #include "view_model/color_roles.h"
 
 #include <QApplication>

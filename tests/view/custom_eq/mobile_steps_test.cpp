@@ -1,10 +1,10 @@
-#include "view/common/my_tooltip.h"
 #include "view/custom_eq/mobile_steps.h"
+#include "view/common/controls/my_tooltip.h"
 
 #include "model/managers/tavrion_list_manager.h"
 #include "repositories/app_settings_repository.h"
-#include "view/common/frame_animation_controller.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/motion/frame_animation_controller.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/swap_with_app_tab.h"
 #include "view/custom_eq/transfer_dialog.h"

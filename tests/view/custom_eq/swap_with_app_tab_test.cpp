@@ -1,5 +1,5 @@
-#include "view/common/my_tooltip.h"
 #include "view/custom_eq/swap_with_app_tab.h"
+#include "view/common/controls/my_tooltip.h"
 
 #include "app_context.h"
 #include "repositories/app_settings_repository.h"

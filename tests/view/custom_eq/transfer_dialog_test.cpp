@@ -1,7 +1,7 @@
 #include "view/custom_eq/transfer_dialog.h"
 
 #include "app_context.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
 #include "view/home/home_view_bench.h"
 
 #include <QAbstractButton>

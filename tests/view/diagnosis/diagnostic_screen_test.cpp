@@ -10,7 +10,7 @@
 #include "services/firmware_download_info.h"
 #include "services/global_state_manager.h"
 #include "signed_firmware_documents.h"
-#include "view/common/my_switch.h"
+#include "view/common/controls/my_switch.h"
 #include "view/consent/test_server_banner.h"
 #include "view/diagnosis/led_color_picker.h"
 #include "view/setup/usb_game_speaker_check_dialog.h"

@@ -1,7 +1,7 @@
 #include "view/diagnosis/general_diagnostic_prompt_button.h"
 #include "../setup/setup_app_bench.h"
 #include "log_capture.h"
-#include "view/common/animated_visibility.h"
+#include "view/common/motion/animated_visibility.h"
 #include "view/setup/usb_game_speaker_check_dialog.h"
 #include "view_model/audio_input_tracker.h"
 #include "view_model/diagnosis/general_diagnostic_prompt.h"

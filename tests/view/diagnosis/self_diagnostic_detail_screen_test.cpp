@@ -1,11 +1,12 @@
-#include "view/common/my_check_box.h"
 #include "view/diagnosis/self_diagnostic_detail_screen.h"
 #include "../setup/setup_app_bench.h"
+#include "self_diagnostic_routes.h"
 #include "services/global_state_manager.h"
 #include "services/model_resources.h"
-#include "view/common/animated_visibility.h"
-#include "view/common/hdmi_diagram_toggle.h"
-#include "view/common/localized_svg_asset.h"
+#include "view/common/controls/hdmi_diagram_toggle.h"
+#include "view/common/controls/my_check_box.h"
+#include "view/common/motion/animated_visibility.h"
+#include "view/common/pictures/localized_svg_asset.h"
 #include "view/diagnosis/fail_id_controller_dialog.h"
 #include "view/diagnosis/remedies_checklist.h"
 #include "view/diagnosis/self_diagnostic_illustration.h"
@@ -15,7 +16,6 @@
 #include "view_model/diagnosis/self_diagnostic_module.h"
 #include "view_model/firmware/firmware_update_service.h"
 #include "view_model/navigation_notifier.h"
-#include "self_diagnostic_routes.h"
 
 #include <QLabel>
 #include <QPushButton>

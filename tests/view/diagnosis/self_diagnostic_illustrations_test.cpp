@@ -1,6 +1,6 @@
 #include "holder_test_context.h"
 #include "self_diagnostic_illustration_labels.h"
-#include "view/common/localized_svg_asset.h"
+#include "view/common/pictures/localized_svg_asset.h"
 #include "view_model/diagnosis/self_diagnostic_template.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "app_bench.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/my_dialog.h"
 #include "view/firmware/on_window_close_dialog.h"

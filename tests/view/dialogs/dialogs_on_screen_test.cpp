@@ -4,9 +4,9 @@
 #include "dialog_seen.h"
 #include "paint_count.h"
 
-#include "view/common/quarter_turn_view.h"
-#include "view/common/widget_tree.h"
-#include "view/common/blurred_beneath.h"
+#include "view/common/layout/quarter_turn_view.h"
+#include "view/common/layout/widget_tree.h"
+#include "view/common/pictures/blurred_beneath.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/edit_custom_name_dialog.h"

@@ -3,11 +3,11 @@
 #include "app_bench.h"
 #include "app_fonts_in_force.h"
 #include "device_emulator.h"
+#include "dominant_colour.h"
 #include "edition_sets.h"
 #include "home_controls_bench.h"
-#include "dominant_colour.h"
 #include "ink_bounds.h"
-#include "view/common/selected_row.h"
+#include "view/common/theme/selected_row.h"
 #include "view/home/select_sound_mode_menu.h"
 #include "view_model/speaker_setting_notice_notifier.h"
 

@@ -1,7 +1,7 @@
 #include "view/home/disconnected_screen.h"
 
 #include "home_controls_bench.h"
-#include "view/common/hoverable_list_item.h"
+#include "view/common/controls/hoverable_list_item.h"
 #include "view_model/force_display_checking_for_ready_notifier.h"
 #include "view_model/loading_notifier.h"
 

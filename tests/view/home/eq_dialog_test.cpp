@@ -2,8 +2,8 @@
 
 #include "../setup/setup_app_bench.h"
 #include "platform/host_platform.h"
-#include "view/common/my_switch.h"
-#include "view/common/quarter_turn_view.h"
+#include "view/common/controls/my_switch.h"
+#include "view/common/layout/quarter_turn_view.h"
 #include "view/dialogs/confirm_to_combine_front_rear_dialog.h"
 #include "view/dialogs/turned_dialog.h"
 #include "view/home/equalizer_displays.h"

@@ -1,8 +1,8 @@
 #include "view/home/eq_display_toggle.h"
 
 #include "home_view_bench.h"
-#include "view/common/auto_size_label.h"
-#include "view/common/my_switch.h"
+#include "view/common/controls/my_switch.h"
+#include "view/common/text/auto_size_label.h"
 #include "view/dialogs/confirm_to_combine_front_rear_dialog.h"
 #include "view/home/mobile_eq_card_title.h"
 

@@ -3,7 +3,7 @@
 #include "emulated_device.h"
 #include "localization/app_localizations.h"
 #include "view/app/navigator.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/frames/my_consumer_state.h"
 #include "view_model_bench.h"

@@ -3,12 +3,12 @@
 #include "app_context.h"
 #include "core/snack_bar_host.h"
 #include "view/app/snack_bar_area.h"
-#include "view/common/home_cards.h"
-#include "view/common/rolling_counter.h"
+#include "view/common/controls/home_cards.h"
+#include "view/common/motion/rolling_counter.h"
 #include "view/home/home_tablet.h"
 #include "view/home/sound_slider_card.h"
+#include "view/home/zeb_selector.h"
 #include "view/home_tablet/control_screen.h"
-#include "view/zeb_selector.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "view/home/home_equalizer.h"
 
 #include "home_view_bench.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/motion/animated_visibility.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
-#include "view/common/animated_visibility.h"
-#include "view/common/screen_scaling.h"
 #include "view/home/equalizer_displays.h"
 
 #include <QLabel>

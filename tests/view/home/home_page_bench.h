@@ -3,7 +3,7 @@
 #include "fake_audio_player.h"
 #include "fake_audio_recorder.h"
 #include "temp_documents_folder.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
 #include "view_model_bench.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "view/home/power_off_button.h"
 
 #include "home_controls_bench.h"
-#include "view/common/rotating_indicator.h"
-#include "view/confirm_power_off_dialog.h"
+#include "view/common/motion/rotating_indicator.h"
+#include "view/dialogs/confirm_power_off_dialog.h"
 #include "view/home/disconnected_screen.h"
 
 #include <QAbstractButton>

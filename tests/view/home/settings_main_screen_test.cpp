@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include "app_bench.h"
-#include "view/common/animated_visibility.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/motion/animated_visibility.h"
 #include "view/home/home_tablet.h"
 #include "view/home/settings_main_screen.h"
 #include "view/settings/about_app.h"

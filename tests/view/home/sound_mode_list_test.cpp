@@ -1,12 +1,12 @@
 #include "view/home/sound_mode_reorderable_list.h"
 
 #include "home_view_bench.h"
-#include "view/common/my_tooltip.h"
+#include "view/common/controls/my_tooltip.h"
+#include "view/common/controls/themed_buttons.h"
 #include "view/dialogs/edit_custom_name_dialog.h"
 #include "view/home/select_sound_mode_menu.h"
 #include "view/home/sound_mode_button_widget.h"
 #include "view/home/sound_mode_item.h"
-#include "view/common/themed_buttons.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "ink_bounds.h"
 
 #include "model/managers/tavrion_list_manager.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/selected_row.h"
+#include "view/common/text/my_text_styles.h"
+#include "view/common/theme/selected_row.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/home/edition_column.h"

@@ -1,12 +1,12 @@
-#include "view/zeb_selector.h"
+#include "view/home/zeb_selector.h"
 
 #include "home_controls_bench.h"
 #include "localization/app_localizations.h"
 #include "paint_count.h"
-#include "view/common/animated_visibility.h"
-#include "view/common/frame_animation_controller.h"
-#include "view/common/hdmi_diagram_toggle.h"
-#include "view/common/localized_svg_asset.h"
+#include "view/common/controls/hdmi_diagram_toggle.h"
+#include "view/common/motion/animated_visibility.h"
+#include "view/common/motion/frame_animation_controller.h"
+#include "view/common/pictures/localized_svg_asset.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "server_test_bench.h"
 #include "services/app_config.h"
 #include "spin_until.h"
-#include "view/common/auto_size_label.h"
+#include "view/common/text/auto_size_label.h"
 #include "view/home/home_tablet.h"
 #include "view/notifications/mark_all_as_read_button.h"
 #include "view/notifications/new_app_update_available_button.h"

@@ -2,7 +2,7 @@
 
 #include "../setup/setup_app_bench.h"
 #include "log_capture.h"
-#include "view/common/my_app_bar.h"
+#include "view/common/controls/my_app_bar.h"
 #include "view/frames/guidance_base_screen.h"
 #include "view/pairing_guidance/pairing_guidance_pairing_result.h"
 #include "view/pairing_guidance/pairing_guidance_select_transmitter.h"

@@ -3,7 +3,7 @@
 #include "app_bench.h"
 #include "services/app_resources.h"
 #include "services/model_resources.h"
-#include "view/common/animated_visibility.h"
+#include "view/common/motion/animated_visibility.h"
 #include "view/settings/help_website_screen.h"
 #include "view/settings/settings_rows.h"
 

@@ -1,7 +1,7 @@
 #include "view/setup/add_device_flow.h"
 
 #include "app_bench.h"
-#include "view/common/my_app_bar.h"
+#include "view/common/controls/my_app_bar.h"
 #include "view/frames/guidance_base_screen.h"
 #include "view/setup/add_device_top_screen.h"
 #include "view/setup/playback_device_picture.h"

@@ -4,7 +4,7 @@
 #include "view/app/app_routes.h"
 #include "view/app/placeholder_page.h"
 #include "view/app/snack_bar_area.h"
-#include "view/common/my_app_bar.h"
+#include "view/common/controls/my_app_bar.h"
 #include "view/dialogs/bluetooth_classic_not_connected_dialog.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/frames/guidance_base_screen.h"

@@ -4,8 +4,8 @@
 #include "app_fonts_in_force.h"
 #include "edition_sets.h"
 #include "ink_bounds.h"
-#include "view/common/app_theme_data.h"
-#include "view/common/my_text_styles.h"
+#include "view/common/text/my_text_styles.h"
+#include "view/common/theme/app_theme_data.h"
 #include "view_model/app_theme.h"
 
 #include <QLabel>

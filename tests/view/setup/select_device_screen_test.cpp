@@ -2,8 +2,8 @@
 
 #include "model/managers/tavrion_list_manager.h"
 #include "setup_app_bench.h"
-#include "view/common/my_tooltip.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/controls/my_tooltip.h"
+#include "view/common/layout/screen_scaling.h"
 #include "view/setup/device_list_view.h"
 #include "view/setup/select_device.h"
 #include "view/setup/unregister_button.h"

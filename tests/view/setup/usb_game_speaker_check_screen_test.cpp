@@ -1,10 +1,10 @@
 #include "view/setup/usb_game_speaker_check_screen.h"
 
-#include "setup_app_bench.h"
 #include "services/setup/test_tone.h"
 #include "services/wav_file_manager.h"
-#include "view/common/animated_visibility.h"
-#include "view/common/my_slider.h"
+#include "setup_app_bench.h"
+#include "view/common/controls/my_slider.h"
+#include "view/common/motion/animated_visibility.h"
 #include "view/dialogs/frameless_dialog.h"
 #include "view/frames/guidance_base_screen.h"
 #include "view/frames/self_diagnostic_connectivity_guard_screen.h"

@@ -1,5 +1,5 @@
-#include "view/common/my_check_box.h"
 #include "view/setup/windows_speaker_dialog_handler.h"
+#include "view/common/controls/my_check_box.h"
 
 #include "setup_app_bench.h"
 #include "services/global_state_manager.h"

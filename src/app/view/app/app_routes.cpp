@@ -3,7 +3,7 @@
 #include "core/logger.h"
 #include "platform/host_platform.h"
 #include "view/app/placeholder_page.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
 #include "view/consent/eula_screen.h"
 #include "view/consent/privacy_policy_screen.h"
 #include "view/consent/splash.h"
@@ -38,9 +38,9 @@
 #include "view/setup/bluetooth_ios_pairing_guidance_screen.h"
 #include "view/setup/select_device_screen.h"
 #include "view/setup/usb_connect_guidance_screen.h"
+#include "view/setup/usb_game_speaker_check_screen.h"
 #include "view/setup/usb_select_target_product_screen.h"
 #include "view/setup/usb_speaker_setting_guidance_screen.h"
-#include "view/setup/usb_game_speaker_check_screen.h"
 
 namespace {
 

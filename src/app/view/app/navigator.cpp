@@ -1,7 +1,7 @@
 #include "view/app/navigator.h"
 
 #include "core/logger.h"
-#include "view/common/stand_in.h"
+#include "view/common/input/stand_in.h"
 
 #include <QEasingCurve>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "view/app/placeholder_page.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/my_text_styles.h"
 #include "view_model/color_roles.h"
 
 #include <QEvent>

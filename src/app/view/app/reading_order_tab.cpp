@@ -1,6 +1,6 @@
 #include "view/app/reading_order_tab.h"
 
-#include "view/common/tab_stops.h"
+#include "view/common/input/tab_stops.h"
 #include "view/dialogs/dialog_keyboard.h"
 
 #include <QApplication>

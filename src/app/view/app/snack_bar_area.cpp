@@ -1,8 +1,8 @@
 #include "view/app/snack_bar_area.h"
 
-#include "view/common/my_elevated_button_styles.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/my_text_styles.h"
+#include "view/common/theme/my_elevated_button_styles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "view/app/title_bar.h"
 
 #include "platform/window_controller.h"
-#include "view/common/asset_gen_image.h"
-#include "view/common/asset_image.h"
-#include "view/common/my_text_styles.h"
+#include "view/common/pictures/asset_gen_image.h"
+#include "view/common/pictures/asset_image.h"
+#include "view/common/text/my_text_styles.h"
 #include "view_model/color_roles.h"
 
 #include <QHBoxLayout>

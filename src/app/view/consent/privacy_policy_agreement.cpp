@@ -2,8 +2,8 @@
 
 #include "core/bilingual_text.h"
 #include "services/firmware_download_info.h"
-#include "view/common/my_check_box.h"
-#include "view/common/my_text_styles.h"
+#include "view/common/controls/my_check_box.h"
+#include "view/common/text/my_text_styles.h"
 #include "view_model/privacy_policy_agreement_notifier.h"
 
 #include <QEvent>

@@ -5,11 +5,11 @@
 #include "platform/vector_animation.h"
 #include "repositories/app_settings_repository.h"
 #include "view/app/navigator.h"
-#include "view/common/direct_paint_target.h"
-#include "view/common/frame_animation_controller.h"
-#include "view/common/screen_scaling.h"
-#include "view/common/ui_scheduler.h"
-#include "view/common/widget_tree.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/layout/widget_tree.h"
+#include "view/common/motion/frame_animation_controller.h"
+#include "view/common/motion/ui_scheduler.h"
+#include "view/common/pictures/direct_paint_target.h"
 
 #include <QPainter>
 #include <QPointer>

@@ -2,9 +2,9 @@
 
 #include "core/bilingual_text.h"
 #include "repositories/app_settings_repository.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
-#include "view/common/ui_scheduler.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/motion/ui_scheduler.h"
+#include "view/common/text/my_text_styles.h"
 #include "view_model/diagnostic_notifier.h"
 #include "view_model/navigation_notifier.h"
 

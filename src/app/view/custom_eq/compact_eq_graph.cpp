@@ -1,7 +1,7 @@
 #include "view/custom_eq/compact_eq_graph.h"
 
-#include "view/common/asset_gen_image.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/pictures/asset_gen_image.h"
 #include "view/custom_eq/eq_graph_background.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "view/custom_eq/eq_graph_background.h"
 
-#include "view/common/asset_image.h"
+#include "view/common/pictures/asset_image.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "view/custom_eq/eq_graph_blocks.h"
 
-#include "view/common/asset_gen_image.h"
-#include "view/common/scaled_lengths.h"
+#include "view/common/layout/scaled_lengths.h"
+#include "view/common/pictures/asset_gen_image.h"
 #include "view/custom_eq/eq_graph.h"
 #include "view/custom_eq/eq_graph_background.h"
 

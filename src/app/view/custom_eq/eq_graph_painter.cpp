@@ -1,6 +1,6 @@
 #include "view/custom_eq/eq_graph_painter.h"
 
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
 #include "view_model/color_roles.h"
 
 #include <QLinearGradient>

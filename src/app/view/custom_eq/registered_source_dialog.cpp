@@ -1,10 +1,10 @@
 #include "view/custom_eq/registered_source_dialog.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/page_scroll_area.h"
-#include "view/common/painted_icon.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/page_scroll_area.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/pictures/painted_icon.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/dialogs/dialog_parts.h"
 #include "view_model/color_roles.h"
 

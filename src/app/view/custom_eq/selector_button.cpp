@@ -1,7 +1,7 @@
 #include "view/custom_eq/selector_button.h"
 
-#include "view/common/fitted_font.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/fitted_font.h"
 
 #include <QFontInfo>
 #include <QPainter>

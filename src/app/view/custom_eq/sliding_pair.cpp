@@ -1,7 +1,7 @@
 #include "view/custom_eq/sliding_pair.h"
 
-#include "view/common/frame_animation_controller.h"
-#include "view/common/ui_scheduler.h"
+#include "view/common/motion/frame_animation_controller.h"
+#include "view/common/motion/ui_scheduler.h"
 
 #include <QEasingCurve>
 

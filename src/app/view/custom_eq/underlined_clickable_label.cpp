@@ -1,8 +1,8 @@
 #include "view/custom_eq/underlined_clickable_label.h"
 
-#include "view/common/key_activation.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/input/key_activation.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/my_text_styles.h"
 #include "view_model/color_roles.h"
 
 #include <QFontMetricsF>

@@ -1,8 +1,8 @@
 #include "view/diagnosis/capture_finished_navigation.h"
 
 #include "view/app/navigator.h"
-#include "view/common/snack_bar_host_for.h"
-#include "view/common/ui_scheduler.h"
+#include "view/common/controls/snack_bar_host_for.h"
+#include "view/common/motion/ui_scheduler.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view_model/diagnosis/self_diagnostic_module.h"
 

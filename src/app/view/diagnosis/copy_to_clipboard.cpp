@@ -4,9 +4,9 @@
 #include "core/bilingual_text.h"
 #include "core/snack_bar_host.h"
 #include "platform/clipboard.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/primary_colour_follower.h"
-#include "view/common/snack_bar_host_for.h"
+#include "view/common/controls/snack_bar_host_for.h"
+#include "view/common/text/my_text_styles.h"
+#include "view/common/theme/primary_colour_follower.h"
 
 #include <QPushButton>
 

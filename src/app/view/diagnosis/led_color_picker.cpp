@@ -1,6 +1,6 @@
 #include "view/diagnosis/led_color_picker.h"
 
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

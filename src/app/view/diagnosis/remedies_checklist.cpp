@@ -1,9 +1,9 @@
 #include "view/diagnosis/remedies_checklist.h"
 
 #include "view/app/navigator.h"
-#include "view/common/my_check_box.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/controls/my_check_box.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view_model/diagnosis/remedies_checklist_memory.h"
 

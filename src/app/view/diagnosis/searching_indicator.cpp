@@ -1,6 +1,6 @@
 #include "view/diagnosis/searching_indicator.h"
 
-#include "view/common/painted_icon.h"
+#include "view/common/pictures/painted_icon.h"
 #include "view_model/my_color_primary_notifier.h"
 
 #include <QPainter>

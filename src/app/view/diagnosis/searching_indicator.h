@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/common/looping_animation.h"
+#include "view/common/motion/looping_animation.h"
 
 #include <QPointF>
 #include <QWidget>

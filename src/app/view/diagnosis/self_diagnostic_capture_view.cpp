@@ -2,9 +2,9 @@
 
 #include "app_context.h"
 #include "core/bilingual_text.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
-#include "view/common/ui_scheduler.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/motion/ui_scheduler.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/diagnosis/capture_finished_navigation.h"
 #include "view/diagnosis/self_diagnostic_wizard.h"
 #include "view/firmware/firmware_update_screen_updating.h"

@@ -2,9 +2,9 @@
 
 #include "core/bilingual_text.h"
 #include "core/snack_bar_host.h"
-#include "view/common/painted_icon.h"
-#include "view/common/screen_scaling.h"
-#include "view/common/snack_bar_host_for.h"
+#include "view/common/controls/snack_bar_host_for.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/pictures/painted_icon.h"
 #include "view/diagnosis/self_diagnostic_progress.h"
 #include "view/diagnosis/self_diagnostic_wizard.h"
 #include "view/frames/self_diagnostic_connectivity_guard_screen.h"

@@ -1,9 +1,9 @@
 #include "view/diagnosis/self_diagnostic_hdmi_control_screen.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/my_switch.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/controls/my_switch.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/diagnosis/self_diagnostic_wizard.h"
 #include "view/frames/guidance_base_screen.h"
 #include "view_model/zeb_control_view_model.h"

@@ -2,9 +2,9 @@
 
 #include "app_context.h"
 #include "core/bilingual_text.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/snack_bar_host_for.h"
-#include "view/common/ui_scheduler.h"
+#include "view/common/controls/snack_bar_host_for.h"
+#include "view/common/motion/ui_scheduler.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/diagnosis/self_diagnostic_capture_view.h"
 #include "view/diagnosis/self_diagnostic_set_picture.h"
 #include "view/diagnosis/self_diagnostic_wizard.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/common/localized_svg_asset.h"
+#include "view/common/pictures/localized_svg_asset.h"
 #include "view_model/diagnosis/self_diagnostic_template.h"
 
 #include <QWidget>

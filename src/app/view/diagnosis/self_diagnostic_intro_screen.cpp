@@ -2,8 +2,8 @@
 
 #include "core/bilingual_text.h"
 #include "services/global_state_manager.h"
-#include "view/common/animated_visibility.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/motion/animated_visibility.h"
 #include "view/diagnosis/fail_id_controller_dialog.h"
 #include "view/diagnosis/self_diagnostic_progress.h"
 #include "view/diagnosis/self_diagnostic_set_picture.h"

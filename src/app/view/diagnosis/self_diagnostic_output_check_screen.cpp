@@ -1,8 +1,8 @@
 #include "view/diagnosis/self_diagnostic_output_check_screen.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/painted_icon.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/pictures/painted_icon.h"
 #include "view/diagnosis/self_diagnostic_progress.h"
 #include "view/diagnosis/self_diagnostic_wizard.h"
 #include "view/frames/guidance_base_screen.h"

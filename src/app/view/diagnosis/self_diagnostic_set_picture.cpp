@@ -1,8 +1,8 @@
 #include "view/diagnosis/self_diagnostic_set_picture.h"
 
-#include "view/common/asset_gen_image.h"
-#include "view/common/painted_icon.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/pictures/asset_gen_image.h"
+#include "view/common/pictures/painted_icon.h"
 #include "view/diagnosis/searching_indicator.h"
 #include "view_model/my_color_primary_notifier.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/bilingual_text.h"
 #include "view/app/navigator.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/primary_colour_follower.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/my_text_styles.h"
+#include "view/common/theme/primary_colour_follower.h"
 #include "view/diagnosis/self_diagnostic_progress.h"
 #include "view/dialogs/dialog_backdrop.h"
 

@@ -1,8 +1,8 @@
 #include "view/dialogs/confirm_to_combine_front_rear_dialog.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/my_text_styles.h"
 #include "view/app/navigator.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_parts.h"
 #include "view/dialogs/turned_dialog.h"

@@ -3,10 +3,10 @@
 #include "app_context.h"
 #include "core/logger.h"
 #include "view/app/navigator.h"
-#include "view/common/blurred_beneath.h"
-#include "view/common/quarter_turn_view.h"
-#include "view/common/screen_scaling.h"
-#include "view/common/widget_tree.h"
+#include "view/common/layout/quarter_turn_view.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/layout/widget_tree.h"
+#include "view/common/pictures/blurred_beneath.h"
 #include "view/dialogs/dialog_keyboard.h"
 
 #include <QCoreApplication>

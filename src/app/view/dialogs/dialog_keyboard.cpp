@@ -1,11 +1,11 @@
 #include "view/dialogs/dialog_keyboard.h"
 
 #include "view/app/navigator.h"
-#include "view/common/keyboard_focus_ring.h"
-#include "view/common/quarter_turn_view.h"
-#include "view/common/stand_in.h"
-#include "view/common/tab_stops.h"
-#include "view/common/ui_scheduler.h"
+#include "view/common/input/keyboard_focus_ring.h"
+#include "view/common/input/stand_in.h"
+#include "view/common/input/tab_stops.h"
+#include "view/common/layout/quarter_turn_view.h"
+#include "view/common/motion/ui_scheduler.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/my_dialog.h"
 

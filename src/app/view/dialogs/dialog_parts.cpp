@@ -1,9 +1,9 @@
 #include "view/dialogs/dialog_parts.h"
 
-#include "view/common/fitted_font.h"
-#include "view/common/my_elevated_button_styles.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/fitted_font.h"
+#include "view/common/text/my_text_styles.h"
+#include "view/common/theme/my_elevated_button_styles.h"
 #include "view/dialogs/my_dialog.h"
 #include "view_model/color_roles.h"
 

@@ -1,10 +1,10 @@
 #include "view/dialogs/edit_custom_name_dialog.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/primary_colour_follower.h"
-#include "view/common/scaled_lengths.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/scaled_lengths.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/my_text_styles.h"
+#include "view/common/theme/primary_colour_follower.h"
 #include "view/dialogs/dialog_parts.h"
 #include "view_model/color_roles.h"
 

@@ -1,7 +1,7 @@
 #include "view/dialogs/mic_test_selector_change_dialog.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/my_text_styles.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/dialogs/dialog_parts.h"
 
 #include <QLabel>

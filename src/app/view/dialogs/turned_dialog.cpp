@@ -1,6 +1,6 @@
 #include "view/dialogs/turned_dialog.h"
 
-#include "view/common/quarter_turn_view.h"
+#include "view/common/layout/quarter_turn_view.h"
 
 namespace {
 

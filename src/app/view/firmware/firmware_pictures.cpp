@@ -1,6 +1,6 @@
 #include "view/firmware/firmware_pictures.h"
 
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,10 +1,10 @@
 #include "view/firmware/firmware_update_container.h"
 
-#include "view/common/fitted_font.h"
-#include "view/common/my_elevated_button_styles.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/primary_colour_follower.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/fitted_font.h"
+#include "view/common/text/my_text_styles.h"
+#include "view/common/theme/my_elevated_button_styles.h"
+#include "view/common/theme/primary_colour_follower.h"
 #include "view/consent/test_server_banner.h"
 #include "view_model/color_roles.h"
 

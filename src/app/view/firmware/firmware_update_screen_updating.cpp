@@ -2,9 +2,9 @@
 
 #include "core/bilingual_text.h"
 #include "model/managers/tavrion_list_manager.h"
-#include "view/common/auto_size_label.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/auto_size_label.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/firmware/firmware_update_container.h"
 #include "view/firmware/firmware_update_download_screen.h"
 #include "view_model/color_roles.h"

@@ -1,7 +1,7 @@
 #include "view/firmware/on_window_close_dialog.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/my_text_styles.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/dialogs/dialog_parts.h"
 #include "view_model/firmware/firmware_update_service.h"
 

@@ -1,14 +1,14 @@
 #include "view/frames/guidance_base_screen.h"
 
 #include "core/snack_bar_host.h"
-#include "view/common/centred_column.h"
-#include "view/common/my_app_bar.h"
-#include "view/common/my_elevated_button_styles.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/page_scroll_area.h"
-#include "view/common/primary_colour_follower.h"
-#include "view/common/screen_scaling.h"
-#include "view/common/snack_bar_host_for.h"
+#include "view/common/controls/my_app_bar.h"
+#include "view/common/controls/snack_bar_host_for.h"
+#include "view/common/layout/centred_column.h"
+#include "view/common/layout/page_scroll_area.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/my_text_styles.h"
+#include "view/common/theme/my_elevated_button_styles.h"
+#include "view/common/theme/primary_colour_follower.h"
 #include "view_model/color_roles.h"
 
 #include <QLinearGradient>

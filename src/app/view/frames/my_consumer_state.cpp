@@ -1,7 +1,7 @@
 #include "view/frames/my_consumer_state.h"
 
 #include "view/app/navigator.h"
-#include "view/common/ui_scheduler.h"
+#include "view/common/motion/ui_scheduler.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/my_dialog.h"
 #include "view_model/bluetooth_adapter_notifier.h"

@@ -1,9 +1,9 @@
 #include "view/home/audio_channel_badge.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/my_tooltip.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/controls/my_tooltip.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/my_text_styles.h"
 
 #include <QEvent>
 

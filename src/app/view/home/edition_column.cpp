@@ -1,10 +1,10 @@
 #include "view/home/edition_column.h"
 
 #include "model/state/device_feature_config.h"
-#include "view/common/asset_image.h"
-#include "view/common/my_tooltip.h"
-#include "view/common/plimb_animation_widget.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/controls/my_tooltip.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/motion/plimb_animation_widget.h"
+#include "view/common/pictures/asset_image.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QEvent>

@@ -1,10 +1,10 @@
 #include "view/home/equalizer_displays.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/animated_visibility.h"
-#include "view/common/asset_gen_image.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/motion/animated_visibility.h"
+#include "view/common/pictures/asset_gen_image.h"
+#include "view/common/text/my_text_styles.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QLabel>

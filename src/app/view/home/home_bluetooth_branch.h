@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/common/window_veil.h"
+#include "view/common/pictures/window_veil.h"
 
 // What the home window shows instead of its own layout on a phone: the Bluetooth activation page while
 // the Bluetooth adapter is off, else the Bluetooth add-a-set page while the pairing guidance is asked

@@ -1,9 +1,9 @@
 #include "view/home/home_equalizer.h"
 
 #include "model/utils/sound_mode_utils.h"
-#include "view/common/asset_image.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/pictures/asset_image.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/home/not_custom_mode_snack_bar.h"
 #include "view_model/home/eq_slider_callbacks.h"
 #include "view_model/home/home_logic.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/state/tavrion_model.h"
-#include "view/common/my_slider.h"
+#include "view/common/controls/my_slider.h"
 
 #include <QMargins>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "view/home/home_page_view.h"
 
-#include "view/common/takes_drags_along.h"
-#include "view/common/ui_scheduler.h"
+#include "view/common/input/takes_drags_along.h"
+#include "view/common/motion/ui_scheduler.h"
 
 #include <QAbstractScrollArea>
 #include <QChildEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/common/frame_animation_controller.h"
+#include "view/common/motion/frame_animation_controller.h"
 #include "view/home/held_press.h"
 
 #include <QPointer>

@@ -2,10 +2,10 @@
 
 #include "core/bilingual_text.h"
 #include "services/mic_test_service.h"
-#include "view/common/auto_size_label.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/my_tooltip.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/controls/my_tooltip.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/auto_size_label.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/home/mic_test_widgets.h"
 #include "view_model/zeb_control_view_model.h"
 

@@ -3,8 +3,8 @@
 #include "model/state/device_enums.h"
 #include "model/state/tavrion_model.h"
 #include "services/mic_test_state.h"
-#include "view/common/looping_animation.h"
-#include "view/common/my_text_styles.h"
+#include "view/common/motion/looping_animation.h"
+#include "view/common/text/my_text_styles.h"
 
 #include <QPushButton>
 #include <QWidget>

@@ -2,12 +2,12 @@
 
 #include "core/bilingual_text.h"
 #include "platform/host_platform.h"
-#include "view/common/asset_gen_image.h"
-#include "view/common/auto_size_label.h"
-#include "view/common/my_switch.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/my_tooltip.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/controls/my_switch.h"
+#include "view/common/controls/my_tooltip.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/pictures/asset_gen_image.h"
+#include "view/common/text/auto_size_label.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/home/eq_display_toggle.h"
 #include "view_model/zeb_control_view_model.h"
 

@@ -1,7 +1,7 @@
 #include "view/home/navigation_icon.h"
 
-#include "view/common/asset_image.h"
-#include "view/common/painted_icon.h"
+#include "view/common/pictures/asset_image.h"
+#include "view/common/pictures/painted_icon.h"
 
 #include <QPainter>
 

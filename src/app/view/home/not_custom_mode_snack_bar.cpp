@@ -2,7 +2,7 @@
 
 #include "core/bilingual_text.h"
 #include "core/snack_bar_host.h"
-#include "view/common/snack_bar_host_for.h"
+#include "view/common/controls/snack_bar_host_for.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 
 #include <QPointer>

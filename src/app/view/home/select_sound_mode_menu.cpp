@@ -1,8 +1,8 @@
 #include "view/home/select_sound_mode_menu.h"
 
-#include "view/common/key_activation.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/input/key_activation.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/my_text_styles.h"
 #include "view_model/zeb_control_view_model.h"
 
 #include <QAbstractItemView>

@@ -1,10 +1,10 @@
 #include "view/home/sound_mode_button_widget.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/asset_gen_image.h"
-#include "view/common/my_tooltip.h"
-#include "view/common/screen_scaling.h"
-#include "view/common/themed_buttons.h"
+#include "view/common/controls/my_tooltip.h"
+#include "view/common/controls/themed_buttons.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/pictures/asset_gen_image.h"
 #include "view_model/home/home_logic.h"
 #include "view_model/zeb_control_view_model.h"
 

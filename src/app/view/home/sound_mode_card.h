@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view/common/card_frame.h"
-#include "view/common/frame_animation_controller.h"
+#include "view/common/controls/card_frame.h"
+#include "view/common/motion/frame_animation_controller.h"
 
 #include <memory>
 

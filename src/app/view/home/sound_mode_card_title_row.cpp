@@ -1,9 +1,9 @@
 #include "view/home/sound_mode_card_title_row.h"
 
-#include "view/common/card_frame.h"
-#include "view/common/my_switch.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/controls/card_frame.h"
+#include "view/common/controls/my_switch.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/my_text_styles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "view/home/sound_mode_reorderable_list.h"
 
-#include "view/common/scaled_lengths.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/scaled_lengths.h"
+#include "view/common/layout/screen_scaling.h"
 #include "view/home/sound_mode_item.h"
 #include "view_model/home/sound_mode_list_handler.h"
 #include "view_model/my_color_primary_notifier.h"

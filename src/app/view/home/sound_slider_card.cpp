@@ -1,10 +1,10 @@
 #include "view/home/sound_slider_card.h"
 
-#include "view/common/asset_image.h"
-#include "view/common/auto_size_label.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/my_tooltip.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/controls/my_tooltip.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/pictures/asset_image.h"
+#include "view/common/text/auto_size_label.h"
+#include "view/common/text/my_text_styles.h"
 
 #include <QEvent>
 #include <QGridLayout>

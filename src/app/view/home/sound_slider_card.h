@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/bilingual_text.h"
-#include "view/common/card_frame.h"
-#include "view/common/my_slider.h"
+#include "view/common/controls/card_frame.h"
+#include "view/common/controls/my_slider.h"
 #include "view_model/home/control_screen_rules.h"
 
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "view/home_tablet/control_screen.h"
 
-#include "view/common/home_cards.h"
-#include "view/common/home_switch_card.h"
-#include "view/common/scaled_lengths.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/controls/home_cards.h"
+#include "view/common/controls/home_switch_card.h"
+#include "view/common/layout/scaled_lengths.h"
+#include "view/common/layout/screen_scaling.h"
 #include "view/home/audio_channel_badge.h"
 #include "view/home/sound_slider_card.h"
 #include "view/home_tablet/sound_mode_card.h"

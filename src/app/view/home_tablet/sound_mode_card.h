@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/common/card_frame.h"
+#include "view/common/controls/card_frame.h"
 
 class SoundModeCardTitleRow;
 class SoundModeReorderableList;

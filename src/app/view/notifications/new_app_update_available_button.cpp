@@ -5,7 +5,7 @@
 #include "core/logger.h"
 #include "platform/url_launcher.h"
 #include "services/app_config.h"
-#include "view/common/animated_visibility.h"
+#include "view/common/motion/animated_visibility.h"
 #include "view/notifications/notice_banner_button.h"
 #include "view_model/app_update_available_notifier.h"
 #include "view_model/color_roles.h"

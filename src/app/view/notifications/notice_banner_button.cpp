@@ -1,12 +1,12 @@
 #include "view/notifications/notice_banner_button.h"
 
-#include "view/common/auto_size_label.h"
-#include "view/common/my_elevated_button_styles.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/my_tooltip.h"
-#include "view/common/painted_icon.h"
-#include "view/common/scaled_lengths.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/controls/my_tooltip.h"
+#include "view/common/layout/scaled_lengths.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/pictures/painted_icon.h"
+#include "view/common/text/auto_size_label.h"
+#include "view/common/text/my_text_styles.h"
+#include "view/common/theme/my_elevated_button_styles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/common/my_tooltip.h"
+#include "view/common/controls/my_tooltip.h"
 
 #include <QColor>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "view/notifications/notification_list_tile.h"
 
-#include "view/common/key_activation.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
-#include "view/common/selected_row.h"
+#include "view/common/input/key_activation.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/my_text_styles.h"
+#include "view/common/theme/selected_row.h"
 #include "view_model/color_roles.h"
 
 #include <QHBoxLayout>

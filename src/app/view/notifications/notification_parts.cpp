@@ -1,12 +1,12 @@
 #include "view/notifications/notification_parts.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/painted_icon.h"
-#include "view/common/primary_colour_follower.h"
-#include "view/common/screen_scaling.h"
-#include "view/common/selectable_breaking_text.h"
-#include "view/common/word_breaking_label.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/pictures/painted_icon.h"
+#include "view/common/text/my_text_styles.h"
+#include "view/common/text/selectable_breaking_text.h"
+#include "view/common/text/word_breaking_label.h"
+#include "view/common/theme/primary_colour_follower.h"
 #include "view_model/color_roles.h"
 #include "view_model/notifications/notification_actions.h"
 

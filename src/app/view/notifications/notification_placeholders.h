@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/common/painted_icon.h"
+#include "view/common/pictures/painted_icon.h"
 
 #include <QList>
 #include <QWidget>

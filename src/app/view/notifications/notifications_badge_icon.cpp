@@ -1,7 +1,7 @@
 #include "view/notifications/notifications_badge_icon.h"
 
-#include "view/common/painted_icon.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/pictures/painted_icon.h"
 #include "view_model/notifications_badge_count_notifier.h"
 
 #include <QFontMetricsF>

@@ -1,8 +1,8 @@
 #include "view/notifications/notifications_filter_toggle.h"
 
-#include "view/common/my_text_styles.h"
-#include "view/common/primary_colour_follower.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/my_text_styles.h"
+#include "view/common/theme/primary_colour_follower.h"
 #include "view_model/color_roles.h"
 
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 
 #include "core/bilingual_text.h"
 #include "repositories/app_settings_repository.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/consent/test_server_banner.h"
 #include "view/notifications/mark_all_as_read_button.h"
 #include "view/notifications/notification_list_tile.h"

@@ -1,7 +1,7 @@
 #include "view/notifications/priority_push_notify_button.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/animated_visibility.h"
+#include "view/common/motion/animated_visibility.h"
 #include "view/notifications/notice_banner_button.h"
 #include "view_model/notifications/dismissed_push_notify_ids_notifier.h"
 #include "view_model/notifications/notification_actions.h"

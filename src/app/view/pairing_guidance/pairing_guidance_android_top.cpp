@@ -1,8 +1,8 @@
 #include "view/pairing_guidance/pairing_guidance_android_top.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/scaled_lengths.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/scaled_lengths.h"
+#include "view/common/layout/screen_scaling.h"
 #include "view/pairing_guidance/pairing_guidance_progress.h"
 #include "view/setup/add_device_flow.h"
 #include "view/setup/guide_step.h"

@@ -1,7 +1,7 @@
 #include "view/pairing_guidance/pairing_guidance_progress.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/scrolled_to_end_watch.h"
+#include "view/common/layout/scrolled_to_end_watch.h"
 
 #include <QVBoxLayout>
 

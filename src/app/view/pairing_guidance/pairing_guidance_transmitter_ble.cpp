@@ -2,9 +2,9 @@
 
 #include "app_context.h"
 #include "core/bilingual_text.h"
-#include "view/common/scaled_lengths.h"
-#include "view/common/screen_scaling.h"
-#include "view/common/scrolled_to_end_watch.h"
+#include "view/common/layout/scaled_lengths.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/layout/scrolled_to_end_watch.h"
 #include "view/pairing_guidance/pairing_guidance_progress.h"
 #include "view/pairing_guidance/pairing_wait.h"
 #include "view/setup/guide_step.h"

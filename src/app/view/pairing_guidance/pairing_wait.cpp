@@ -1,9 +1,9 @@
 #include "view/pairing_guidance/pairing_wait.h"
 
 #include "view/app/navigator.h"
-#include "view/common/rotating_indicator.h"
-#include "view/common/screen_scaling.h"
-#include "view/common/ui_scheduler.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/motion/rotating_indicator.h"
+#include "view/common/motion/ui_scheduler.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/frameless_dialog.h"
 #include "view_model/zeb_control_view_model.h"

@@ -1,11 +1,11 @@
 #include "view/settings/expandable_setting_row.h"
 
-#include "view/common/animated_visibility.h"
-#include "view/common/auto_size_label.h"
-#include "view/common/key_activation.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/painted_icon.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/input/key_activation.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/motion/animated_visibility.h"
+#include "view/common/pictures/painted_icon.h"
+#include "view/common/text/auto_size_label.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/settings/settings_rows.h"
 
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "view/settings/init_app_dialog.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/scaled_lengths.h"
+#include "view/common/layout/scaled_lengths.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/dialogs/dialog_parts.h"
 
 #include <QLabel>

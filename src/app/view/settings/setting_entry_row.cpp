@@ -1,9 +1,9 @@
 #include "view/settings/setting_entry_row.h"
 
-#include "view/common/capitals_offset.h"
-#include "view/common/painted_icon.h"
-#include "view/common/screen_scaling.h"
-#include "view/common/selected_row.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/pictures/painted_icon.h"
+#include "view/common/text/capitals_offset.h"
+#include "view/common/theme/selected_row.h"
 #include "view_model/my_color_primary_notifier.h"
 
 #include <QEvent>

@@ -1,10 +1,10 @@
 #include "view/settings/settings_rows.h"
 
-#include "view/common/key_activation.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/my_tooltip.h"
-#include "view/common/painted_icon.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/controls/my_tooltip.h"
+#include "view/common/input/key_activation.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/pictures/painted_icon.h"
+#include "view/common/text/my_text_styles.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "view/settings/settings_sub_page.h"
 
-#include "view/common/my_app_bar.h"
-#include "view/common/page_scroll_area.h"
+#include "view/common/controls/my_app_bar.h"
+#include "view/common/layout/page_scroll_area.h"
 
 #include <QEvent>
 #include <QScrollArea>

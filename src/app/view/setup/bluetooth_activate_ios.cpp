@@ -1,9 +1,9 @@
 #include "view/setup/bluetooth_activate_ios.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/asset_gen_image.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/primary_colour_follower.h"
+#include "view/common/pictures/asset_gen_image.h"
+#include "view/common/text/my_text_styles.h"
+#include "view/common/theme/primary_colour_follower.h"
 #include "view/frames/guidance_base_screen.h"
 #include "view/setup/bluetooth_activation_mixin.h"
 #include "view/setup/bluetooth_pairing_flow.h"

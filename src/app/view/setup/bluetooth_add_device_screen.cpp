@@ -1,7 +1,7 @@
 #include "view/setup/bluetooth_add_device_screen.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/asset_gen_image.h"
+#include "view/common/pictures/asset_gen_image.h"
 #include "view/setup/bluetooth_pairing_flow.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/bilingual_text.h"
 #include "model/managers/tavrion_list_manager.h"
-#include "view/common/asset_gen_image.h"
+#include "view/common/pictures/asset_gen_image.h"
 #include "view/setup/bluetooth_pairing_flow.h"
 
 namespace {

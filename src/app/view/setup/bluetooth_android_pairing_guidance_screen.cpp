@@ -2,11 +2,11 @@
 
 #include "core/bilingual_text.h"
 #include "model/managers/ble_manager.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/rotating_indicator.h"
-#include "view/common/scaled_lengths.h"
-#include "view/common/screen_scaling.h"
-#include "view/common/ui_scheduler.h"
+#include "view/common/layout/scaled_lengths.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/motion/rotating_indicator.h"
+#include "view/common/motion/ui_scheduler.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/setup/bluetooth_pairing_flow.h"
 
 #include <QLabel>

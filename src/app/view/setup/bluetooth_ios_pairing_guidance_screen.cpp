@@ -4,7 +4,7 @@
 #include "model/managers/tavrion_list_manager.h"
 #include "platform/host_platform.h"
 #include "platform/mobile_bluetooth.h"
-#include "view/common/asset_gen_image.h"
+#include "view/common/pictures/asset_gen_image.h"
 #include "view/setup/bluetooth_pairing_flow.h"
 
 #include <QPointer>

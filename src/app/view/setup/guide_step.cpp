@@ -1,7 +1,7 @@
 #include "view/setup/guide_step.h"
 
-#include "view/common/my_text_styles.h"
-#include "view/common/shared_baseline.h"
+#include "view/common/text/my_text_styles.h"
+#include "view/common/text/shared_baseline.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "view/setup/playback_device_picture.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/scaled_lengths.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/scaled_lengths.h"
+#include "view/common/layout/screen_scaling.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "view/setup/select_device.h"
 
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
 #include "view/setup/device_list_view.h"
 
 #include <QVBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "core/bilingual_text.h"
 #include "view/app/navigator.h"
-#include "view/common/my_app_bar.h"
+#include "view/common/controls/my_app_bar.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/setup/device_list_view.h"
 #include "view_model/zeb_control_view_model.h"

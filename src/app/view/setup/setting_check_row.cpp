@@ -1,8 +1,8 @@
 #include "view/setup/setting_check_row.h"
 
-#include "view/common/key_activation.h"
-#include "view/common/my_check_box.h"
-#include "view/common/my_text_styles.h"
+#include "view/common/controls/my_check_box.h"
+#include "view/common/input/key_activation.h"
+#include "view/common/text/my_text_styles.h"
 #include "view_model/color_roles.h"
 
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "view/setup/setup_picture.h"
 
-#include "view/common/asset_gen_image.h"
-#include "view/common/asset_image.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/pictures/asset_gen_image.h"
+#include "view/common/pictures/asset_image.h"
 
 #include <QPainter>
 #include <QPainterPath>

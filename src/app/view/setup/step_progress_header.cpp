@@ -1,8 +1,8 @@
 #include "view/setup/step_progress_header.h"
 
-#include "view/common/fitted_font.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/fitted_font.h"
+#include "view/common/text/my_text_styles.h"
 #include "view_model/my_color_primary_notifier.h"
 
 #include <QPainter>

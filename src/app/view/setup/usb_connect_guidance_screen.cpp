@@ -1,9 +1,9 @@
 #include "view/setup/usb_connect_guidance_screen.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/scaled_lengths.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/scaled_lengths.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/frames/guidance_base_screen.h"
 #include "view/setup/add_device_flow.h"
 #include "view/setup/guide_step.h"

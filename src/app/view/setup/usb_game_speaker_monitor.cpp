@@ -1,8 +1,8 @@
 #include "view/setup/usb_game_speaker_monitor.h"
 
 #include "platform/host_platform.h"
-#include "view/common/ui_scheduler.h"
 #include "view/app/navigator.h"
+#include "view/common/motion/ui_scheduler.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/setup/usb_game_speaker_check_dialog.h"
 #include "view_model/setup/usb_game_speaker_warning_check.h"

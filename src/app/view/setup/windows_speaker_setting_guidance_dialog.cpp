@@ -1,8 +1,8 @@
 #include "view/setup/windows_speaker_setting_guidance_dialog.h"
 
 #include "core/bilingual_text.h"
-#include "view/common/my_text_styles.h"
-#include "view/common/screen_scaling.h"
+#include "view/common/layout/screen_scaling.h"
+#include "view/common/text/my_text_styles.h"
 #include "view/dialogs/dialog_parts.h"
 #include "view/setup/playback_device_picture.h"
 #include "view/setup/setting_check_row.h"
