@@ -142,13 +142,13 @@ QString whatTheWindowShows(DialogKindBench& app) {
 TEST(RouteResize, APageOpenedNarrowShowsItsDesktopFormInAWideWindow) {
     using Entry = SettingScreen::Entry;
     constexpr int kControl = static_cast<int>(NavigationSection::control);
-    constexpr int kSettings = static_cast<int>(NavigationSection::settings);
+    static constexpr int kSettings = static_cast<int>(NavigationSection::settings);
     const QString settingsNarrow =
         QStringLiteral(
             "/home narrow home; section %1; pane none; sound-mode lists 0, unchecked none; dialogs "
             "none; title bar reached")
             .arg(kSettings);
-    const auto inThePane = [kSettings](const char* pane) {
+    const auto inThePane = [](const char* pane) {
         return QStringLiteral(
                    "/home desktop home; section %1; pane %2; sound-mode lists 0, unchecked none; "
                    "dialogs none; title bar reached")
