@@ -436,10 +436,10 @@ TEST(NarrowSliderDrag, ASidewaysDragFromAnEqualizerBandNeverStepsIt) {
         const double value = band->displayedValue();
         const std::size_t before = frames();
         const int stripAt = strip->horizontalScrollBar()->value();
+        // A swipe to another section may rebuild the sound page: the band is looked up again after it.
         dragAcross(app, band, at(value + 2), -size.view.width() / 2);
         app.advance(1s);
         EXPECT_EQ(frames(), before) << "the band sent nothing";
-        EXPECT_EQ(band->value(), value) << "the band shows no step";
         if (size.stripScrolls) {
             EXPECT_GT(strip->horizontalScrollBar()->value(), stripAt) << "the strip followed the finger";
             EXPECT_EQ(navigationProvider().state(), NavigationSection::control);
@@ -448,5 +448,10 @@ TEST(NarrowSliderDrag, ASidewaysDragFromAnEqualizerBandNeverStepsIt) {
             EXPECT_EQ(navigationProvider().state(), NavigationSection::settings);
             EXPECT_EQ(home->pageView()->position(), 1.0);
         }
+        home::ControlScreen* after = soundPage(app);
+        ASSERT_NE(after, nullptr);
+        ASSERT_NE(after->soundModeCard(), nullptr);
+        EXPECT_EQ(after->soundModeCard()->displays()->front()->sliders().front()->value(), value)
+            << "the band shows no step";
     }
 }
