@@ -45,6 +45,8 @@ std::string describe(const QWidget* widget) {
         text += QStringLiteral(" \"") + button->text() + QLatin1Char('"');
     if (const auto* row = qobject_cast<const NotificationListTile*>(widget))
         text += QStringLiteral(" \"") + row->title() + QLatin1Char('"');
+    if (const auto* row = qobject_cast<const HoverableListItem*>(widget))
+        text += QStringLiteral(" \"") + row->options().title + QLatin1Char('"');
     if (const auto* row = qobject_cast<const DeviceListRow*>(widget))
         text += QStringLiteral(" \"") + row->uuid() + QLatin1Char('"');
     if (!widget->objectName().isEmpty())
@@ -84,6 +86,13 @@ DeviceListRow* setRow(const AppBench& app, const QString& uuid) {
     if (auto* list = shown<DeviceListView>(app))
         for (DeviceListRow* row : list->rows())
             if (row->uuid() == uuid) return row;
+    return nullptr;
+}
+
+// The row of the other sets' list shown for the set of that name.
+HoverableListItem* setOption(const AppBench& app, const QString& name) {
+    for (auto* row : app.host.findChildren<HoverableListItem*>())
+        if (row->isVisible() && row->options().title == name) return row;
     return nullptr;
 }
 
@@ -173,6 +182,23 @@ std::vector<LandingCase> landingCases() {
                              settle(app, 1s);
                          },
                          setDropDown});
+        cases.push_back({"picking another set that is away too: its row in the list made anew",
+                         view,
+                         {},
+                         [](DialogKindBench& app) -> QWidget* {
+                             zebControlViewModelProvider().updateTransmitterConnectionState(
+                                 ZebConnectionState::disconnected, true);
+                             settle(app, 6s);
+                             return setOption(app, QStringLiteral("Away"));
+                         },
+                         [](DialogKindBench& app) {
+                             app.type(Qt::Key_Return);
+                             settle(app, 1s);
+                         },
+                         [](DialogKindBench& app) -> QWidget* {
+                             HoverableListItem* row = setOption(app, QStringLiteral("Away"));
+                             return row != nullptr && row->options().selected ? row : nullptr;
+                         }});
         cases.push_back({"OK on power off: the page's first control",
                          view,
                          {},
