@@ -14,7 +14,8 @@
 // holds, on standard error), so a walk can unplug a set at a chosen moment and compare the page with
 // the set. "firmware" (q50 only) puts the program in test-server mode against a server inside the tool
 // that offers newer transmitter firmware for the set, and opens the download page; the server holds
-// the package's request until "package" (the package) or "package 404" answers it.
+// the package's request until "package" (the package) or "package 404" answers it. "known NAME" stores a
+// second set of that name, not plugged in, so that the list of sets holds two.
 
 #include "app_context.h"
 #include "app_main.h"
@@ -28,6 +29,7 @@
 #include "host/qt_scheduler.h"
 #include "host/qt_window_controller.h"
 #include "host/rlottie_animation_loader.h"
+#include "model/managers/tavrion_list_manager.h"
 #include "live_tool_services.h"
 #include "local_http_server.h"
 #include "memory_secure_store.h"
@@ -119,6 +121,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "live_window: %d held requests answered\n",
                      static_cast<int>(firmwareServer.answerStalled(QStringLiteral("/xvq50.bin"), reply)));
     };
+    // A set stored earlier that is not plugged in: the list of sets then holds two.
+    const auto rememberAwaySet = [](const QString& name) {
+        tavrionListManager().registerModel(
+            TavrionModel({.uuid = QStringLiteral("known-") + name, .name = name})
+                .copyWith({.transmitterConnectionState = ZebConnectionState::disconnected}),
+            true);
+    };
     QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&commands, &QSocketNotifier::activated, [&, transmitter] {
         std::array<char, 256> line{};
@@ -141,6 +150,7 @@ int main(int argc, char** argv) {
             if (command.startsWith(QLatin1String("package"))) answerPackage(argument);
             if (command.startsWith(QLatin1String("delay ")))
                 transmitter->faults.replyDelay = std::chrono::milliseconds(argument.toInt());
+            if (command.startsWith(QLatin1String("known "))) rememberAwaySet(argument);
             std::fprintf(
                 stderr,
                 "live_window: %s; the set holds sound mode %d, volume %d, a log of %d bytes; %d opens, "
