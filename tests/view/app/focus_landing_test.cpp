@@ -216,7 +216,7 @@ std::vector<LandingCase> landingCases() {
                          },
                          setDropDown});
         cases.push_back(
-            {"leaving the HDMI self-diagnosis while the set restarts: the settings' first control", view,
+            {"leaving the HDMI self-diagnosis while the set restarts: the next entry that shows", view,
              [](EmulatedDevice& tx) {
                  tx.settings.selector = 1;
                  tx.settings.hdmiControl = 1;
@@ -244,7 +244,8 @@ std::vector<LandingCase> landingCases() {
              },
              [](DialogKindBench& app) -> QWidget* {
                  auto* screen = shown<SettingScreen>(app);
-                 return screen != nullptr ? screen->entry(SettingScreen::Entry::registerDevice) : nullptr;
+                 // The entry hides while the set is away, and so does the audio check after it.
+                 return screen != nullptr ? screen->entry(SettingScreen::Entry::helpWebsite) : nullptr;
              }});
         cases.push_back({desktop ? "narrowing the window across 1024: the sound page's first control"
                                  : "widening the window across 1024: the sound page's first control",

@@ -102,6 +102,11 @@ QWidget* RememberedControl::landing(const QWidget& scope) const {
             // A holder a rebuild replaced (a section's page made for the other layout) shows its place on.
             const QWidget* holder = standingIn(const_cast<QWidget*>(held), &scope);
             if (holder == nullptr || !scope.isAncestorOf(holder) || !holder->isVisibleTo(&scope)) continue;
+            // The control's neighbour there while it lives, hidden, else the holder's first control.
+            if (const QWidget* widget = control(); widget != nullptr && holder->isAncestorOf(widget)) {
+                if (QWidget* beside = stopBeside(*holder, *widget)) return beside;
+                continue;
+            }
             const std::vector<QWidget*> stops = tabStopsInReadingOrder(*holder);
             if (!stops.empty()) return stops.front();
         }

@@ -27,8 +27,9 @@ public:
     // The control, or the last one made in its place; none once it is deleted with none made instead.
     [[nodiscard]] QWidget* control() const;
     // Where the focus goes back to inside `scope`: the control (or what stands in for it) where `scope`
-    // shows it enabled; else the first Tab stop of the innermost holder of it that `scope` still shows;
-    // else the first stop of `scope`; none when `scope` has no stop.
+    // shows it enabled; else, in the innermost holder of it that `scope` still shows, its neighbour in
+    // reading order where it only hides, or the first Tab stop where it is gone; else the first stop of
+    // `scope`; none when `scope` has no stop.
     [[nodiscard]] QWidget* landing(const QWidget& scope) const;
 
     struct Record;

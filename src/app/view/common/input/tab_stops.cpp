@@ -67,12 +67,15 @@ bool isStop(const QWidget& widget) {
            widget.focusProxy() == nullptr && !isScrolledPage(widget);
 }
 
-// The stops under `holder`, and `place` where it lies among them though it is none.
-void collect(const QWidget& holder, std::vector<QWidget*>& stops, const QWidget* place) {
+// The stops under `holder`, and `place` where it lies among them though it is none, also where it is
+// hidden (it went out of view while it had the focus).
+void collect(const QWidget& holder, std::vector<QWidget*>& stops, const QWidget* place, bool shown = true) {
     for (QWidget* widget : childrenInReadingOrder(holder)) {
-        if (widget->isHidden() || widget->isWindow()) continue;
-        if (widget == place || isStop(*widget)) stops.push_back(widget);
-        collect(*widget, stops, place);
+        const bool holdsPlace = place != nullptr && (widget == place || widget->isAncestorOf(place));
+        if ((widget->isHidden() && !holdsPlace) || widget->isWindow()) continue;
+        const bool stillShown = shown && !widget->isHidden();
+        if (widget == place || (stillShown && isStop(*widget))) stops.push_back(widget);
+        collect(*widget, stops, place, stillShown);
     }
 }
 
@@ -111,6 +114,15 @@ void moveFocusFrom(const QWidget& root, const QWidget* from, bool next) {
         target = stops[static_cast<std::size_t>((index + (next ? 1 : count - 1)) % count)];
     }
     if (target != from) focusStop(*target, next);
+}
+
+QWidget* stopBeside(const QWidget& root, const QWidget& place) {
+    std::vector<QWidget*> stops;
+    collect(root, stops, &place);
+    const auto at = std::find(stops.begin(), stops.end(), &place);
+    if (at == stops.end()) return stops.empty() ? nullptr : stops.front();
+    if (at + 1 != stops.end()) return *(at + 1);
+    return at != stops.begin() ? *(at - 1) : nullptr;
 }
 
 void focusStop(QWidget& target, bool next) {
