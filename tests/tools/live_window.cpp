@@ -15,7 +15,8 @@
 // the set. "firmware" (q50 only) puts the program in test-server mode against a server inside the tool
 // that offers newer transmitter firmware for the set, and opens the download page; the server holds
 // the package's request until "package" (the package) or "package 404" answers it. "known NAME" stores a
-// second set of that name, not plugged in, so that the list of sets holds two.
+// second set of that name, not plugged in, so that the list of sets holds two; "notices" delivers three
+// notices.
 
 #include "app_context.h"
 #include "app_main.h"
@@ -48,6 +49,7 @@
 #include "view/app/navigator.h"
 #include "view/common/text/app_fonts.h"
 #include "view_model/firmware/firmware_update_service.h"
+#include "view_model/push_notify_cache_notifier.h"
 #include "view_model/speaker_setting_notice_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
@@ -128,6 +130,18 @@ int main(int argc, char** argv) {
                 .copyWith({.transmitterConnectionState = ZebConnectionState::disconnected}),
             true);
     };
+    // Three notices delivered, as the server's list would bring them.
+    const auto showNotices = [] {
+        QList<DisplayedNotification> notices;
+        for (const char* id : {"1", "2", "3"})
+            notices.append({{"id", id},
+                            {"title", QStringLiteral("Notice %1").arg(id)},
+                            {"message", QStringLiteral("The message of notice %1.").arg(id)},
+                            {"date", "2026-12-01"},
+                            {"url", ""},
+                            {"priority", "Info"}});
+        pushNotifyCacheProvider().setState(notices);
+    };
     QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&commands, &QSocketNotifier::activated, [&, transmitter] {
         std::array<char, 256> line{};
@@ -151,6 +165,7 @@ int main(int argc, char** argv) {
             if (command.startsWith(QLatin1String("delay ")))
                 transmitter->faults.replyDelay = std::chrono::milliseconds(argument.toInt());
             if (command.startsWith(QLatin1String("known "))) rememberAwaySet(argument);
+            if (command == QLatin1String("notices")) showNotices();
             std::fprintf(
                 stderr,
                 "live_window: %s; the set holds sound mode %d, volume %d, a log of %d bytes; %d opens, "
