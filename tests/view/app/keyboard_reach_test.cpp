@@ -18,6 +18,7 @@
 #include "view/custom_eq/swap_with_app_tab.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_keyboard.h"
+#include "view/diagnosis/general_diagnostic_prompt_button.h"
 #include "view/firmware/firmware_update_download_screen.h"
 #include "view/firmware/firmware_update_screen_portal.h"
 #include "view/firmware/firmware_update_screen_transmitter.h"
@@ -31,7 +32,10 @@
 #include "view/home/sound_mode_item.h"
 #include "view/home/zeb_selector.h"
 #include "view/home_tablet/sound_mode_card.h"
+#include "view/notifications/new_app_update_available_button.h"
+#include "view/notifications/notice_banner_button.h"
 #include "view/notifications/notification_list_tile.h"
+#include "view/notifications/priority_push_notify_button.h"
 #include "view/notifications/notifications_filter_toggle.h"
 #include "view/notifications/notifications_screen.h"
 #include "view/settings/about_app.h"
@@ -45,6 +49,8 @@
 #include "view/setup/unregister_button.h"
 #include "view/setup/windows_speaker_dialog_handler.h"
 #include "view/setup/windows_speaker_setting_guidance_dialog.h"
+#include "view_model/audio_input_tracker.h"
+#include "view_model/app_update_available_notifier.h"
 #include "view_model/firmware/firmware_update_service.h"
 #include "view_model/locale_notifier.h"
 #include "view_model/navigation_notifier.h"
@@ -1292,3 +1298,79 @@ TEST(KeyboardReach, AFirmwarePagesKeyTurningOnTakesOnlyTheFocusLeftWhereThePageO
     }
 }
 
+// Every banner's close key is a Tab stop with the ring, and Return or Space on it puts the banner away as
+// a click does.
+TEST(KeyboardReach, EveryBannersCloseKeyIsReachedByTabAndItsKeysDismissTheBannerAsAClick) {
+    struct Case {
+        const char* name;
+        // Shows the banner on the sound page; its close key.
+        std::function<QWidget*(DialogKindBench&)> show;
+    };
+    const auto priorityNotice = [](PriorityLevel level, const char* priority) {
+        return [level, priority](DialogKindBench& app) -> QWidget* {
+            DisplayedNotification shownNotice = notice(QStringLiteral("p"));
+            shownNotice.insert(QStringLiteral("priority"), QString::fromLatin1(priority));
+            pushNotifyCacheProvider().setState({shownNotice});
+            app.advance(1s);
+            settleWidgets();
+            for (QWidget* widget : allShown<PriorityPushNotifyButton>(app)) {
+                auto* banner = static_cast<PriorityPushNotifyButton*>(widget);
+                if (banner->level() == level && banner->isBannerShown()) return banner->banner()->closeButton();
+            }
+            return nullptr;
+        };
+    };
+    const Case cases[] = {
+        {"urgent notice", priorityNotice(PriorityLevel::urgent, "Urgent")},
+        {"important notice", priorityNotice(PriorityLevel::important, "Important")},
+        {"new version of the application",
+         [](DialogKindBench& app) -> QWidget* {
+             appUpdateAvailableProvider().setState(true);
+             app.advance(1s);
+             settleWidgets();
+             auto* banner = shown<NewAppUpdateAvailableButton>(app);
+             return banner != nullptr ? banner->banner()->closeButton() : nullptr;
+         }},
+        {"new firmware",
+         [](DialogKindBench& app) -> QWidget* {
+             knowNewFirmware(app);
+             auto* banner = shown<NewFirmwareUpdateAvailableButton>(app);
+             return banner != nullptr ? banner->closeIcon() : nullptr;
+         }},
+        {"no audio input",
+         [](DialogKindBench& app) -> QWidget* {
+             const TavrionModel& set = zebControlViewModelProvider().state();
+             AudioInputTrackerState silent;
+             silent.devices[set.uuid()][set.selector()] = AudioInputState::none;
+             AudioInputTracker::instance().setState(silent);
+             app.advance(1s);
+             settleWidgets();
+             auto* banner = shown<GeneralDiagnosticPromptButton>(app);
+             return banner != nullptr && banner->shown() ? banner->closeButton() : nullptr;
+         }},
+    };
+    enum class Way { click, returnKey, space };
+    for (const Case& c : cases) {
+        for (const Way way : {Way::click, Way::returnKey, Way::space}) {
+            SCOPED_TRACE(std::string(c.name) + (way == Way::click    ? ", clicked"
+                                                : way == Way::space ? ", by Space"
+                                                                    : ", by Return"));
+            DialogKindBench app(AppBench::desktop);
+            ASSERT_TRUE(app.ready);
+            app.takeKeyboard();
+            const QPointer<QWidget> close = c.show(app);
+            ASSERT_TRUE(close);
+            ASSERT_TRUE(close->isVisible());
+            if (way == Way::click) {
+                app.click(close);
+            } else {
+                ASSERT_TRUE(tabTo(app, close)) << "Tab never reaches the close key";
+                EXPECT_TRUE(ringAround(app, close));
+                app.type(way == Way::space ? Qt::Key_Space : Qt::Key_Return);
+            }
+            app.advance(1s);
+            settleWidgets();
+            EXPECT_FALSE(close && close->isVisible()) << "the banner is still shown";
+        }
+    }
+}
