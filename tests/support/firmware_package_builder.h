@@ -64,6 +64,9 @@ public:
     // A second-generation package whose transmitter images are all newer than anything the emulated
     // transmitter runs; it holds no neck-speaker image.
     [[nodiscard]] static FirmwarePackageBuilder newerTransmitterPackage();
+    // The same for the neck speaker: its images are all newer than anything the emulated receiver runs, and
+    // it holds no transmitter image.
+    [[nodiscard]] static FirmwarePackageBuilder newerNeckspeakerPackage();
 
     // The slots of a file version, in the order of its size table.
     [[nodiscard]] static std::vector<TargetType> slotsOf(int fileVersion);

@@ -1,7 +1,6 @@
 #include "dialog_kinds.h"
 #include "dominant_colour.h"
 #include "firmware_package_builder.h"
-#include "model/state/target_type.h"
 #include "services/global_state_manager.h"
 #include "view/common/controls/hoverable_list_item.h"
 #include "view/common/controls/my_app_bar.h"
@@ -16,9 +15,9 @@
 #include "view/common/text/my_text_styles.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/swap_with_app_tab.h"
+#include "view/diagnosis/general_diagnostic_prompt_button.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_keyboard.h"
-#include "view/diagnosis/general_diagnostic_prompt_button.h"
 #include "view/firmware/firmware_update_download_screen.h"
 #include "view/firmware/firmware_update_screen_portal.h"
 #include "view/firmware/firmware_update_screen_transmitter.h"
@@ -35,9 +34,9 @@
 #include "view/notifications/new_app_update_available_button.h"
 #include "view/notifications/notice_banner_button.h"
 #include "view/notifications/notification_list_tile.h"
-#include "view/notifications/priority_push_notify_button.h"
 #include "view/notifications/notifications_filter_toggle.h"
 #include "view/notifications/notifications_screen.h"
+#include "view/notifications/priority_push_notify_button.h"
 #include "view/settings/about_app.h"
 #include "view/settings/expandable_setting_row.h"
 #include "view/settings/help_website.h"
@@ -49,8 +48,8 @@
 #include "view/setup/unregister_button.h"
 #include "view/setup/windows_speaker_dialog_handler.h"
 #include "view/setup/windows_speaker_setting_guidance_dialog.h"
-#include "view_model/audio_input_tracker.h"
 #include "view_model/app_update_available_notifier.h"
+#include "view_model/audio_input_tracker.h"
 #include "view_model/firmware/firmware_update_service.h"
 #include "view_model/locale_notifier.h"
 #include "view_model/navigation_notifier.h"
@@ -1096,18 +1095,6 @@ void knowNewFirmware(DialogKindBench& app) {
     settleWidgets();
 }
 
-// A package whose images for the neck speaker only are newer than the emulated set's.
-FirmwarePackageBuilder newerNeckspeakerPackage() {
-    FirmwarePackageBuilder builder(2);
-    for (const TargetType slot : FirmwarePackageBuilder::slotsOf(2)) {
-        if (!isNeckspeakerTarget(slot)) continue;
-        auto& image = builder.add(slot, 600 + 11 * enumIndex(slot));
-        image.version = QByteArrayLiteral("700");
-        image.numericVersion = 0x34000000;
-    }
-    return builder;
-}
-
 // On the firmware section's top page, the user picks `package` with the mouse and clicks Next.
 void pickAndGoOn(DialogKindBench& app, const FirmwarePackageBuilder& package) {
     clickSection(app, NavigationSection::firmwareUpdate);
@@ -1184,7 +1171,8 @@ TEST(KeyboardReach, AFirmwarePageOpensWithItsKeyFocusedAndReturnAnswersIt) {
              auto* page = firmwarePageShown<FirmwareUpdateScreenPortal>(app);
              return page != nullptr ? page->selectButton() : nullptr;
          },
-         [](DialogKindBench& app) { return QString::number(app.files->requests.size()); }, QStringLiteral("1")},
+         [](DialogKindBench& app) { return QString::number(app.files->requests.size()); },
+         QStringLiteral("1")},
         {"transmitter page, after Next",
          [](DialogKindBench& app) { pickAndGoOn(app, FirmwarePackageBuilder::newerTransmitterPackage()); },
          [](DialogKindBench& app) -> QWidget* {
@@ -1193,7 +1181,7 @@ TEST(KeyboardReach, AFirmwarePageOpensWithItsKeyFocusedAndReturnAnswersIt) {
          },
          [](DialogKindBench&) { return firmwarePage(); }, firmwarePage(FirmwareUpdateScreenType::updating)},
         {"neck-speaker page, after Next, its neck speaker not connected",
-         [](DialogKindBench& app) { pickAndGoOn(app, newerNeckspeakerPackage()); },
+         [](DialogKindBench& app) { pickAndGoOn(app, FirmwarePackageBuilder::newerNeckspeakerPackage()); },
          [](DialogKindBench& app) -> QWidget* {
              auto* page = firmwarePageShown<FirmwareUpdateScreenNeckspeaker>(app);
              return page != nullptr ? page->cancelButton() : nullptr;
@@ -1259,13 +1247,14 @@ TEST(KeyboardReach, AFirmwarePagesKeyTurningOnTakesOnlyTheFocusLeftWhereThePageO
          [](DialogKindBench& app) -> QWidget* {
              auto* portal = shown<FirmwareUpdateScreenPortal>(app);
              firmwareUpdateServiceProvider().onPressedSelectFile();
-             app.files->answer(FirmwarePackageBuilder::newerTransmitterPackage().writeTo(app.documents->path()));
+             app.files->answer(
+                 FirmwarePackageBuilder::newerTransmitterPackage().writeTo(app.documents->path()));
              app.advance(500ms);
              settleWidgets();
              return portal->nextButton();
          }},
         {"the neck-speaker page's Update Start once its neck speaker is connected",
-         [](DialogKindBench& app) { pickAndGoOn(app, newerNeckspeakerPackage()); },
+         [](DialogKindBench& app) { pickAndGoOn(app, FirmwarePackageBuilder::newerNeckspeakerPackage()); },
          [](DialogKindBench& app) -> QWidget* {
              app.emulator->plugReceiver();
              app.advance(3s);
@@ -1315,7 +1304,8 @@ TEST(KeyboardReach, EveryBannersCloseKeyIsReachedByTabAndItsKeysDismissTheBanner
             settleWidgets();
             for (QWidget* widget : allShown<PriorityPushNotifyButton>(app)) {
                 auto* banner = static_cast<PriorityPushNotifyButton*>(widget);
-                if (banner->level() == level && banner->isBannerShown()) return banner->banner()->closeButton();
+                if (banner->level() == level && banner->isBannerShown())
+                    return banner->banner()->closeButton();
             }
             return nullptr;
         };
@@ -1352,7 +1342,7 @@ TEST(KeyboardReach, EveryBannersCloseKeyIsReachedByTabAndItsKeysDismissTheBanner
     enum class Way { click, returnKey, space };
     for (const Case& c : cases) {
         for (const Way way : {Way::click, Way::returnKey, Way::space}) {
-            SCOPED_TRACE(std::string(c.name) + (way == Way::click    ? ", clicked"
+            SCOPED_TRACE(std::string(c.name) + (way == Way::click   ? ", clicked"
                                                 : way == Way::space ? ", by Space"
                                                                     : ", by Return"));
             DialogKindBench app(AppBench::desktop);
