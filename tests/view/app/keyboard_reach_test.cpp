@@ -1287,6 +1287,31 @@ TEST(KeyboardReach, AFirmwarePagesKeyTurningOnTakesOnlyTheFocusLeftWhereThePageO
     }
 }
 
+// The primary key of a firmware page that turns off while it holds the focus (a download that failed
+// behind the waiting indicator it opened) hands the focus to the page's other key, with the ring, rather
+// than to whatever the toolkit passes it on to: Return still answers the page.
+TEST(KeyboardReach, AFirmwarePagesKeyTurningOffUnderTheFocusHandsItToThePagesOtherKey) {
+    for (const QSize view : {AppBench::desktop, AppBench::phone}) {
+        SCOPED_TRACE(view == AppBench::phone ? "narrow" : "desktop");
+        DialogKindBench app(view);
+        ASSERT_TRUE(app.ready);
+        app.takeKeyboard();
+        fromTheBanner(app);
+        auto* page = shown<FirmwareUpdateDownloadScreen>(app);
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), page->updateNowButton());
+        // The set's firmware is not known to the server: the download fails once the indicator has been
+        // up its least time.
+        app.type(Qt::Key_Return);
+        app.advance(4s);
+        settleWidgets();
+        ASSERT_EQ(app.openDialogClasses(), QString());
+        ASSERT_FALSE(page->updateNowButton()->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), page->laterButton()) << describe(QApplication::focusWidget());
+        EXPECT_TRUE(ringAround(app, page->laterButton()));
+    }
+}
+
 // Every banner's close key is a Tab stop with the ring, and Return or Space on it puts the banner away as
 // a click does.
 TEST(KeyboardReach, EveryBannersCloseKeyIsReachedByTabAndItsKeysDismissTheBannerAsAClick) {

@@ -35,7 +35,14 @@ void FirmwarePage::setContent(QWidget* body, QWidget* left, QWidget* right, doub
     layout->addWidget(firmwareUpdateContainer(body, left, right, height));
     auto& controller = firmwareUpdateServiceProvider();
     connect(&controller, &StateNotifierBase::changed, this, [this] {
+        const bool primaryHeldFocus = primary_ && primary_->hasFocus();
         refresh(firmwareUpdateServiceProvider().state());
+        // A primary key turned off under the focus (a download that failed) hands it to the key the page
+        // would open with now, rather than to whatever the toolkit passes it on to.
+        if (primaryHeldFocus && primary_ && !primary_->hasFocus() && openingKey() != primary_) {
+            takeFocus();
+            return;
+        }
         primaryTakesWaitingFocus();
     });
     refresh(controller.state());
