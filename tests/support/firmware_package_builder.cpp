@@ -66,9 +66,9 @@ const FirmwarePackageBuilder::Image& FirmwarePackageBuilder::image(TargetType sl
     return const_cast<FirmwarePackageBuilder*>(this)->image(slot);
 }
 
-FirmwarePackageBuilder FirmwarePackageBuilder::newerTransmitterPackage() {
-    FirmwarePackageBuilder builder(2);
-    for (const TargetType slot : slotsOf(2)) {
+FirmwarePackageBuilder FirmwarePackageBuilder::newerTransmitterPackage(int fileVersion) {
+    FirmwarePackageBuilder builder(fileVersion);
+    for (const TargetType slot : slotsOf(fileVersion)) {
         if (isNeckspeakerTarget(slot)) continue;
         auto& image = builder.add(slot, 400 + 9 * enumIndex(slot));
         image.version = QByteArrayLiteral("700");
