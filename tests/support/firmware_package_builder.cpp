@@ -68,11 +68,10 @@ const FirmwarePackageBuilder::Image& FirmwarePackageBuilder::image(TargetType sl
 
 namespace {
 
-// A second-generation package whose images for one part are all newer than anything the emulated part
-// runs.
-FirmwarePackageBuilder newerPackageFor(bool neckspeaker) {
-    FirmwarePackageBuilder builder(2);
-    for (const TargetType slot : FirmwarePackageBuilder::slotsOf(2)) {
+// A package whose images for one part are all newer than anything the emulated part runs.
+FirmwarePackageBuilder newerPackageFor(bool neckspeaker, int fileVersion) {
+    FirmwarePackageBuilder builder(fileVersion);
+    for (const TargetType slot : FirmwarePackageBuilder::slotsOf(fileVersion)) {
         if (isNeckspeakerTarget(slot) != neckspeaker) continue;
         auto& image = builder.add(slot, (neckspeaker ? 600 : 400) + (neckspeaker ? 11 : 9) * enumIndex(slot));
         image.version = QByteArrayLiteral("700");
@@ -83,12 +82,12 @@ FirmwarePackageBuilder newerPackageFor(bool neckspeaker) {
 
 }  // namespace
 
-FirmwarePackageBuilder FirmwarePackageBuilder::newerTransmitterPackage() {
-    return newerPackageFor(false);
+FirmwarePackageBuilder FirmwarePackageBuilder::newerTransmitterPackage(int fileVersion) {
+    return newerPackageFor(false, fileVersion);
 }
 
 FirmwarePackageBuilder FirmwarePackageBuilder::newerNeckspeakerPackage() {
-    return newerPackageFor(true);
+    return newerPackageFor(true, 2);
 }
 
 std::vector<TargetType> FirmwarePackageBuilder::slotsOf(int fileVersion) {
