@@ -1253,6 +1253,18 @@ TEST(KeyboardReach, AFirmwarePagesKeyTurningOnTakesOnlyTheFocusLeftWhereThePageO
              settleWidgets();
              return portal->nextButton();
          }},
+        {"the transmitter page's Update Start once its set is back",
+         [](DialogKindBench& app) {
+             app.tx->setPresent(false);
+             app.advance(2s);
+             pickAndGoOn(app, FirmwarePackageBuilder::newerTransmitterPackage());
+         },
+         [](DialogKindBench& app) -> QWidget* {
+             app.tx->setPresent(true);
+             app.advance(5s);
+             settleWidgets();
+             return shown<FirmwareUpdateScreenTransmitter>(app)->startButton();
+         }},
         {"the neck-speaker page's Update Start once its neck speaker is connected",
          [](DialogKindBench& app) { pickAndGoOn(app, FirmwarePackageBuilder::newerNeckspeakerPackage()); },
          [](DialogKindBench& app) -> QWidget* {
@@ -1278,6 +1290,7 @@ TEST(KeyboardReach, AFirmwarePagesKeyTurningOnTakesOnlyTheFocusLeftWhereThePageO
             QWidget* key = c.turnOn(app);
             ASSERT_NE(key, nullptr);
             ASSERT_TRUE(key->isEnabled());
+            EXPECT_NE(opened, key) << "the page opened on the key already";
             QWidget* expected = userMoved ? before : key;
             EXPECT_EQ(QApplication::focusWidget(), expected) << describe(QApplication::focusWidget());
             if (!userMoved) {
