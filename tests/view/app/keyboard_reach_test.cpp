@@ -1138,11 +1138,6 @@ QString firmwarePage(FirmwareUpdateScreenType kind) {
     return QString::number(static_cast<int>(kind));
 }
 
-template <class Page>
-Page* firmwarePageShown(DialogKindBench& app) {
-    return shown<Page>(app);
-}
-
 }  // namespace
 
 // A firmware page replaces the content of its section, so it opens as a dialog does: reached by the mouse,
@@ -1162,13 +1157,13 @@ TEST(KeyboardReach, AFirmwarePageOpensWithItsKeyFocusedAndReturnAnswersIt) {
     const Case cases[] = {
         {"download page, from the banner", fromTheBanner,
          [](DialogKindBench& app) -> QWidget* {
-             auto* page = firmwarePageShown<FirmwareUpdateDownloadScreen>(app);
+             auto* page = shown<FirmwareUpdateDownloadScreen>(app);
              return page != nullptr ? page->updateNowButton() : nullptr;
          },
          [](DialogKindBench& app) { return app.openDialogClasses(); }, QStringLiteral("FramelessDialog")},
         {"top page, after Later with no file chosen", afterLater,
          [](DialogKindBench& app) -> QWidget* {
-             auto* page = firmwarePageShown<FirmwareUpdateScreenPortal>(app);
+             auto* page = shown<FirmwareUpdateScreenPortal>(app);
              return page != nullptr ? page->selectButton() : nullptr;
          },
          [](DialogKindBench& app) { return QString::number(app.files->requests.size()); },
@@ -1176,14 +1171,14 @@ TEST(KeyboardReach, AFirmwarePageOpensWithItsKeyFocusedAndReturnAnswersIt) {
         {"transmitter page, after Next",
          [](DialogKindBench& app) { pickAndGoOn(app, FirmwarePackageBuilder::newerTransmitterPackage()); },
          [](DialogKindBench& app) -> QWidget* {
-             auto* page = firmwarePageShown<FirmwareUpdateScreenTransmitter>(app);
+             auto* page = shown<FirmwareUpdateScreenTransmitter>(app);
              return page != nullptr ? page->startButton() : nullptr;
          },
          [](DialogKindBench&) { return firmwarePage(); }, firmwarePage(FirmwareUpdateScreenType::updating)},
         {"neck-speaker page, after Next, its neck speaker not connected",
          [](DialogKindBench& app) { pickAndGoOn(app, FirmwarePackageBuilder::newerNeckspeakerPackage()); },
          [](DialogKindBench& app) -> QWidget* {
-             auto* page = firmwarePageShown<FirmwareUpdateScreenNeckspeaker>(app);
+             auto* page = shown<FirmwareUpdateScreenNeckspeaker>(app);
              return page != nullptr ? page->cancelButton() : nullptr;
          },
          [](DialogKindBench&) { return firmwarePage(); }, firmwarePage(FirmwareUpdateScreenType::top)},
@@ -1196,7 +1191,7 @@ TEST(KeyboardReach, AFirmwarePageOpensWithItsKeyFocusedAndReturnAnswersIt) {
              settleWidgets();
          },
          [](DialogKindBench& app) -> QWidget* {
-             auto* page = firmwarePageShown<FirmwareUpdateScreenUpdating>(app);
+             auto* page = shown<FirmwareUpdateScreenUpdating>(app);
              return page != nullptr ? page->button() : nullptr;
          },
          [](DialogKindBench& app) {
