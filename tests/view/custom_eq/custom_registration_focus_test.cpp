@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -60,8 +62,38 @@ bool ringAround(const AppBench& app, const QWidget* widget) {
     return around.contains(control) && around != control;
 }
 
-MobileSteps& steps(DialogKindBench& app) {
-    return *customRegistration(app)->mobileSteps();
+// A part of the open dialog, or none once it has closed.
+QWidget* part(DialogKindBench& app, const std::function<QWidget*(AdvancedCustomDialog&)>& of) {
+    AdvancedCustomDialog* dialog = customRegistration(app);
+    return dialog != nullptr ? of(*dialog) : nullptr;
+}
+
+QWidget* stepRow(DialogKindBench& app, bool swap, int step, std::size_t row) {
+    return part(app, [=](AdvancedCustomDialog& dialog) -> QWidget* {
+        const auto& rows = dialog.mobileSteps()->rows(swap, step);
+        return row < rows.size() ? rows[row] : nullptr;
+    });
+}
+
+QWidget* stepArrow(DialogKindBench& app, bool swap, int step) {
+    return part(app, [=](AdvancedCustomDialog& dialog) -> QWidget* {
+        MobileSteps* steps = dialog.mobileSteps();
+        return (swap ? steps->swapTile(step) : steps->registrationTile(step))->arrowButton();
+    });
+}
+
+QWidget* continueTick(DialogKindBench& app, bool swap) {
+    return part(app, [=](AdvancedCustomDialog& dialog) -> QWidget* {
+        MobileSteps* steps = dialog.mobileSteps();
+        return (swap ? steps->swapContinueRow() : steps->registrationContinueRow())->checkBox();
+    });
+}
+
+void tickByKeys(DialogKindBench& app, bool swap) {
+    QWidget* tick = continueTick(app, swap);
+    ASSERT_NE(tick, nullptr);
+    ASSERT_TRUE(tabTo(app, tick));
+    app.type(Qt::Key_Space);
 }
 
 // In the narrow form's swap steps: the first unit slot, the first application slot and "Copy to app"
@@ -69,24 +101,24 @@ MobileSteps& steps(DialogKindBench& app) {
 void executeACopyByKeys(DialogKindBench& app) {
     customRegistration(app)->mobileTabs()->setCurrentIndex(2);
     app.advance(1s);
-    pressByKeys(app, steps(app).rows(true, 1).at(0));
-    app.advance(1s);
-    pressByKeys(app, steps(app).rows(true, 2).at(0));
-    app.advance(1s);
-    pressByKeys(app, steps(app).rows(true, 3).at(1));
-    app.advance(1s);
-    ASSERT_TRUE(tabTo(app, steps(app).swapContinueRow()->checkBox()));
-    app.type(Qt::Key_Space);
-    pressByKeys(app, customRegistration(app)->executeFooterButton());
+    for (const auto& [step, row] : {std::pair{1, 0}, {2, 0}, {3, 1}}) {
+        pressByKeys(app, stepRow(app, true, step, row));
+        app.advance(1s);
+    }
+    tickByKeys(app, true);
+    pressByKeys(app, part(app, [](AdvancedCustomDialog& dialog) { return dialog.executeFooterButton(); }));
     app.advance(1s);
 }
 
-// In the desktop form's swap tab: "Copy to app" pressed by keys, and the slides it started ended.
-void copyToAppByKeys(DialogKindBench& app) {
-    customRegistration(app)->tabletTabs()->setCurrentIndex(2);
-    app.advance(1s);
-    pressByKeys(app, customRegistration(app)->swapTab()->copyToAppButton());
-    app.advance(3s);
+QWidget* swapKey(DialogKindBench& app, QToolButton* (SwapWithAppTab::*key)() const) {
+    return part(app, [key](AdvancedCustomDialog& dialog) -> QWidget* { return (dialog.swapTab()->*key)(); });
+}
+
+QWidget* firstAppRow(DialogKindBench& app) {
+    return part(app, [](AdvancedCustomDialog& dialog) -> QWidget* {
+        const auto& rows = dialog.swapTab()->appRows();
+        return rows.empty() ? nullptr : rows.front();
+    });
 }
 
 struct Case {
@@ -106,62 +138,68 @@ struct Case {
 TEST(CustomRegistrationFocus, AStepRebuiltUnderTheFocusKeepsItInTheStepsWithTheRing) {
     const Case cases[] = {
         {"narrow: Return on a source row closes its step; the destination step takes the focus", kNarrow,
-         [](DialogKindBench& app) { pressByKeys(app, steps(app).rows(false, 1).at(1)); },
-         [](DialogKindBench& app) -> QWidget* { return steps(app).registrationTile(2)->arrowButton(); }},
+         [](DialogKindBench& app) { pressByKeys(app, stepRow(app, false, 1, 1)); },
+         [](DialogKindBench& app) { return stepArrow(app, false, 2); }},
         {"narrow: Return on a destination row closes its step; the tick that follows takes the focus",
          kNarrow,
          [](DialogKindBench& app) {
-             pressByKeys(app, steps(app).rows(false, 1).at(1));
+             pressByKeys(app, stepRow(app, false, 1, 1));
              app.advance(1s);
-             pressByKeys(app, steps(app).rows(false, 2).at(1));
+             pressByKeys(app, stepRow(app, false, 2, 1));
          },
-         [](DialogKindBench& app) -> QWidget* { return steps(app).registrationContinueRow()->checkBox(); }},
+         [](DialogKindBench& app) { return continueTick(app, false); }},
         {"narrow: Register with the tick begins the steps again at the first", kNarrow,
          [](DialogKindBench& app) {
-             pressByKeys(app, steps(app).rows(false, 1).at(1));
+             pressByKeys(app, stepRow(app, false, 1, 1));
              app.advance(1s);
-             pressByKeys(app, steps(app).rows(false, 2).at(1));
+             pressByKeys(app, stepRow(app, false, 2, 1));
              app.advance(1s);
-             app.type(Qt::Key_Space);
-             pressByKeys(app, customRegistration(app)->registerFooterButton());
+             tickByKeys(app, false);
+             pressByKeys(app,
+                         part(app, [](AdvancedCustomDialog& dialog) { return dialog.registerFooterButton(); }));
          },
-         [](DialogKindBench& app) -> QWidget* { return steps(app).registrationTile(1)->arrowButton(); }},
+         [](DialogKindBench& app) { return stepArrow(app, false, 1); }},
         {"narrow: the transfer panel closes by itself; the steps begin again at the first", kNarrow,
-         executeACopyByKeys,
-         [](DialogKindBench& app) -> QWidget* { return steps(app).swapTile(1)->arrowButton(); }},
+         executeACopyByKeys, [](DialogKindBench& app) { return stepArrow(app, true, 1); }},
         {"narrow: Cancel on the transfer panel undoes; the steps begin again at the first", kNarrow,
          [](DialogKindBench& app) {
              executeACopyByKeys(app);
              app.type(Qt::Key_Return);
          },
-         [](DialogKindBench& app) -> QWidget* { return steps(app).swapTile(1)->arrowButton(); }},
+         [](DialogKindBench& app) { return stepArrow(app, true, 1); }},
         {"desktop: Undo of the only registration turns off; the destination list takes the focus",
          AppBench::desktop,
          [](DialogKindBench& app) {
-             pressByKeys(app, customRegistration(app)->registerButton());
+             pressByKeys(app, part(app, [](AdvancedCustomDialog& dialog) { return dialog.registerButton(); }));
              app.advance(3s);
-             pressByKeys(app, customRegistration(app)->undoButton());
+             pressByKeys(app, part(app, [](AdvancedCustomDialog& dialog) { return dialog.undoButton(); }));
          },
-         [](DialogKindBench& app) -> QWidget* { return customRegistration(app)->destinationRows().front(); }},
+         [](DialogKindBench& app) {
+             return part(app, [](AdvancedCustomDialog& dialog) -> QWidget* {
+                 return dialog.destinationRows().front();
+             });
+         }},
         {"desktop: Undo of the only copy turns off; the application list takes the focus",
          AppBench::desktop,
          [](DialogKindBench& app) {
-             copyToAppByKeys(app);
-             pressByKeys(app, customRegistration(app)->swapTab()->undoButton());
+             customRegistration(app)->tabletTabs()->setCurrentIndex(2);
+             app.advance(1s);
+             pressByKeys(app, swapKey(app, &SwapWithAppTab::copyToAppButton));
+             app.advance(3s);
+             pressByKeys(app, swapKey(app, &SwapWithAppTab::undoButton));
          },
-         [](DialogKindBench& app) -> QWidget* { return customRegistration(app)->swapTab()->appRows().front(); }},
+         firstAppRow},
         {"desktop: the slide of a copied row ends while the row has the focus", AppBench::desktop,
          [](DialogKindBench& app) {
              customRegistration(app)->tabletTabs()->setCurrentIndex(2);
              app.advance(1s);
-             pressByKeys(app, customRegistration(app)->swapTab()->copyToAppButton());
+             pressByKeys(app, swapKey(app, &SwapWithAppTab::copyToAppButton));
              // The user leaves the resting key for the row that slides, before the slide ends.
              app.type(Qt::Key_Backtab, Qt::ShiftModifier);
-             SwapWithAppTab* tab = customRegistration(app)->swapTab();
-             ASSERT_EQ(tab->animatedAppRow(), 0);
-             ASSERT_TRUE(tabTo(app, tab->appRows().front()));
+             ASSERT_EQ(customRegistration(app)->swapTab()->animatedAppRow(), 0);
+             ASSERT_TRUE(tabTo(app, firstAppRow(app)));
          },
-         [](DialogKindBench& app) -> QWidget* { return customRegistration(app)->swapTab()->appRows().front(); }},
+         firstAppRow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -176,12 +214,15 @@ TEST(CustomRegistrationFocus, AStepRebuiltUnderTheFocusKeepsItInTheStepsWithTheR
         c.act(app);
         app.advance(3s);
         settleWidgets();
-        ASSERT_EQ(customRegistration(app), dialog) << "the dialog is still open";
+        if (customRegistration(app) != dialog) {
+            ADD_FAILURE() << "the dialog closed";
+            continue;
+        }
         QWidget* focused = QApplication::focusWidget();
         QWidget* expected = c.expected(app);
-        ASSERT_NE(expected, nullptr);
+        EXPECT_NE(expected, nullptr);
         EXPECT_EQ(focused, expected) << "focus on " << describe(focused) << ", not on " << describe(expected);
-        ASSERT_NE(focused, nullptr);
+        if (focused == nullptr) continue;
         EXPECT_NE(focused, dialog->closeButton());
         EXPECT_TRUE(dialog->isAncestorOf(focused) && !dialog->leftCell()->isAncestorOf(focused) &&
                     !dialog->rightCell()->isAncestorOf(focused))
