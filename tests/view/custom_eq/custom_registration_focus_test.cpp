@@ -53,13 +53,17 @@ void pressByKeys(DialogKindBench& app, QWidget* control) {
     app.type(Qt::Key_Return);
 }
 
-// Whether the keyboard ring stands around `widget` now, wider than it on every side.
-bool ringAround(const AppBench& app, const QWidget* widget) {
+// Whether the keyboard ring stands around `widget` now, wider than it on every side, and in view: no
+// holder of it cuts any of it.
+bool ringSeenAround(const AppBench& app, const QWidget* widget) {
     const QWidget* ring = app.app->findChild<KeyboardFocusRing*>()->ring();
     if (ring == nullptr || !ring->isVisible()) return false;
     const QRect around(ring->mapToGlobal(QPoint(0, 0)), ring->size());
     const QRect control(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    return around.contains(control) && around != control;
+    QRect seen = around;
+    for (const QWidget* up = ring->parentWidget(); up != nullptr && !up->isWindow(); up = up->parentWidget())
+        seen &= QRect(up->mapToGlobal(QPoint(0, 0)), up->size());
+    return around.contains(control) && around != control && seen == around;
 }
 
 // A part of the open dialog, or none once it has closed.
@@ -134,7 +138,8 @@ struct Case {
 
 // A step rebuilt under the focus keeps it in the dialog's steps, in both forms: on the control made in
 // place of the focused one, else on the first control of the step that follows; never on Close, where a
-// second Return would close the dialog and drop the choices, and never on nothing. The ring shows there.
+// second Return would close the dialog and drop the choices, and never on nothing. The ring shows there,
+// in view.
 TEST(CustomRegistrationFocus, AStepRebuiltUnderTheFocusKeepsItInTheStepsWithTheRing) {
     const Case cases[] = {
         {"narrow: Return on a source row closes its step; the destination step takes the focus", kNarrow,
@@ -228,6 +233,6 @@ TEST(CustomRegistrationFocus, AStepRebuiltUnderTheFocusKeepsItInTheStepsWithTheR
                     !dialog->rightCell()->isAncestorOf(focused))
             << describe(focused) << " is not in the steps";
         EXPECT_TRUE(focused->isVisible() && focused->isEnabled()) << describe(focused);
-        EXPECT_TRUE(ringAround(app, focused)) << describe(focused) << " shows no ring";
+        EXPECT_TRUE(ringSeenAround(app, focused)) << describe(focused) << " shows no ring, or not all of it";
     }
 }

@@ -5,6 +5,7 @@
 #include "view/common/input/stand_in.h"
 #include "view/common/input/tab_stops.h"
 #include "view/common/layout/quarter_turn_view.h"
+#include "view/common/layout/widget_tree.h"
 #include "view/common/motion/ui_scheduler.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/my_dialog.h"
@@ -42,6 +43,15 @@ bool takesFocusIn(const QWidget* control, const QWidget* dialog) {
 void land(QWidget& control, bool ringed) {
     focusStop(control, true);
     if (ringed) KeyboardFocusRing::offer(control);
+}
+
+// Gives `control`, made in the place of the focused key, the focus there: the page stays where it is.
+void landInPlace(QWidget& control, bool ringed) {
+    if (ringed) {
+        KeyboardFocusRing::offer(control);
+    } else {
+        control.setFocus(Qt::OtherFocusReason);
+    }
 }
 
 }  // namespace
@@ -136,7 +146,15 @@ bool DialogKeyboard::moveFocus(bool next) {
         QWidget* standIn = standingIn(start, dialog);
         // A replacement already shown takes it at once, before the old key is deleted.
         if (standIn != start && takesFocusIn(standIn, dialog)) {
-            land(*standIn, ringed);
+            if (start->isVisibleTo(dialog)) {
+                // A key turned off hands over to a control elsewhere, which is brought into view.
+                flushPendingLayouts();
+                land(*standIn, ringed);
+                return true;
+            }
+            // Not laid out yet: it stands where the old key stood until its layout's next turn.
+            if (standIn->parentWidget() == start->parentWidget()) standIn->setGeometry(start->geometry());
+            landInPlace(*standIn, ringed);
             return true;
         }
         if (start->isVisibleTo(dialog)) {
@@ -185,6 +203,8 @@ void DialogKeyboard::landFromHidden(bool ringed) {
     QWidget* place = hidden_ ? hidden_.data() : hiddenHolder_.data();
     hidden_ = nullptr;
     hiddenHolder_ = nullptr;
+    // What hid gave up its room: the page scrolls to where the control stands once that is laid out.
+    flushPendingLayouts();
     if (QWidget* near = landingFor(place)) {
         land(*near, ringed);
         return;
@@ -199,7 +219,13 @@ void DialogKeyboard::handBack() {
     QWidget* before = standingIn(before_, window);
     if (before != nullptr && before->isEnabled() && before->isVisibleTo(window) &&
         (owner == nullptr || liesIn(before, owner->dialog()))) {
-        before->setFocus(Qt::OtherFocusReason);
+        if (before == before_) {
+            before->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        // The control made in the opener's place may lie elsewhere: it is brought into view.
+        flushPendingLayouts();
+        focusStop(*before, true);
         return;
     }
     if (owner != nullptr) {
