@@ -1040,10 +1040,7 @@ TEST(KeyboardReach, APageClosedByItsBackKeyGivesTheFocusBackToItsOpener) {
 TEST(KeyboardReach, TheRingOfAnEntryOfCustomRegistrationsListLiesWithinTheList) {
     DialogKindBench app(AppBench::desktop);
     ASSERT_TRUE(app.ready);
-    app.takeKeyboard();
-    openAdvancedCustomDialog(app.page());
-    app.advance(1s);
-    AdvancedCustomDialog* dialog = customRegistration(app);
+    AdvancedCustomDialog* dialog = openCustomRegistration(app);
     ASSERT_NE(dialog, nullptr);
     ASSERT_GE(dialog->sourceRows().size(), 2u);
     const QWidget* viewport = dialog->sourceList()->viewport();
@@ -1080,9 +1077,7 @@ TEST(KeyboardReach, TheRingOfARowFlushWithTheEdgeOfItsPageIsWhole) {
         return screen != nullptr ? screen->entry(SettingScreen::Entry::aboutApp) : nullptr;
     };
     const auto custom2 = [](DialogKindBench& app) -> QWidget* {
-        openAdvancedCustomDialog(app.page());
-        app.advance(1s);
-        AdvancedCustomDialog* dialog = customRegistration(app);
+        AdvancedCustomDialog* dialog = openCustomRegistration(app);
         if (dialog == nullptr) return nullptr;
         for (RegisterRow* row : dialog->sourceRows())
             if (row->title() == QLatin1String("Custom2")) return row;

@@ -1,3 +1,4 @@
+#include "dialog_keyboard_checks.h"
 #include "dialog_kinds.h"
 
 #include "view/common/input/keyboard_focus_ring.h"
@@ -28,42 +29,22 @@ AdvancedCustomDialog* customRegistration(DialogKindBench& app) {
     return qobject_cast<AdvancedCustomDialog*>(app.openDialog(QStringLiteral("AdvancedCustomDialog")));
 }
 
-std::string describe(const QWidget* widget) {
-    if (widget == nullptr) return "nothing";
-    QString text = QString::fromLatin1(widget->metaObject()->className());
-    if (const auto* key = qobject_cast<const QAbstractButton*>(widget); key != nullptr && !key->text().isEmpty())
-        text += QStringLiteral(" \"") + key->text() + QLatin1Char('"');
-    if (const auto* row = qobject_cast<const MobileListItem*>(widget)) text += QLatin1Char(' ') + row->title();
-    if (const auto* row = qobject_cast<const RegisterRow*>(widget)) text += QLatin1Char(' ') + row->title();
-    if (const auto* row = qobject_cast<const SwapRow*>(widget)) text += QLatin1Char(' ') + row->content().name;
-    return text.toStdString();
-}
-
-// Tab from where the focus is until `control` has it; false when a round never reaches it.
-bool tabTo(AppBench& app, const QWidget* control) {
-    for (int press = 0; press < 160 && QApplication::focusWidget() != control; ++press)
-        app.type(Qt::Key_Tab);
-    return QApplication::focusWidget() == control;
-}
-
 // Tab to `control` and Return on it, as a keyboard user presses it.
 void pressByKeys(DialogKindBench& app, QWidget* control) {
     ASSERT_NE(control, nullptr);
-    ASSERT_TRUE(tabTo(app, control)) << "Tab never reaches " << describe(control);
+    ASSERT_TRUE(tabTo(app, customRegistration(app), control));
     app.type(Qt::Key_Return);
 }
 
-// Whether the keyboard ring stands around `widget` now, wider than it on every side, and in view: no
-// holder of it cuts any of it.
-bool ringSeenAround(const AppBench& app, const QWidget* widget) {
+// Whether no holder of the keyboard ring cuts any of it.
+bool ringSeenWhole(const AppBench& app) {
     const QWidget* ring = app.app->findChild<KeyboardFocusRing*>()->ring();
-    if (ring == nullptr || !ring->isVisible()) return false;
+    if (ring == nullptr) return false;
     const QRect around(ring->mapToGlobal(QPoint(0, 0)), ring->size());
-    const QRect control(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     QRect seen = around;
     for (const QWidget* up = ring->parentWidget(); up != nullptr && !up->isWindow(); up = up->parentWidget())
         seen &= QRect(up->mapToGlobal(QPoint(0, 0)), up->size());
-    return around.contains(control) && around != control && seen == around;
+    return seen == around;
 }
 
 // A part of the open dialog, or none once it has closed.
@@ -96,7 +77,7 @@ QWidget* continueTick(DialogKindBench& app, bool swap) {
 void tickByKeys(DialogKindBench& app, bool swap) {
     QWidget* tick = continueTick(app, swap);
     ASSERT_NE(tick, nullptr);
-    ASSERT_TRUE(tabTo(app, tick));
+    ASSERT_TRUE(tabTo(app, customRegistration(app), tick));
     app.type(Qt::Key_Space);
 }
 
@@ -202,7 +183,7 @@ TEST(CustomRegistrationFocus, AStepRebuiltUnderTheFocusKeepsItInTheStepsWithTheR
              // The user leaves the resting key for the row that slides, before the slide ends.
              app.type(Qt::Key_Backtab, Qt::ShiftModifier);
              ASSERT_EQ(customRegistration(app)->swapTab()->animatedAppRow(), 0);
-             ASSERT_TRUE(tabTo(app, firstAppRow(app)));
+             ASSERT_TRUE(tabTo(app, customRegistration(app), firstAppRow(app)));
          },
          firstAppRow},
     };
@@ -210,10 +191,7 @@ TEST(CustomRegistrationFocus, AStepRebuiltUnderTheFocusKeepsItInTheStepsWithTheR
         SCOPED_TRACE(c.what);
         DialogKindBench app(c.view);
         ASSERT_TRUE(app.ready);
-        app.takeKeyboard();
-        openAdvancedCustomDialog(app.page());
-        app.advance(1s);
-        AdvancedCustomDialog* dialog = customRegistration(app);
+        AdvancedCustomDialog* dialog = openCustomRegistration(app);
         ASSERT_NE(dialog, nullptr);
         ASSERT_EQ(dialog->isPhoneForm(), c.view.width() < 1024);
         c.act(app);
@@ -233,6 +211,7 @@ TEST(CustomRegistrationFocus, AStepRebuiltUnderTheFocusKeepsItInTheStepsWithTheR
                     !dialog->rightCell()->isAncestorOf(focused))
             << describe(focused) << " is not in the steps";
         EXPECT_TRUE(focused->isVisible() && focused->isEnabled()) << describe(focused);
-        EXPECT_TRUE(ringSeenAround(app, focused)) << describe(focused) << " shows no ring, or not all of it";
+        EXPECT_TRUE(ringStandsAround(app, focused)) << describe(focused) << " shows no ring";
+        EXPECT_TRUE(ringSeenWhole(app)) << "the ring around " << describe(focused) << " is cut";
     }
 }
