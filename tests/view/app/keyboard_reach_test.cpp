@@ -1115,7 +1115,8 @@ TEST(KeyboardReach, TheRingOfARowFlushWithTheEdgeOfItsPageIsWhole) {
         const QWidget* ring = app.app->findChild<KeyboardFocusRing*>()->ring();
         const QRect whole(ring->mapToGlobal(QPoint(0, 0)), ring->size());
         QRect seen = whole;
-        for (const QWidget* up = ring->parentWidget(); up != nullptr && !up->isWindow(); up = up->parentWidget())
+        for (const QWidget* up = ring->parentWidget(); up != nullptr && !up->isWindow();
+             up = up->parentWidget())
             seen &= QRect(up->mapToGlobal(QPoint(0, 0)), up->size());
         EXPECT_EQ(seen, whole) << "of the ring at " << whole.y() << " " << whole.height() << " high, "
                                << seen.height() << " show from " << seen.y();

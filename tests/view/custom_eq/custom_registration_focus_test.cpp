@@ -141,8 +141,8 @@ TEST(CustomRegistrationFocus, AStepRebuiltUnderTheFocusKeepsItInTheStepsWithTheR
              pressByKeys(app, stepRow(app, false, 2, 1));
              app.advance(1s);
              tickByKeys(app, false);
-             pressByKeys(app,
-                         part(app, [](AdvancedCustomDialog& dialog) { return dialog.registerFooterButton(); }));
+             pressByKeys(
+                 app, part(app, [](AdvancedCustomDialog& dialog) { return dialog.registerFooterButton(); }));
          },
          [](DialogKindBench& app) { return stepArrow(app, false, 1); }},
         {"narrow: the transfer panel closes by itself; the steps begin again at the first", kNarrow,
@@ -156,7 +156,8 @@ TEST(CustomRegistrationFocus, AStepRebuiltUnderTheFocusKeepsItInTheStepsWithTheR
         {"desktop: Undo of the only registration turns off; the destination list takes the focus",
          AppBench::desktop,
          [](DialogKindBench& app) {
-             pressByKeys(app, part(app, [](AdvancedCustomDialog& dialog) { return dialog.registerButton(); }));
+             pressByKeys(app,
+                         part(app, [](AdvancedCustomDialog& dialog) { return dialog.registerButton(); }));
              app.advance(3s);
              pressByKeys(app, part(app, [](AdvancedCustomDialog& dialog) { return dialog.undoButton(); }));
          },
@@ -165,8 +166,7 @@ TEST(CustomRegistrationFocus, AStepRebuiltUnderTheFocusKeepsItInTheStepsWithTheR
                  return dialog.destinationRows().front();
              });
          }},
-        {"desktop: Undo of the only copy turns off; the application list takes the focus",
-         AppBench::desktop,
+        {"desktop: Undo of the only copy turns off; the application list takes the focus", AppBench::desktop,
          [](DialogKindBench& app) {
              customRegistration(app)->tabletTabs()->setCurrentIndex(2);
              app.advance(1s);

@@ -129,7 +129,8 @@ void KeyboardFocusRing::offer(QWidget& control) {
 void KeyboardFocusRing::reveal() {
     if (!ring_ || !ring_->isVisible() || !key_) return;
     // Innermost first: a page scrolled inside another shows the ring to the outer one where it will stay.
-    for (QWidget* view = ring_->parentWidget(); view != nullptr && !view->isWindow(); view = view->parentWidget()) {
+    for (QWidget* view = ring_->parentWidget(); view != nullptr && !view->isWindow();
+         view = view->parentWidget()) {
         auto* page = qobject_cast<QScrollArea*>(view->parentWidget());
         if (page == nullptr || page->viewport() != view || page->widget() == nullptr) continue;
         const QRect key(key_->mapTo(view, QPoint(0, 0)), key_->size());
