@@ -66,15 +66,28 @@ const FirmwarePackageBuilder::Image& FirmwarePackageBuilder::image(TargetType sl
     return const_cast<FirmwarePackageBuilder*>(this)->image(slot);
 }
 
-FirmwarePackageBuilder FirmwarePackageBuilder::newerTransmitterPackage() {
-    FirmwarePackageBuilder builder(2);
-    for (const TargetType slot : slotsOf(2)) {
-        if (isNeckspeakerTarget(slot)) continue;
-        auto& image = builder.add(slot, 400 + 9 * enumIndex(slot));
+namespace {
+
+// A package whose images for one part are all newer than anything the emulated part runs.
+FirmwarePackageBuilder newerPackageFor(bool neckspeaker, int fileVersion) {
+    FirmwarePackageBuilder builder(fileVersion);
+    for (const TargetType slot : FirmwarePackageBuilder::slotsOf(fileVersion)) {
+        if (isNeckspeakerTarget(slot) != neckspeaker) continue;
+        auto& image = builder.add(slot, (neckspeaker ? 600 : 400) + (neckspeaker ? 11 : 9) * enumIndex(slot));
         image.version = QByteArrayLiteral("700");
         image.numericVersion = 0x34000000;
     }
     return builder;
+}
+
+}  // namespace
+
+FirmwarePackageBuilder FirmwarePackageBuilder::newerTransmitterPackage(int fileVersion) {
+    return newerPackageFor(false, fileVersion);
+}
+
+FirmwarePackageBuilder FirmwarePackageBuilder::newerNeckspeakerPackage() {
+    return newerPackageFor(true, 2);
 }
 
 std::vector<TargetType> FirmwarePackageBuilder::slotsOf(int fileVersion) {

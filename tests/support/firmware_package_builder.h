@@ -61,9 +61,12 @@ public:
     int truncateBy = 0;
     std::vector<Image> images;
 
-    // A second-generation package whose transmitter images are all newer than anything the emulated
-    // transmitter runs; it holds no neck-speaker image.
-    [[nodiscard]] static FirmwarePackageBuilder newerTransmitterPackage();
+    // A package whose transmitter images are all newer than anything the emulated transmitter runs; it
+    // holds no neck-speaker image. Of the second generation unless another file version is asked for.
+    [[nodiscard]] static FirmwarePackageBuilder newerTransmitterPackage(int fileVersion = 2);
+    // A second-generation package whose neck-speaker images are all newer than anything the emulated
+    // receiver runs; it holds no transmitter image.
+    [[nodiscard]] static FirmwarePackageBuilder newerNeckspeakerPackage();
 
     // The slots of a file version, in the order of its size table.
     [[nodiscard]] static std::vector<TargetType> slotsOf(int fileVersion);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/state/model_catalogue.h"
 #include "model/state/tavrion_model.h"
 #include "services/server_document.h"
 
@@ -33,15 +34,15 @@ inline const QByteArray kQ20sCn =
 "txbluetooth":"104","rxmcu":"223","rxskyworks":"133","rxintelligo":"20241010",
 "firmware":"https://files.tavrion-companion.example/xvq20scn.bin","checksum":"28aa409f91cf3a98080a11b275f27eff"})";
 
-// The second generation's document, signed as our server signs it, its image at `firmware`: every
-// component of the transmitter and of the neck speaker newer than `set` runs, or the same.
+// The document of `set`'s model and edition, signed as our server signs it, its image at `firmware`:
+// every component of the transmitter and of the neck speaker newer than `set` runs, or the same.
 inline QByteArray versionDocumentFor(const TavrionModel& set, bool transmitterNewer, bool neckspeakerNewer,
                                      const QString& firmware) {
     const auto of = [](const QString& current, bool newer, bool eight) {
         if (newer) return eight ? QStringLiteral("99999999") : QStringLiteral("999");
         return current.isEmpty() ? (eight ? QStringLiteral("00000000") : QStringLiteral("000")) : current;
     };
-    const QString model = QStringLiteral("xv-q50");
+    const QString model = QLatin1String(modelEdition(set.model(), set.region()).resourceName);
     const QString nxp = of(set.txNxpVersion(), transmitterNewer, false);
     const QString dsp = of(set.txDspVersion(), transmitterNewer, false);
     const QString sky = of(set.txSkyworksVersion(), transmitterNewer, false);
@@ -64,4 +65,8 @@ inline const QString kQ20Path = QStringLiteral("/xvq20_version.json");
 inline const QString kQ20sPath = QStringLiteral("/xvq20s_version.json");
 inline const QString kQ20sMvPath = QStringLiteral("/xvq20smv_version.json");
 inline const QString kQ20sCnPath = QStringLiteral("/xvq20scn_version.json");
+// Where the server publishes the document of `set`'s model and edition.
+inline QString versionDocumentPathFor(const TavrionModel& set) {
+    return QLatin1Char('/') + QLatin1String(modelEdition(set.model(), set.region()).firmwareDocument);
+}
 }  // namespace signed_documents

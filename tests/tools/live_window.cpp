@@ -12,11 +12,12 @@
 // back at once, between two polls of the device list), "log NAME" (it serves the device log NAME of
 // tests/support/device_logs), "delay MS" (its replies take MS milliseconds) and "state" (what the set
 // holds, on standard error), so a walk can unplug a set at a chosen moment and compare the page with
-// the set. "firmware" (q50 only) puts the program in test-server mode against a server inside the tool
-// that offers newer transmitter firmware for the set, and opens the download page; the server holds
-// the package's request until "package" (the package) or "package 404" answers it. "known NAME" stores a
-// second set of that name, not plugged in, so that the list of sets holds two; "notices" delivers three
-// notices.
+// the set. "firmware" puts the program in test-server mode against a server inside the tool that offers
+// newer transmitter firmware for the set, and opens the download page; the server holds the package's
+// request until "package" (the package) or "package 404" answers it. "package-file" writes that package
+// into a folder of the tool and prints its path, for the file dialog behind "Select files". "known NAME"
+// stores a second set of that name, not plugged in, so that the list of sets holds two; "notices"
+// delivers three notices.
 
 #include "app_context.h"
 #include "app_main.h"
@@ -26,6 +27,7 @@
 #include "fake_audio_player.h"
 #include "fake_audio_recorder.h"
 #include "firmware_package_builder.h"
+#include "host/qt_file_picker.h"
 #include "host/qt_http_client.h"
 #include "host/qt_scheduler.h"
 #include "host/qt_window_controller.h"
@@ -56,6 +58,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <unistd.h>
@@ -72,12 +75,18 @@ int main(int argc, char** argv) {
     const QString language = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("en");
     const bool guidance = argc > 4 && QString::fromLocal8Bit(argv[4]) == QLatin1String("guidance");
     const bool firstRun = argc > 4 && QString::fromLocal8Bit(argv[4]) == QLatin1String("first-run");
-    const std::map<QString, std::pair<Model, Region>> sets{
-        {QStringLiteral("q20"), {Model::xvq20, Region::common}},
-        {QStringLiteral("q20s"), {Model::xvq20s, Region::common}},
-        {QStringLiteral("q20s-cn"), {Model::xvq20s, Region::cindral}},
-        {QStringLiteral("q20s-mv"), {Model::xvq20s, Region::morvith}},
-        {QStringLiteral("q50"), {Model::xvq50, Region::common}},
+    struct LiveSet {
+        Model model;
+        Region region;
+        // The file version of its firmware packages.
+        int packageVersion;
+    };
+    const std::map<QString, LiveSet> sets{
+        {QStringLiteral("q20"), {Model::xvq20, Region::common, 1}},
+        {QStringLiteral("q20s"), {Model::xvq20s, Region::common, 3}},
+        {QStringLiteral("q20s-cn"), {Model::xvq20s, Region::cindral, 5}},
+        {QStringLiteral("q20s-mv"), {Model::xvq20s, Region::morvith, 4}},
+        {QStringLiteral("q50"), {Model::xvq50, Region::common, 2}},
     };
     const auto chosen = sets.find(set);
     if (chosen == sets.end() || size.size() != 2) {
@@ -99,29 +108,38 @@ int main(int argc, char** argv) {
     WindowSettingsRepository::instance().setWindowHeight(size[1].toInt());
     settings->completeAll();
     speakerSettingNoticeProvider().update(guidance);
-    const auto transmitter = emulator->plugSet(chosen->second.first, chosen->second.second);
+    const LiveSet& live = chosen->second;
+    const auto transmitter = emulator->plugSet(live.model, live.region);
+    const FirmwarePackageBuilder newerPackage =
+        FirmwarePackageBuilder::newerTransmitterPackage(live.packageVersion);
+    const QString packagePath = QStringLiteral("/package.bin");
     LocalHttpServer firmwareServer;
     const auto serveFirmware = [&] {
-        const QString package = QStringLiteral("/xvq50.bin");
         if (!firmwareServer.isListening() && !firmwareServer.listen()) return;
         context.provide<HttpClient>(std::make_shared<QtHttpClient>(services.scheduler));
         AppConfig::setTestServerPort(firmwareServer.port());
         AppSettingsRepository::instance().setTestServerMode(true);
-        firmwareServer.serveJson(signed_documents::kQ50Path, signed_documents::versionDocumentFor(
-                                                                 zebControlViewModelProvider().state(), true,
-                                                                 false, firmwareServer.url(package)));
+        const TavrionModel& state = zebControlViewModelProvider().state();
+        firmwareServer.serveJson(
+            signed_documents::versionDocumentPathFor(state),
+            signed_documents::versionDocumentFor(state, true, false, firmwareServer.url(packagePath)));
         LocalHttpServer::Reply held;
         held.stall = true;
-        firmwareServer.serve(package, held);
+        firmwareServer.serve(packagePath, held);
         FirmwareDownloadInfo::download(true, [] {
             firmwareUpdateServiceProvider().openDownloadPage(zebControlViewModelProvider().state());
         });
     };
-    const auto answerPackage = [&firmwareServer](const QString& status) {
-        LocalHttpServer::Reply reply = FirmwarePackageBuilder::newerTransmitterPackage().reply();
+    const auto answerPackage = [&](const QString& status) {
+        LocalHttpServer::Reply reply = newerPackage.reply();
         if (status == QLatin1String("404")) reply = {.status = 404, .body = "Not found"};
         std::fprintf(stderr, "live_window: %d held requests answered\n",
-                     static_cast<int>(firmwareServer.answerStalled(QStringLiteral("/xvq50.bin"), reply)));
+                     static_cast<int>(firmwareServer.answerStalled(packagePath, reply)));
+    };
+    QTemporaryDir packageFolder;
+    const auto writePackageFile = [&] {
+        std::fprintf(stderr, "live_window: package file %s\n",
+                     qPrintable(newerPackage.writeTo(packageFolder.path(), QStringLiteral("package.bin"))));
     };
     // A set stored earlier that is not plugged in: the list of sets then holds two.
     const auto rememberAwaySet = [](const QString& name) {
@@ -161,7 +179,10 @@ int main(int argc, char** argv) {
             if (command.startsWith(QLatin1String("log ")))
                 transmitter->deviceLog.bytes = deviceLogFixture(argument.toLocal8Bit().constData());
             if (command == QLatin1String("firmware")) serveFirmware();
-            if (command.startsWith(QLatin1String("package"))) answerPackage(argument);
+            if (command == QLatin1String("package-file"))
+                writePackageFile();
+            else if (command.startsWith(QLatin1String("package")))
+                answerPackage(argument);
             if (command.startsWith(QLatin1String("delay ")))
                 transmitter->faults.replyDelay = std::chrono::milliseconds(argument.toInt());
             if (command.startsWith(QLatin1String("known "))) rememberAwaySet(argument);
@@ -179,6 +200,7 @@ int main(int argc, char** argv) {
     QWidget host;
     auto window = std::make_shared<QtWindowController>(host);
     context.provide<WindowController>(window);
+    context.provide<FilePicker>(std::make_shared<QtFilePicker>(host));
     bool started = false;
     initializeApp(*window, defaultStartupSteps(), [&](bool ok, const QString&) { started = ok; });
     QEventLoop waiting;

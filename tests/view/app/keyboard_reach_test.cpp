@@ -1,5 +1,6 @@
 #include "dialog_kinds.h"
 #include "dominant_colour.h"
+#include "firmware_package_builder.h"
 #include "services/global_state_manager.h"
 #include "view/common/controls/hoverable_list_item.h"
 #include "view/common/controls/my_app_bar.h"
@@ -14,19 +15,28 @@
 #include "view/common/text/my_text_styles.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/swap_with_app_tab.h"
+#include "view/diagnosis/general_diagnostic_prompt_button.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_keyboard.h"
+#include "view/firmware/firmware_update_download_screen.h"
 #include "view/firmware/firmware_update_screen_portal.h"
+#include "view/firmware/firmware_update_screen_transmitter.h"
+#include "view/firmware/firmware_update_screen_updating.h"
+#include "view/firmware/new_firmware_update_available_button.h"
 #include "view/home/edit_sound_mode.h"
 #include "view/home/home.h"
+#include "view/home/home_tablet.h"
 #include "view/home/select_sound_mode_menu.h"
 #include "view/home/sound_mode_card.h"
 #include "view/home/sound_mode_item.h"
 #include "view/home/zeb_selector.h"
 #include "view/home_tablet/sound_mode_card.h"
+#include "view/notifications/new_app_update_available_button.h"
+#include "view/notifications/notice_banner_button.h"
 #include "view/notifications/notification_list_tile.h"
 #include "view/notifications/notifications_filter_toggle.h"
 #include "view/notifications/notifications_screen.h"
+#include "view/notifications/priority_push_notify_button.h"
 #include "view/settings/about_app.h"
 #include "view/settings/expandable_setting_row.h"
 #include "view/settings/help_website.h"
@@ -38,6 +48,9 @@
 #include "view/setup/unregister_button.h"
 #include "view/setup/windows_speaker_dialog_handler.h"
 #include "view/setup/windows_speaker_setting_guidance_dialog.h"
+#include "view_model/app_update_available_notifier.h"
+#include "view_model/audio_input_tracker.h"
+#include "view_model/firmware/firmware_update_service.h"
 #include "view_model/locale_notifier.h"
 #include "view_model/navigation_notifier.h"
 #include "view_model/notifications_selected_index_notifier.h"
@@ -54,6 +67,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -1038,10 +1053,7 @@ TEST(KeyboardReach, APageClosedByItsBackKeyGivesTheFocusBackToItsOpener) {
 TEST(KeyboardReach, TheRingOfAnEntryOfCustomRegistrationsListLiesWithinTheList) {
     DialogKindBench app(AppBench::desktop);
     ASSERT_TRUE(app.ready);
-    app.takeKeyboard();
-    openAdvancedCustomDialog(app.page());
-    app.advance(1s);
-    AdvancedCustomDialog* dialog = customRegistration(app);
+    AdvancedCustomDialog* dialog = openCustomRegistration(app);
     ASSERT_NE(dialog, nullptr);
     ASSERT_GE(dialog->sourceRows().size(), 2u);
     const QWidget* viewport = dialog->sourceList()->viewport();
@@ -1058,5 +1070,392 @@ TEST(KeyboardReach, TheRingOfAnEntryOfCustomRegistrationsListLiesWithinTheList) 
             << "ring at " << around.x() << "," << around.y() << " " << around.width() << "x"
             << around.height() << ", list at " << list.x() << "," << list.y() << " " << list.width() << "x"
             << list.height();
+    }
+}
+
+namespace {
+
+// The section chosen on the navigation of the layout shown, by a click.
+void clickSection(DialogKindBench& app, NavigationSection section) {
+    QWidget* item = nullptr;
+    if (auto* tablet = shown<HomeTablet>(app)) item = tablet->navigationButton(section);
+    if (auto* home = shown<Home>(app)) item = home->navigationItem(section);
+    ASSERT_NE(item, nullptr);
+    app.click(item);
+    app.advance(1s);
+    settleWidgets();
+}
+
+// Newer firmware known for the set: the banner shows on the sound page.
+void knowNewFirmware(DialogKindBench& app) {
+    zebControlViewModelProvider().updateNewFirmwareAvailable(true);
+    zebControlViewModelProvider().updateNewFirmwareAvailableButtonVisible(true);
+    app.advance(500ms);
+    settleWidgets();
+}
+
+// On the firmware section's top page, the user picks `package` with the mouse and clicks Next.
+void pickAndGoOn(DialogKindBench& app, const FirmwarePackageBuilder& package) {
+    clickSection(app, NavigationSection::firmwareUpdate);
+    auto* portal = shown<FirmwareUpdateScreenPortal>(app);
+    ASSERT_NE(portal, nullptr);
+    app.click(portal->selectButton());
+    app.files->answer(package.writeTo(app.documents->path()));
+    app.advance(500ms);
+    settleWidgets();
+    ASSERT_TRUE(portal->nextButton()->isEnabled());
+    app.click(portal->nextButton());
+    app.advance(1s);
+    settleWidgets();
+}
+
+// The user clicks the banner "New firmware is available." on the sound page.
+void fromTheBanner(DialogKindBench& app) {
+    knowNewFirmware(app);
+    auto* banner = shown<NewFirmwareUpdateAvailableButton>(app);
+    ASSERT_NE(banner, nullptr);
+    app.click(banner->button());
+    app.advance(1s);
+    settleWidgets();
+}
+
+// From the banner's download page, the user clicks Later.
+void afterLater(DialogKindBench& app) {
+    fromTheBanner(app);
+    auto* download = shown<FirmwareUpdateDownloadScreen>(app);
+    ASSERT_NE(download, nullptr);
+    app.click(download->laterButton());
+    app.advance(1s);
+    settleWidgets();
+}
+
+QString firmwarePage() {
+    return QString::number(static_cast<int>(firmwareUpdateServiceProvider().state().updateScreen));
+}
+
+QString firmwarePage(FirmwareUpdateScreenType kind) {
+    return QString::number(static_cast<int>(kind));
+}
+
+}  // namespace
+
+// A firmware page replaces the content of its section, so it opens as a dialog does: reached by the mouse,
+// it has its primary key focused and ringed when that is on, else its first key that is, and Return answers
+// it at once, once. The page made anew by a switch of layout opens so as well.
+TEST(KeyboardReach, AFirmwarePageOpensWithItsKeyFocusedAndReturnAnswersIt) {
+    struct Case {
+        const char* name;
+        // Reaches the page with the mouse.
+        std::function<void(DialogKindBench&)> reach;
+        // The key it opens with.
+        std::function<QWidget*(DialogKindBench&)> key;
+        // What Return did.
+        std::function<QString(DialogKindBench&)> effect;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"download page, from the banner", fromTheBanner,
+         [](DialogKindBench& app) -> QWidget* {
+             auto* page = shown<FirmwareUpdateDownloadScreen>(app);
+             return page != nullptr ? page->updateNowButton() : nullptr;
+         },
+         [](DialogKindBench& app) { return app.openDialogClasses(); }, QStringLiteral("FramelessDialog")},
+        {"top page, after Later with no file chosen", afterLater,
+         [](DialogKindBench& app) -> QWidget* {
+             auto* page = shown<FirmwareUpdateScreenPortal>(app);
+             return page != nullptr ? page->selectButton() : nullptr;
+         },
+         [](DialogKindBench& app) { return QString::number(app.files->requests.size()); },
+         QStringLiteral("1")},
+        {"transmitter page, after Next",
+         [](DialogKindBench& app) { pickAndGoOn(app, FirmwarePackageBuilder::newerTransmitterPackage()); },
+         [](DialogKindBench& app) -> QWidget* {
+             auto* page = shown<FirmwareUpdateScreenTransmitter>(app);
+             return page != nullptr ? page->startButton() : nullptr;
+         },
+         [](DialogKindBench&) { return firmwarePage(); }, firmwarePage(FirmwareUpdateScreenType::updating)},
+        {"neck-speaker page, after Next, its neck speaker not connected",
+         [](DialogKindBench& app) { pickAndGoOn(app, FirmwarePackageBuilder::newerNeckspeakerPackage()); },
+         [](DialogKindBench& app) -> QWidget* {
+             auto* page = shown<FirmwareUpdateScreenNeckspeaker>(app);
+             return page != nullptr ? page->cancelButton() : nullptr;
+         },
+         [](DialogKindBench&) { return firmwarePage(); }, firmwarePage(FirmwareUpdateScreenType::top)},
+        {"updating page, once the transmitter is complete",
+         [](DialogKindBench& app) {
+             pickAndGoOn(app, FirmwarePackageBuilder::newerTransmitterPackage());
+             app.click(shown<FirmwareUpdateScreenTransmitter>(app)->startButton());
+             for (int second = 0; second < 180 && firmwareUpdateServiceProvider().updating(); ++second)
+                 app.advance(1s);
+             settleWidgets();
+         },
+         [](DialogKindBench& app) -> QWidget* {
+             auto* page = shown<FirmwareUpdateScreenUpdating>(app);
+             return page != nullptr ? page->button() : nullptr;
+         },
+         [](DialogKindBench& app) {
+             QStringList codes;
+             for (const int code : app.exits->codes) codes << QString::number(code);
+             return codes.join(QLatin1Char(' '));
+         },
+         QStringLiteral("0")},
+    };
+    for (const Case& c : cases) {
+        for (const QSize view : {AppBench::desktop, AppBench::phone}) {
+            SCOPED_TRACE(std::string(c.name) + (view == AppBench::phone ? ", narrow" : ", desktop"));
+            DialogKindBench app(view);
+            ASSERT_TRUE(app.ready);
+            app.takeKeyboard();
+            c.reach(app);
+            for (const bool rebuilt : {false, true}) {
+                SCOPED_TRACE(rebuilt ? "made anew across the layout switch" : "as reached");
+                if (rebuilt) {
+                    app.resize(acrossTheLayoutBoundary(view));
+                    app.advance(1s);
+                    settleWidgets();
+                }
+                QWidget* key = c.key(app);
+                ASSERT_NE(key, nullptr);
+                EXPECT_EQ(QApplication::focusWidget(), key) << describe(QApplication::focusWidget());
+                EXPECT_TRUE(ringAround(app, key));
+            }
+            app.type(Qt::Key_Return);
+            app.advance(500ms);
+            settleWidgets();
+            EXPECT_EQ(c.effect(app).toStdString(), c.expected.toStdString());
+        }
+    }
+}
+
+// A page's primary key that turns on while the focus waits on the key the page opened with in its place,
+// takes the focus with the ring; focus the user moved on meanwhile stays where they put it.
+TEST(KeyboardReach, AFirmwarePagesKeyTurningOnTakesOnlyTheFocusLeftWhereThePageOpened) {
+    struct Case {
+        const char* name;
+        std::function<void(DialogKindBench&)> reach;
+        // Turns the primary key on; the key.
+        std::function<QWidget*(DialogKindBench&)> turnOn;
+    };
+    const Case cases[] = {
+        {"the top page's Next once a file is chosen", afterLater,
+         [](DialogKindBench& app) -> QWidget* {
+             auto* portal = shown<FirmwareUpdateScreenPortal>(app);
+             firmwareUpdateServiceProvider().onPressedSelectFile();
+             app.files->answer(
+                 FirmwarePackageBuilder::newerTransmitterPackage().writeTo(app.documents->path()));
+             app.advance(500ms);
+             settleWidgets();
+             return portal->nextButton();
+         }},
+        {"the transmitter page's Update Start once its set is back",
+         [](DialogKindBench& app) {
+             app.tx->setPresent(false);
+             app.advance(2s);
+             pickAndGoOn(app, FirmwarePackageBuilder::newerTransmitterPackage());
+         },
+         [](DialogKindBench& app) -> QWidget* {
+             app.tx->setPresent(true);
+             app.advance(5s);
+             settleWidgets();
+             return shown<FirmwareUpdateScreenTransmitter>(app)->startButton();
+         }},
+        {"the neck-speaker page's Update Start once its neck speaker is connected",
+         [](DialogKindBench& app) { pickAndGoOn(app, FirmwarePackageBuilder::newerNeckspeakerPackage()); },
+         [](DialogKindBench& app) -> QWidget* {
+             app.emulator->plugReceiver();
+             app.advance(3s);
+             settleWidgets();
+             return shown<FirmwareUpdateScreenNeckspeaker>(app)->startButton();
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const bool userMoved : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (userMoved ? ", the focus moved on" : ""));
+            DialogKindBench app(AppBench::desktop);
+            ASSERT_TRUE(app.ready);
+            app.takeKeyboard();
+            c.reach(app);
+            QWidget* opened = QApplication::focusWidget();
+            ASSERT_NE(opened, nullptr);
+            if (userMoved) app.type(Qt::Key_Backtab, Qt::ShiftModifier);
+            QWidget* before = QApplication::focusWidget();
+            ASSERT_NE(before, nullptr);
+            EXPECT_EQ(before != opened, userMoved);
+            QWidget* key = c.turnOn(app);
+            ASSERT_NE(key, nullptr);
+            ASSERT_TRUE(key->isEnabled());
+            EXPECT_NE(opened, key) << "the page opened on the key already";
+            QWidget* expected = userMoved ? before : key;
+            EXPECT_EQ(QApplication::focusWidget(), expected) << describe(QApplication::focusWidget());
+            if (!userMoved) {
+                EXPECT_TRUE(ringAround(app, key));
+            }
+        }
+    }
+}
+
+// The primary key of a firmware page that turns off while it holds the focus (a download that failed
+// behind the waiting indicator it opened) hands the focus to the page's other key, with the ring, rather
+// than to whatever the toolkit passes it on to: Return still answers the page.
+TEST(KeyboardReach, AFirmwarePagesKeyTurningOffUnderTheFocusHandsItToThePagesOtherKey) {
+    for (const QSize view : {AppBench::desktop, AppBench::phone}) {
+        SCOPED_TRACE(view == AppBench::phone ? "narrow" : "desktop");
+        DialogKindBench app(view);
+        ASSERT_TRUE(app.ready);
+        app.takeKeyboard();
+        fromTheBanner(app);
+        auto* page = shown<FirmwareUpdateDownloadScreen>(app);
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), page->updateNowButton());
+        // The set's firmware is not known to the server: the download fails once the indicator has been
+        // up its least time.
+        app.type(Qt::Key_Return);
+        app.advance(4s);
+        settleWidgets();
+        ASSERT_EQ(app.openDialogClasses(), QString());
+        ASSERT_FALSE(page->updateNowButton()->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), page->laterButton()) << describe(QApplication::focusWidget());
+        EXPECT_TRUE(ringAround(app, page->laterButton()));
+    }
+}
+
+// Every banner's close key is a Tab stop with the ring, and Return or Space on it puts the banner away as
+// a click does.
+TEST(KeyboardReach, EveryBannersCloseKeyIsReachedByTabAndItsKeysDismissTheBannerAsAClick) {
+    struct Case {
+        const char* name;
+        // Shows the banner on the sound page; its close key.
+        std::function<QWidget*(DialogKindBench&)> show;
+    };
+    const auto priorityNotice = [](PriorityLevel level, const char* priority) {
+        return [level, priority](DialogKindBench& app) -> QWidget* {
+            DisplayedNotification shownNotice = notice(QStringLiteral("p"));
+            shownNotice.insert(QStringLiteral("priority"), QString::fromLatin1(priority));
+            pushNotifyCacheProvider().setState({shownNotice});
+            app.advance(1s);
+            settleWidgets();
+            for (QWidget* widget : allShown<PriorityPushNotifyButton>(app)) {
+                auto* banner = static_cast<PriorityPushNotifyButton*>(widget);
+                if (banner->level() == level && banner->isBannerShown())
+                    return banner->banner()->closeButton();
+            }
+            return nullptr;
+        };
+    };
+    const Case cases[] = {
+        {"urgent notice", priorityNotice(PriorityLevel::urgent, "Urgent")},
+        {"important notice", priorityNotice(PriorityLevel::important, "Important")},
+        {"new version of the application",
+         [](DialogKindBench& app) -> QWidget* {
+             appUpdateAvailableProvider().setState(true);
+             app.advance(1s);
+             settleWidgets();
+             auto* banner = shown<NewAppUpdateAvailableButton>(app);
+             return banner != nullptr ? banner->banner()->closeButton() : nullptr;
+         }},
+        {"new firmware",
+         [](DialogKindBench& app) -> QWidget* {
+             knowNewFirmware(app);
+             auto* banner = shown<NewFirmwareUpdateAvailableButton>(app);
+             return banner != nullptr ? banner->closeIcon() : nullptr;
+         }},
+        {"no audio input",
+         [](DialogKindBench& app) -> QWidget* {
+             const TavrionModel& set = zebControlViewModelProvider().state();
+             AudioInputTrackerState silent;
+             silent.devices[set.uuid()][set.selector()] = AudioInputState::none;
+             AudioInputTracker::instance().setState(silent);
+             app.advance(1s);
+             settleWidgets();
+             auto* banner = shown<GeneralDiagnosticPromptButton>(app);
+             return banner != nullptr && banner->shown() ? banner->closeButton() : nullptr;
+         }},
+    };
+    enum class Way { click, returnKey, space };
+    for (const Case& c : cases) {
+        for (const Way way : {Way::click, Way::returnKey, Way::space}) {
+            SCOPED_TRACE(std::string(c.name) + (way == Way::click   ? ", clicked"
+                                                : way == Way::space ? ", by Space"
+                                                                    : ", by Return"));
+            DialogKindBench app(AppBench::desktop);
+            ASSERT_TRUE(app.ready);
+            app.takeKeyboard();
+            const QPointer<QWidget> close = c.show(app);
+            ASSERT_TRUE(close);
+            ASSERT_TRUE(close->isVisible());
+            if (way == Way::click) {
+                app.click(close);
+            } else {
+                ASSERT_TRUE(tabTo(app, close)) << "Tab never reaches the close key";
+                EXPECT_TRUE(ringAround(app, close));
+                app.type(way == Way::space ? Qt::Key_Space : Qt::Key_Return);
+            }
+            app.advance(1s);
+            settleWidgets();
+            EXPECT_FALSE(close && close->isVisible()) << "the banner is still shown";
+        }
+    }
+}
+
+// The ring of a row shown whole in a scrolled page yet flush with its bottom edge, the focus come to it by
+// Tab from the row above: the page scrolls the few pixels the ring needs, and no holder of the ring cuts
+// any of it.
+TEST(KeyboardReach, TheRingOfARowFlushWithTheEdgeOfItsPageIsWhole) {
+    struct Case {
+        const char* what;
+        QSize view;
+        const char* language;
+        // Reaches the row as the user does.
+        std::function<QWidget*(DialogKindBench&)> row;
+    };
+    const auto aboutThisApp = [](DialogKindBench& app) -> QWidget* {
+        showSection(app, NavigationSection::settings);
+        auto* screen = shown<SettingScreen>(app);
+        return screen != nullptr ? screen->entry(SettingScreen::Entry::aboutApp) : nullptr;
+    };
+    const auto custom2 = [](DialogKindBench& app) -> QWidget* {
+        AdvancedCustomDialog* dialog = openCustomRegistration(app);
+        if (dialog == nullptr) return nullptr;
+        for (RegisterRow* row : dialog->sourceRows())
+            if (row->title() == QLatin1String("Custom2")) return row;
+        return nullptr;
+    };
+    const Case cases[] = {
+        {"\"About this app\", desktop, English", AppBench::desktop, "en", aboutThisApp},
+        {"\"About this app\", narrow, Japanese", {800, 600}, "ja", aboutThisApp},
+        {"Custom2 in custom registration's sources, English", {1024, 600}, "en", custom2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogKindBench app(c.view, {}, QString::fromLatin1(c.language));
+        ASSERT_TRUE(app.ready);
+        app.takeKeyboard();
+        QWidget* row = c.row(app);
+        ASSERT_NE(row, nullptr);
+        QScrollArea* page = nullptr;
+        for (QWidget* up = row->parentWidget(); up != nullptr && page == nullptr; up = up->parentWidget())
+            page = qobject_cast<QScrollArea*>(up);
+        ASSERT_NE(page, nullptr);
+        // The stop before the row has the focus; the page is scrolled so that the row ends on its edge.
+        ASSERT_TRUE(tabTo(app, row));
+        app.type(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_NE(QApplication::focusWidget(), row);
+        const int bottom = row->mapTo(page->widget(), QPoint(0, row->height())).y();
+        page->verticalScrollBar()->setValue(bottom - page->viewport()->height());
+        settleWidgets();
+        ASSERT_EQ(row->mapTo(page->viewport(), QPoint(0, row->height())).y(), page->viewport()->height())
+            << "the page cannot be scrolled until the row ends on its edge";
+        app.type(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), row);
+        settleWidgets();
+        ASSERT_TRUE(ringAround(app, row));
+        const QWidget* ring = app.app->findChild<KeyboardFocusRing*>()->ring();
+        const QRect whole(ring->mapToGlobal(QPoint(0, 0)), ring->size());
+        QRect seen = whole;
+        for (const QWidget* up = ring->parentWidget(); up != nullptr && !up->isWindow();
+             up = up->parentWidget())
+            seen &= QRect(up->mapToGlobal(QPoint(0, 0)), up->size());
+        EXPECT_EQ(seen, whole) << "of the ring at " << whole.y() << " " << whole.height() << " high, "
+                               << seen.height() << " show from " << seen.y();
     }
 }

@@ -1,6 +1,5 @@
 #include "firmware_package_builder.h"
 #include "firmware_view_bench.h"
-#include "model/state/target_type.h"
 #include "view/firmware/firmware_update_download_screen.h"
 #include "view/firmware/firmware_update_screen_portal.h"
 #include "view/firmware/firmware_update_screen_transmitter.h"
@@ -23,12 +22,8 @@ using namespace std::chrono_literals;
 // Both parts newer than anything the emulated set runs.
 FirmwarePackageBuilder newerPackage() {
     FirmwarePackageBuilder builder = FirmwarePackageBuilder::newerTransmitterPackage();
-    for (const TargetType slot : FirmwarePackageBuilder::slotsOf(2)) {
-        if (!isNeckspeakerTarget(slot)) continue;
-        auto& image = builder.add(slot, 600 + 11 * enumIndex(slot));
-        image.version = QByteArrayLiteral("700");
-        image.numericVersion = 0x34000000;
-    }
+    for (const auto& image : FirmwarePackageBuilder::newerNeckspeakerPackage().images)
+        builder.images.push_back(image);
     return builder;
 }
 

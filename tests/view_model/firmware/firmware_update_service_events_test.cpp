@@ -65,15 +65,19 @@ TEST(FirmwareControllerEvents, ConnectsRaiseADisconnectedPartOnlyOnItsPages) {
     EXPECT_EQ(bench.state().transmitterConnectionState, ZebConnectionState::disconnected);
     EXPECT_EQ(bench.state().tavrionModel, nullptr);
 
-    // On the transmitter page one is connected, not ready: this model reports its versions through an
-    // event the controller does not follow.
+    // On the transmitter page one is connected at once, and ready once its set is ready in the list:
+    // this model reports no versions the controller reads.
     bench.controller.setScreen(FirmwareUpdateScreenType::transmitter);
+    bench.published.clear();
     bench.emulator->plugSet(Model::xvq20s, Region::common);
     bench.nextPoll();
     bench.run(4000ms);
-    EXPECT_EQ(bench.state().transmitterConnectionState, ZebConnectionState::connected);
+    EXPECT_TRUE(bench.passedThrough(ZebConnectionState::connected));
+    EXPECT_EQ(bench.setUuid(), "UUID-Corvana XV-Q20S");
+    EXPECT_EQ(bench.state().transmitterConnectionState, ZebConnectionState::ready);
 
     // Next on the top page takes it ready from the list of sets.
+    bench.controller.setScreen(FirmwareUpdateScreenType::top);
     bench.controller.onPressedNextOnPortal();
     ASSERT_EQ(bench.setUuid(), "UUID-Corvana XV-Q20S");
     EXPECT_EQ(bench.state().transmitterConnectionState, ZebConnectionState::ready);

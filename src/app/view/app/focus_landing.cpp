@@ -2,12 +2,12 @@
 
 #include "view/common/input/keyboard_focus_ring.h"
 #include "view/common/input/tab_stops.h"
-#include "view/common/motion/ui_scheduler.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/dialog_keyboard.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QWidget>
 
 namespace {
@@ -15,6 +15,14 @@ namespace {
 QPointer<FocusLanding>& current() {
     static QPointer<FocusLanding> landing;
     return landing;
+}
+
+// Whether `widget` waits to be shown: it, or a holder, was laid into a shown holder and shows once the
+// events posted with it have run.
+bool waitsToShow(const QWidget* widget) {
+    for (const QWidget* w = widget; w != nullptr && !w->isWindow(); w = w->parentWidget())
+        if (w->isHidden() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide)) return true;
+    return false;
 }
 
 // Whether `widget` lies in a dialog: its keyboard answers for the focus there.
@@ -53,8 +61,12 @@ void FocusLanding::onFocusChanged(QWidget* old, QWidget* now) {
     // `old` may be in the middle of its destructor here: it is read, never pointed at anew. Leaving a
     // hidden control for where it lands is no fall of its own; a page given the focus, which Tab
     // never stops at, is no control the user had.
+    // Focus given to a control on purpose as the old one hid (a page that opens with a key of its own) is
+    // not the toolkit passing it on "by Tab" to whatever was made next.
+    const bool passedOn = now == nullptr || (now == focusIn_ && (focusInReason_ == Qt::TabFocusReason ||
+                                                                 focusInReason_ == Qt::BacktabFocusReason));
     if (old != nullptr && old == focusedWidget_ && !landingNow_ && (old->focusPolicy() & Qt::TabFocus) != 0 &&
-        (now == nullptr || !old->isVisible())) {
+        (now == nullptr || (!old->isVisible() && passedOn))) {
         if (fall_ && old == fall_->pick) {
             // What the toolkit chose went too: the first control that fell still decides.
             fall_->pick = now;
@@ -67,14 +79,9 @@ void FocusLanding::onFocusChanged(QWidget* old, QWidget* now) {
                          .pick = now,
                          .wentOutOfView = !old->isVisible(),
                          .ringed = KeyboardFocusRing::rings(*old)};
-            if (Scheduler* scheduler = uiScheduler()) {
-                cancelTimer(*scheduler, landing_);
-                // After the rebuild that took the control away has made what replaces it.
-                landing_ = scheduler->singleShot(std::chrono::milliseconds(0), [this] {
-                    landing_ = kNoTimer;
-                    land();
-                });
-            }
+            // Once the rebuild that took the control away has returned and what it posted has run: the
+            // pages it made are shown, and one that opens with a key of its own has given it the focus.
+            queueLanding();
         }
     }
     if (now != nullptr) {
@@ -86,8 +93,26 @@ void FocusLanding::onFocusChanged(QWidget* old, QWidget* now) {
     }
 }
 
+void FocusLanding::queueLanding() {
+    if (landingQueued_) return;
+    landingQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            landingQueued_ = false;
+            land();
+        },
+        Qt::QueuedConnection);
+}
+
 void FocusLanding::land() {
     if (!fall_) return;
+    // What was made in the control's place was laid out after it went: it shows a turn later.
+    if (!fall_->waited && waitsToShow(standingIn(fall_->lost.control(), fall_->window))) {
+        fall_->waited = true;
+        queueLanding();
+        return;
+    }
     const Fall fall = *fall_;
     fall_.reset();
     QWidget* window = fall.window;
@@ -107,7 +132,6 @@ void FocusLanding::land() {
 
 void FocusLanding::forget() {
     fall_.reset();
-    if (Scheduler* scheduler = uiScheduler()) cancelTimer(*scheduler, landing_);
 }
 
 bool FocusLanding::eventFilter(QObject* watched, QEvent* event) {
@@ -118,6 +142,13 @@ bool FocusLanding::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::TabletPress:
             // The user took the mouse: where the focus goes is theirs.
             if (fall_) forget();
+            break;
+        case QEvent::FocusIn:
+            // Told before the change of focus is: how the control about to have it got it.
+            if (watched->isWidgetType()) {
+                focusIn_ = static_cast<QWidget*>(watched);
+                focusInReason_ = static_cast<QFocusEvent*>(event)->reason();
+            }
             break;
         default:
             break;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/scheduler.h"
 #include "view/common/input/stand_in.h"
 
 #include <QObject>
@@ -40,9 +39,11 @@ private:
         QPointer<QWidget> pick;
         bool wentOutOfView = false;
         bool ringed = false;
+        bool waited = false;
     };
 
     void onFocusChanged(QWidget* old, QWidget* now);
+    void queueLanding();
     void land();
     void forget();
 
@@ -52,6 +53,9 @@ private:
     QPointer<QWidget> focusedWidget_;
     QPointer<QWidget> focusedWindow_;
     std::optional<Fall> fall_;
-    TimerId landing_ = kNoTimer;
+    bool landingQueued_ = false;
+    // The control the last focus-in event went to, and why.
+    QPointer<QWidget> focusIn_;
+    Qt::FocusReason focusInReason_ = Qt::OtherFocusReason;
     bool landingNow_ = false;
 };

@@ -33,6 +33,9 @@ Navigator::Navigator(QWidget* parent) : QWidget(parent) {
 Navigator::~Navigator() {
     if (slide_) slide_->stop();
     observers_.clear();
+    // The pages go with the navigator: a dialog that closes as they go finds no page to give the focus
+    // to, rather than one half deleted.
+    routes_.clear();
 }
 
 void Navigator::addObserver(NavigatorObserver* observer) {

@@ -105,6 +105,7 @@ FirmwareUpdateDownloadScreen::FirmwareUpdateDownloadScreen(QWidget* parent)
     later_ = firmwareSecondaryButton(
         kLater.text(), [] { firmwareUpdateServiceProvider().setScreen(FirmwareUpdateScreenType::top); });
     updateNow_ = firmwarePrimaryButton(kUpdateNow.text(), [this] { startDownload(); });
+    setPrimaryKey(updateNow_);
     setContent(body, later_, updateNow_);
 
     QMetaObject::invokeMethod(

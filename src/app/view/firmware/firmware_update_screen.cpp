@@ -2,6 +2,8 @@
 
 #include "app_context.h"
 #include "view/app/navigator.h"
+#include "view/common/input/stand_in.h"
+#include "view/dialogs/dialog_keyboard.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/firmware/firmware_update_download_screen.h"
 #include "view/firmware/firmware_update_screen_portal.h"
@@ -10,7 +12,9 @@
 #include "view/firmware/firmware_section_flags.h"
 #include "view/firmware/on_window_close_dialog.h"
 #include "view_model/firmware/firmware_update_service.h"
+#include "view_model/navigation_notifier.h"
 
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -69,6 +73,10 @@ FirmwarePage* FirmwareUpdateScreen::pageFor(FirmwareUpdateScreenType kind, TextE
 }
 
 void FirmwareUpdateScreen::showPage(FirmwareUpdateScreenType kind) {
+    const QWidget* focused = window()->focusWidget();
+    const bool held = page_ && focused != nullptr && (focused == page_ || page_->isAncestorOf(focused));
+    // The control of the old page that last had the focus; a dialog it opened gives the focus back to it.
+    const QPointer<QWidget> opener = page_ ? page_->focusWidget() : nullptr;
     // The page that asked for the change may still be running: it goes once control returns.
     // Kept as the section's child until then, so it never outlives the section.
     if (QWidget* old = scroll_->takeWidget()) {
@@ -78,6 +86,29 @@ void FirmwareUpdateScreen::showPage(FirmwareUpdateScreenType kind) {
     }
     page_ = pageFor(kind, editingPathController_);
     scroll_->setWidget(page_);
+    if (opener) {
+        QWidget* key = page_->openingKey();
+        markStandIn(*opener, key != nullptr ? *key : static_cast<QWidget&>(*page_));
+    }
+    openPageFocused(held);
+}
+
+void FirmwareUpdateScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    openPageFocused(false);
+}
+
+void FirmwareUpdateScreen::openPageFocused(bool pageHeldFocus) {
+    if (!page_ || !isVisible() || navigationProvider().state() != NavigationSection::firmwareUpdate) return;
+    QWidget* window = this->window();
+    if (DialogKeyboard::ownerOf(window) != nullptr) return;
+    const QWidget* focused = window->focusWidget();
+    if (!pageHeldFocus && focused != nullptr && (focused == page_ || page_->isAncestorOf(focused))) return;
+    // The sections' holder: what lies in it outside this section leaves the screen as this one comes.
+    const QWidget* sections = parentWidget();
+    const bool free = pageHeldFocus || focused == nullptr || !focused->isVisible() ||
+                      (sections != nullptr && sections->isAncestorOf(focused));
+    if (free) page_->takeFocus();
 }
 
 void FirmwareUpdateScreen::onWindowClose() {

@@ -16,7 +16,8 @@ struct TextEditingController {
 class QScrollArea;
 
 // The home window's firmware section: the page of the firmware state's page kind in a vertical scroll
-// view, created anew whenever the kind changes. While it exists it answers the window's close requests
+// view, created anew whenever the kind changes. A page opens with its key focused when the keyboard is
+// free for it (see `openPageFocused`). While the section exists it answers the window's close requests
 // (closing is prevented during an update) with the window-close dialog.
 class FirmwareUpdateScreen : public QWidget, public WindowListener {
     Q_OBJECT
@@ -33,8 +34,16 @@ public:
     // The page of a kind; every kind without a page of its own gets the error page.
     [[nodiscard]] static FirmwarePage* pageFor(FirmwareUpdateScreenType kind, TextEditingController& pathController);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showPage(FirmwareUpdateScreenType kind);
+    // Gives the page shown its opening key when the section is the one shown and the keyboard is free
+    // for it: the page it replaced held the focus (`pageHeldFocus`), or no control holds it, or what holds
+    // it is hidden or lies in a section leaving the screen. Focus the user put on a control elsewhere (the
+    // navigation, the title bar, a dialog) stays there.
+    void openPageFocused(bool pageHeldFocus);
 
     TextEditingController editingPathController_;
     QScrollArea* scroll_ = nullptr;

@@ -140,6 +140,7 @@ FirmwareUpdateScreenPortal::FirmwareUpdateScreenPortal(TextEditingController& pa
 
     next_ =
         firmwarePrimaryButton(kNext.text(), [] { firmwareUpdateServiceProvider().onPressedNextOnPortal(); });
+    setPrimaryKey(next_);
     setContent(body, nullptr, next_);
 
     // After the page is up, not while it is built: a page opened without a chosen file offers no Next,

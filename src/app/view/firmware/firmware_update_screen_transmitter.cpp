@@ -114,6 +114,7 @@ FirmwareConnectPage::FirmwareConnectPage(FirmwareUpdateScreenType kind, ZebDevic
     auto* leftLayout = new QHBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(cancel_);
+    setPrimaryKey(start_);
     setContent(body, left, start_);
 }
 

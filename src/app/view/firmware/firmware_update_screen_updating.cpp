@@ -112,6 +112,8 @@ QPushButton* replaceButton(QWidget* box, QPushButton* old, QPushButton* next) {
     if (next) {
         next->setFixedHeight(firmwareSlotHeight());
         box->layout()->addWidget(next);
+        // Shown at once rather than once control returns, so that it can take the focus now.
+        next->show();
     }
     return next;
 }
@@ -203,6 +205,7 @@ void FirmwareUpdateScreenUpdating::refresh(const FirmwareUpdateState& state) {
         return;
     }
     button_ = replaceButton(rightSlot_, button_, next);
+    setPrimaryKey(button_);
 }
 
 FirmwareUpdateScreenUpToDate::FirmwareUpdateScreenUpToDate(QWidget* parent)
@@ -226,6 +229,7 @@ FirmwareUpdateScreenUpToDate::FirmwareUpdateScreenUpToDate(QWidget* parent)
         button_ = firmwarePrimaryButton(kClose.text(),
                                         [] { firmwareUpdateServiceProvider().onPressedNextOnUpToDate(); });
     button_ = replaceButton(right, nullptr, button_);
+    setPrimaryKey(button_);
 }
 
 void FirmwareUpdateScreenUpToDate::refresh(const FirmwareUpdateState& state) {
@@ -249,6 +253,7 @@ FirmwareUpdateScreenError::FirmwareUpdateScreenError(FirmwareUpdateScreenType ki
     column->addWidget(text_);
     column->addStretch(1);
     close_ = firmwareSecondaryButton(kClose.text(), exitApplication);
+    setPrimaryKey(close_);
     setContent(body, nullptr, close_);
 }
 
@@ -289,6 +294,7 @@ FirmwareUpdateScreenNeckspeakerLeadPcUpdate::FirmwareUpdateScreenNeckspeakerLead
     body->setStyleSheet(QStringLiteral("background: transparent;"));
     scroll->setWidget(body);
     close_ = firmwarePrimaryButton(kClose.text(), exitApplication);
+    setPrimaryKey(close_);
     setContent(scroll, nullptr, close_, 400);
 }
 
@@ -338,6 +344,7 @@ FirmwareUpdateScreenBleTransmitter::FirmwareUpdateScreenBleTransmitter(QWidget* 
     auto* cancel = firmwareSecondaryButton(
         kCancel.text(), [] { firmwareUpdateServiceProvider().setScreen(FirmwareUpdateScreenType::top); });
     start_ = firmwarePrimaryButton(kUpdateStart.text(), [this] { startUpdate(); });
+    setPrimaryKey(start_);
     setContent(body, cancel, start_, 380);
 }
 

@@ -4,6 +4,7 @@
 #include "core/snack_bar_host.h"
 #include "view/common/controls/my_tooltip.h"
 #include "view/common/controls/snack_bar_host_for.h"
+#include "view/common/input/key_activation.h"
 #include "view/common/layout/screen_scaling.h"
 #include "view/common/text/my_text_styles.h"
 #include "view/common/theme/my_elevated_button_styles.h"
@@ -72,6 +73,8 @@ NewFirmwareUpdateAvailableButton::NewFirmwareUpdateAvailableButton(const Tavrion
 
     auto* icon = new CloseIcon(button_);
     icon->onPressed = [this] { onClosePressed(); };
+    // The keyboard puts the banner away as the pointer does.
+    activateByKeys(*icon, [this] { onClosePressed(); });
     close_ = icon;
     new MyTooltip(close_, kLater.text());
     auto* inner = new QHBoxLayout(button_);

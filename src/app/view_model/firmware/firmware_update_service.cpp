@@ -11,6 +11,7 @@
 #include "services/firmware/firmware_file.h"
 #include "services/firmware/firmware_updater.h"
 #include "services/firmware_download_info.h"
+#include "view_model/device_list_refresh_notifier.h"
 #include "view_model/navigation_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
@@ -46,6 +47,7 @@ FirmwareUpdateService::FirmwareUpdateService() {
     // keeps in the list of sets.
     (void)zebControlViewModelProvider();
     tavrionManager().addListener(this);
+    connect(&deviceListRefreshProvider(), &StateNotifierBase::changed, this, [this] { followReadySets(); });
 }
 
 FirmwareUpdateService::~FirmwareUpdateService() {
@@ -229,15 +231,39 @@ void FirmwareUpdateService::evaluateFirmwareData() {
     updateFirmwareFileIsValid(true);
 }
 
-std::optional<TavrionModel> FirmwareUpdateService::findMatchingTransmitter() const {
+bool FirmwareUpdateService::fitsPackage(const TavrionModel& record) const {
+    return record.communicationType() == CommunicationType::usb &&
+           isModelRegion(record.model(), record.region()) && record.uuid() != kUsbDummyUuid;
+}
+
+std::optional<TavrionModel> FirmwareUpdateService::findMatchingTransmitter(bool readyOnly) const {
     if (!_firmwareFile) return std::nullopt;
     for (const TavrionModel& record : tavrionListManager().list()) {
-        if (record.communicationType() == CommunicationType::usb &&
-            record.transmitterConnectionState() != ZebConnectionState::disconnected &&
-            isModelRegion(record.model(), record.region()) && record.uuid() != kUsbDummyUuid)
-            return record;
+        const ZebConnectionState connection = record.transmitterConnectionState();
+        const bool there = readyOnly ? connection == ZebConnectionState::ready
+                                     : connection != ZebConnectionState::disconnected;
+        if (there && fitsPackage(record)) return record;
     }
     return std::nullopt;
+}
+
+void FirmwareUpdateService::followReadySets() {
+    // Only the transmitter page waits for a transmitter; a running update keeps the set it writes.
+    if (state().updateScreen != FirmwareUpdateScreenType::transmitter || updating()) return;
+    const auto& held = state().tavrionModel;
+    const bool heldReady = state().transmitterConnectionState == ZebConnectionState::ready;
+    const auto current =
+        held && !held->uuid().isEmpty() ? tavrionListManager().get(held->uuid()) : std::nullopt;
+    if (current && current->transmitterConnectionState() == ZebConnectionState::ready &&
+        fitsPackage(*current)) {
+        // The set the page holds is ready: its record follows, so Update Start compares against the
+        // versions the set reported last and writes over the link it has now.
+        if (!heldReady || *current != *held) updateTavrionModel(*current);
+        return;
+    }
+    // A set held ready by its own version report stays until it leaves.
+    if (heldReady) return;
+    if (const auto other = findMatchingTransmitter(true)) updateTavrionModel(*other);
 }
 
 void FirmwareUpdateService::onPressedNextOnPortal() {

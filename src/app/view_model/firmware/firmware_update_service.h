@@ -167,8 +167,13 @@ private:
     // A loaded package replaces the one before; a refused one leaves none, so nothing of an older
     // package is ever written under a newer choice.
     void takePackage(const FirmwareFileResult& result);
-    // The first set of the list that may be updated with the loaded package now.
-    [[nodiscard]] std::optional<TavrionModel> findMatchingTransmitter() const;
+    // A set whose transmitter may take the loaded package over USB, whatever its state now.
+    [[nodiscard]] bool fitsPackage(const TavrionModel& record) const;
+    // The first set of the list that fits the package and is connected, or ready when `readyOnly`.
+    [[nodiscard]] std::optional<TavrionModel> findMatchingTransmitter(bool readyOnly = false) const;
+    // The transmitter page follows the list of sets: a transmitter that reports no second-generation
+    // versions is ready only once its set is, and the page asking for it must see that.
+    void followReadySets();
     // Holds the first matching transmitter (or marks the transmitter disconnected) and shows `page`.
     void showMatchingTransmitter(FirmwareUpdateScreenType page);
     [[nodiscard]] bool isStateSet(const QString& uuid) const;

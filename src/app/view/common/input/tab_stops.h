@@ -19,10 +19,10 @@ class QWidget;
 // outside `root`, to the first (or last). Without another stop the focus stays where it is.
 void moveFocusFrom(const QWidget& root, const QWidget* from, bool next);
 
-// The stop of `root` that comes after `place` in reading order, else the one before it: its nearest
-// neighbour, also where `place` itself is hidden or no stop; the first stop when `place` lies outside
-// `root`; none without a stop.
-[[nodiscard]] QWidget* stopBeside(const QWidget& root, const QWidget& place);
+// The stops inside `root` nearest to `place` in reading order: those after it, the nearest first, then
+// those before it, the nearest first. `place` need not be a stop nor shown: one that a rebuild hid, or
+// whose holder it hid, stands where it stood.
+[[nodiscard]] std::vector<QWidget*> stopsNearest(const QWidget& root, const QWidget& place);
 
 // Gives `target` the focus as Tab (or Shift+Tab) does, and scrolls every page that holds it until it is
 // seen.
