@@ -1,3 +1,4 @@
+#include "dialog_keyboard_checks.h"
 #include "dialog_kinds.h"
 #include "view/common/controls/hoverable_list_item.h"
 #include "view/common/controls/my_app_bar.h"
@@ -35,32 +36,6 @@ T* shown(const AppBench& app) {
     for (T* widget : app.host.findChildren<T*>())
         if (widget->isVisible()) return widget;
     return nullptr;
-}
-
-std::string describe(const QWidget* widget) {
-    if (widget == nullptr) return "nothing";
-    QString text = QString::fromLatin1(widget->metaObject()->className());
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
-        button != nullptr && !button->text().isEmpty())
-        text += QStringLiteral(" \"") + button->text() + QLatin1Char('"');
-    if (const auto* row = qobject_cast<const NotificationListTile*>(widget))
-        text += QStringLiteral(" \"") + row->title() + QLatin1Char('"');
-    if (const auto* row = qobject_cast<const HoverableListItem*>(widget))
-        text += QStringLiteral(" \"") + row->options().title + QLatin1Char('"');
-    if (const auto* row = qobject_cast<const DeviceListRow*>(widget))
-        text += QStringLiteral(" \"") + row->uuid() + QLatin1Char('"');
-    if (!widget->objectName().isEmpty())
-        text += QStringLiteral(" (") + widget->objectName() + QLatin1Char(')');
-    return text.toStdString();
-}
-
-// Whether the keyboard ring stands around `widget` now, wider than it on every side.
-bool ringAround(const AppBench& app, const QWidget* widget) {
-    const QWidget* ring = app.app->findChild<KeyboardFocusRing*>()->ring();
-    if (ring == nullptr || !ring->isVisible()) return false;
-    const QRect around(ring->mapToGlobal(QPoint(0, 0)), ring->size());
-    const QRect control(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    return around.contains(control) && around != control;
 }
 
 // Tab from where the focus is until `control` has it; false when a round never reaches it.
@@ -140,6 +115,11 @@ struct LandingCase {
 
 std::vector<LandingCase> landingCases() {
     std::vector<LandingCase> cases;
+    const auto powerKey = [](DialogKindBench& app) -> QWidget* {
+        for (auto* key : app.host.findChildren<QAbstractButton*>(QStringLiteral("powerOffButton")))
+            if (key->isVisible()) return key;
+        return nullptr;
+    };
     const auto setDropDown = [](DialogKindBench& app) -> QWidget* {
         return shown<DeviceSelectDropdownButtonMenu>(app);
     };
@@ -202,12 +182,7 @@ std::vector<LandingCase> landingCases() {
         cases.push_back({"OK on power off: the page's first control",
                          view,
                          {},
-                         [](DialogKindBench& app) -> QWidget* {
-                             for (auto* key :
-                                  app.host.findChildren<QAbstractButton*>(QStringLiteral("powerOffButton")))
-                                 if (key->isVisible()) return key;
-                             return nullptr;
-                         },
+                         powerKey,
                          [](DialogKindBench& app) {
                              app.type(Qt::Key_Return);
                              answerByKeys(app);
@@ -251,12 +226,7 @@ std::vector<LandingCase> landingCases() {
                                  : "widening the window across 1024: the sound page's first control",
                          view,
                          {},
-                         [](DialogKindBench& app) -> QWidget* {
-                             for (auto* key :
-                                  app.host.findChildren<QAbstractButton*>(QStringLiteral("powerOffButton")))
-                                 if (key->isVisible()) return key;
-                             return nullptr;
-                         },
+                         powerKey,
                          [view](DialogKindBench& app) {
                              app.resize(acrossTheLayoutBoundary(view));
                              settle(app, 1s);
@@ -264,40 +234,36 @@ std::vector<LandingCase> landingCases() {
                          setDropDown});
     }
     // The detail page of a notice is the narrow layout's; the desktop shows it beside the list.
-    cases.push_back({"back from a notice: its row",
-                     kNarrow,
-                     {},
-                     [](DialogKindBench& app) -> QWidget* {
-                         pushNotifyCacheProvider().setState({notice("a"), notice("b"), notice("c")});
-                         showSection(app, NavigationSection::notifications);
-                         return noticeRow(app, QStringLiteral("Tb"));
-                     },
-                     [](DialogKindBench& app) {
-                         app.type(Qt::Key_Return);
-                         settle(app, 1s);
-                         back(app);
-                         settle(app, 500ms);
-                     },
-                     [](DialogKindBench& app) -> QWidget* { return noticeRow(app, QStringLiteral("Tb")); }});
+    const auto secondNotice = [](DialogKindBench& app) -> QWidget* {
+        return noticeRow(app, QStringLiteral("Tb"));
+    };
+    const auto listOfThree = [secondNotice](DialogKindBench& app) -> QWidget* {
+        pushNotifyCacheProvider().setState({notice("a"), notice("b"), notice("c")});
+        showSection(app, NavigationSection::notifications);
+        return secondNotice(app);
+    };
+    // Opens the notice, lets `meanwhile` happen while its page shows, and goes back.
+    const auto openAndBack = [](std::function<void(DialogKindBench&)> meanwhile) {
+        return [meanwhile](DialogKindBench& app) {
+            app.type(Qt::Key_Return);
+            settle(app, 1s);
+            if (meanwhile) meanwhile(app);
+            back(app);
+            settle(app, 500ms);
+        };
+    };
+    cases.push_back({"back from a notice: its row", kNarrow, {}, listOfThree, openAndBack({}), secondNotice});
     cases.push_back(
         {"back from a notice whose list was rebuilt meanwhile: its row in the new list",
          kNarrow,
          {},
-         [](DialogKindBench& app) -> QWidget* {
-             pushNotifyCacheProvider().setState({notice("a"), notice("b"), notice("c")});
-             showSection(app, NavigationSection::notifications);
-             return noticeRow(app, QStringLiteral("Tb"));
-         },
-         [](DialogKindBench& app) {
-             app.type(Qt::Key_Return);
-             settle(app, 1s);
+         listOfThree,
+         openAndBack([](DialogKindBench& app) {
              // A new notice comes first: the one opened stands a row lower now.
              pushNotifyCacheProvider().setState({notice("z"), notice("a"), notice("b"), notice("c")});
              settle(app, 500ms);
-             back(app);
-             settle(app, 500ms);
-         },
-         [](DialogKindBench& app) -> QWidget* { return noticeRow(app, QStringLiteral("Tb")); }});
+         }),
+         secondNotice});
     return cases;
 }
 
@@ -322,6 +288,6 @@ TEST(FocusLanding, TheFocusLandsOnTheNearestControlThatRemainsWithTheRing) {
         QWidget* focused = QApplication::focusWidget();
         EXPECT_EQ(focused, expected) << describe(focused) << " has the focus instead of "
                                      << describe(expected);
-        EXPECT_TRUE(ringAround(app, expected)) << describe(expected) << " shows no ring";
+        EXPECT_TRUE(ringStandsAround(app, expected)) << describe(expected) << " shows no ring";
     }
 }
