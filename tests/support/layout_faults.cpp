@@ -117,8 +117,9 @@ std::optional<QString> cutText(QWidget* widget) {
     if (auto* fitted = qobject_cast<AutoSizeLabel*>(widget); fitted && !fitted->text().isEmpty()) {
         const QFontMetricsF metrics(fitted->shownFont());
         const QStringList lines = fitted->shownLines();
-        if (std::any_of(lines.begin(), lines.end(),
-                        [&](const QString& line) { return metrics.horizontalAdvance(line) > fitted->width(); }))
+        if (std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+                return metrics.horizontalAdvance(line) > fitted->width();
+            }))
             return fitted->text();
         return std::nullopt;
     }

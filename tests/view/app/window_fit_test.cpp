@@ -465,7 +465,6 @@ TEST(WindowFit, TheNarrowBandEditorShowsARowAndTheTabStripsScrollKeysAreKeysToHi
     });
 }
 
-
 namespace {
 
 // `piece` repeated to `length` characters: a title with no blank to break at.
@@ -534,7 +533,8 @@ TEST(WindowFit, ANoticeTitleWithoutBlanksIsLaidOutWholeAboveItsMessage) {
             EXPECT_GE(title->height(), title->heightForWidth(title->width())) << "the box holds every line";
             const QStringList faults = widgetsPastTheirRoom(title) + widgetsPastTheirRoom(message);
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-            EXPECT_GE(topInWindow(message), topInWindow(title) + title->height()) << "the message under the title";
+            EXPECT_GE(topInWindow(message), topInWindow(title) + title->height())
+                << "the message under the title";
         }
     }
 }
@@ -574,7 +574,8 @@ TEST(WindowFit, AnUrgentBannerTooLongForItsLinesEndsInAnEllipsisWithNoLetterCut)
             QString shown = lines.join(QString());
             shown.chop(1);
             EXPECT_TRUE(notice.title.startsWith(shown)) << "the text up to the ellipsis, nothing left out";
-            EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the banner holds the three lines";
+            EXPECT_GE(text->height(), text->heightForWidth(text->width()))
+                << "the banner holds the three lines";
             const QFontMetricsF metrics(text->shownFont());
             for (const QString& line : lines)
                 EXPECT_LE(metrics.horizontalAdvance(line), text->width()) << line.toStdString();

@@ -173,8 +173,8 @@ void NotificationsDetailPage::placeTitle() {
     auto* column = static_cast<QVBoxLayout*>(body_->layout());
     const QMargins margins = column->contentsMargins();
     // The room under the step keys and the divider, as the column lays them out.
-    const int below = body_->height() - margins.top() - margins.bottom() - steps_->sizeHint().height() -
-                      1 - 2 * column->spacing();
+    const int below = body_->height() - margins.top() - margins.bottom() - steps_->sizeHint().height() - 1 -
+                      2 * column->spacing();
     const int title = titleBox_->heightForWidth(body_->width() - margins.left() - margins.right());
     // A title taller than half that room would leave the message a slit to read through, or, in the
     // smallest windows, no room for its own last lines: it scrolls with the message instead.

@@ -155,7 +155,8 @@ QStringList AutoSizeLabel::shownLines() const {
     const QFont font = shownFont();
     const std::vector<LaidLine> laid = laidLines(text_, font, width());
     QStringList lines;
-    for (std::size_t i = 0; i < laid.size() && static_cast<int>(i) < maxLines_; ++i) lines << shownLine(text_, laid, i, maxLines_, font, width());
+    for (std::size_t i = 0; i < laid.size() && static_cast<int>(i) < maxLines_; ++i)
+        lines << shownLine(text_, laid, i, maxLines_, font, width());
     return lines;
 }
 
@@ -177,7 +178,8 @@ void AutoSizeLabel::paintEvent(QPaintEvent*) {
         y = std::max(0.0, height() - total);
     const Qt::Alignment horizontal = alignment_ & Qt::AlignHorizontal_Mask;
     for (int i = 0; i < shown; ++i) {
-        painter.drawText(QRectF(0, y, width(), laid[i].height), static_cast<int>(horizontal | Qt::AlignVCenter),
+        painter.drawText(QRectF(0, y, width(), laid[i].height),
+                         static_cast<int>(horizontal | Qt::AlignVCenter),
                          shownLine(text_, laid, static_cast<std::size_t>(i), maxLines_, font, width()));
         y += laid[i].height;
     }

@@ -36,8 +36,14 @@ ScrolledTextKeys::ScrolledTextKeys(QScrollArea& area) : QObject(&area), area_(ar
     // The visible part passes its focus to the area, which Tab passes over as a page that only scrolls:
     // here it keeps the focus itself.
     area.viewport()->setFocusProxy(nullptr);
-    area.viewport()->setFocusPolicy(Qt::StrongFocus);
     area.viewport()->installEventFilter(this);
+    // A text the area shows whole has nothing for the keys to do: it is no stop until it grows past it.
+    const auto followRange = [&area] {
+        area.viewport()->setFocusPolicy(area.verticalScrollBar()->maximum() > 0 ? Qt::StrongFocus
+                                                                                : Qt::NoFocus);
+    };
+    connect(area.verticalScrollBar(), &QScrollBar::rangeChanged, this, followRange);
+    followRange();
 }
 
 bool ScrolledTextKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -45,9 +51,9 @@ bool ScrolledTextKeys::eventFilter(QObject* watched, QEvent* event) {
     // The text's own stop, or a text in it that a click gave the focus to and that leaves these keys
     // alone; a key or link inside the area keeps its keys, as Tab reaches it.
     const QWidget* focused = QApplication::focusWidget();
-    const bool reading = focused == area_.viewport() ||
-                         (focused != nullptr && area_.viewport()->isAncestorOf(focused) &&
-                          (focused->focusPolicy() & Qt::TabFocus) == 0);
+    const bool reading =
+        focused == area_.viewport() || (focused != nullptr && area_.viewport()->isAncestorOf(focused) &&
+                                        (focused->focusPolicy() & Qt::TabFocus) == 0);
     const std::optional<QAbstractSlider::SliderAction> action = scrollingBy(*static_cast<QKeyEvent*>(event));
     if (!reading || !action) return false;
     area_.verticalScrollBar()->triggerAction(*action);
