@@ -201,8 +201,9 @@ TEST(WindowFit, ThePagesShowEveryControlWholeFromTheSmallestWindowUp) {
                 const QStringList faults = unknownFaults(widgetsPastTheirRoom(&app.host));
                 EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             }
-            // The pages behind the settings rows: the product information and the program's own.
-            for (const char* route : {"/home/product_info", "/home/about_app"}) {
+            // The pages behind the settings rows: the product information, the program's own and its
+            // privacy policy.
+            for (const char* route : {"/home/product_info", "/home/about_app", "/home/privacy_policy"}) {
                 SCOPED_TRACE(route);
                 app.push(QString::fromLatin1(route));
                 app.advance(1s);
