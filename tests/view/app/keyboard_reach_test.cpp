@@ -36,6 +36,7 @@
 #include "view/notifications/new_app_update_available_button.h"
 #include "view/notifications/notice_banner_button.h"
 #include "view/notifications/notification_list_tile.h"
+#include "view/notifications/notifications_detail_page.h"
 #include "view/notifications/notifications_filter_toggle.h"
 #include "view/notifications/notifications_screen.h"
 #include "view/notifications/priority_push_notify_button.h"
@@ -1440,6 +1441,25 @@ QScrollArea* packageTexts(DialogKindBench& app) {
     return paragraph != nullptr ? areaAround(paragraph) : nullptr;
 }
 
+// A notice whose title takes most of the narrow detail page and whose message runs on for many lines.
+void openLongNotice(DialogKindBench& app) {
+    pushNotifyCacheProvider().setState({{{"id", "long"},
+                                         {"title", QString(120, QChar(0x3042))},
+                                         {"message", QStringLiteral("A line of the message.\n").repeated(40)},
+                                         {"date", "2025-03-01"},
+                                         {"url", ""},
+                                         {"priority", "Info"}}});
+    showSection(app, NavigationSection::notifications);
+    app.click(shown<NotificationsSection>(app)->rows().value(0));
+    app.advance(1s);
+    settleWidgets();
+}
+
+QScrollArea* noticeText(DialogKindBench& app) {
+    auto* page = shown<NotificationsDetailPage>(app);
+    return page != nullptr ? areaAround(page->findChild<QWidget*>(QStringLiteral("noticeMessage"))) : nullptr;
+}
+
 void openLicensePage(DialogKindBench& app) {
     app.push(QStringLiteral("/home/eula"));
     app.advance(1s);
@@ -1450,10 +1470,10 @@ void openLicensePage(DialogKindBench& app) {
 
 }  // namespace
 
-// A long text to read (the licence agreement, as the first run and the settings show it, and the licence
-// texts of a package) is a stop of Tab with the ring around what is seen of it, and the reader's keys
-// scroll it: Down and Up by a step, Page Down and Page Up by a page, End and Home to either end; after a
-// click into the text too.
+// A long text to read (the licence agreement, as the first run and the settings show it, the licence
+// texts of a package and a long notice) is a stop of Tab with the ring around what is seen of it, and the
+// reader's keys scroll it: Down and Up by a step, Page Down and Page Up by a page, End and Home to either
+// end; after a click into the text too.
 TEST(KeyboardReach, ALongTextIsAStopThatTheReadersKeysScroll) {
     const ScrolledTextCase cases[] = {
         {"the licence agreement, first run", QSize(320, 480),
@@ -1470,6 +1490,7 @@ TEST(KeyboardReach, ALongTextIsAStopThatTheReadersKeysScroll) {
          agreementText},
         {"a package's licence texts beside the list", AppBench::desktop, openLicensePage, packageTexts},
         {"a package's licence texts, narrow", QSize(800, 600), openLicensePage, packageTexts},
+        {"a long notice on the narrow detail page", QSize(320, 480), openLongNotice, noticeText},
     };
     struct Step {
         Qt::Key key;

@@ -7,6 +7,7 @@
 #include "view/common/motion/ui_scheduler.h"
 #include "view/common/text/auto_size_label.h"
 #include "view/common/text/my_text_styles.h"
+#include "view/common/text/scrolled_text_keys.h"
 #include "view/common/text/selectable_breaking_text.h"
 #include "view/common/theme/primary_colour_follower.h"
 #include "view/notifications/notification_parts.h"
@@ -158,7 +159,10 @@ void NotificationsDetailPage::rebuild() {
         text->addWidget(details_, 0, Qt::AlignRight);
     }
     text->addStretch(1);
-    column->addWidget(transparentScrollArea(inner, body), 1);
+    QScrollArea* scroll = transparentScrollArea(inner, body);
+    // A long notice, or a title that scrolls with its message in a small window, is read by keys too.
+    scrollTextByKeys(*scroll);
+    column->addWidget(scroll, 1);
     static_cast<QVBoxLayout*>(layout())->addWidget(body, 1);
     steps_ = steps;
     body->installEventFilter(this);
