@@ -825,3 +825,10 @@ QString expectedAfter(const DialogKind& kind, int crossings) {
 QSize acrossTheLayoutBoundary(QSize view) {
     return view.width() >= 1024 ? kNarrow : AppBench::desktop;
 }
+
+AdvancedCustomDialog* openCustomRegistration(DialogKindBench& app) {
+    app.takeKeyboard();
+    openAdvancedCustomDialog(app.page());
+    app.advance(1s);
+    return qobject_cast<AdvancedCustomDialog*>(app.openDialog(QStringLiteral("AdvancedCustomDialog")));
+}

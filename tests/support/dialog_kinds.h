@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+class AdvancedCustomDialog;
+
 // The application on the sound page of a ready set, as every dialog kind is opened from: the process
 // exit recorded, a chat microphone to record from, and a second set known besides the one plugged in.
 struct DialogKindBench : AppBench {
@@ -100,3 +102,7 @@ struct DialogKind {
 
 // The view size on the other side of the layout boundary (1024 wide) from `view`.
 [[nodiscard]] QSize acrossTheLayoutBoundary(QSize view);
+
+// Opens custom registration over the sound page with the keyboard taken, as its key does, and lets it
+// settle; the dialog, or none when it did not open.
+[[nodiscard]] AdvancedCustomDialog* openCustomRegistration(DialogKindBench& app);

@@ -1056,10 +1056,7 @@ TEST(KeyboardReach, APageClosedByItsBackKeyGivesTheFocusBackToItsOpener) {
 TEST(KeyboardReach, TheRingOfAnEntryOfCustomRegistrationsListLiesWithinTheList) {
     DialogKindBench app(AppBench::desktop);
     ASSERT_TRUE(app.ready);
-    app.takeKeyboard();
-    openAdvancedCustomDialog(app.page());
-    app.advance(1s);
-    AdvancedCustomDialog* dialog = customRegistration(app);
+    AdvancedCustomDialog* dialog = openCustomRegistration(app);
     ASSERT_NE(dialog, nullptr);
     ASSERT_GE(dialog->sourceRows().size(), 2u);
     const QWidget* viewport = dialog->sourceList()->viewport();
@@ -1400,6 +1397,69 @@ TEST(KeyboardReach, EveryBannersCloseKeyIsReachedByTabAndItsKeysDismissTheBanner
             settleWidgets();
             EXPECT_FALSE(close && close->isVisible()) << "the banner is still shown";
         }
+    }
+}
+
+// The ring of a row shown whole in a scrolled page yet flush with its bottom edge, the focus come to it by
+// Tab from the row above: the page scrolls the few pixels the ring needs, and no holder of the ring cuts
+// any of it.
+TEST(KeyboardReach, TheRingOfARowFlushWithTheEdgeOfItsPageIsWhole) {
+    struct Case {
+        const char* what;
+        QSize view;
+        const char* language;
+        // Reaches the row as the user does.
+        std::function<QWidget*(DialogKindBench&)> row;
+    };
+    const auto aboutThisApp = [](DialogKindBench& app) -> QWidget* {
+        showSection(app, NavigationSection::settings);
+        auto* screen = shown<SettingScreen>(app);
+        return screen != nullptr ? screen->entry(SettingScreen::Entry::aboutApp) : nullptr;
+    };
+    const auto custom2 = [](DialogKindBench& app) -> QWidget* {
+        AdvancedCustomDialog* dialog = openCustomRegistration(app);
+        if (dialog == nullptr) return nullptr;
+        for (RegisterRow* row : dialog->sourceRows())
+            if (row->title() == QLatin1String("Custom2")) return row;
+        return nullptr;
+    };
+    const Case cases[] = {
+        {"\"About this app\", desktop, English", AppBench::desktop, "en", aboutThisApp},
+        {"\"About this app\", narrow, Japanese", {800, 600}, "ja", aboutThisApp},
+        {"Custom2 in custom registration's sources, English", {1024, 600}, "en", custom2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogKindBench app(c.view, {}, QString::fromLatin1(c.language));
+        ASSERT_TRUE(app.ready);
+        app.takeKeyboard();
+        QWidget* row = c.row(app);
+        ASSERT_NE(row, nullptr);
+        QScrollArea* page = nullptr;
+        for (QWidget* up = row->parentWidget(); up != nullptr && page == nullptr; up = up->parentWidget())
+            page = qobject_cast<QScrollArea*>(up);
+        ASSERT_NE(page, nullptr);
+        // The stop before the row has the focus; the page is scrolled so that the row ends on its edge.
+        ASSERT_TRUE(tabTo(app, row));
+        app.type(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_NE(QApplication::focusWidget(), row);
+        const int bottom = row->mapTo(page->widget(), QPoint(0, row->height())).y();
+        page->verticalScrollBar()->setValue(bottom - page->viewport()->height());
+        settleWidgets();
+        ASSERT_EQ(row->mapTo(page->viewport(), QPoint(0, row->height())).y(), page->viewport()->height())
+            << "the page cannot be scrolled until the row ends on its edge";
+        app.type(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), row);
+        settleWidgets();
+        ASSERT_TRUE(ringAround(app, row));
+        const QWidget* ring = app.app->findChild<KeyboardFocusRing*>()->ring();
+        const QRect whole(ring->mapToGlobal(QPoint(0, 0)), ring->size());
+        QRect seen = whole;
+        for (const QWidget* up = ring->parentWidget(); up != nullptr && !up->isWindow();
+             up = up->parentWidget())
+            seen &= QRect(up->mapToGlobal(QPoint(0, 0)), up->size());
+        EXPECT_EQ(seen, whole) << "of the ring at " << whole.y() << " " << whole.height() << " high, "
+                               << seen.height() << " show from " << seen.y();
     }
 }
 

@@ -991,6 +991,8 @@ void AdvancedCustomDialog::registerFromPhoneFooter() {
         return;
     }
     restartMobileRegistration(state_);
+    // The steps begin again: the first one takes the place of Register, which turns off.
+    DialogKeyboard::standsIn(*footerRegister_, *mobileSteps_->registrationTile(1)->arrowButton());
     mobileSteps_->refresh();
     rebuildRegisterTab();
     updateFooter();

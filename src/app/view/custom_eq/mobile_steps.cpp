@@ -5,6 +5,7 @@
 #include "view/common/controls/my_check_box.h"
 #include "view/common/controls/my_tooltip.h"
 #include "view/common/input/key_activation.h"
+#include "view/common/input/stand_in.h"
 #include "view/common/layout/screen_scaling.h"
 #include "view/common/layout/thin_scroll_bars.h"
 #include "view/common/motion/frame_animation_controller.h"
@@ -44,6 +45,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -184,8 +186,12 @@ StepPreviewTile::StepPreviewTile(const QString& title, QWidget* parent) : QWidge
     cardText_ = styledLabel(QString(), MyTextStyles::displayHint());
     cardRow->addWidget(cardText_, 1);
     card_->installEventFilter(this);
-    stack->addWidget(listBox_, 0, 0);
+    // The card reads before the list it sums up: when the step closes on a row that had the focus, the
+    // nearest control after it is the next step's.
     stack->addWidget(card_, 0, 0, Qt::AlignTop);
+    stack->addWidget(listBox_, 0, 0);
+    // Drawn over the list while they cross, as before.
+    card_->raise();
     column->addWidget(body);
     listBox_->hide();
     arrow_->setIcon(QIcon(paintedIcon(PaintedIconShape::expandMore, 48, Qt::white, 2.0)));
@@ -199,12 +205,17 @@ QString StepPreviewTile::previewText() const {
 
 void StepPreviewTile::setPreview(const QString& text, QAbstractButton* trailing) {
     cardText_->setText(text);
+    QAbstractButton* old = std::exchange(trailing_, trailing);
     if (trailing_ != nullptr) {
-        trailing_->hide();
-        trailing_->deleteLater();
+        static_cast<QHBoxLayout*>(card_->layout())->addWidget(trailing_);
+        // Shown before the old one goes, so that it can take the focus the old one held.
+        trailing_->show();
+        if (old != nullptr) markStandIn(*old, *trailing_);
     }
-    trailing_ = trailing;
-    if (trailing_ != nullptr) static_cast<QHBoxLayout*>(card_->layout())->addWidget(trailing_);
+    if (old != nullptr) {
+        old->hide();
+        old->deleteLater();
+    }
 }
 
 void StepPreviewTile::setOpen(bool open) {
@@ -556,21 +567,21 @@ MobileListItem* MobileSteps::_buildMobileListItem(QWidget* content, const QStrin
     return item;
 }
 
-std::vector<MobileListItem*>& MobileSteps::clearRows(std::pair<bool, int> list) {
+void MobileSteps::fillRows(StepPreviewTile* tile, std::pair<bool, int> list,
+                           const std::vector<MobileListItem*>& made) {
     auto& rows = rows_[list];
-    for (MobileListItem* row : rows) {
+    const std::vector<MobileListItem*> old = std::exchange(rows, made);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        tile->list()->addWidget(made[i]);
+        // Shown now rather than on the loop's next turn, so the step's height counts at once and the row
+        // can take the focus of the one it replaces.
+        made[i]->show();
+        if (i < old.size()) markStandIn(*old[i], *made[i]);
+    }
+    for (MobileListItem* row : old) {
         row->hide();
         row->deleteLater();
     }
-    rows.clear();
-    return rows;
-}
-
-void MobileSteps::addRow(StepPreviewTile* tile, std::vector<MobileListItem*>& rows, MobileListItem* item) {
-    tile->list()->addWidget(item);
-    // Shown now rather than on the loop's next turn, so the step's height counts at once.
-    item->show();
-    rows.push_back(item);
 }
 
 void MobileSteps::setSlotPreview(StepPreviewTile* tile, const CustomEqPtr& chosen, bool withModel) {
@@ -585,7 +596,7 @@ void MobileSteps::setSlotPreview(StepPreviewTile* tile, const CustomEqPtr& chose
 void MobileSteps::buildMobileStepList(StepPreviewTile* tile, std::pair<bool, int> list,
                                       const QList<CustomEqPtr>& eqs, int chosen, std::optional<int> step,
                                       bool withModel, const std::function<void(int)>& choose) {
-    auto& rows = clearRows(list);
+    std::vector<MobileListItem*> rows;
     const QString prefix = QStringLiteral("%1%2_")
                                .arg(list.first ? QStringLiteral("swap") : QStringLiteral("reg"))
                                .arg(list.second);
@@ -594,8 +605,9 @@ void MobileSteps::buildMobileStepList(StepPreviewTile* tile, std::pair<bool, int
         auto* item = _buildMobileListItem(
             rowContent(each.name(), registeredFromText(each, withModel), true, each.eqValues()),
             prefix + QString::number(i), i == chosen, step, true, {}, [choose, i] { choose(i); });
-        addRow(tile, rows, item);
+        rows.push_back(item);
     }
+    fillRows(tile, list, rows);
 }
 
 MobileListItem* MobileSteps::buildActionTile(ActionType action, bool selected, const QString& title,
@@ -644,15 +656,16 @@ void MobileSteps::refreshRegistration() {
     } else {
         first->setPreview(kPleaseSelect.text(), nullptr);
     }
-    auto& sourceRows = clearRows({false, 1});
+    std::vector<MobileListItem*> sourceRows;
     for (int i = 0; i < static_cast<int>(sources.size()); ++i) {
         const RegisterSource& source = sources[i];
         const QString from = source.sourceName();
         auto* item = _buildMobileListItem(rowContent(source.title(), from, !from.isEmpty(), source.values()),
                                           QStringLiteral("reg1_%1").arg(i), i == position, std::nullopt, true,
                                           {}, [this, i] { chooseRegSource(i); });
-        addRow(first, sourceRows, item);
+        sourceRows.push_back(item);
     }
+    fillRows(first, {false, 1}, sourceRows);
 
     StepPreviewTile* second = regTiles_[1];
     second->setVisible(position >= 0);
@@ -691,11 +704,11 @@ void MobileSteps::refreshSwap() {
     third->setPreview(state_._mobileSwapAction ? actionTitle(*state_._mobileSwapAction) : QString(), nullptr);
     const CustomEqPtr app = chosenMobileAppSlot(state_, appSlots);
     const std::optional<QString> refusal = app ? _copyToDeviceDisabledReason(record, *app) : std::nullopt;
-    auto& actionRows = clearRows({true, 3});
+    std::vector<MobileListItem*> actionRows;
     for (const ActionTexts& texts : kActions)
-        addRow(third, actionRows,
-               buildActionTile(texts.action, state_._mobileSwapAction == texts.action, texts.title->text(),
-                               texts.subtitle->text(), refusal));
+        actionRows.push_back(buildActionTile(texts.action, state_._mobileSwapAction == texts.action,
+                                             texts.title->text(), texts.subtitle->text(), refusal));
+    fillRows(third, {true, 3}, actionRows);
     swapContinue_->setVisible(state_._mobileSwapAction.has_value());
     swapContinue_->checkBox()->blockSignals(true);
     swapContinue_->checkBox()->setChecked(state_._continueSwap);
@@ -837,6 +850,8 @@ void MobileSteps::execute() {
         if (!self || self->dialog_.isFinished()) return;
         if (self->state_._continueSwap) {
             restartMobileSwap(self->state_);
+            // The steps begin again: the first one takes the place of Execute, which turns off.
+            markStandIn(*self->dialog_.executeFooterButton(), *self->swapTiles_.front()->arrowButton());
             self->stateChanged();
         } else {
             self->dialog_.finish();

@@ -203,9 +203,9 @@ private:
                                                        std::optional<int> step, bool enabled,
                                                        const QString& disabledTooltip,
                                                        std::function<void()> onTap);
-    // The rows of a list, (swap, step), removed; the emptied list to fill again.
-    std::vector<MobileListItem*>& clearRows(std::pair<bool, int> list);
-    void addRow(StepPreviewTile* tile, std::vector<MobileListItem*>& rows, MobileListItem* item);
+    // Puts the rows `made` into the list (swap, step) of `tile` in place of those it held, each in the
+    // place of the old row at its index.
+    void fillRows(StepPreviewTile* tile, std::pair<bool, int> list, const std::vector<MobileListItem*>& made);
     // The card of a slot step: the chosen slot's name and preview, or "Please select".
     void setSlotPreview(StepPreviewTile* tile, const CustomEqPtr& chosen, bool withModel);
     void buildMobileStepList(StepPreviewTile* tile, std::pair<bool, int> list, const QList<CustomEqPtr>& eqs,

@@ -4,6 +4,7 @@
 #include "view/common/controls/my_tooltip.h"
 #include "view/common/input/enabled_keeping_focus.h"
 #include "view/common/input/key_activation.h"
+#include "view/common/input/stand_in.h"
 #include "view/common/layout/scaled_lengths.h"
 #include "view/common/layout/screen_scaling.h"
 #include "view/common/layout/thin_scroll_bars.h"
@@ -417,13 +418,16 @@ void SwapWithAppTab::fillList(QVBoxLayout* column, std::vector<SwapRow*>& rows,
                 std::move(content), std::move(previous), oldOutToLeft, slideElapsed());
             connect(made, &SwapRow::tapped, this,
                     [this, i, isDevice] { isDevice ? selectDevice(i) : selectApp(i); });
+            column->insertWidget(i, made);
             if (row != nullptr) {
+                // Shown before the old row goes, so that it can take the focus the old one held.
+                made->show();
+                markStandIn(*row, *made);
                 drop(row);
                 rows[index] = made;
             } else {
                 rows.push_back(made);
             }
-            column->insertWidget(i, made);
             row = made;
         }
         row->setSelected(i == selectedIndex);

@@ -5,6 +5,7 @@
 #include "view/common/input/stand_in.h"
 #include "view/common/input/tab_stops.h"
 #include "view/common/layout/quarter_turn_view.h"
+#include "view/common/layout/widget_tree.h"
 #include "view/common/motion/ui_scheduler.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view/dialogs/my_dialog.h"
@@ -30,6 +31,27 @@ QWidget* widgetOf(QObject* object) {
         if (o->isWidgetType()) return static_cast<QWidget*>(o);
     }
     return nullptr;
+}
+
+// Whether `control` can take the focus where it stands in `dialog` now.
+bool takesFocusIn(const QWidget* control, const QWidget* dialog) {
+    return control != nullptr && liesIn(control, dialog) && control->isEnabled() &&
+           control->isVisibleTo(dialog) && (control->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+// Gives `control` the focus as Tab would, scrolled into view, with the ring when `ringed`.
+void land(QWidget& control, bool ringed) {
+    focusStop(control, true);
+    if (ringed) KeyboardFocusRing::offer(control);
+}
+
+// Gives `control`, made in the place of the focused key, the focus there: the page stays where it is.
+void landInPlace(QWidget& control, bool ringed) {
+    if (ringed) {
+        KeyboardFocusRing::offer(control);
+    } else {
+        control.setFocus(Qt::OtherFocusReason);
+    }
 }
 
 }  // namespace
@@ -87,6 +109,11 @@ void DialogKeyboard::enter(bool ringed) {
         last->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // Where it was went away or turned off meanwhile: the nearest control that remains.
+    if (QWidget* near = landingFor(last)) {
+        land(*near, ringed);
+        return;
+    }
     // Nothing of it had the focus yet: the key it opens with, ringed, so that Return answers at once
     // however the dialog was opened.
     QWidget* key = dialog->openingKey();
@@ -110,14 +137,37 @@ bool DialogKeyboard::moveFocus(bool next) {
     QWidget* dialog = this->dialog();
     QWidget* start = backdrop_.window()->focusWidget();
     if (start == nullptr || !dialog->isAncestorOf(start)) start = dialog;
-    // The toolkit passes the focus on from a key that hides (the dialog changes its form with the window's
-    // layout, or a rebuild makes the key anew): once the dialog has finished changing, it goes where it
-    // would in the dialog opened as it is then, ringed as the key that hid was.
-    if (start != dialog && !start->isVisibleTo(dialog)) {
+    // The toolkit passes the focus on from a key that hides or turns off (a rebuild makes the key anew or
+    // takes it away, its own action turns it off, the dialog changes its form with the window's layout).
+    // It goes to the control made in its place, else to the nearest control that remains, ringed as the
+    // key was; never to a key that answers the dialog, where a second Return would close it.
+    if (start != dialog && (!start->isVisibleTo(dialog) || !start->isEnabled())) {
         const bool ringed = KeyboardFocusRing::rings(*start);
+        QWidget* standIn = standingIn(start, dialog);
+        // A replacement already shown takes it at once, before the old key is deleted.
+        if (standIn != start && takesFocusIn(standIn, dialog)) {
+            if (start->isVisibleTo(dialog)) {
+                // A key turned off hands over to a control elsewhere, which is brought into view.
+                flushPendingLayouts();
+                land(*standIn, ringed);
+                return true;
+            }
+            // Not laid out yet: it stands where the old key stood until its layout's next turn.
+            if (standIn->parentWidget() == start->parentWidget()) standIn->setGeometry(start->geometry());
+            landInPlace(*standIn, ringed);
+            return true;
+        }
+        if (start->isVisibleTo(dialog)) {
+            if (QWidget* near = landingFor(start)) land(*near, ringed);
+            return true;
+        }
+        // A key that hid: the rest of the dialog may still be changing. Once it has, the key's replacement
+        // or its place tells where the focus goes; the place is the key's holder once the key is deleted.
+        hidden_ = start;
+        hiddenHolder_ = start->parentWidget();
         Scheduler* scheduler = uiScheduler();
         if (scheduler == nullptr) {
-            enter(ringed);
+            landFromHidden(ringed);
             return true;
         }
         cancelTimer(*scheduler, reenter_);
@@ -126,7 +176,7 @@ bool DialogKeyboard::moveFocus(bool next) {
             const QWidget* now = backdrop_.window()->focusWidget();
             if (ownsKeyboard() &&
                 (now == nullptr || !liesIn(now, this->dialog()) || !now->isVisibleTo(this->dialog())))
-                enter(ringed);
+                landFromHidden(ringed);
         });
         return true;
     }
@@ -136,6 +186,32 @@ bool DialogKeyboard::moveFocus(bool next) {
     return true;
 }
 
+QWidget* DialogKeyboard::landingFor(QWidget* place) const {
+    MyDialog* dialog = backdrop_.dialog();
+    if (dialog == nullptr || place == nullptr || !liesIn(place, dialog)) return nullptr;
+    QWidget* standIn = standingIn(place, dialog);
+    if (takesFocusIn(standIn, dialog)) return standIn;
+    const auto answers = [dialog](const QWidget* key) {
+        return liesIn(key, dialog->leftCell()) || liesIn(key, dialog->rightCell());
+    };
+    for (QWidget* stop : stopsNearest(*dialog, standIn != nullptr ? *standIn : *place))
+        if (!answers(stop)) return stop;
+    return nullptr;
+}
+
+void DialogKeyboard::landFromHidden(bool ringed) {
+    QWidget* place = hidden_ ? hidden_.data() : hiddenHolder_.data();
+    hidden_ = nullptr;
+    hiddenHolder_ = nullptr;
+    // What hid gave up its room: the page scrolls to where the control stands once that is laid out.
+    flushPendingLayouts();
+    if (QWidget* near = landingFor(place)) {
+        land(*near, ringed);
+        return;
+    }
+    enter(ringed);
+}
+
 void DialogKeyboard::handBack() {
     QWidget* window = backdrop_.parentWidget();
     if (window == nullptr) return;
@@ -143,7 +219,13 @@ void DialogKeyboard::handBack() {
     QWidget* before = standingIn(before_, window);
     if (before != nullptr && before->isEnabled() && before->isVisibleTo(window) &&
         (owner == nullptr || liesIn(before, owner->dialog()))) {
-        before->setFocus(Qt::OtherFocusReason);
+        if (before == before_) {
+            before->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        // The control made in the opener's place may lie elsewhere: it is brought into view.
+        flushPendingLayouts();
+        focusStop(*before, true);
         return;
     }
     if (owner != nullptr) {

@@ -48,10 +48,18 @@ private:
     // Whether `widget` is in this window but outside the dialog, nor one of the dialog's holders.
     [[nodiscard]] bool liesBehind(const QWidget* widget) const;
     void onFocusChanged(QWidget* now);
+    // Where the focus goes from `place`, a control a rebuild took away or turned off: the control made in
+    // its place, else the nearest stop of the dialog that does not answer it; none without one.
+    [[nodiscard]] QWidget* landingFor(QWidget* place) const;
+    // After a focused key hid and the dialog finished changing.
+    void landFromHidden(bool ringed);
 
     DialogBackdrop& backdrop_;
     QPointer<QWidget> before_;
     QPointer<QWidget> lastInside_;
     // Puts the focus back into the dialog once a key that held it hid.
     TimerId reenter_ = kNoTimer;
+    // The key that hid with the focus, and what held it, for when the key is deleted meanwhile.
+    QPointer<QWidget> hidden_;
+    QPointer<QWidget> hiddenHolder_;
 };

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -121,6 +122,24 @@ void KeyboardFocusRing::offer(QWidget& control) {
     if (ring != nullptr && control.hasFocus()) {
         ring->key_ = controlToMark(&control);
         ring->follow();
+        ring->reveal();
+    }
+}
+
+void KeyboardFocusRing::reveal() {
+    if (!ring_ || !ring_->isVisible() || !key_) return;
+    // Innermost first: a page scrolled inside another shows the ring to the outer one where it will stay.
+    for (QWidget* view = ring_->parentWidget(); view != nullptr && !view->isWindow();
+         view = view->parentWidget()) {
+        auto* page = qobject_cast<QScrollArea*>(view->parentWidget());
+        if (page == nullptr || page->viewport() != view || page->widget() == nullptr) continue;
+        const QRect key(key_->mapTo(view, QPoint(0, 0)), key_->size());
+        const QRect around(ring_->mapTo(view, QPoint(0, 0)), ring_->size());
+        // A key not wholly in view is left to what brings it into view, with room to spare around it.
+        if (!view->rect().contains(key) || view->rect().contains(around)) continue;
+        const QRect inPage(ring_->mapTo(page->widget(), QPoint(0, 0)), ring_->size());
+        page->ensureVisible(inPage.center().x(), inPage.center().y(), inPage.width() / 2 + 1,
+                            inPage.height() / 2 + 1);
     }
 }
 
@@ -187,6 +206,7 @@ bool KeyboardFocusRing::eventFilter(QObject* watched, QEvent* event) {
                 byKeyboard_ = true;
                 key_ = controlToMark(QApplication::focusWidget());
                 follow();
+                reveal();
             }
             break;
         case QEvent::FocusIn: {
@@ -200,6 +220,7 @@ bool KeyboardFocusRing::eventFilter(QObject* watched, QEvent* event) {
             if (key_)
                 connect(key_, &QObject::destroyed, this, &KeyboardFocusRing::follow, Qt::UniqueConnection);
             follow();
+            reveal();
             break;
         }
         case QEvent::FocusOut:

@@ -39,6 +39,9 @@ protected:
 private:
     // Puts the ring around the focused key, or away.
     void follow();
+    // Where the focus arrives on a key shown whole in a scrolled page yet too near its edge for the ring,
+    // scrolls the page the few pixels that show the ring whole: the view would cut it.
+    void reveal();
     [[nodiscard]] bool concernsKey(QObject* watched) const;
 
     QPointer<QWidget> key_;

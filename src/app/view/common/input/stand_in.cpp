@@ -19,12 +19,14 @@ public:
 }  // namespace
 
 void markStandIn(QWidget& removed, QWidget& replacement) {
+    // The newest replacement counts: a control turned off again may stand in for another one now.
+    delete removed.findChild<QObject*>(StandIn::name(), Qt::FindDirectChildrenOnly);
     new StandIn(removed, replacement);
 }
 
 QWidget* standingIn(QWidget* widget, const QWidget* window) {
     for (int step = 0; widget != nullptr && step < 8; ++step) {
-        if (widget->isVisibleTo(window)) return widget;
+        if (widget->isVisibleTo(window) && widget->isEnabled()) return widget;
         const auto* standIn = static_cast<const StandIn*>(
             widget->findChild<QObject*>(StandIn::name(), Qt::FindDirectChildrenOnly));
         if (standIn == nullptr) return widget;

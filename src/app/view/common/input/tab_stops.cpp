@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 namespace {
@@ -70,7 +71,12 @@ bool isStop(const QWidget& widget) {
 // The stops under `holder`, and `place` where it lies among them though it is none.
 void collect(const QWidget& holder, std::vector<QWidget*>& stops, const QWidget* place) {
     for (QWidget* widget : childrenInReadingOrder(holder)) {
-        if (widget->isHidden() || widget->isWindow()) continue;
+        if (widget->isWindow()) continue;
+        if (widget->isHidden()) {
+            // A place a rebuild hid keeps where it stood among the stops.
+            if (widget == place) stops.push_back(widget);
+            continue;
+        }
         if (widget == place || isStop(*widget)) stops.push_back(widget);
         collect(*widget, stops, place);
     }
@@ -86,6 +92,21 @@ std::vector<QWidget*> tabStopsInReadingOrder(const QWidget& root) {
     std::vector<QWidget*> stops;
     collect(root, stops, nullptr);
     return stops;
+}
+
+std::vector<QWidget*> stopsNearest(const QWidget& root, const QWidget& place) {
+    // A place inside a hidden holder stands where the outermost hidden one stands.
+    const QWidget* anchor = &place;
+    for (const QWidget* w = &place; w != nullptr && w != &root; w = w->parentWidget())
+        if (w->isHidden()) anchor = w;
+    std::vector<QWidget*> stops;
+    collect(root, stops, anchor);
+    const auto at = std::find(stops.begin(), stops.end(), anchor);
+    if (at == stops.end()) return {};
+    std::vector<QWidget*> nearest(std::next(at), stops.end());
+    nearest.insert(nearest.end(), std::make_reverse_iterator(at), stops.rend());
+    std::erase_if(nearest, [](const QWidget* stop) { return !isStop(*stop); });
+    return nearest;
 }
 
 void moveFocusFrom(const QWidget& root, const QWidget* from, bool next) {

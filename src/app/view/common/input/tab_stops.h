@@ -19,6 +19,11 @@ class QWidget;
 // outside `root`, to the first (or last). Without another stop the focus stays where it is.
 void moveFocusFrom(const QWidget& root, const QWidget* from, bool next);
 
+// The stops inside `root` nearest to `place` in reading order: those after it, the nearest first, then
+// those before it, the nearest first. `place` need not be a stop nor shown: one that a rebuild hid, or
+// whose holder it hid, stands where it stood.
+[[nodiscard]] std::vector<QWidget*> stopsNearest(const QWidget& root, const QWidget& place);
+
 // Gives `target` the focus as Tab (or Shift+Tab) does, and scrolls every page that holds it until it is
 // seen.
 void focusStop(QWidget& target, bool next);
