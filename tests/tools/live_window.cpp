@@ -15,7 +15,9 @@
 // the set. "firmware" puts the program in test-server mode against a server inside the tool that offers
 // newer transmitter firmware for the set, and opens the download page; the server holds the package's
 // request until "package" (the package) or "package 404" answers it. "package-file" writes that package
-// into a folder of the tool and prints its path, for the file dialog behind "Select files".
+// into a folder of the tool and prints its path, for the file dialog behind "Select files". "notice
+// PRIORITY LANGUAGE LENGTH" adds a notice (Info, Important or Urgent) whose title is LENGTH characters of
+// English (en) or Japanese (ja) without a blank to the notifications, as if the server had sent it.
 
 #include "app_context.h"
 #include "app_main.h"
@@ -48,6 +50,7 @@
 #include "view/app/navigator.h"
 #include "view/common/text/app_fonts.h"
 #include "view_model/firmware/firmware_update_service.h"
+#include "view_model/push_notify_cache_notifier.h"
 #include "view_model/speaker_setting_notice_notifier.h"
 #include "view_model/zeb_control_view_model.h"
 
@@ -62,6 +65,29 @@
 #include <array>
 #include <cstdio>
 #include <map>
+
+namespace {
+
+// A notice as the "notice" line asks for: its priority, and a title of a length without a blank.
+void addUnbrokenNotice(const QStringList& words) {
+    if (words.size() != 4) return;
+    const QString piece = words[2] == QLatin1String("ja")
+                              ? QStringLiteral(u"重要なお知らせ今週の日曜日午前中はメンテナンス")
+                              : QStringLiteral("Importantannouncement");
+    QString title;
+    while (title.size() < words[3].toInt()) title += piece;
+    title.truncate(words[3].toInt());
+    QList<DisplayedNotification> notices = pushNotifyCacheProvider().state();
+    notices.append({{"id", QStringLiteral("live%1").arg(notices.size())},
+                    {"title", title},
+                    {"message", "The message.\nIts second line."},
+                    {"date", "2025-03-01"},
+                    {"url", ""},
+                    {"priority", words[1]}});
+    pushNotifyCacheProvider().setState(notices);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -160,6 +186,8 @@ int main(int argc, char** argv) {
                 writePackageFile();
             else if (command.startsWith(QLatin1String("package")))
                 answerPackage(argument);
+            if (command.startsWith(QLatin1String("notice ")))
+                addUnbrokenNotice(command.split(QLatin1Char(' ')));
             if (command.startsWith(QLatin1String("delay ")))
                 transmitter->faults.replyDelay = std::chrono::milliseconds(argument.toInt());
             std::fprintf(
