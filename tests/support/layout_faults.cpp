@@ -1,10 +1,12 @@
 #include "layout_faults.h"
 
+#include "view/common/text/auto_size_label.h"
 #include "view/custom_eq/selector_button.h"
 #include "view/dialogs/dialog_parts.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -108,6 +110,17 @@ std::optional<QString> cutText(QWidget* widget) {
         for (const QString& line : lines)
             whole = whole && metrics.horizontalAdvance(line) + icon <= button->width();
         if (!whole) return button->text();
+        return std::nullopt;
+    }
+    // A text that fits its font to its box draws each of its lines within its width: where it is cut on
+    // purpose, its last line ends in an ellipsis after a whole letter.
+    if (auto* fitted = qobject_cast<AutoSizeLabel*>(widget); fitted && !fitted->text().isEmpty()) {
+        const QFontMetricsF metrics(fitted->shownFont());
+        const QStringList lines = fitted->shownLines();
+        if (std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+                return metrics.horizontalAdvance(line) > fitted->width();
+            }))
+            return fitted->text();
         return std::nullopt;
     }
     if (auto* tabs = qobject_cast<QTabBar*>(widget)) {

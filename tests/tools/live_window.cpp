@@ -15,9 +15,10 @@
 // the set. "firmware" puts the program in test-server mode against a server inside the tool that offers
 // newer transmitter firmware for the set, and opens the download page; the server holds the package's
 // request until "package" (the package) or "package 404" answers it. "package-file" writes that package
-// into a folder of the tool and prints its path, for the file dialog behind "Select files". "known NAME"
-// stores a second set of that name, not plugged in, so that the list of sets holds two; "notices"
-// delivers three notices.
+// into a folder of the tool and prints its path, for the file dialog behind "Select files". "notice
+// PRIORITY LANGUAGE LENGTH" adds a notice (Info, Important or Urgent) whose title is LENGTH characters of
+// English (en) or Japanese (ja) without a blank to the notifications, as if the server had sent it.
+// "known NAME" stores a second set of that name, not plugged in, so that the list of sets holds two.
 
 #include "app_context.h"
 #include "app_main.h"
@@ -66,6 +67,29 @@
 #include <array>
 #include <cstdio>
 #include <map>
+
+namespace {
+
+// A notice as the "notice" line asks for: its priority, and a title of a length without a blank.
+void addUnbrokenNotice(const QStringList& words) {
+    if (words.size() != 4) return;
+    const QString piece = words[2] == QLatin1String("ja")
+                              ? QStringLiteral(u"重要なお知らせ今週の日曜日午前中はメンテナンス")
+                              : QStringLiteral("Importantannouncement");
+    QString title;
+    while (title.size() < words[3].toInt()) title += piece;
+    title.truncate(words[3].toInt());
+    QList<DisplayedNotification> notices = pushNotifyCacheProvider().state();
+    notices.append({{"id", QStringLiteral("live%1").arg(notices.size())},
+                    {"title", title},
+                    {"message", "The message.\nIts second line."},
+                    {"date", "2025-03-01"},
+                    {"url", ""},
+                    {"priority", words[1]}});
+    pushNotifyCacheProvider().setState(notices);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -148,18 +172,6 @@ int main(int argc, char** argv) {
                 .copyWith({.transmitterConnectionState = ZebConnectionState::disconnected}),
             true);
     };
-    // Three notices delivered, as the server's list would bring them.
-    const auto showNotices = [] {
-        QList<DisplayedNotification> notices;
-        for (const char* id : {"1", "2", "3"})
-            notices.append({{"id", id},
-                            {"title", QStringLiteral("Notice %1").arg(id)},
-                            {"message", QStringLiteral("The message of notice %1.").arg(id)},
-                            {"date", "2026-12-01"},
-                            {"url", ""},
-                            {"priority", "Info"}});
-        pushNotifyCacheProvider().setState(notices);
-    };
     QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&commands, &QSocketNotifier::activated, [&, transmitter] {
         std::array<char, 256> line{};
@@ -183,10 +195,11 @@ int main(int argc, char** argv) {
                 writePackageFile();
             else if (command.startsWith(QLatin1String("package")))
                 answerPackage(argument);
+            if (command.startsWith(QLatin1String("notice ")))
+                addUnbrokenNotice(command.split(QLatin1Char(' ')));
             if (command.startsWith(QLatin1String("delay ")))
                 transmitter->faults.replyDelay = std::chrono::milliseconds(argument.toInt());
             if (command.startsWith(QLatin1String("known "))) rememberAwaySet(argument);
-            if (command == QLatin1String("notices")) showNotices();
             std::fprintf(
                 stderr,
                 "live_window: %s; the set holds sound mode %d, volume %d, a log of %d bytes; %d opens, "

@@ -13,6 +13,7 @@
 #include "view/common/layout/screen_scaling.h"
 #include "view/common/pictures/painted_icon.h"
 #include "view/common/text/my_text_styles.h"
+#include "view/consent/eula_screen.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/swap_with_app_tab.h"
 #include "view/diagnosis/general_diagnostic_prompt_button.h"
@@ -31,9 +32,11 @@
 #include "view/home/sound_mode_item.h"
 #include "view/home/zeb_selector.h"
 #include "view/home_tablet/sound_mode_card.h"
+#include "view/license/license_page.h"
 #include "view/notifications/new_app_update_available_button.h"
 #include "view/notifications/notice_banner_button.h"
 #include "view/notifications/notification_list_tile.h"
+#include "view/notifications/notifications_detail_page.h"
 #include "view/notifications/notifications_filter_toggle.h"
 #include "view/notifications/notifications_screen.h"
 #include "view/notifications/priority_push_notify_button.h"
@@ -1457,5 +1460,146 @@ TEST(KeyboardReach, TheRingOfARowFlushWithTheEdgeOfItsPageIsWhole) {
             seen &= QRect(up->mapToGlobal(QPoint(0, 0)), up->size());
         EXPECT_EQ(seen, whole) << "of the ring at " << whole.y() << " " << whole.height() << " high, "
                                << seen.height() << " show from " << seen.y();
+    }
+}
+
+namespace {
+
+// A page that shows a long text to read, how the user reaches it, and the area that scrolls the text.
+struct ScrolledTextCase {
+    const char* name;
+    QSize view;
+    std::function<void(DialogKindBench&)> reach;
+    std::function<QScrollArea*(DialogKindBench&)> text;
+};
+
+QScrollArea* areaAround(const QWidget* inner) {
+    for (const QWidget* up = inner; up != nullptr; up = up->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(up->parentWidget()); area && area->viewport() == up)
+            return area;
+    return nullptr;
+}
+
+QScrollArea* agreementText(DialogKindBench& app) {
+    auto* screen = shown<EulaScreen>(app);
+    return screen != nullptr ? areaAround(screen->firstPart()) : nullptr;
+}
+
+// The texts of the first package on the licence page: beside the list, or on the detail page of the
+// narrow layout.
+QScrollArea* packageTexts(DialogKindBench& app) {
+    auto* page = shown<LicensePage>(app);
+    if (page == nullptr) return nullptr;
+    if (page->detailPage() == nullptr) {
+        page->openPackage(0);
+        app.advance(1s);
+        settleWidgets();
+    }
+    auto* paragraph = page->detailPage() != nullptr
+                          ? page->detailPage()->findChild<QLabel*>(QStringLiteral("licenseParagraph"))
+                          : nullptr;
+    return paragraph != nullptr ? areaAround(paragraph) : nullptr;
+}
+
+// A notice whose title takes most of the narrow detail page and whose message runs on for many lines.
+void openLongNotice(DialogKindBench& app) {
+    pushNotifyCacheProvider().setState({{{"id", "long"},
+                                         {"title", QString(120, QChar(0x3042))},
+                                         {"message", QStringLiteral("A line of the message.\n").repeated(40)},
+                                         {"date", "2025-03-01"},
+                                         {"url", ""},
+                                         {"priority", "Info"}}});
+    showSection(app, NavigationSection::notifications);
+    app.click(shown<NotificationsSection>(app)->rows().value(0));
+    app.advance(1s);
+    settleWidgets();
+}
+
+QScrollArea* noticeText(DialogKindBench& app) {
+    auto* page = shown<NotificationsDetailPage>(app);
+    return page != nullptr ? areaAround(page->findChild<QWidget*>(QStringLiteral("noticeMessage"))) : nullptr;
+}
+
+void openLicensePage(DialogKindBench& app) {
+    app.push(QStringLiteral("/home/eula"));
+    app.advance(1s);
+    app.click(shown<EulaScreen>(app)->licenseButton());
+    app.advance(2s);
+    settleWidgets();
+}
+
+}  // namespace
+
+// A long text to read (the licence agreement, as the first run and the settings show it, the licence
+// texts of a package and a long notice) is a stop of Tab with the ring around what is seen of it, and the
+// reader's keys scroll it: Down and Up by a step, Page Down and Page Up by a page, End and Home to either
+// end; after a click into the text too.
+TEST(KeyboardReach, ALongTextIsAStopThatTheReadersKeysScroll) {
+    const ScrolledTextCase cases[] = {
+        {"the licence agreement, first run", QSize(320, 480),
+         [](DialogKindBench& app) {
+             app.replace(QStringLiteral("/eula"));
+             app.advance(1s);
+         },
+         agreementText},
+        {"the licence agreement from the settings, narrow", QSize(336, 489),
+         [](DialogKindBench& app) {
+             app.push(QStringLiteral("/home/eula"));
+             app.advance(1s);
+         },
+         agreementText},
+        {"a package's licence texts beside the list", AppBench::desktop, openLicensePage, packageTexts},
+        {"a package's licence texts, narrow", QSize(800, 600), openLicensePage, packageTexts},
+        {"a long notice on the narrow detail page", QSize(320, 480), openLongNotice, noticeText},
+    };
+    struct Step {
+        Qt::Key key;
+        // Where the bar stands after the key, from where it stood.
+        std::function<int(const QScrollBar&, int)> after;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, [](const QScrollBar& bar, int at) { return at + bar.singleStep(); }},
+        {Qt::Key_PageDown, [](const QScrollBar& bar, int at) { return at + bar.pageStep(); }},
+        {Qt::Key_End, [](const QScrollBar& bar, int) { return bar.maximum(); }},
+        {Qt::Key_PageUp, [](const QScrollBar& bar, int at) { return at - bar.pageStep(); }},
+        {Qt::Key_Up, [](const QScrollBar& bar, int at) { return at - bar.singleStep(); }},
+        {Qt::Key_Home, [](const QScrollBar& bar, int) { return bar.minimum(); }},
+    };
+    for (const ScrolledTextCase& page : cases) {
+        SCOPED_TRACE(page.name);
+        DialogKindBench app(page.view);
+        ASSERT_TRUE(app.ready);
+        app.takeKeyboard();
+        page.reach(app);
+        settleWidgets();
+        QScrollArea* area = page.text(app);
+        ASSERT_NE(area, nullptr);
+        QWidget* text = area->viewport();
+        const QScrollBar& bar = *area->verticalScrollBar();
+        ASSERT_GT(bar.maximum(), bar.pageStep() + bar.singleStep()) << "a text longer than two views";
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+        const Round round = tabRound(app);
+        EXPECT_NE(std::find(round.order.begin(), round.order.end(), text), round.order.end())
+            << "Tab never reaches the text";
+        EXPECT_NE(std::find(round.ringed.begin(), round.ringed.end(), text), round.ringed.end())
+            << "the text shows no ring";
+        ASSERT_TRUE(tabTo(app, text));
+        for (const Step& step : steps) {
+            SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+            const int expected = std::clamp(step.after(bar, bar.value()), bar.minimum(), bar.maximum());
+            ASSERT_NE(expected, bar.value()) << "the key has room to move the text";
+            app.type(step.key);
+            EXPECT_EQ(bar.value(), expected);
+            EXPECT_EQ(QApplication::focusWidget(), text) << describe(QApplication::focusWidget());
+        }
+        // A click into the text leaves the keys with it.
+        auto* words = area->widget()->findChild<QLabel*>();
+        ASSERT_NE(words, nullptr);
+        QTest::mouseClick(words, Qt::LeftButton, {}, QPoint(4, 4));
+        for (const Step& step : {steps[1], steps[2]}) {
+            const int expected = std::clamp(step.after(bar, bar.value()), bar.minimum(), bar.maximum());
+            app.type(step.key);
+            EXPECT_EQ(bar.value(), expected) << "after a click, " << describe(QApplication::focusWidget());
+        }
     }
 }

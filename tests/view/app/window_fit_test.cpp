@@ -7,15 +7,20 @@
 #include "view/common/controls/my_slider.h"
 #include "view/common/text/auto_size_label.h"
 #include "view/common/text/my_text_styles.h"
+#include "view/common/text/word_breaking_label.h"
 #include "view/custom_eq/advanced_custom_dialog.h"
 #include "view/custom_eq/advanced_eq_edit.h"
 #include "view/custom_eq/swap_with_app_tab.h"
 #include "view/dialogs/dialog_parts.h"
 #include "view/dialogs/edit_custom_name_dialog.h"
 #include "view/home/edit_sound_mode.h"
+#include "view/notifications/notice_banner_button.h"
+#include "view/notifications/notification_list_tile.h"
+#include "view/notifications/priority_push_notify_button.h"
 #include "view/settings/expandable_setting_row.h"
 #include "view/setup/step_progress_header.h"
 #include "view_model/navigation_notifier.h"
+#include "view_model/push_notify_cache_notifier.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -26,6 +31,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -195,8 +201,9 @@ TEST(WindowFit, ThePagesShowEveryControlWholeFromTheSmallestWindowUp) {
                 const QStringList faults = unknownFaults(widgetsPastTheirRoom(&app.host));
                 EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             }
-            // The pages behind the settings rows: the product information and the program's own.
-            for (const char* route : {"/home/product_info", "/home/about_app"}) {
+            // The pages behind the settings rows: the product information, the program's own and its
+            // privacy policy.
+            for (const char* route : {"/home/product_info", "/home/about_app", "/home/privacy_policy"}) {
                 SCOPED_TRACE(route);
                 app.push(QString::fromLatin1(route));
                 app.advance(1s);
@@ -457,4 +464,124 @@ TEST(WindowFit, TheNarrowBandEditorShowsARowAndTheTabStripsScrollKeysAreKeysToHi
         const QStringList faults = cutOrTooSmall(dialog);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     });
+}
+
+namespace {
+
+// `piece` repeated to `length` characters: a title with no blank to break at.
+QString unbroken(const QString& piece, int length) {
+    QString text;
+    while (text.size() < length) text += piece;
+    text.truncate(length);
+    return text;
+}
+
+struct UnbrokenTitle {
+    const char* language;
+    QString title;
+};
+
+// One long word in English, one run without blanks in Japanese (which breaks between its characters).
+std::vector<UnbrokenTitle> unbrokenTitles(int length) {
+    return {{"en", unbroken(QStringLiteral("Importantannouncement"), length)},
+            {"ja", unbroken(QStringLiteral(u"重要なお知らせ今週の日曜日午前中はメンテナンス"), length)}};
+}
+
+// The top of `widget` in its window's coordinates.
+int topInWindow(const QWidget* widget) {
+    return widget->mapTo(widget->window(), QPoint(0, 0)).y();
+}
+
+}  // namespace
+
+// A notice whose title is 120 characters without a blank, in either language: its page (the narrow
+// layout's detail page, the desktop's pane) lays every line of the title out in the title's box, cut by
+// no box above it, and the message starts below the title, never over its last lines.
+TEST(WindowFit, ANoticeTitleWithoutBlanksIsLaidOutWholeAboveItsMessage) {
+    // The faces the program draws with, whose widths decide what fits.
+    const AppFontsInForce faces;
+    for (const UnbrokenTitle& notice : unbrokenTitles(120)) {
+        for (const QSize view : {QSize(320, 480), QSize(336, 489), QSize(1024, 768)}) {
+            SCOPED_TRACE(std::string(notice.language) + ", " + sizeName(view).toStdString());
+            AppBench app({.view = view, .language = QString::fromLatin1(notice.language)});
+            ASSERT_TRUE(reachHomeWithASet(app));
+            // Dated, as most notices are: the date beside the title leaves it the narrowest column.
+            pushNotifyCacheProvider().setState({{{"id", "n1"},
+                                                 {"title", notice.title},
+                                                 {"message", "The message.\nIts second line."},
+                                                 {"date", "2025-03-01"},
+                                                 {"url", ""},
+                                                 {"priority", "Info"}}});
+            navigationProvider().setState(NavigationSection::notifications);
+            app.advance(500ms);
+            settleWidgets();
+            auto* row = app.host.findChild<NotificationListTile*>();
+            ASSERT_NE(row, nullptr);
+            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(5, 5));
+            app.advance(500ms);
+            settleWidgets();
+            WordBreakingLabel* title = nullptr;
+            for (auto* label : app.host.findChildren<WordBreakingLabel*>(QStringLiteral("noticeTitle")))
+                if (label->isVisible()) title = label;
+            auto* message = app.host.findChild<QWidget*>(QStringLiteral("noticeMessage"));
+            ASSERT_NE(title, nullptr);
+            ASSERT_NE(message, nullptr);
+            if (const QString keep = qEnvironmentVariable("WINDOW_FIT_PICTURES"); !keep.isEmpty())
+                app.picture().save(QStringLiteral("%1/notice_%2_%3.png")
+                                       .arg(keep, sizeName(view), QString::fromLatin1(notice.language)));
+            EXPECT_EQ(title->shownLines().join(QString()), notice.title) << "every character laid out";
+            EXPECT_GT(title->shownLines().size(), 2);
+            EXPECT_GE(title->height(), title->heightForWidth(title->width())) << "the box holds every line";
+            const QStringList faults = widgetsPastTheirRoom(title) + widgetsPastTheirRoom(message);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            EXPECT_GE(topInWindow(message), topInWindow(title) + title->height())
+                << "the message under the title";
+        }
+    }
+}
+
+// An urgent banner whose title is one long word, or a long run of Japanese, on the sound page of the two
+// smallest windows: at its least size the title breaks inside the word, every line drawn lies within the
+// banner, and the last line ends in "…" after whole letters.
+TEST(WindowFit, AnUrgentBannerTooLongForItsLinesEndsInAnEllipsisWithNoLetterCut) {
+    // The faces the program draws with, whose widths decide what fits.
+    const AppFontsInForce faces;
+    for (const UnbrokenTitle& notice : unbrokenTitles(240)) {
+        for (const QSize view : kSmallest) {
+            SCOPED_TRACE(std::string(notice.language) + ", " + sizeName(view).toStdString());
+            AppBench app({.view = view, .language = QString::fromLatin1(notice.language)});
+            ASSERT_TRUE(reachHomeWithASet(app));
+            pushNotifyCacheProvider().setState({{{"id", "u1"},
+                                                 {"title", notice.title},
+                                                 {"message", "m"},
+                                                 {"url", ""},
+                                                 {"priority", "Urgent"}}});
+            app.advance(1s);
+            settleWidgets();
+            PriorityPushNotifyButton* urgent = nullptr;
+            for (auto* banner : app.host.findChildren<PriorityPushNotifyButton*>())
+                if (banner->level() == PriorityLevel::urgent && banner->isVisible() && banner->height() > 0)
+                    urgent = banner;
+            ASSERT_NE(urgent, nullptr);
+            auto* text = urgent->banner()->findChild<AutoSizeLabel*>();
+            ASSERT_NE(text, nullptr);
+            if (const QString keep = qEnvironmentVariable("WINDOW_FIT_PICTURES"); !keep.isEmpty())
+                app.picture().save(QStringLiteral("%1/urgent_%2_%3.png")
+                                       .arg(keep, sizeName(view), QString::fromLatin1(notice.language)));
+            const QStringList lines = text->shownLines();
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_EQ(lines.size(), 3) << "the banner's three lines, all used";
+            EXPECT_TRUE(lines.back().endsWith(QChar(0x2026))) << lines.back().toStdString();
+            QString shown = lines.join(QString());
+            shown.chop(1);
+            EXPECT_TRUE(notice.title.startsWith(shown)) << "the text up to the ellipsis, nothing left out";
+            EXPECT_GE(text->height(), text->heightForWidth(text->width()))
+                << "the banner holds the three lines";
+            const QFontMetricsF metrics(text->shownFont());
+            for (const QString& line : lines)
+                EXPECT_LE(metrics.horizontalAdvance(line), text->width()) << line.toStdString();
+            const QStringList faults = widgetsPastTheirRoom(urgent);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        }
+    }
 }

@@ -246,3 +246,38 @@ TEST(AdvancedCustomDialogResize, TheSwapHeaderShowsItsTextsWholeAfterAResize) {
         }
     }
 }
+
+// Each form has its own tab bar: the tab the user chose in one is the tab the other shows when the
+// window crosses 1024, both ways.
+TEST(AdvancedCustomDialogResize, TheTabChosenInOneFormOutlivesTheChangeOfForm) {
+    AppBench app({.view = QSize(1366, 768)});
+    ASSERT_TRUE(reachHomeWithASet(app));
+    app.host.show();
+    openAdvancedCustomDialog(app.page());
+    app.advance(50ms);
+    AdvancedCustomDialog* dialog = customRegistration(app);
+    ASSERT_NE(dialog, nullptr);
+    struct Step {
+        int tab;
+        QSize from;
+        QSize to;
+    };
+    const Step steps[] = {
+        {2, QSize(1366, 768), QSize(800, 600)},
+        {1, QSize(800, 600), QSize(1100, 768)},
+        {0, QSize(1100, 768), QSize(414, 896)},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.to.width());
+        const bool fromPhone = step.from.width() < 1024;
+        QTabBar* before = fromPhone ? dialog->mobileTabs() : dialog->tabletTabs();
+        ASSERT_TRUE(before->isVisible());
+        QTest::mouseClick(before, Qt::LeftButton, {}, before->tabRect(step.tab).center());
+        app.advance(kEachSizeHeld);
+        ASSERT_EQ(before->currentIndex(), step.tab);
+        resizeThrough(app, {step.to});
+        QTabBar* after = fromPhone ? dialog->tabletTabs() : dialog->mobileTabs();
+        ASSERT_TRUE(after->isVisible());
+        EXPECT_EQ(after->currentIndex(), step.tab);
+    }
+}

@@ -136,10 +136,12 @@ bool isNarrowPage(const MyDialog* dialog) {
     return dialog->findChild<EditSoundMode*>() != nullptr;
 }
 
+// The tab is the one the form shown shows: each form has a tab bar of its own.
 QString customRegistrationState(MyDialog* dialog) {
-    const auto& state = qobject_cast<AdvancedCustomDialog*>(dialog)->state();
+    const auto* custom = qobject_cast<AdvancedCustomDialog*>(dialog);
+    const auto& state = custom->state();
     return QStringLiteral("tab %1, source %2, slot %3")
-        .arg(state._lastTabletTabIndex)
+        .arg((custom->isPhoneForm() ? custom->mobileTabs() : custom->tabletTabs())->currentIndex())
         .arg(state._regPresetIndex)
         .arg(state._regSlotIndex);
 }

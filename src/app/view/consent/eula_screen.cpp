@@ -13,6 +13,7 @@
 #include "view/common/layout/screen_scaling.h"
 #include "view/common/layout/widget_tree.h"
 #include "view/common/text/my_text_styles.h"
+#include "view/common/text/scrolled_text_keys.h"
 #include "view/common/theme/my_elevated_button_styles.h"
 #include "view/frames/guidance_base_screen.h"
 #include "view/license/license_page.h"
@@ -86,6 +87,7 @@ EulaScreen::EulaScreen(QString routeName, QWidget* parent)
     textLayout->addWidget(second_);
     textLayout->addStretch(1);
     scroll->setWidget(text);
+    scrollTextByKeys(*scroll);
     columnLayout->addWidget(scroll, 1);
 
     if (firstRun_) {

@@ -7,6 +7,7 @@
 #include "services/firmware_download_info.h"
 #include "view/app/navigator.h"
 #include "view/common/controls/my_app_bar.h"
+#include "view/common/controls/one_line_key.h"
 #include "view/common/layout/centred_column.h"
 #include "view/common/layout/screen_scaling.h"
 #include "view/common/layout/widget_tree.h"
@@ -49,6 +50,8 @@ constexpr BilingualText kPolicyUrl{"https://www.tavrion-companion.example/en/pri
 constexpr QRgb kPageBackground = 0xFF191919;
 // Between the explanation, the link, the consent row and the notes.
 constexpr double kGap = 28;
+// Between the link's text and its mark, and around them.
+constexpr int kLinkMarkGap = 12;
 
 QLabel* paragraph(const QString& text, const TextStyle& style, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -124,7 +127,10 @@ void PrivacyPolicyScreen::buildBody(QVBoxLayout& column) {
     column.addWidget(paragraph(kIntro.text(), MyTextStyles::displayMediumClip(), parent));
     addGap(column);
 
-    link_ = new QPushButton(kShowInBrowser.text(), parent);
+    // In a narrow window the link keeps its text whole on one line, smaller, beside its mark.
+    link_ = new OneLineKey(
+        kShowInBrowser.text(), &MyTextStyles::displayPrivacyPolicyUrl,
+        [] { return wMaxPx(16) + kLinkMarkGap; }, parent);
     link_->setObjectName(QStringLiteral("privacyPolicyLink"));
     link_->setFlat(true);
     link_->setCursor(Qt::PointingHandCursor);

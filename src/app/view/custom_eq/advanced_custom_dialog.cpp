@@ -441,7 +441,13 @@ bool AdvancedCustomDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AdvancedCustomDialog::relayout() {
+    const bool wasPhone = phone_;
     phone_ = isPhoneLayoutActive();
+    // Each form has its own tab bar: the form coming up opens on the tab the user left the other on.
+    if (phone_ != wasPhone) {
+        QTabBar* shown = phone_ ? _mobileTabController : _tabletTabController;
+        shown->setCurrentIndex((phone_ ? _tabletTabController : _mobileTabController)->currentIndex());
+    }
     tabletForm_->setVisible(!phone_);
     mobileForm_->setVisible(phone_);
     sizeMobileTabs();
@@ -838,7 +844,8 @@ void AdvancedCustomDialog::rebuildRegisterTab() {
              !row->takeValues(slot->name(), base, slot->eqValues()))) {
             row = new RegisterRow(slot->name(), base, slot->eqValues());
             auto* rename = new QToolButton;
-            // A click focuses the key, as it does a push button: a dialog it opens gives the focus back to it.
+            // A click focuses the key, as it does a push button: a dialog it opens gives the focus back to
+            // it.
             rename->setFocusPolicy(Qt::StrongFocus);
             rename->setIcon(QIcon(paintedIcon(PaintedIconShape::edit, 40, QColor(255, 255, 255, 200), 2.0)));
             setScaledIconSize(rename, 18);

@@ -13,6 +13,7 @@
 #include "view/common/motion/ui_scheduler.h"
 #include "view/common/pictures/painted_icon.h"
 #include "view/common/text/my_text_styles.h"
+#include "view/common/text/scrolled_text_keys.h"
 #include "view/common/theme/app_theme_data.h"
 #include "view/dialogs/dialog_backdrop.h"
 #include "view_model/color_roles.h"
@@ -344,7 +345,9 @@ QWidget* LicensePage::detailWidget(const DetailArguments& arguments, bool latera
     layout->addWidget(titleBar(arguments.packageName, subtitle, back, page));
     auto* detail = new PackageLicenseDetail(arguments.licenseEntries, gutterSize(width()), nullptr);
     if (lateral) {
-        layout->addWidget(scrolling(detail, page), 1);
+        QScrollArea* texts = scrolling(detail, page);
+        scrollTextByKeys(*texts);
+        layout->addWidget(texts, 1);
         return page;
     }
     auto* holder = new QWidget(page);
@@ -352,7 +355,9 @@ QWidget* LicensePage::detailWidget(const DetailArguments& arguments, bool latera
     holder->setLayout(centredColumn(box, kCardMaxWidth));
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(0, 0, 0, 0);
-    boxLayout->addWidget(scrolling(detail, box));
+    QScrollArea* texts = scrolling(detail, box);
+    scrollTextByKeys(*texts);
+    boxLayout->addWidget(texts);
     layout->addWidget(holder, 1);
     return page;
 }

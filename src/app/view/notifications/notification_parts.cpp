@@ -1,6 +1,7 @@
 #include "view/notifications/notification_parts.h"
 
 #include "core/bilingual_text.h"
+#include "view/common/layout/page_scroll_area.h"
 #include "view/common/layout/screen_scaling.h"
 #include "view/common/pictures/painted_icon.h"
 #include "view/common/text/my_text_styles.h"
@@ -10,7 +11,6 @@
 #include "view_model/color_roles.h"
 #include "view_model/notifications/notification_actions.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -23,12 +23,7 @@ constexpr BilingualText kDetails{"Details here", "詳細はコチラ"};
 }  // namespace
 
 QScrollArea* transparentScrollArea(QWidget* content, QWidget* parent) {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    QScrollArea* scroll = pageScrollArea(parent);
     scroll->setWidget(content);
     return scroll;
 }

@@ -7,6 +7,7 @@
 #include "view/common/motion/ui_scheduler.h"
 #include "view/common/text/auto_size_label.h"
 #include "view/common/text/my_text_styles.h"
+#include "view/common/text/scrolled_text_keys.h"
 #include "view/common/text/selectable_breaking_text.h"
 #include "view/common/theme/primary_colour_follower.h"
 #include "view/notifications/notification_parts.h"
@@ -18,6 +19,7 @@
 #include "view_model/notifications_selected_index_notifier.h"
 #include "view_model/push_notify_cache_notifier.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -131,15 +133,24 @@ void NotificationsDetailPage::rebuild() {
     divider->setFixedHeight(1);
     divider->setStyleSheet(QStringLiteral("background: white;"));
     column->addWidget(divider);
+    divider_ = divider;
 
     const QString title =
         notice.contains(QStringLiteral("title")) ? notice.value(QStringLiteral("title")) : kTitle.text();
-    column->addLayout(noticeTitleRow(title, formatDateShort(notice.value(QStringLiteral("date"))), body));
-    noticeTitle_ = body->findChild<QLabel*>(QStringLiteral("noticeTitle"));
+    titleBox_ = new QWidget(body);
+    auto* titleRow = noticeTitleRow(title, formatDateShort(notice.value(QStringLiteral("date"))), titleBox_);
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleBox_->setLayout(titleRow);
+    column->addWidget(titleBox_);
+    noticeTitle_ = titleBox_->findChild<QLabel*>(QStringLiteral("noticeTitle"));
+    titleScrolls_ = false;
 
     auto* inner = new QWidget;
     auto* text = new QVBoxLayout(inner);
     text->setContentsMargins(0, 0, 0, 0);
+    // The title keeps its gap to the message when it scrolls with it.
+    text->setSpacing(column->spacing());
+    scrolled_ = text;
     message_ = noticeMessageLabel(notice.value(QStringLiteral("message")), inner);
     text->addWidget(message_);
     details_ = nullptr;
@@ -148,8 +159,40 @@ void NotificationsDetailPage::rebuild() {
         text->addWidget(details_, 0, Qt::AlignRight);
     }
     text->addStretch(1);
-    column->addWidget(transparentScrollArea(inner, body), 1);
+    QScrollArea* scroll = transparentScrollArea(inner, body);
+    // A long notice, or a title that scrolls with its message in a small window, is read by keys too.
+    scrollTextByKeys(*scroll);
+    column->addWidget(scroll, 1);
     static_cast<QVBoxLayout*>(layout())->addWidget(body, 1);
+    steps_ = steps;
+    body->installEventFilter(this);
+}
+
+bool NotificationsDetailPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == body_ && event->type() == QEvent::Resize) placeTitle();
+    return QWidget::eventFilter(watched, event);
+}
+
+void NotificationsDetailPage::placeTitle() {
+    auto* column = static_cast<QVBoxLayout*>(body_->layout());
+    const QMargins margins = column->contentsMargins();
+    // The room under the step keys and the divider, as the column lays them out.
+    const int below = body_->height() - margins.top() - margins.bottom() - steps_->sizeHint().height() - 1 -
+                      2 * column->spacing();
+    const int title = titleBox_->heightForWidth(body_->width() - margins.left() - margins.right());
+    // A title taller than half that room would leave the message a slit to read through, or, in the
+    // smallest windows, no room for its own last lines: it scrolls with the message instead.
+    const bool scrolls = title > below / 2;
+    if (scrolls == titleScrolls_) return;
+    titleScrolls_ = scrolls;
+    if (scrolls) {
+        column->removeWidget(titleBox_);
+        scrolled_->insertWidget(0, titleBox_);
+    } else {
+        scrolled_->removeWidget(titleBox_);
+        column->insertWidget(column->indexOf(divider_) + 1, titleBox_);
+    }
+    titleBox_->show();
 }
 
 void NotificationsDetailPage::step(int by) {

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 class MyAppBar;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QPushButton;
 class SelectableBreakingText;
@@ -28,8 +30,13 @@ public:
     // "Details here"; none when the notice has no link.
     [[nodiscard]] QPushButton* detailsButton() const { return details_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void rebuild();
+    // The title above the scrolling message, or at the top of what scrolls when it is too tall for that.
+    void placeTitle();
     void step(int by);
     void markCurrentAsSeen();
     [[nodiscard]] std::optional<DisplayedNotification> currentNotice() const;
@@ -41,6 +48,11 @@ private:
     QPushButton* previous_ = nullptr;
     QPushButton* next_ = nullptr;
     QPushButton* details_ = nullptr;
+    QHBoxLayout* steps_ = nullptr;
+    QWidget* divider_ = nullptr;
+    QWidget* titleBox_ = nullptr;
+    QVBoxLayout* scrolled_ = nullptr;
+    bool titleScrolls_ = false;
     QLabel* noticeTitle_ = nullptr;
     SelectableBreakingText* message_ = nullptr;
 };

@@ -21,10 +21,13 @@ struct LaidLine {
     double height = 0;
 };
 
-std::vector<LaidLine> laidLines(const QString& text, const QFont& font, double width) {
+// `wrap` breaks lines at blanks only (a word longer than its line runs past its end), or, as drawn, also
+// inside such a word.
+std::vector<LaidLine> laidLines(const QString& text, const QFont& font, double width,
+                                QTextOption::WrapMode wrap = QTextOption::WrapAtWordBoundaryOrAnywhere) {
     QTextLayout layout(text, font);
     QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(wrap);
     layout.setTextOption(option);
     std::vector<LaidLine> lines;
     layout.beginLayout();
@@ -41,6 +44,16 @@ double heightOf(const std::vector<LaidLine>& lines, int count) {
     double height = 0;
     for (int i = 0; i < std::min(count, static_cast<int>(lines.size())); ++i) height += lines[i].height;
     return height;
+}
+
+// Line `index` of `laid` as drawn: the last line allowed ends the text with an ellipsis when more follows,
+// whether the text broke at a blank or inside a word longer than the line.
+QString shownLine(const QString& text, const std::vector<LaidLine>& laid, std::size_t index, int maxLines,
+                  const QFont& font, int width) {
+    const LaidLine& line = laid[index];
+    if (static_cast<int>(index) == maxLines - 1 && index + 1 < laid.size())
+        return QFontMetricsF(font).elidedText(text.mid(line.start), Qt::ElideRight, width);
+    return text.mid(line.start, line.length).trimmed();
 }
 
 // A width no text of a label reaches.
@@ -106,7 +119,7 @@ double AutoSizeLabel::fittedFontSize(int width) const {
 double AutoSizeLabel::measureFittedFontSize(int width) const {
     const auto fits = [&](double size) {
         const QFont font = fontOfSize(size);
-        const std::vector<LaidLine> lines = laidLines(text_, font, width);
+        const std::vector<LaidLine> lines = laidLines(text_, font, width, QTextOption::WordWrap);
         if (static_cast<int>(lines.size()) > maxLines_) return false;
         // A word wider than the line runs past its end: that asks for a smaller size too. Lines are
         // measured as laid out, so a text without spaces (Japanese breaks between its characters) is
@@ -138,13 +151,21 @@ int AutoSizeLabel::heightForWidth(int width) const {
     return static_cast<int>(std::ceil(heightOf(laidLines(text_, font, std::max(width, 1)), maxLines_)));
 }
 
+QStringList AutoSizeLabel::shownLines() const {
+    const QFont font = shownFont();
+    const std::vector<LaidLine> laid = laidLines(text_, font, width());
+    QStringList lines;
+    for (std::size_t i = 0; i < laid.size() && static_cast<int>(i) < maxLines_; ++i)
+        lines << shownLine(text_, laid, i, maxLines_, font, width());
+    return lines;
+}
+
 void AutoSizeLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QFont font = fontOfSize(fittedFontSize());
+    const QFont font = shownFont();
     painter.setFont(font);
     painter.setPen(style_.color);
-    const QFontMetricsF metrics(font);
     // The text in at most the allowed lines; the last one is cut with an ellipsis.
     const std::vector<LaidLine> laid = laidLines(text_, font, width());
     const int shown = std::min(maxLines_, static_cast<int>(laid.size()));
@@ -157,12 +178,9 @@ void AutoSizeLabel::paintEvent(QPaintEvent*) {
         y = std::max(0.0, height() - total);
     const Qt::Alignment horizontal = alignment_ & Qt::AlignHorizontal_Mask;
     for (int i = 0; i < shown; ++i) {
-        const LaidLine& line = laid[i];
-        const QString text = i == maxLines_ - 1 && shown < static_cast<int>(laid.size())
-                                 ? metrics.elidedText(text_.mid(line.start), Qt::ElideRight, width())
-                                 : text_.mid(line.start, line.length).trimmed();
-        painter.drawText(QRectF(0, y, width(), line.height), static_cast<int>(horizontal | Qt::AlignVCenter),
-                         text);
-        y += line.height;
+        painter.drawText(QRectF(0, y, width(), laid[i].height),
+                         static_cast<int>(horizontal | Qt::AlignVCenter),
+                         shownLine(text_, laid, static_cast<std::size_t>(i), maxLines_, font, width()));
+        y += laid[i].height;
     }
 }

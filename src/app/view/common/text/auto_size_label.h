@@ -3,11 +3,13 @@
 #include "view/common/text/my_text_styles.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QWidget>
 
 // A text that shrinks its font, one step at a time down to a minimum size, until it fits the given
-// number of lines in its width; what still does not fit at the minimum is cut with an ellipsis. The size
-// of a scaled style follows every change of the window's scale.
+// number of lines in its width; at the minimum, a word longer than its line breaks inside, and what still
+// does not fit is cut at the last line with an ellipsis. The size of a scaled style follows every change
+// of the window's scale.
 class AutoSizeLabel : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +22,10 @@ public:
     // The font size the text is drawn with at the present width.
     [[nodiscard]] double fittedFontSize() const { return fittedFontSize(width()); }
     [[nodiscard]] double fittedFontSize(int width) const;
+    // The font the text is drawn in at the present width.
+    [[nodiscard]] QFont shownFont() const { return fontOfSize(fittedFontSize()); }
+    // The lines as drawn at the present width, the last one ending in an ellipsis where the text is cut.
+    [[nodiscard]] QStringList shownLines() const;
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
