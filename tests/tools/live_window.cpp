@@ -18,6 +18,7 @@
 // into a folder of the tool and prints its path, for the file dialog behind "Select files". "notice
 // PRIORITY LANGUAGE LENGTH" adds a notice (Info, Important or Urgent) whose title is LENGTH characters of
 // English (en) or Japanese (ja) without a blank to the notifications, as if the server had sent it.
+// "known NAME" stores a second set of that name, not plugged in, so that the list of sets holds two.
 
 #include "app_context.h"
 #include "app_main.h"
@@ -32,6 +33,7 @@
 #include "host/qt_scheduler.h"
 #include "host/qt_window_controller.h"
 #include "host/rlottie_animation_loader.h"
+#include "model/managers/tavrion_list_manager.h"
 #include "live_tool_services.h"
 #include "local_http_server.h"
 #include "memory_secure_store.h"
@@ -163,6 +165,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "live_window: package file %s\n",
                      qPrintable(newerPackage.writeTo(packageFolder.path(), QStringLiteral("package.bin"))));
     };
+    // A set stored earlier that is not plugged in: the list of sets then holds two.
+    const auto rememberAwaySet = [](const QString& name) {
+        tavrionListManager().registerModel(
+            TavrionModel({.uuid = QStringLiteral("known-") + name, .name = name})
+                .copyWith({.transmitterConnectionState = ZebConnectionState::disconnected}),
+            true);
+    };
     QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&commands, &QSocketNotifier::activated, [&, transmitter] {
         std::array<char, 256> line{};
@@ -190,6 +199,7 @@ int main(int argc, char** argv) {
                 addUnbrokenNotice(command.split(QLatin1Char(' ')));
             if (command.startsWith(QLatin1String("delay ")))
                 transmitter->faults.replyDelay = std::chrono::milliseconds(argument.toInt());
+            if (command.startsWith(QLatin1String("known "))) rememberAwaySet(argument);
             std::fprintf(
                 stderr,
                 "live_window: %s; the set holds sound mode %d, volume %d, a log of %d bytes; %d opens, "

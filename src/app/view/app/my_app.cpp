@@ -6,16 +6,21 @@
 #include "repositories/window_settings_repository.h"
 #include "services/version_check_service.h"
 #include "view/app/app_routes.h"
+#include "view/app/focus_landing.h"
 #include "view/app/navigator.h"
 #include "view/app/reading_order_tab.h"
 #include "view/app/snack_bar_area.h"
 #include "view/app/title_bar.h"
 #include "view/common/input/keyboard_focus_ring.h"
 #include "view/common/input/return_presses_key.h"
+#include "view/common/input/stand_in.h"
 #include "view/common/input/wheel_scrolls_page.h"
 #include "view/common/layout/screen_scaling.h"
 #include "view/common/layout/widget_tree.h"
 #include "view/common/theme/app_theme_data.h"
+#include "view/home/home.h"
+#include "view/home/home_page_view.h"
+#include "view/home/home_tablet.h"
 #include "view_model/app_update_available_notifier.h"
 #include "view_model/locale_notifier.h"
 #include "view_model/navigation_notifier.h"
@@ -35,6 +40,18 @@
 #include <QWindow>
 
 #include <algorithm>
+
+namespace {
+
+// The page of the section shown by a home shell of either layout; none for another page.
+QWidget* sectionPageOf(QWidget* page) {
+    if (auto* narrow = qobject_cast<Home*>(page))
+        return narrow->pageView()->pageAt(static_cast<int>(navigationProvider().state()));
+    if (auto* desktop = qobject_cast<HomeTablet*>(page)) return desktop->sectionPage();
+    return nullptr;
+}
+
+}  // namespace
 
 MyAppServices defaultMyAppServices() {
     MyAppServices services;
@@ -63,6 +80,13 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     // The message area lies over the navigator's bottom edge, above every page it shows.
     snackBarArea_ = new SnackBarArea(scheduler_, this);
     navigator_->installEventFilter(this);
+    // The section's page of the other layout takes the place of this layout's: a focus that goes with the
+    // layout lands on the first control of the same section rather than on the navigation.
+    connect(navigator_, &Navigator::pageRebuilt, this, [](QWidget* before, QWidget* after) {
+        QWidget* old = sectionPageOf(before);
+        QWidget* fresh = sectionPageOf(after);
+        if (old != nullptr && fresh != nullptr) markStandIn(*old, *fresh);
+    });
     // Wherever the pointer rests, a wheel turn scrolls the page and leaves the set's values alone.
     new WheelScrollsPage(this);
     // Return on a focused key presses it, on every page and dialog.
@@ -72,6 +96,8 @@ MyApp::MyApp(WindowController& window, MyAppServices services, QWidget* parent)
     // The key that has the keyboard shows a ring while the user drives the keyboard; it sees a Tab before
     // the focus moves.
     new KeyboardFocusRing(this);
+    // The focus never falls to nowhere when its control goes away.
+    new FocusLanding(this);
     AppContext::current().provide<SnackBarHost>(std::make_shared<SnackBarAreaLink>(snackBarArea_));
 
     window_.addListener(this);

@@ -1,6 +1,7 @@
 #include "view/app/navigator.h"
 
 #include "core/logger.h"
+#include "view/app/focus_landing.h"
 #include "view/common/input/stand_in.h"
 
 #include <QEasingCurve>
@@ -32,6 +33,9 @@ Navigator::Navigator(QWidget* parent) : QWidget(parent) {
 Navigator::~Navigator() {
     if (slide_) slide_->stop();
     observers_.clear();
+    // The pages go with the navigator: a dialog that closes as they go finds no page to give the focus
+    // to, rather than one half deleted.
+    routes_.clear();
 }
 
 void Navigator::addObserver(NavigatorObserver* observer) {
@@ -60,7 +64,7 @@ void Navigator::pushNamed(const QString& name, const QVariant& arguments) {
 
 void Navigator::push(Route route) {
     if (!route.page) return;
-    if (!route.opener) route.opener = window()->focusWidget();
+    if (!route.opener.control()) route.opener = FocusLanding::focusOf(window());
     route.page->setParent(this);
     routes_.push_back(std::move(route));
     const Route* previous = routes_.size() > 1 ? &routes_[routes_.size() - 2] : nullptr;
@@ -96,7 +100,7 @@ void Navigator::pushReplacement(Route route) {
     }
     finishTransition();
     route.page->setParent(this);
-    if (!route.opener) route.opener = routes_.back().opener;
+    if (!route.opener.control()) route.opener = routes_.back().opener;
     Route old = std::move(routes_.back());
     routes_.back() = std::move(route);
     showTop(routes_.back().transition);
@@ -174,7 +178,7 @@ void Navigator::removePage(Route& route) {
 void Navigator::giveFocusBack(const Route& popped) {
     const Route* shown = top();
     if (shown == nullptr || !shown->page) return;
-    QWidget* opener = standingIn(popped.opener, window());
+    QWidget* opener = standingIn(popped.opener.control(), window());
     // An opener in a dialog takes the focus back with the dialog's keyboard when the dialog shows again.
     if (opener != nullptr && routeOf(opener) == shown && opener->isEnabled() &&
         opener->isVisibleTo(window())) {
@@ -182,8 +186,18 @@ void Navigator::giveFocusBack(const Route& popped) {
         return;
     }
     const QWidget* focused = window()->focusWidget();
-    if (focused == nullptr || (popped.page && (popped.page == focused || popped.page->isAncestorOf(focused))))
+    if (focused != nullptr &&
+        !(popped.page && (popped.page == focused || popped.page->isAncestorOf(focused))))
+        return;
+    // The opener went with a rebuild or hides now (the set it belonged to went away): the first control
+    // of what held it that remains.
+    const bool gone = popped.opener.named() && (opener == nullptr || routeOf(opener) == shown);
+    QWidget* landing = gone ? popped.opener.landing(*shown->page) : nullptr;
+    if (landing != nullptr) {
+        landing->setFocus(Qt::OtherFocusReason);
+    } else {
         shown->page->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Navigator::finishTransition() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/common/input/stand_in.h"
+
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -28,9 +30,9 @@ struct Route {
     RouteSettings settings;
     QPointer<QWidget> page;
     RouteTransition transition = RouteTransition::none;
-    // What had the focus when the page was pushed: it has it again when the page is popped. A page that
-    // takes another's place keeps the opener of the page it replaced.
-    QPointer<QWidget> opener = {};
+    // What had the focus when the page was pushed: it, or what a rebuild made in its place, has it again
+    // when the page is popped. A page that takes another's place keeps the opener of the page it replaced.
+    RememberedControl opener = {};
 };
 
 // Told about every change of the navigator's stack.
@@ -50,7 +52,7 @@ public:
 // A stack of pages: push, pop, replace and pop-until, with named routes made by a route generator.
 // Only the top page is shown; the pages below keep their state until they are popped. As after a
 // dialog, a popped page gives the focus back to the control that opened it, or to the control a rebuild
-// made in its place (`markStandIn`), or else to the page under it.
+// made in its place (`markStandIn`), or else to the first control of what held it that remains.
 class Navigator : public QWidget {
     Q_OBJECT
 public:

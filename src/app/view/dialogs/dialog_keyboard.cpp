@@ -1,5 +1,6 @@
 #include "view/dialogs/dialog_keyboard.h"
 
+#include "view/app/focus_landing.h"
 #include "view/app/navigator.h"
 #include "view/common/input/keyboard_focus_ring.h"
 #include "view/common/input/stand_in.h"
@@ -57,7 +58,17 @@ void landInPlace(QWidget& control, bool ringed) {
 }  // namespace
 
 DialogKeyboard::DialogKeyboard(DialogBackdrop& backdrop) : QObject(&backdrop), backdrop_(backdrop) {
-    if (QWidget* window = backdrop.parentWidget()) before_ = window->focusWidget();
+    if (QWidget* window = backdrop.parentWidget()) before_ = FocusLanding::focusOf(window);
+    // Opened by the answer of a dialog that is closing (a wait after a question): the focus goes back
+    // where that dialog would have given it, not to its keys, which go with it.
+    for (QWidget* w = before_.control(); w != nullptr; w = w->parentWidget()) {
+        auto* answered = qobject_cast<DialogBackdrop*>(w);
+        if (answered == nullptr || answered->dialog() == nullptr || !answered->dialog()->isFinished())
+            continue;
+        if (auto* keyboard = answered->findChild<DialogKeyboard*>(QString(), Qt::FindDirectChildrenOnly))
+            before_ = keyboard->before_;
+        break;
+    }
     // Shortcuts and key presses reach their widgets through the application; focus may be given by
     // any code at any time.
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -216,10 +227,10 @@ void DialogKeyboard::handBack() {
     QWidget* window = backdrop_.parentWidget();
     if (window == nullptr) return;
     DialogBackdrop* owner = ownerOf(window);
-    QWidget* before = standingIn(before_, window);
+    QWidget* before = standingIn(before_.control(), window);
     if (before != nullptr && before->isEnabled() && before->isVisibleTo(window) &&
         (owner == nullptr || liesIn(before, owner->dialog()))) {
-        if (before == before_) {
+        if (before == before_.control()) {
             before->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -234,7 +245,15 @@ void DialogKeyboard::handBack() {
         return;
     }
     if (Navigator* navigator = backdrop_.navigator()) {
-        if (QWidget* page = navigator->currentPage()) page->setFocus(Qt::OtherFocusReason);
+        QWidget* page = navigator->currentPage();
+        if (page == nullptr) return;
+        // What had the focus went meanwhile (a rebuild, the set went away): the first control of what held
+        // it that remains, or of the page. Where nothing had it, nothing gets it.
+        if (QWidget* landing = before_.named() ? before_.landing(*page) : nullptr) {
+            landing->setFocus(Qt::OtherFocusReason);
+        } else {
+            page->setFocus(Qt::OtherFocusReason);
+        }
     }
 }
 

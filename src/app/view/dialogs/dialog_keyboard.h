@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scheduler.h"
+#include "view/common/input/stand_in.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,7 +16,8 @@ class DialogBackdrop;
 // and keep working. A page pushed from the dialog hides the backdrop and owns the keyboard while it is
 // shown; when it goes, focus comes back to where it was in the dialog. When the dialog closes, focus
 // goes back to where it was before it opened, or to the control made in its place when a rebuild
-// removed it (see standsIn). One lives with each backdrop.
+// removed it (see standsIn), or else to the first control of what held it that remains; a dialog opened
+// by another's answer gives it back where that one would have. One lives with each backdrop.
 class DialogKeyboard : public QObject {
     Q_OBJECT
 public:
@@ -55,7 +57,7 @@ private:
     void landFromHidden(bool ringed);
 
     DialogBackdrop& backdrop_;
-    QPointer<QWidget> before_;
+    RememberedControl before_;
     QPointer<QWidget> lastInside_;
     // Puts the focus back into the dialog once a key that held it hid.
     TimerId reenter_ = kNoTimer;

@@ -3,6 +3,7 @@
 #include "core/bilingual_text.h"
 #include "model/managers/tavrion_list_manager.h"
 #include "view/common/controls/hoverable_list_item.h"
+#include "view/common/input/stand_in.h"
 #include "view/common/layout/centred_column.h"
 #include "view/common/layout/page_scroll_area.h"
 #include "view/common/layout/screen_scaling.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -117,6 +120,13 @@ void DisconnectedScreen::rebuild() {
             next = buildNoConnectView();
             break;
     }
+    // The rows of the sets, made anew in list order, stand in for the old ones: the focus on a set's row
+    // stays on that set's row, or on the row now in its place.
+    const QList<HoverableListItem*> before = otherSetRows();
+    const QList<HoverableListItem*> after =
+        next != nullptr ? next->findChildren<HoverableListItem*>() : QList<HoverableListItem*>();
+    for (qsizetype i = 0; i < before.size() && !after.isEmpty(); ++i)
+        markStandIn(*before[i], *after[std::min(i, after.size() - 1)]);
     if (body_ != nullptr) {
         column_->removeWidget(body_);
         body_->hide();

@@ -5,6 +5,7 @@
 #include "view/common/text/my_text_styles.h"
 #include "view/common/theme/selected_row.h"
 #include "view_model/color_roles.h"
+#include "view_model/notifications/notification_lists.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,7 +88,11 @@ QLabel* elidedLine(const QString& text, TextStyle style, bool bold, QWidget* par
 NotificationListTile::NotificationListTile(const QString& dateText, bool read,
                                            const DisplayedNotification& notice, std::function<void()> onTap,
                                            bool selected, QWidget* parent)
-    : QWidget(parent), read_(read), selected_(selected), onTap_(std::move(onTap)) {
+    : QWidget(parent),
+      noticeId_(notificationId(notice)),
+      read_(read),
+      selected_(selected),
+      onTap_(std::move(onTap)) {
     setObjectName(QStringLiteral("notificationListTile"));
     setCursor(Qt::PointingHandCursor);
     activateByKeys(*this, [this] { tap(); });

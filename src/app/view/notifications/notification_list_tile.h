@@ -17,6 +17,8 @@ public:
     NotificationListTile(const QString& dateText, bool read, const DisplayedNotification& notice,
                          std::function<void()> onTap, bool selected, QWidget* parent = nullptr);
 
+    // The identifier of the notice the row shows.
+    [[nodiscard]] const QString& noticeId() const { return noticeId_; }
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString date() const;
     [[nodiscard]] QString firstLine() const;
@@ -36,6 +38,7 @@ protected:
 private:
     void tap();
 
+    QString noticeId_;
     bool read_;
     bool selected_;
     std::function<void()> onTap_;

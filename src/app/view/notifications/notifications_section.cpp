@@ -2,6 +2,7 @@
 
 #include "core/bilingual_text.h"
 #include "repositories/app_settings_repository.h"
+#include "view/common/input/stand_in.h"
 #include "view/common/layout/screen_scaling.h"
 #include "view/common/text/my_text_styles.h"
 #include "view/consent/test_server_banner.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +51,7 @@ NotificationsSection::NotificationsSection(NotificationsLayout layout, QWidget* 
 }
 
 void NotificationsSection::rebuild() {
+    const QList<NotificationListTile*> before = rows();
     // The old content may be the sender of what made us rebuild (a toggle segment): it goes later.
     if (content_) {
         content_->hide();
@@ -63,6 +67,15 @@ void NotificationsSection::rebuild() {
     state_.build(active, seen);
     buildSection(*column, active, seen);
     static_cast<QVBoxLayout*>(layout())->addWidget(content);
+    // The focus on a row, and a page opened from it, come back to the row of the same notice, or of the
+    // notice that now stands in the place of one gone.
+    const QList<NotificationListTile*> after = rows();
+    for (qsizetype i = 0; i < before.size() && !after.isEmpty(); ++i) {
+        NotificationListTile* row = after[std::min(i, after.size() - 1)];
+        for (NotificationListTile* same : after)
+            if (!before[i]->noticeId().isEmpty() && same->noticeId() == before[i]->noticeId()) row = same;
+        markStandIn(*before[i], *row);
+    }
 }
 
 void NotificationsSection::buildSection(QVBoxLayout& column, const QList<DisplayedNotification>& active,

@@ -2,6 +2,7 @@
 
 #include "core/bilingual_text.h"
 #include "model/managers/tavrion_list_manager.h"
+#include "view/common/input/stand_in.h"
 #include "view/common/layout/screen_scaling.h"
 #include "view/common/pictures/painted_icon.h"
 #include "view/common/text/my_text_styles.h"
@@ -17,6 +18,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,6 +84,7 @@ DeviceListView::DeviceListView(bool isFullScreen, OnUnregister onUnregister, std
 
 void DeviceListView::rebuild() {
     // The old rows go with their container; a tap that caused this rebuild has already returned.
+    const QList<DeviceListRow*> before = rows();
     if (content_) content_->deleteLater();
     content_ = new QWidget;
     content_->setAutoFillBackground(false);
@@ -93,7 +97,29 @@ void DeviceListView::rebuild() {
     for (int i = 0; i < count; ++i) column_->addWidget(buildRow(i));
     column_->addWidget(buildRegisterRow());
     column_->addStretch(1);
+    standInFor(before);
     setWidget(content_);
+}
+
+void DeviceListView::standInFor(const QList<DeviceListRow*>& before) const {
+    const QList<DeviceListRow*> after = rows();
+    if (after.isEmpty()) return;
+    const auto rowOf = [&after](const QString& uuid) -> DeviceListRow* {
+        for (DeviceListRow* row : after)
+            if (row->uuid().compare(uuid, Qt::CaseInsensitive) == 0) return row;
+        return nullptr;
+    };
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        DeviceListRow* old = before[i];
+        // A set no longer listed hands its place to the row that now stands there, or the last one.
+        DeviceListRow* row = rowOf(old->uuid());
+        if (row == nullptr) row = after[std::min(i, after.size() - 1)];
+        markStandIn(*old, *row);
+        if (UnregisterButton* mark = old->unregisterButton()) {
+            UnregisterButton* same = row->uuid() == old->uuid() ? row->unregisterButton() : nullptr;
+            markStandIn(*mark, same != nullptr ? static_cast<QWidget&>(*same) : static_cast<QWidget&>(*row));
+        }
+    }
 }
 
 QWidget* DeviceListView::buildRow(int index) {

@@ -63,6 +63,9 @@ signals:
 private:
     QWidget* buildRow(int index);
     QWidget* buildRegisterRow();
+    // The rows just built stand in for `before`, the rows they replace: the focus on a row that goes
+    // stays on the same set's row, or on the row that takes the place of a set removed.
+    void standInFor(const QList<DeviceListRow*>& before) const;
 
     bool isFullScreen_;
     OnUnregister onUnregister_;
