@@ -1603,3 +1603,53 @@ TEST(KeyboardReach, ALongTextIsAStopThatTheReadersKeysScroll) {
         }
     }
 }
+
+// The licence page's packages are chosen by keys as by the pointer: Tab reaches every tile with the
+// ring, Return opens the package, and the keyboard stays on that package's tile when the list is made
+// anew beside the texts, or comes back to it from the narrow detail page.
+TEST(KeyboardReach, ThePackagesOfTheLicencePageAreChosenByKeys) {
+    for (const QSize view : {AppBench::desktop, QSize(800, 600)}) {
+        SCOPED_TRACE(view.width());
+        DialogKindBench app(view);
+        ASSERT_TRUE(app.ready);
+        app.takeKeyboard();
+        openLicensePage(app);
+        auto* page = shown<LicensePage>(app);
+        ASSERT_NE(page, nullptr);
+        const auto tiles = [page] { return page->findChildren<QWidget*>(QStringLiteral("packageTile")); };
+        const auto visibleTile = [&tiles](const QString& package) -> QWidget* {
+            for (QWidget* tile : tiles())
+                if (tile->isVisible() && tile->property("package").toString() == package) return tile;
+            return nullptr;
+        };
+        ASSERT_GE(page->data().packages().size(), 2);
+        const QString chosen = page->data().packages().at(1);
+        QWidget* tile = visibleTile(chosen);
+        ASSERT_NE(tile, nullptr);
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+        const Round round = tabRound(app);
+        for (const QString& package : page->data().packages()) {
+            SCOPED_TRACE(package.toStdString());
+            QWidget* each = visibleTile(package);
+            ASSERT_NE(each, nullptr);
+            EXPECT_NE(std::find(round.ringed.begin(), round.ringed.end(), each), round.ringed.end())
+                << "Tab never reaches the tile with the ring";
+        }
+        ASSERT_TRUE(tabTo(app, tile));
+        app.type(Qt::Key_Return);
+        app.advance(1s);
+        settleWidgets();
+        EXPECT_EQ(page->detailPackage(), chosen);
+        if (page->layoutMode() == LicensePage::LayoutMode::nested) {
+            ASSERT_NE(page->detailPage(), nullptr);
+            app.type(Qt::Key_Escape);
+            app.advance(1s);
+            settleWidgets();
+            EXPECT_EQ(page->focus(), LicensePage::Focus::master);
+        }
+        QWidget* now = visibleTile(chosen);
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), now) << focusName().toStdString();
+        EXPECT_TRUE(ringAround(app, now));
+    }
+}

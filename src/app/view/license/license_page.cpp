@@ -5,6 +5,8 @@
 #include "services/bundled_licenses.h"
 #include "view/app/navigator.h"
 #include "view/app/placeholder_page.h"
+#include "view/common/input/key_activation.h"
+#include "view/common/input/stand_in.h"
 #include "view/common/layout/centred_column.h"
 #include "view/common/layout/page_scroll_area.h"
 #include "view/common/layout/screen_scaling.h"
@@ -31,6 +33,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -87,6 +90,8 @@ public:
         setProperty("package", name);
         setProperty("selected", selected);
         setCursor(Qt::PointingHandCursor);
+        // A tap may rebuild the list and this tile with it: the keys run a copy of the tap.
+        activateByKeys(*this, onTap_);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(16, 8, 16, 8);
         layout->setSpacing(2);
@@ -96,8 +101,9 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_)
-            onTap_();
+        if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+        // The tap may rebuild the list and this tile with it: it runs from a copy.
+        if (const std::function<void()> tap = onTap_) tap();
     }
     void paintEvent(QPaintEvent*) override {
         // The selected tile of the side-by-side layout is drawn on the highlight colour.
@@ -382,7 +388,9 @@ QWidget* LicensePage::masterPage() {
 void LicensePage::rebuild(LayoutMode mode) {
     mode_ = mode;
     fade_.reset();
-    delete content_;
+    // The old content goes once the new one stands, so that each package's new tile can stand in for
+    // its old one: the keyboard stays on the package it was on.
+    const QPointer<QWidget> old = content_;
     detail_ = nullptr;
     detailArea_ = nullptr;
     inner_ = nullptr;
@@ -442,6 +450,15 @@ void LicensePage::rebuild(LayoutMode mode) {
         showLateralDetail(false);
     }
     content->show();
+    if (!old) return;
+    const QList<QWidget*> tiles = content->findChildren<QWidget*>(QStringLiteral("packageTile"));
+    for (QWidget* was : old->findChildren<QWidget*>(QStringLiteral("packageTile"))) {
+        const auto same = std::find_if(tiles.begin(), tiles.end(), [was](const QWidget* tile) {
+            return tile->property("package") == was->property("package");
+        });
+        if (same != tiles.end()) markStandIn(*was, **same);
+    }
+    delete old;
 }
 
 void LicensePage::showLateralDetail(bool animate) {
