@@ -34,8 +34,9 @@ Navigator::~Navigator() {
     if (slide_) slide_->stop();
     observers_.clear();
     // The pages go with the navigator: a dialog that closes as they go finds no page to give the focus
-    // to, rather than one half deleted.
+    // to, rather than one half deleted. They go now, while this is still a navigator for what they call.
     routes_.clear();
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void Navigator::addObserver(NavigatorObserver* observer) {

@@ -23,10 +23,15 @@ FirmwarePage::FirmwarePage(FirmwareUpdateScreenType kind, QWidget* parent) : QWi
     // The user moving the focus on from the key the page opened with leaves it where they put it; the
     // focus going to another window (a file dialog) is no such move.
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        connect(application, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-            if (old != nullptr && old == openedOn_ && now != nullptr && now->window() == window())
-                openedOn_ = nullptr;
-        });
+        focusWatch_ =
+            connect(application, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+                if (old != nullptr && old == openedOn_ && now != nullptr && now->window() == window())
+                    openedOn_ = nullptr;
+            });
+}
+
+FirmwarePage::~FirmwarePage() {
+    disconnect(focusWatch_);
 }
 
 void FirmwarePage::setContent(QWidget* body, QWidget* left, QWidget* right, double height) {

@@ -12,6 +12,7 @@ class FirmwarePage : public QWidget {
     Q_OBJECT
 public:
     FirmwarePage(FirmwareUpdateScreenType kind, QWidget* parent = nullptr);
+    ~FirmwarePage() override;
 
     [[nodiscard]] FirmwareUpdateScreenType kind() const { return kind_; }
 
@@ -39,4 +40,6 @@ private:
     QPointer<QWidget> primary_;
     // The key the page opened with while its primary key took no focus, until the user moves on from it.
     QPointer<QWidget> openedOn_;
+    // Ends with the page itself: the focus moving while its widgets go is no move of the user's.
+    QMetaObject::Connection focusWatch_;
 };

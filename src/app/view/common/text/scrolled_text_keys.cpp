@@ -47,7 +47,9 @@ ScrolledTextKeys::ScrolledTextKeys(QScrollArea& area) : QObject(&area), area_(ar
 }
 
 bool ScrolledTextKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != area_.viewport() || event->type() != QEvent::KeyPress) return false;
+    // The type first: the area's own destruction sends the viewport events after the area stopped being
+    // a scroll area.
+    if (event->type() != QEvent::KeyPress || watched != area_.viewport()) return false;
     // The text's own stop, or a text in it that a click gave the focus to and that leaves these keys
     // alone; a key or link inside the area keeps its keys, as Tab reaches it.
     const QWidget* focused = QApplication::focusWidget();
