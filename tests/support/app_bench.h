@@ -62,6 +62,13 @@ struct AppBench : ViewModelBench {
     [[nodiscard]] T* page() const {
         return qobject_cast<T*>(navigator().currentPage());
     }
+    // The first widget of kind T that the window shows, on any page or dialog; none when none shows.
+    template <class T>
+    [[nodiscard]] T* shown() const {
+        for (T* widget : host.findChildren<T*>())
+            if (widget->isVisible()) return widget;
+        return nullptr;
+    }
     // The name of the route on top; empty for an unnamed page.
     [[nodiscard]] QString route() const;
 
@@ -99,8 +106,8 @@ struct AppBench : ViewModelBench {
 // Plugs in a set of `model` and `region` and lets start-up run until its home window shows and has
 // settled. The first-connection notice opens over the sound page only when `notice` is set. False when
 // home never came.
-[[nodiscard]] bool reachHomeWithASet(AppBench& app, Model model = Model::xvq50, Region region = Region::common,
-                                     bool notice = false);
+[[nodiscard]] bool reachHomeWithASet(AppBench& app, Model model = Model::xvq50,
+                                     Region region = Region::common, bool notice = false);
 
 // Lets posted events (layout requests among them) run; a scroll area's content grows only a round after
 // its layout asked.

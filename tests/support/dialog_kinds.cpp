@@ -69,13 +69,6 @@ namespace {
 constexpr QSize kNarrow{800, 600};
 const QString kKnownSet = QStringLiteral("gone-1");
 
-template <class T>
-T* shownWidget(const DialogKindBench& app) {
-    for (T* widget : app.host.findChildren<T*>())
-        if (widget->isVisible()) return widget;
-    return nullptr;
-}
-
 // The settings panel of the desktop layout, as the user opens it from the settings list.
 void openSettingsPanel(DialogKindBench& app, SettingSubDisplay panel) {
     navigationProvider().setState(NavigationSection::settings);
@@ -223,28 +216,27 @@ std::vector<DialogKind> makeKinds() {
     std::vector<DialogKind> kinds;
     // The list of sets: beside the desktop settings list, and the narrow layout's page of its own.
     const auto removeKind = [](const char* name, QSize view, std::function<void(DialogKindBench&)> reach) {
-        return DialogKind{name,
-                          "MyDialog",
-                          "src/app/view/setup/unregister_button.cpp",
-                          view,
-                          [reach](DialogKindBench& app) {
-                              reach(app);
-                              clickUnregister(app);
-                          },
-                          pressKey(QStringLiteral("Remove")),
-                          [](DialogKindBench& app) {
-                              int rows = 0;
-                              for (auto* list : app.host.findChildren<DeviceListView*>())
-                                  for (DeviceListRow* row : list->rows()) rows += row->uuid() == kKnownSet;
-                              return withDialogs(app,
-                                                 QStringLiteral("known set stored: %1; rows of it: %2")
-                                                     .arg(tavrionListManager().has(kKnownSet) ? "yes" : "no")
-                                                     .arg(rows));
-                          },
-                          QStringLiteral("known set stored: no; rows of it: 0; dialogs: none"),
-                          {},
-                          opensOn(QStringLiteral("Cancel"),
-                                  "known set stored: yes; rows of it: 1; dialogs: none")};
+        return DialogKind{
+            name,
+            "MyDialog",
+            "src/app/view/setup/unregister_button.cpp",
+            view,
+            [reach](DialogKindBench& app) {
+                reach(app);
+                clickUnregister(app);
+            },
+            pressKey(QStringLiteral("Remove")),
+            [](DialogKindBench& app) {
+                int rows = 0;
+                for (auto* list : app.host.findChildren<DeviceListView*>())
+                    for (DeviceListRow* row : list->rows()) rows += row->uuid() == kKnownSet;
+                return withDialogs(app, QStringLiteral("known set stored: %1; rows of it: %2")
+                                            .arg(tavrionListManager().has(kKnownSet) ? "yes" : "no")
+                                            .arg(rows));
+            },
+            QStringLiteral("known set stored: no; rows of it: 0; dialogs: none"),
+            {},
+            opensOn(QStringLiteral("Cancel"), "known set stored: yes; rows of it: 1; dialogs: none")};
     };
     kinds.push_back(removeKind("remove a registered set", AppBench::desktop, [](DialogKindBench& app) {
         openSettingsPanel(app, SettingSubDisplay::selectDevice);
@@ -261,7 +253,7 @@ std::vector<DialogKind> makeKinds() {
             view,
             [reach](DialogKindBench& app) {
                 reach(app);
-                if (auto* about = shownWidget<AboutApp>(app)) app.click(about->initAppRow());
+                if (auto* about = app.shown<AboutApp>()) app.click(about->initAppRow());
             },
             pressKey(QStringLiteral("OK")),
             [](DialogKindBench& app) {
@@ -313,30 +305,30 @@ std::vector<DialogKind> makeKinds() {
                               : "not playing"));
          },
          QStringLiteral("selector requests: 1; input: USB; recording: playing; dialogs: none")});
-    kinds.push_back(
-        {"power off the neck speaker",
-         "ConfirmPowerOffDialog",
-         "src/app/view/home/power_off_button.cpp",
-         AppBench::desktop,
-         [](DialogKindBench& app) {
-             for (auto* key : app.host.findChildren<QAbstractButton*>(QStringLiteral("powerOffButton")))
-                 if (key->isVisible()) return app.click(key);
-         },
-         pressKey(QStringLiteral("OK")),
-         [](DialogKindBench& app) {
-             app.advance(100ms);
-             int indicators = 0;
-             for (auto* backdrop : app.host.findChildren<DialogBackdrop*>())
-                 if (backdrop->dialog() && !backdrop->dialog()->isFinished() &&
-                     backdrop->dialog()->findChild<NeckSpeakerRotatingIndicator*>())
-                     ++indicators;
-             return QStringLiteral("power-off requests: %1; waiting indicators: %2")
-                 .arg(app.tx->requestCount(EnmCommand::rebootRequest))
-                 .arg(indicators);
-         },
-         QStringLiteral("power-off requests: 1; waiting indicators: 1"),
-         {},
-         opensOn(QStringLiteral("Cancel"), "power-off requests: 0; waiting indicators: 0")});
+    kinds.push_back({"power off the neck speaker",
+                     "ConfirmPowerOffDialog",
+                     "src/app/view/home/power_off_button.cpp",
+                     AppBench::desktop,
+                     [](DialogKindBench& app) {
+                         for (auto* key :
+                              app.host.findChildren<QAbstractButton*>(QStringLiteral("powerOffButton")))
+                             if (key->isVisible()) return app.click(key);
+                     },
+                     pressKey(QStringLiteral("OK")),
+                     [](DialogKindBench& app) {
+                         app.advance(100ms);
+                         int indicators = 0;
+                         for (auto* backdrop : app.host.findChildren<DialogBackdrop*>())
+                             if (backdrop->dialog() && !backdrop->dialog()->isFinished() &&
+                                 backdrop->dialog()->findChild<NeckSpeakerRotatingIndicator*>())
+                                 ++indicators;
+                         return QStringLiteral("power-off requests: %1; waiting indicators: %2")
+                             .arg(app.tx->requestCount(EnmCommand::rebootRequest))
+                             .arg(indicators);
+                     },
+                     QStringLiteral("power-off requests: 1; waiting indicators: 1"),
+                     {},
+                     opensOn(QStringLiteral("Cancel"), "power-off requests: 0; waiting indicators: 0")});
     kinds.push_back({"rename a custom mode",
                      "EditCustomNameDialog",
                      "src/app/view/home/sound_mode_item.cpp",
@@ -387,19 +379,18 @@ std::vector<DialogKind> makeKinds() {
                      pressKey(QStringLiteral("OK")),
                      [](DialogKindBench& app) { return withDialogs(app, recordingState()); },
                      QStringLiteral("recording: not recording; dialogs: none")});
-    kinds.push_back(
-        {"recording while Bluetooth is not connected", "BluetoothClassicNotConnectedDialog",
-         "src/app/view/home/mic_test_widgets.cpp", AppBench::desktop,
-         // A computer counts its Bluetooth link as connected, so the microphone keys never ask for it here;
-         // the question opens as they would open it.
-         [](DialogKindBench& app) {
-             showCenteredModalDialogWithBackdrop(
-                 app.page(),
-                 new BluetoothClassicNotConnectedDialog(QStringLiteral("Please connect via Bluetooth.")));
-         },
-         pressKey(QStringLiteral("OK")),
-         [](DialogKindBench& app) { return withDialogs(app, recordingState()); },
-         QStringLiteral("recording: not recording; dialogs: none")});
+    kinds.push_back({"recording while Bluetooth is not connected", "BluetoothClassicNotConnectedDialog",
+                     "src/app/view/home/mic_test_widgets.cpp", AppBench::desktop,
+                     // A computer counts its Bluetooth link as connected, so the microphone keys never ask
+                     // for it here; the question opens as they would open it.
+                     [](DialogKindBench& app) {
+                         showCenteredModalDialogWithBackdrop(
+                             app.page(), new BluetoothClassicNotConnectedDialog(
+                                             QStringLiteral("Please connect via Bluetooth.")));
+                     },
+                     pressKey(QStringLiteral("OK")),
+                     [](DialogKindBench& app) { return withDialogs(app, recordingState()); },
+                     QStringLiteral("recording: not recording; dialogs: none")});
     kinds.push_back({"the power-off waiting indicator", "FramelessDialog",
                      "src/app/view/home/power_off_button.cpp", AppBench::desktop,
                      [](DialogKindBench& app) {
@@ -482,7 +473,7 @@ std::vector<DialogKind> makeKinds() {
                      [](DialogKindBench& app) {
                          navigationProvider().setState(NavigationSection::firmwareUpdate);
                          app.advance(500ms);
-                         if (auto* screen = shownWidget<FirmwareUpdateScreen>(app)) screen->onWindowClose();
+                         if (auto* screen = app.shown<FirmwareUpdateScreen>()) screen->onWindowClose();
                      },
                      press(&OnWindowCloseDialog::returnButton),
                      [](DialogKindBench& app) {
@@ -530,7 +521,7 @@ std::vector<DialogKind> makeKinds() {
              diagnosticProvider().update();
              navigationProvider().setState(NavigationSection::diagnostic);
              app.advance(500ms);
-             if (auto* page = shownWidget<DiagnosticScreen>(app)) app.click(page->gameSpeakerMonitorRow());
+             if (auto* page = app.shown<DiagnosticScreen>()) app.click(page->gameSpeakerMonitorRow());
          },
          // The instructions open as a page over the warning, which waits under it.
          press(&UsbGameSpeakerCheckDialog::instructionsButton), pageAndDialogs,
@@ -540,7 +531,7 @@ std::vector<DialogKind> makeKinds() {
                      [](DialogKindBench& app) {
                          // The banner comes once the set's USB input has stayed silent for thirty seconds.
                          app.advance(31s);
-                         if (auto* banner = shownWidget<GeneralDiagnosticPromptButton>(app))
+                         if (auto* banner = app.shown<GeneralDiagnosticPromptButton>())
                              app.click(banner->banner());
                      },
                      press(&UsbGameSpeakerCheckDialog::closeButton), pageAndDialogs,
@@ -557,8 +548,7 @@ std::vector<DialogKind> makeKinds() {
                          pushNotifyCacheProvider().setState({notice("a"), notice("b")});
                          navigationProvider().setState(NavigationSection::notifications);
                          app.advance(500ms);
-                         if (auto* markAll = shownWidget<MarkAllAsReadButton>(app))
-                             app.click(markAll->button());
+                         if (auto* markAll = app.shown<MarkAllAsReadButton>()) app.click(markAll->button());
                      },
                      press(&MarkAllAsReadDialog::markButton),
                      [](DialogKindBench& app) {
@@ -567,26 +557,25 @@ std::vector<DialogKind> makeKinds() {
                              QStringLiteral("unread: %1").arg(notificationsBadgeCountProvider().state()));
                      },
                      QStringLiteral("unread: 0; dialogs: none")});
-    kinds.push_back(
-        {"the power-off question before a firmware update",
-         "ConfirmPowerOffDialog",
-         "src/app/view/firmware/firmware_update_download_screen.cpp",
-         AppBench::desktop,
-         [](DialogKindBench& app) {
-             // The set's record as the firmware section holds it, over Bluetooth.
-             firmwareUpdateServiceProvider().updateTavrionModel(
-                 zebControlViewModelProvider().state().copyWith(
-                     {.communicationType = CommunicationType::bluetooth}));
-             showConfirmPowerOffAndWait(app.page(), [](bool) {});
-         },
-         pressKey(QStringLiteral("OK")),
-         [](DialogKindBench& app) {
-             return withDialogs(app, QStringLiteral("power-off requests: %1")
-                                         .arg(app.tx->requestCount(EnmCommand::rebootRequest)));
-         },
-         QStringLiteral("power-off requests: 1; dialogs: FramelessDialog"),
-         {},
-         opensOn(QStringLiteral("Cancel"), "power-off requests: 0; dialogs: none")});
+    kinds.push_back({"the power-off question before a firmware update",
+                     "ConfirmPowerOffDialog",
+                     "src/app/view/firmware/firmware_update_download_screen.cpp",
+                     AppBench::desktop,
+                     [](DialogKindBench& app) {
+                         // The set's record as the firmware section holds it, over Bluetooth.
+                         firmwareUpdateServiceProvider().updateTavrionModel(
+                             zebControlViewModelProvider().state().copyWith(
+                                 {.communicationType = CommunicationType::bluetooth}));
+                         showConfirmPowerOffAndWait(app.page(), [](bool) {});
+                     },
+                     pressKey(QStringLiteral("OK")),
+                     [](DialogKindBench& app) {
+                         return withDialogs(app, QStringLiteral("power-off requests: %1")
+                                                     .arg(app.tx->requestCount(EnmCommand::rebootRequest)));
+                     },
+                     QStringLiteral("power-off requests: 1; dialogs: FramelessDialog"),
+                     {},
+                     opensOn(QStringLiteral("Cancel"), "power-off requests: 0; dialogs: none")});
     kinds.push_back({"the firmware section's waiting indicator", "FramelessDialog",
                      "src/app/view/firmware/firmware_update_download_screen.cpp", AppBench::desktop,
                      [](DialogKindBench& app) { (void)showDialogLoading(app.page()); },
@@ -644,39 +633,37 @@ std::vector<DialogKind> makeKinds() {
                      QStringLiteral("custom mode 1: Typed name; dialogs: AdvancedCustomDialog"),
                      {},
                      inTheNameField()});
-    kinds.push_back({"choose the slot's source on the equalizer tab",
-                     "RegisteredSourceDialog",
-                     "src/app/view/custom_eq/advanced_eq_edit.cpp",
-                     AppBench::desktop,
-                     [openEqualizerTab](DialogKindBench& app) {
-                         if (AdvancedEqEdit* editor = openEqualizerTab(app)) editor->showSelectSource();
-                     },
-                     // The second row is the key of the second source.
-                     DialogAnswer{{},
-                                  [](MyDialog* dialog) -> QAbstractButton* {
-                                      auto* sources = qobject_cast<RegisteredSourceDialog*>(dialog);
-                                      return sources != nullptr && sources->rows().size() > 1
-                                                 ? sources->rows()[1]
-                                                 : nullptr;
-                                  }},
-                     [](DialogKindBench& app) {
-                         app.advance(500ms);
-                         const TavrionModel record = zebControlViewModelProvider().state();
-                         const QList<SoundModePtr> candidates = CustomSlotRows::sourceCandidates(record);
-                         const bool chosen = candidates.size() > 1 && candidates[1] &&
-                                             CustomSlotRows::isCurrentSource(record, *candidates[1]);
-                         return withDialogs(
-                             app, QStringLiteral("second source chosen: %1").arg(chosen ? "yes" : "no"));
-                     },
-                     QStringLiteral("second source chosen: yes; dialogs: AdvancedCustomDialog"),
-                     {},
-                     // It opens on the source in force, the slot's first: choosing it again changes nothing.
-                     {[](MyDialog* dialog) -> QWidget* {
+    kinds.push_back(
+        {"choose the slot's source on the equalizer tab",
+         "RegisteredSourceDialog",
+         "src/app/view/custom_eq/advanced_eq_edit.cpp",
+         AppBench::desktop,
+         [openEqualizerTab](DialogKindBench& app) {
+             if (AdvancedEqEdit* editor = openEqualizerTab(app)) editor->showSelectSource();
+         },
+         // The second row is the key of the second source.
+         DialogAnswer{{},
+                      [](MyDialog* dialog) -> QAbstractButton* {
                           auto* sources = qobject_cast<RegisteredSourceDialog*>(dialog);
-                          return sources != nullptr && !sources->rows().empty() ? sources->rows().front()
-                                                                                : nullptr;
-                      },
-                      QStringLiteral("second source chosen: no; dialogs: AdvancedCustomDialog")}});
+                          return sources != nullptr && sources->rows().size() > 1 ? sources->rows()[1]
+                                                                                  : nullptr;
+                      }},
+         [](DialogKindBench& app) {
+             app.advance(500ms);
+             const TavrionModel record = zebControlViewModelProvider().state();
+             const QList<SoundModePtr> candidates = CustomSlotRows::sourceCandidates(record);
+             const bool chosen = candidates.size() > 1 && candidates[1] &&
+                                 CustomSlotRows::isCurrentSource(record, *candidates[1]);
+             return withDialogs(app, QStringLiteral("second source chosen: %1").arg(chosen ? "yes" : "no"));
+         },
+         QStringLiteral("second source chosen: yes; dialogs: AdvancedCustomDialog"),
+         {},
+         // It opens on the source in force, the slot's first: choosing it again changes nothing.
+         {[](MyDialog* dialog) -> QWidget* {
+              auto* sources = qobject_cast<RegisteredSourceDialog*>(dialog);
+              return sources != nullptr && !sources->rows().empty() ? sources->rows().front() : nullptr;
+          },
+          QStringLiteral("second source chosen: no; dialogs: AdvancedCustomDialog")}});
     kinds.push_back(
         {"combine front and rear from custom registration's equalizer tab", "ConfirmToCombineFrontRearDialog",
          "src/app/view/dialogs/confirm_to_combine_front_rear_dialog.cpp", AppBench::desktop,
@@ -693,24 +680,24 @@ std::vector<DialogKind> makeKinds() {
          press(&ConfirmToCombineFrontRearDialog::okButton), combined,
          QStringLiteral("shown together: yes; rear band of the set: 16; dialogs: AdvancedCustomDialog"),
          frontRearDiffer});
-    kinds.push_back({"a registered curve's preview in the narrow custom registration", "FramelessDialog",
-                     "src/app/view/custom_eq/mobile_steps.cpp", kNarrow,
-                     [](DialogKindBench& app) {
-                         openAdvancedCustomDialog(app.page());
-                         app.advance(500ms);
-                         auto* custom = qobject_cast<AdvancedCustomDialog*>(
-                             app.openDialog(QStringLiteral("AdvancedCustomDialog")));
-                         if (custom != nullptr && custom->mobileSteps() != nullptr)
-                             custom->mobileSteps()->_showEqPreview(
-                                 QList<double>(10, 0.0), QStringLiteral("Curve"), QStringLiteral("Source"));
-                     },
-                     answeredByNoKey("it has no key: a click beside the preview closes it",
-                                     [](DialogKindBench& app, MyDialog* dialog) {
-                                         QTest::mouseClick(dialog->parentWidget(), Qt::LeftButton, {},
-                                                           QPoint(2, 2));
-                                         app.advance(100ms);
-                                     }),
-                     pageAndDialogs, QStringLiteral("page: /home; dialogs: AdvancedCustomDialog")});
+    kinds.push_back(
+        {"a registered curve's preview in the narrow custom registration", "FramelessDialog",
+         "src/app/view/custom_eq/mobile_steps.cpp", kNarrow,
+         [](DialogKindBench& app) {
+             openAdvancedCustomDialog(app.page());
+             app.advance(500ms);
+             auto* custom =
+                 qobject_cast<AdvancedCustomDialog*>(app.openDialog(QStringLiteral("AdvancedCustomDialog")));
+             if (custom != nullptr && custom->mobileSteps() != nullptr)
+                 custom->mobileSteps()->_showEqPreview(QList<double>(10, 0.0), QStringLiteral("Curve"),
+                                                       QStringLiteral("Source"));
+         },
+         answeredByNoKey("it has no key: a click beside the preview closes it",
+                         [](DialogKindBench& app, MyDialog* dialog) {
+                             QTest::mouseClick(dialog->parentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
+                             app.advance(100ms);
+                         }),
+         pageAndDialogs, QStringLiteral("page: /home; dialogs: AdvancedCustomDialog")});
     kinds.push_back({"a transfer between the set and the application", "FramelessDialog",
                      "src/app/view/custom_eq/transfer_dialog.cpp", AppBench::desktop,
                      [](DialogKindBench& app) {

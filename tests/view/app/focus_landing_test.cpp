@@ -31,13 +31,6 @@ namespace {
 constexpr QSize kNarrow{800, 600};
 const QString kKnownSet = QStringLiteral("gone-1");
 
-template <class T>
-T* shown(const AppBench& app) {
-    for (T* widget : app.host.findChildren<T*>())
-        if (widget->isVisible()) return widget;
-    return nullptr;
-}
-
 // Tab from where the focus is until `control` has it; false when a round never reaches it.
 bool tabTo(AppBench& app, const QWidget* control, int most = 160) {
     for (int press = 0; press < most && QApplication::focusWidget() != control; ++press)
@@ -58,7 +51,7 @@ void showSection(AppBench& app, NavigationSection section) {
 
 // The row of the list of sets shown for `uuid`.
 DeviceListRow* setRow(const AppBench& app, const QString& uuid) {
-    if (auto* list = shown<DeviceListView>(app))
+    if (auto* list = app.shown<DeviceListView>())
         for (DeviceListRow* row : list->rows())
             if (row->uuid() == uuid) return row;
     return nullptr;
@@ -121,7 +114,7 @@ std::vector<LandingCase> landingCases() {
         return nullptr;
     };
     const auto setDropDown = [](DialogKindBench& app) -> QWidget* {
-        return shown<DeviceSelectDropdownButtonMenu>(app);
+        return app.shown<DeviceSelectDropdownButtonMenu>();
     };
     for (const QSize view : {AppBench::desktop, kNarrow}) {
         const bool desktop = view == AppBench::desktop;
@@ -199,7 +192,7 @@ std::vector<LandingCase> landingCases() {
              },
              [](DialogKindBench& app) -> QWidget* {
                  showSection(app, NavigationSection::settings);
-                 auto* screen = shown<SettingScreen>(app);
+                 auto* screen = app.shown<SettingScreen>();
                  return screen != nullptr ? screen->entry(SettingScreen::Entry::selfDiagnostic) : nullptr;
              },
              [](DialogKindBench& app) {
@@ -218,7 +211,7 @@ std::vector<LandingCase> landingCases() {
                  settle(app, 500ms);
              },
              [](DialogKindBench& app) -> QWidget* {
-                 auto* screen = shown<SettingScreen>(app);
+                 auto* screen = app.shown<SettingScreen>();
                  // The entry hides while the set is away, and so does the audio check after it.
                  return screen != nullptr ? screen->entry(SettingScreen::Entry::helpWebsite) : nullptr;
              }});

@@ -89,13 +89,6 @@ using namespace std::chrono_literals;
 namespace {
 
 template <class T>
-T* shown(const AppBench& app) {
-    for (T* widget : app.host.findChildren<T*>())
-        if (widget->isVisible()) return widget;
-    return nullptr;
-}
-
-template <class T>
 std::vector<QWidget*> allShown(const AppBench& app) {
     std::vector<QWidget*> found;
     for (T* widget : app.host.findChildren<T*>())
@@ -280,8 +273,8 @@ std::vector<QWidget*> soundModeControls(DialogKindBench& app) {
 // The "Custom Registration" key of the sound page shown: on the card of the desktop layout, on the
 // editing page of the narrow one.
 QWidget* customRegistrationKey(DialogKindBench& app) {
-    if (auto* card = shown<home_tablet::SoundModeCard>(app)) return card->customRegistrationButton();
-    if (auto* edit = shown<EditSoundMode>(app)) return edit->customRegistrationButton();
+    if (auto* card = app.shown<home_tablet::SoundModeCard>()) return card->customRegistrationButton();
+    if (auto* edit = app.shown<EditSoundMode>()) return edit->customRegistrationButton();
     return nullptr;
 }
 
@@ -324,7 +317,7 @@ std::pair<std::vector<QWidget*>, std::vector<QWidget*>> aboveAndBelow(const std:
 }
 
 std::vector<QWidget*> settingsListControls(DialogKindBench& app) {
-    auto* screen = shown<SettingScreen>(app);
+    auto* screen = app.shown<SettingScreen>();
     std::vector<QWidget*> controls;
     for (auto entry : {SettingScreen::Entry::registerDevice, SettingScreen::Entry::useAnotherDevice,
                        SettingScreen::Entry::pairing})
@@ -385,7 +378,7 @@ std::vector<PageCase> pageCases() {
                      [](DialogKindBench& app) {
                          const std::vector<QWidget*> rows = soundModeControls(app);
                          const auto [above, below] = aboveAndBelow(valueControls(app.page()), rows.front());
-                         std::vector<QWidget*> controls{shown<ZebSelector>(app)->chatLine()};
+                         std::vector<QWidget*> controls{app.shown<ZebSelector>()->chatLine()};
                          controls.insert(controls.end(), above.begin(), above.end());
                          controls.insert(controls.end(), rows.begin(), rows.end());
                          controls.push_back(customRegistrationKey(app));
@@ -395,33 +388,33 @@ std::vector<PageCase> pageCases() {
                      {chooseMode(Qt::Key_Space, "Space on a sound-mode row chooses its mode, once"),
                       chooseMode(Qt::Key_Return, "Return on a sound-mode row chooses its mode, once"),
                       {"Return on the voice-chat selector line opens its diagram",
-                       [](DialogKindBench& app) -> QWidget* { return shown<ZebSelector>(app)->chatLine(); },
+                       [](DialogKindBench& app) -> QWidget* { return app.shown<ZebSelector>()->chatLine(); },
                        Qt::Key_Return,
                        [](DialogKindBench& app, size_t) {
                            return QString::fromLatin1(
-                               shown<ZebSelector>(app)->diagramShown() ? "diagram shown" : "diagram hidden");
+                               app.shown<ZebSelector>()->diagramShown() ? "diagram shown" : "diagram hidden");
                        },
                        is(QStringLiteral("diagram shown"))}}});
     cases.push_back({"sound page, narrow layout",
                      AppBench::phone,
                      [](DialogKindBench&) {},
                      [](DialogKindBench& app) {
-                         QWidget* edit = shown<home::SoundModeCard>(app)->editButton();
+                         QWidget* edit = app.shown<home::SoundModeCard>()->editButton();
                          const auto [above, below] = aboveAndBelow(valueControls(app.page()), edit);
-                         std::vector<QWidget*> controls{shown<ZebSelector>(app)->chatLine()};
+                         std::vector<QWidget*> controls{app.shown<ZebSelector>()->chatLine()};
                          controls.insert(controls.end(), above.begin(), above.end());
                          controls.push_back(edit);
-                         controls.push_back(shown<SelectSoundModeMenu>(app));
+                         controls.push_back(app.shown<SelectSoundModeMenu>());
                          controls.insert(controls.end(), below.begin(), below.end());
                          for (auto section :
                               {NavigationSection::control, NavigationSection::settings,
                                NavigationSection::notifications, NavigationSection::firmwareUpdate})
-                             controls.push_back(shown<Home>(app)->navigationItem(section));
+                             controls.push_back(app.shown<Home>()->navigationItem(section));
                          return controls;
                      },
                      {{"Return on an item of the navigation bar shows its section",
                        [](DialogKindBench& app) -> QWidget* {
-                           return shown<Home>(app)->navigationItem(NavigationSection::settings);
+                           return app.shown<Home>()->navigationItem(NavigationSection::settings);
                        },
                        Qt::Key_Return,
                        [](DialogKindBench&, size_t) {
@@ -447,7 +440,7 @@ std::vector<PageCase> pageCases() {
                      settingsListControls,
                      {{"Return on an entry opens its page",
                        [](DialogKindBench& app) -> QWidget* {
-                           return shown<SettingScreen>(app)->entry(SettingScreen::Entry::aboutApp);
+                           return app.shown<SettingScreen>()->entry(SettingScreen::Entry::aboutApp);
                        },
                        Qt::Key_Return, [](DialogKindBench& app, size_t) { return app.route(); },
                        is(QStringLiteral("/home/about_app"))}}});
@@ -458,33 +451,33 @@ std::vector<PageCase> pageCases() {
          settingsListControls,
          {{"Return on an entry opens its page beside the list",
            [](DialogKindBench& app) -> QWidget* {
-               return shown<SettingScreen>(app)->entry(SettingScreen::Entry::aboutApp);
+               return app.shown<SettingScreen>()->entry(SettingScreen::Entry::aboutApp);
            },
            Qt::Key_Return,
            [](DialogKindBench& app, size_t) {
                return QStringLiteral("panel: %1; about shown: %2")
                    .arg(static_cast<int>(settingSubDisplayProvider().state()))
-                   .arg(shown<AboutApp>(app) != nullptr ? "yes" : "no");
+                   .arg(app.shown<AboutApp>() != nullptr ? "yes" : "no");
            },
            is(QStringLiteral("panel: %1; about shown: yes")
                   .arg(static_cast<int>(SettingSubDisplay::aboutApp)))},
           {"Space on a row that opens opens it",
            [](DialogKindBench& app) -> QWidget* {
                auto* row = qobject_cast<ExpandableSettingRow*>(
-                   shown<SettingScreen>(app)->row(SettingScreen::Row::chatSelector));
+                   app.shown<SettingScreen>()->row(SettingScreen::Row::chatSelector));
                return row != nullptr ? row->header() : nullptr;
            },
            Qt::Key_Space,
            [](DialogKindBench& app, size_t) {
                QStringList lines;
-               for (QWidget* line : shown<SettingScreen>(app)->chatChoices())
+               for (QWidget* line : app.shown<SettingScreen>()->chatChoices())
                    lines << (line->isVisible() ? "shown" : "hidden");
                return lines.join(QLatin1Char(' '));
            },
            is(QStringLiteral("shown shown"))},
           {"Return on a choice line of the voice-chat selector sends it, once",
            [](DialogKindBench& app) -> QWidget* {
-               const auto lines = shown<SettingScreen>(app)->chatChoices();
+               const auto lines = app.shown<SettingScreen>()->chatChoices();
                return lines.size() == 2 ? lines[1] : nullptr;
            },
            Qt::Key_Return,
@@ -496,7 +489,7 @@ std::vector<PageCase> pageCases() {
            is(QStringLiteral("frames: 1; chat selector: %1").arg(static_cast<int>(ChatSelector::bluetooth)))},
           {"Return on Register device opens its page",
            [](DialogKindBench& app) -> QWidget* {
-               return shown<SettingScreen>(app)->entry(SettingScreen::Entry::registerDevice);
+               return app.shown<SettingScreen>()->entry(SettingScreen::Entry::registerDevice);
            },
            Qt::Key_Return, [](DialogKindBench& app, size_t) { return app.route(); },
            is(QStringLiteral("/home/add_device/top"))}}});
@@ -505,7 +498,7 @@ std::vector<PageCase> pageCases() {
          AppBench::desktop,
          [](DialogKindBench& app) { showPanel(app, SettingSubDisplay::aboutApp); },
          [](DialogKindBench& app) {
-             auto* about = shown<AboutApp>(app);
+             auto* about = app.shown<AboutApp>();
              std::vector<QWidget*> controls{about->languageRow()};
              for (QWidget* value : valueControls(about)) controls.push_back(value);
              for (QWidget* row : {about->licenseRow(), about->privacyPolicyRow(), about->initAppRow()})
@@ -513,12 +506,12 @@ std::vector<PageCase> pageCases() {
              return controls;
          },
          {{"Return on the language row opens its choices",
-           [](DialogKindBench& app) -> QWidget* { return shown<AboutApp>(app)->languageRow(); },
+           [](DialogKindBench& app) -> QWidget* { return app.shown<AboutApp>()->languageRow(); },
            Qt::Key_Return,
            [](DialogKindBench& app, size_t) {
-               auto* option = shown<AboutApp>(app)->languageOption(QStringLiteral("ja"));
+               auto* option = app.shown<AboutApp>()->languageOption(QStringLiteral("ja"));
                return QStringLiteral("expanded: %1; Japanese shown: %2; %3")
-                   .arg(shown<AboutApp>(app)->languageExpanded() ? "yes" : "no")
+                   .arg(app.shown<AboutApp>()->languageExpanded() ? "yes" : "no")
                    .arg(option != nullptr && option->isVisible() ? "yes" : "no")
                    .arg(focusName());
            },
@@ -526,7 +519,7 @@ std::vector<PageCase> pageCases() {
            is(QStringLiteral("expanded: yes; Japanese shown: yes; focus on languageRow"))},
           {"Space on a language changes the language",
            [](DialogKindBench& app) -> QWidget* {
-               return shown<AboutApp>(app)->languageOption(QStringLiteral("ja"));
+               return app.shown<AboutApp>()->languageOption(QStringLiteral("ja"));
            },
            Qt::Key_Space,
            [](DialogKindBench&, size_t) { return localeProvider().languageCode() + "; " + focusName(); },
@@ -535,7 +528,7 @@ std::vector<PageCase> pageCases() {
                      AppBench::desktop,
                      [](DialogKindBench& app) { showPanel(app, SettingSubDisplay::productInfo); },
                      [](DialogKindBench& app) {
-                         auto* info = shown<ProductInfo>(app);
+                         auto* info = app.shown<ProductInfo>();
                          std::vector<QWidget*> controls;
                          for (QWidget* key : {static_cast<QWidget*>(info->blinkButton(0)),
                                               static_cast<QWidget*>(info->blinkButton(1)),
@@ -554,8 +547,8 @@ std::vector<PageCase> pageCases() {
          AppBench::desktop,
          [](DialogKindBench& app) { showPanel(app, SettingSubDisplay::helpWebsite); },
          [](DialogKindBench& app) {
-             std::vector<QWidget*> controls{shown<HelpWebsite>(app)->showAllButton()};
-             for (const auto& [row, link] : shown<HelpWebsite>(app)->linkRows())
+             std::vector<QWidget*> controls{app.shown<HelpWebsite>()->showAllButton()};
+             for (const auto& [row, link] : app.shown<HelpWebsite>()->linkRows())
                  if (row->isVisible()) controls.push_back(row);
              // One column: read from top to bottom.
              std::stable_sort(controls.begin(), controls.end(), [](QWidget* a, QWidget* b) {
@@ -564,7 +557,9 @@ std::vector<PageCase> pageCases() {
              return controls;
          },
          {{"Return on a link opens its address once",
-           [](DialogKindBench& app) -> QWidget* { return shown<HelpWebsite>(app)->linkRows().front().first; },
+           [](DialogKindBench& app) -> QWidget* {
+               return app.shown<HelpWebsite>()->linkRows().front().first;
+           },
            Qt::Key_Return,
            [](DialogKindBench& app, size_t) { return QString::number(app.browser->opened.size()); },
            is(QStringLiteral("1"))}}});
@@ -573,7 +568,7 @@ std::vector<PageCase> pageCases() {
                      [](DialogKindBench& app) { showPanel(app, SettingSubDisplay::selectDevice); },
                      [](DialogKindBench& app) {
                          std::vector<QWidget*> controls;
-                         auto* list = shown<DeviceListView>(app);
+                         auto* list = app.shown<DeviceListView>();
                          for (DeviceListRow* row : list->rows()) {
                              controls.push_back(row);
                              if (row->unregisterButton() != nullptr)
@@ -585,7 +580,7 @@ std::vector<PageCase> pageCases() {
                      },
                      {{"Space on a set's row chooses it",
                        [](DialogKindBench& app) -> QWidget* {
-                           for (DeviceListRow* row : shown<DeviceListView>(app)->rows())
+                           for (DeviceListRow* row : app.shown<DeviceListView>()->rows())
                                if (row->uuid() == QLatin1String("gone-1")) return row;
                            return nullptr;
                        },
@@ -617,7 +612,7 @@ std::vector<PageCase> pageCases() {
              showSection(app, NavigationSection::notifications);
          },
          [](DialogKindBench& app) {
-             auto* screen = shown<NotificationsScreen>(app);
+             auto* screen = app.shown<NotificationsScreen>();
              std::vector<QWidget*> controls{screen->toggle()->allSegment(),
                                             screen->toggle()->unreadSegment()};
              for (NotificationListTile* row : screen->rows()) controls.push_back(row);
@@ -625,19 +620,19 @@ std::vector<PageCase> pageCases() {
          },
          {{"Return on a notice's row shows it",
            [](DialogKindBench& app) -> QWidget* {
-               const auto rows = shown<NotificationsScreen>(app)->rows();
+               const auto rows = app.shown<NotificationsScreen>()->rows();
                return rows.size() > 1 ? rows[1] : nullptr;
            },
            Qt::Key_Return,
-           [](DialogKindBench& app, size_t) { return shown<NotificationsScreen>(app)->paneTitle(); },
+           [](DialogKindBench& app, size_t) { return app.shown<NotificationsScreen>()->paneTitle(); },
            is(QStringLiteral("Tb"))},
           {"Space on the filter's other segment shows the unread only",
            [](DialogKindBench& app) -> QWidget* {
-               return shown<NotificationsScreen>(app)->toggle()->unreadSegment();
+               return app.shown<NotificationsScreen>()->toggle()->unreadSegment();
            },
            Qt::Key_Space,
            [](DialogKindBench& app, size_t) {
-               return QString::fromLatin1(shown<NotificationsScreen>(app)->unreadOnly() ? "unread" : "all");
+               return QString::fromLatin1(app.shown<NotificationsScreen>()->unreadOnly() ? "unread" : "all");
            },
            is(QStringLiteral("unread"))}}});
     cases.push_back(
@@ -724,12 +719,12 @@ std::vector<PageCase> pageCases() {
          AppBench::desktop,
          [](DialogKindBench& app) { showSection(app, NavigationSection::firmwareUpdate); },
          [](DialogKindBench& app) {
-             auto* portal = shown<FirmwareUpdateScreenPortal>(app);
+             auto* portal = app.shown<FirmwareUpdateScreenPortal>();
              // The file field between them shows its own frame rather than the ring.
              return std::vector<QWidget*>{portal->link(), portal->selectButton()};
          },
          {{"Return on the web link opens its address once",
-           [](DialogKindBench& app) -> QWidget* { return shown<FirmwareUpdateScreenPortal>(app)->link(); },
+           [](DialogKindBench& app) -> QWidget* { return app.shown<FirmwareUpdateScreenPortal>()->link(); },
            Qt::Key_Return,
            [](DialogKindBench& app, size_t) { return QString::number(app.browser->opened.size()); },
            is(QStringLiteral("1"))}}});
@@ -855,10 +850,10 @@ TEST(KeyboardReach, AClosedDialogGivesTheFocusBackToTheControlThatOpenedIt) {
     };
     const Opener openers[] = {
         {"Init App", [](DialogKindBench& app) { showPanel(app, SettingSubDisplay::aboutApp); },
-         [](DialogKindBench& app) -> QWidget* { return shown<AboutApp>(app)->initAppRow(); }},
+         [](DialogKindBench& app) -> QWidget* { return app.shown<AboutApp>()->initAppRow(); }},
         {"a set's remove key", [](DialogKindBench& app) { showPanel(app, SettingSubDisplay::selectDevice); },
          [](DialogKindBench& app) -> QWidget* {
-             for (DeviceListRow* row : shown<DeviceListView>(app)->rows())
+             for (DeviceListRow* row : app.shown<DeviceListView>()->rows())
                  if (row->unregisterButton() != nullptr) return row->unregisterButton();
              return nullptr;
          }},
@@ -992,7 +987,7 @@ TEST(KeyboardReach, APageClosedByItsBackKeyGivesTheFocusBackToItsOpener) {
     const auto entry = [](SettingScreen::Entry which) {
         return [which](DialogKindBench& app) -> QWidget* {
             showSection(app, NavigationSection::settings);
-            auto* screen = shown<SettingScreen>(app);
+            auto* screen = app.shown<SettingScreen>();
             return screen != nullptr ? screen->entry(which) : nullptr;
         };
     };
@@ -1006,7 +1001,7 @@ TEST(KeyboardReach, APageClosedByItsBackKeyGivesTheFocusBackToItsOpener) {
         {"Start HDMI Self Diagnostic", entry(SettingScreen::Entry::selfDiagnostic)},
         {"User License Information",
          [](DialogKindBench& app) -> QWidget* {
-             if (shown<AboutApp>(app) == nullptr) {
+             if (app.shown<AboutApp>() == nullptr) {
                  if (app.host.width() >= 1024) {
                      showPanel(app, SettingSubDisplay::aboutApp);
                  } else {
@@ -1014,7 +1009,7 @@ TEST(KeyboardReach, APageClosedByItsBackKeyGivesTheFocusBackToItsOpener) {
                      app.advance(500ms);
                  }
              }
-             auto* about = shown<AboutApp>(app);
+             auto* about = app.shown<AboutApp>();
              return about != nullptr ? about->licenseRow() : nullptr;
          }},
     };
@@ -1081,8 +1076,8 @@ namespace {
 // The section chosen on the navigation of the layout shown, by a click.
 void clickSection(DialogKindBench& app, NavigationSection section) {
     QWidget* item = nullptr;
-    if (auto* tablet = shown<HomeTablet>(app)) item = tablet->navigationButton(section);
-    if (auto* home = shown<Home>(app)) item = home->navigationItem(section);
+    if (auto* tablet = app.shown<HomeTablet>()) item = tablet->navigationButton(section);
+    if (auto* home = app.shown<Home>()) item = home->navigationItem(section);
     ASSERT_NE(item, nullptr);
     app.click(item);
     app.advance(1s);
@@ -1100,7 +1095,7 @@ void knowNewFirmware(DialogKindBench& app) {
 // On the firmware section's top page, the user picks `package` with the mouse and clicks Next.
 void pickAndGoOn(DialogKindBench& app, const FirmwarePackageBuilder& package) {
     clickSection(app, NavigationSection::firmwareUpdate);
-    auto* portal = shown<FirmwareUpdateScreenPortal>(app);
+    auto* portal = app.shown<FirmwareUpdateScreenPortal>();
     ASSERT_NE(portal, nullptr);
     app.click(portal->selectButton());
     app.files->answer(package.writeTo(app.documents->path()));
@@ -1115,7 +1110,7 @@ void pickAndGoOn(DialogKindBench& app, const FirmwarePackageBuilder& package) {
 // The user clicks the banner "New firmware is available." on the sound page.
 void fromTheBanner(DialogKindBench& app) {
     knowNewFirmware(app);
-    auto* banner = shown<NewFirmwareUpdateAvailableButton>(app);
+    auto* banner = app.shown<NewFirmwareUpdateAvailableButton>();
     ASSERT_NE(banner, nullptr);
     app.click(banner->button());
     app.advance(1s);
@@ -1125,7 +1120,7 @@ void fromTheBanner(DialogKindBench& app) {
 // From the banner's download page, the user clicks Later.
 void afterLater(DialogKindBench& app) {
     fromTheBanner(app);
-    auto* download = shown<FirmwareUpdateDownloadScreen>(app);
+    auto* download = app.shown<FirmwareUpdateDownloadScreen>();
     ASSERT_NE(download, nullptr);
     app.click(download->laterButton());
     app.advance(1s);
@@ -1159,13 +1154,13 @@ TEST(KeyboardReach, AFirmwarePageOpensWithItsKeyFocusedAndReturnAnswersIt) {
     const Case cases[] = {
         {"download page, from the banner", fromTheBanner,
          [](DialogKindBench& app) -> QWidget* {
-             auto* page = shown<FirmwareUpdateDownloadScreen>(app);
+             auto* page = app.shown<FirmwareUpdateDownloadScreen>();
              return page != nullptr ? page->updateNowButton() : nullptr;
          },
          [](DialogKindBench& app) { return app.openDialogClasses(); }, QStringLiteral("FramelessDialog")},
         {"top page, after Later with no file chosen", afterLater,
          [](DialogKindBench& app) -> QWidget* {
-             auto* page = shown<FirmwareUpdateScreenPortal>(app);
+             auto* page = app.shown<FirmwareUpdateScreenPortal>();
              return page != nullptr ? page->selectButton() : nullptr;
          },
          [](DialogKindBench& app) { return QString::number(app.files->requests.size()); },
@@ -1173,27 +1168,27 @@ TEST(KeyboardReach, AFirmwarePageOpensWithItsKeyFocusedAndReturnAnswersIt) {
         {"transmitter page, after Next",
          [](DialogKindBench& app) { pickAndGoOn(app, FirmwarePackageBuilder::newerTransmitterPackage()); },
          [](DialogKindBench& app) -> QWidget* {
-             auto* page = shown<FirmwareUpdateScreenTransmitter>(app);
+             auto* page = app.shown<FirmwareUpdateScreenTransmitter>();
              return page != nullptr ? page->startButton() : nullptr;
          },
          [](DialogKindBench&) { return firmwarePage(); }, firmwarePage(FirmwareUpdateScreenType::updating)},
         {"neck-speaker page, after Next, its neck speaker not connected",
          [](DialogKindBench& app) { pickAndGoOn(app, FirmwarePackageBuilder::newerNeckspeakerPackage()); },
          [](DialogKindBench& app) -> QWidget* {
-             auto* page = shown<FirmwareUpdateScreenNeckspeaker>(app);
+             auto* page = app.shown<FirmwareUpdateScreenNeckspeaker>();
              return page != nullptr ? page->cancelButton() : nullptr;
          },
          [](DialogKindBench&) { return firmwarePage(); }, firmwarePage(FirmwareUpdateScreenType::top)},
         {"updating page, once the transmitter is complete",
          [](DialogKindBench& app) {
              pickAndGoOn(app, FirmwarePackageBuilder::newerTransmitterPackage());
-             app.click(shown<FirmwareUpdateScreenTransmitter>(app)->startButton());
+             app.click(app.shown<FirmwareUpdateScreenTransmitter>()->startButton());
              for (int second = 0; second < 180 && firmwareUpdateServiceProvider().updating(); ++second)
                  app.advance(1s);
              settleWidgets();
          },
          [](DialogKindBench& app) -> QWidget* {
-             auto* page = shown<FirmwareUpdateScreenUpdating>(app);
+             auto* page = app.shown<FirmwareUpdateScreenUpdating>();
              return page != nullptr ? page->button() : nullptr;
          },
          [](DialogKindBench& app) {
@@ -1242,7 +1237,7 @@ TEST(KeyboardReach, AFirmwarePagesKeyTurningOnTakesOnlyTheFocusLeftWhereThePageO
     const Case cases[] = {
         {"the top page's Next once a file is chosen", afterLater,
          [](DialogKindBench& app) -> QWidget* {
-             auto* portal = shown<FirmwareUpdateScreenPortal>(app);
+             auto* portal = app.shown<FirmwareUpdateScreenPortal>();
              firmwareUpdateServiceProvider().onPressedSelectFile();
              app.files->answer(
                  FirmwarePackageBuilder::newerTransmitterPackage().writeTo(app.documents->path()));
@@ -1260,7 +1255,7 @@ TEST(KeyboardReach, AFirmwarePagesKeyTurningOnTakesOnlyTheFocusLeftWhereThePageO
              app.tx->setPresent(true);
              app.advance(5s);
              settleWidgets();
-             return shown<FirmwareUpdateScreenTransmitter>(app)->startButton();
+             return app.shown<FirmwareUpdateScreenTransmitter>()->startButton();
          }},
         {"the neck-speaker page's Update Start once its neck speaker is connected",
          [](DialogKindBench& app) { pickAndGoOn(app, FirmwarePackageBuilder::newerNeckspeakerPackage()); },
@@ -1268,7 +1263,7 @@ TEST(KeyboardReach, AFirmwarePagesKeyTurningOnTakesOnlyTheFocusLeftWhereThePageO
              app.emulator->plugReceiver();
              app.advance(3s);
              settleWidgets();
-             return shown<FirmwareUpdateScreenNeckspeaker>(app)->startButton();
+             return app.shown<FirmwareUpdateScreenNeckspeaker>()->startButton();
          }},
     };
     for (const Case& c : cases) {
@@ -1307,7 +1302,7 @@ TEST(KeyboardReach, AFirmwarePagesKeyTurningOffUnderTheFocusHandsItToThePagesOth
         ASSERT_TRUE(app.ready);
         app.takeKeyboard();
         fromTheBanner(app);
-        auto* page = shown<FirmwareUpdateDownloadScreen>(app);
+        auto* page = app.shown<FirmwareUpdateDownloadScreen>();
         ASSERT_NE(page, nullptr);
         ASSERT_EQ(QApplication::focusWidget(), page->updateNowButton());
         // The set's firmware is not known to the server: the download fails once the indicator has been
@@ -1353,13 +1348,13 @@ TEST(KeyboardReach, EveryBannersCloseKeyIsReachedByTabAndItsKeysDismissTheBanner
              appUpdateAvailableProvider().setState(true);
              app.advance(1s);
              settleWidgets();
-             auto* banner = shown<NewAppUpdateAvailableButton>(app);
+             auto* banner = app.shown<NewAppUpdateAvailableButton>();
              return banner != nullptr ? banner->banner()->closeButton() : nullptr;
          }},
         {"new firmware",
          [](DialogKindBench& app) -> QWidget* {
              knowNewFirmware(app);
-             auto* banner = shown<NewFirmwareUpdateAvailableButton>(app);
+             auto* banner = app.shown<NewFirmwareUpdateAvailableButton>();
              return banner != nullptr ? banner->closeIcon() : nullptr;
          }},
         {"no audio input",
@@ -1370,7 +1365,7 @@ TEST(KeyboardReach, EveryBannersCloseKeyIsReachedByTabAndItsKeysDismissTheBanner
              AudioInputTracker::instance().setState(silent);
              app.advance(1s);
              settleWidgets();
-             auto* banner = shown<GeneralDiagnosticPromptButton>(app);
+             auto* banner = app.shown<GeneralDiagnosticPromptButton>();
              return banner != nullptr && banner->shown() ? banner->closeButton() : nullptr;
          }},
     };
@@ -1413,7 +1408,7 @@ TEST(KeyboardReach, TheRingOfARowFlushWithTheEdgeOfItsPageIsWhole) {
     };
     const auto aboutThisApp = [](DialogKindBench& app) -> QWidget* {
         showSection(app, NavigationSection::settings);
-        auto* screen = shown<SettingScreen>(app);
+        auto* screen = app.shown<SettingScreen>();
         return screen != nullptr ? screen->entry(SettingScreen::Entry::aboutApp) : nullptr;
     };
     const auto custom2 = [](DialogKindBench& app) -> QWidget* {
@@ -1481,14 +1476,14 @@ QScrollArea* areaAround(const QWidget* inner) {
 }
 
 QScrollArea* agreementText(DialogKindBench& app) {
-    auto* screen = shown<EulaScreen>(app);
+    auto* screen = app.shown<EulaScreen>();
     return screen != nullptr ? areaAround(screen->firstPart()) : nullptr;
 }
 
 // The texts of the first package on the licence page: beside the list, or on the detail page of the
 // narrow layout.
 QScrollArea* packageTexts(DialogKindBench& app) {
-    auto* page = shown<LicensePage>(app);
+    auto* page = app.shown<LicensePage>();
     if (page == nullptr) return nullptr;
     if (page->detailPage() == nullptr) {
         page->openPackage(0);
@@ -1510,20 +1505,20 @@ void openLongNotice(DialogKindBench& app) {
                                          {"url", ""},
                                          {"priority", "Info"}}});
     showSection(app, NavigationSection::notifications);
-    app.click(shown<NotificationsSection>(app)->rows().value(0));
+    app.click(app.shown<NotificationsSection>()->rows().value(0));
     app.advance(1s);
     settleWidgets();
 }
 
 QScrollArea* noticeText(DialogKindBench& app) {
-    auto* page = shown<NotificationsDetailPage>(app);
+    auto* page = app.shown<NotificationsDetailPage>();
     return page != nullptr ? areaAround(page->findChild<QWidget*>(QStringLiteral("noticeMessage"))) : nullptr;
 }
 
 void openLicensePage(DialogKindBench& app) {
     app.push(QStringLiteral("/home/eula"));
     app.advance(1s);
-    app.click(shown<EulaScreen>(app)->licenseButton());
+    app.click(app.shown<EulaScreen>()->licenseButton());
     app.advance(2s);
     settleWidgets();
 }
@@ -1614,7 +1609,7 @@ TEST(KeyboardReach, ThePackagesOfTheLicencePageAreChosenByKeys) {
         ASSERT_TRUE(app.ready);
         app.takeKeyboard();
         openLicensePage(app);
-        auto* page = shown<LicensePage>(app);
+        auto* page = app.shown<LicensePage>();
         ASSERT_NE(page, nullptr);
         const auto tiles = [page] { return page->findChildren<QWidget*>(QStringLiteral("packageTile")); };
         const auto visibleTile = [&tiles](const QString& package) -> QWidget* {

@@ -73,12 +73,6 @@ struct TransmitterWaitBench : AppBench {
     }
 
     [[nodiscard]] FirmwareUpdateService& controller() const { return firmwareUpdateServiceProvider(); }
-    template <class Page>
-    [[nodiscard]] Page* shown() const {
-        for (auto* page : app->findChildren<Page*>())
-            if (page->isVisible()) return page;
-        return nullptr;
-    }
     void unplug() {
         tx->setPresent(false);
         advance(2s);
