@@ -56,6 +56,11 @@ void drawFirmware(GallerySheet& sheet) {
     refuse(QStringLiteral("other_model"), [](auto& p) { p.fileVersion = 1; });
     refuse(QStringLiteral("damaged"), [](auto& p) { p.truncateBy = 10; });
     page(FirmwareUpdateScreenType::download, QStringLiteral("firmware_download"));
+    // The pages that ask for a part name the model of the package picked.
+    controller.onPressedSelectFile();
+    sheet.app.files->answer(FirmwarePackageBuilder::newerTransmitterPackage().writeTo(
+        packages.path(), QStringLiteral("package.bin")));
+    sheet.app.clock.advance(std::chrono::milliseconds(100));
     controller.updateTransmitterConnectionState(ZebConnectionState::disconnected);
     page(FirmwareUpdateScreenType::transmitter, QStringLiteral("firmware_transmitter_waiting"));
     controller.updateTransmitterConnectionState(ZebConnectionState::ready);
